@@ -1,0 +1,91 @@
+#include "cli/cli_app.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <vector>
+
+#include "text/input_error.h"
+
+namespace zelqor {
+
+namespace {
+
+struct CommandEntry {
+    const char* name;
+    const char* description;
+    CommandSetup setup;
+};
+
+std::vector<CommandEntry>& registry() {
+    static std::vector<CommandEntry> commands;
+    return commands;
+}
+
+SectionFileReader& section_reader() {
+    static SectionFileReader reader;
+    return reader;
+}
+
+}  // namespace
+
+RegisterCommand::RegisterCommand(const char* name, const char* description, CommandSetup setup) {
+    registry().push_back({name, description, setup});
+}
+
+void set_section_file_reader(SectionFileReader reader) { section_reader() = std::move(reader); }
+
+int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    CLI::App app{"Zelqor: fiber analysis of column cross-sections"};
+    app.require_subcommand(1);
+    int type = 0;
+    std::string section_file;
+    std::vector<std::string> sets;
+    app.add_option("--type", type, "section type 1 to 8 (sets ComboBox1)");
+    app.add_option("--section", section_file, "read the inputs from a section file (.zsec)");
+    app.add_option("--set", sets, "CONTROL=TEXT: set the text of an input control")->take_all();
+
+    CliAction action;
+    for (const CommandEntry& c : registry()) {
+        CLI::App* sub = app.add_subcommand(c.name, c.description);
+        c.setup(*sub, action);
+    }
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e, out, err);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e, out, err);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e, out, err);
+        return 2;
+    }
+
+    CliContext ctx{FormInputs::defaults(), SectionModel{}, out, err};
+    try {
+        if (!section_file.empty()) {
+            if (!section_reader()) throw InputError("这个版本还不能读取截面文件。");
+            ctx.inputs = section_reader()(section_file);
+        }
+        if (type != 0) {
+            if (type < 1 || type > 8) {
+                throw InputError("“--type”为 " + std::to_string(type) + "，超出允许范围：截面类型应为 1 到 8。");
+            }
+            ctx.inputs.set("ComboBox1", std::to_string(type - 1));
+        }
+        for (const std::string& s : sets) {
+            const size_t eq = s.find('=');
+            if (eq == std::string::npos || eq == 0) {
+                throw InputError("“--set " + s + "”的格式不对：应写成 控件名=文本，例如 --set Edit1=1800。");
+            }
+            ctx.inputs.set(s.substr(0, eq), s.substr(eq + 1));
+        }
+        if (action) action(ctx);
+    } catch (const InputError& e) {
+        err << e.what() << "\n";
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace zelqor

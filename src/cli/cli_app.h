@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "model/form_inputs.h"
+#include "model/section_model.h"
+
+namespace CLI {
+class App;
+}
+
+namespace zelqor {
+
+// What a command works with: the inputs (defaults, then the section file, then --type and
+// --set), a fresh model, and the output streams.
+struct CliContext {
+    FormInputs inputs = FormInputs::defaults();
+    SectionModel model;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// A command's work, chosen while the command line is parsed and run after it.
+using CliAction = std::function<void(CliContext&)>;
+
+// Sets up one subcommand: its options, and a callback that stores the action in `action`.
+using CommandSetup = void (*)(CLI::App& sub, CliAction& action);
+
+// Each command file registers its subcommand with a static RegisterCommand.
+struct RegisterCommand {
+    RegisterCommand(const char* name, const char* description, CommandSetup setup);
+};
+
+// Runs the tool; returns the exit status (0 success, 2 refused input or bad usage).
+int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+// Hook for reading a section file into the inputs; empty until section files exist.
+using SectionFileReader = std::function<FormInputs(const std::string& path)>;
+void set_section_file_reader(SectionFileReader reader);
+
+}  // namespace zelqor

@@ -1,0 +1,20 @@
+#include "materials/section_build.h"
+
+#include "materials/matpro.h"
+#include "model/input.h"
+#include "model/mesh.h"
+
+namespace zelqor {
+
+void build_section(SectionModel& m, const FormInputs& in) {
+    SectionVars vars = m;
+    INPUT(in, vars);
+    std::vector<TFIB> fib = mesh_fibers(vars);
+    const int nfib = static_cast<int>(fib.size()) - 1;
+    GEN_FIBER_MATPRO(in, fib, nfib);
+    static_cast<SectionVars&>(m) = vars;
+    m.FIB = std::move(fib);
+    m.NFIB = nfib;
+}
+
+}  // namespace zelqor

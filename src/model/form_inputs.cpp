@@ -1,0 +1,170 @@
+#include "model/form_inputs.h"
+
+#include "text/input_error.h"
+#include "text/parse.h"
+
+namespace zelqor {
+
+const std::vector<FormField>& form_fields() {
+    static const std::vector<FormField> fields = {
+        // Page "截面输入": section panel.
+        {"ComboBox1", "0", "截面类型"},
+        {"Edit1", "2200", "截面宽度B"},
+        {"Edit2", "2200", "截面宽度H"},
+        {"Edit3", "40", "保护层厚度as"},
+        {"Edit41", "40", "Y方向板厚"},
+        {"Edit12", "12", "X方向划分网格数量"},
+        {"Edit13", "12", "Y方向划分网格数量"},
+        {"Edit5", "2", "X方向钢筋：排数"},
+        {"Edit6", "12", "X方向钢筋：根数"},
+        {"Edit7", "25", "X方向钢筋：直径"},
+        {"Edit4", "2", "Y方向钢筋：排数"},
+        {"Edit8", "12", "Y方向钢筋：根数"},
+        {"Edit9", "25", "Y方向钢筋：直径"},
+        {"Edit10", "1", "角部钢筋：根数"},
+        {"Edit11", "25", "角部钢筋：直径"},
+        {"Edit42", "1600", "型钢Y方向：截面高度h"},
+        {"Edit43", "600", "型钢Y方向：截面宽度b"},
+        {"Edit44", "60", "型钢Y方向：翼缘厚度tf"},
+        {"Edit45", "20", "型钢Y方向：腹板厚度tw"},
+        {"Edit46", "1600", "型钢X方向：截面高度h"},
+        {"Edit47", "600", "型钢X方向：截面宽度b"},
+        {"Edit48", "60", "型钢X方向：翼缘厚度tf"},
+        {"Edit49", "20", "型钢X方向：腹板厚度tw"},
+        {"Edit50", "12", "翼缘划分网格数量"},
+        {"Edit51", "6", "腹板划分网格数量"},
+        // Page "混凝土本构".
+        {"ComboBox2", "0", "边缘区混凝土本构：本构类型"},
+        {"Edit14", "27.5", "边缘区混凝土本构：受压屈服强度fc"},
+        {"Edit15", "0.002", "边缘区混凝土本构：屈服强度对应应变e0"},
+        {"Edit17", "27.5", "边缘区混凝土本构：极限强度fcu"},
+        {"Edit16", "0.0035", "边缘区混凝土本构：极限强度对应应变ecu"},
+        {"Edit68", "1", "边缘区混凝土本构：OPENSEES材料编号"},
+        {"ComboBox3", "0", "核心区混凝土本构(1)：本构类型"},
+        {"Edit18", "27.5", "核心区混凝土本构(1)：受压屈服强度fc"},
+        {"Edit19", "0.002", "核心区混凝土本构(1)：屈服强度对应应变e0"},
+        {"Edit21", "27.5", "核心区混凝土本构(1)：极限强度fcu"},
+        {"Edit20", "0.0035", "核心区混凝土本构(1)：极限强度对应应变ecu"},
+        {"Edit69", "2", "核心区混凝土本构(1)：OPENSEES材料编号"},
+        {"ComboBox4", "0", "核心区混凝土本构(2)：本构类型"},
+        {"Edit22", "11.9", "核心区混凝土本构(2)：受压屈服强度fc"},
+        {"Edit23", "0.002", "核心区混凝土本构(2)：屈服强度对应应变e0"},
+        {"Edit25", "11.9", "核心区混凝土本构(2)：极限强度fcu"},
+        {"Edit24", "0.0035", "核心区混凝土本构(2)：极限强度对应应变ecu"},
+        {"Edit70", "3", "核心区混凝土本构(2)：OPENSEES材料编号"},
+        // Page "钢材本构".
+        {"ComboBox5", "0", "钢筋本构：本构类型"},
+        {"Edit26", "206000", "钢筋本构：弹性模量 Es"},
+        {"Edit27", "330", "钢筋本构：屈服强度fy"},
+        {"Edit71", "11", "钢筋本构：OPENSEES材料编号"},
+        {"ComboBox6", "0", "型钢本构：本构类型"},
+        {"Edit28", "215000", "型钢本构：弹性模量 Es"},
+        {"Edit29", "260", "型钢本构：屈服强度fy"},
+        {"Edit72", "12", "型钢本构：OPENSEES材料编号"},
+        // Page "PM曲线".
+        {"Edit32", "-0.0035", "PM曲线：混凝土极限应变"},
+        {"Edit33", "10", "轴力划分点数"},
+        {"Edit52", "5", "PM曲线：外迭代步数K"},
+        {"Edit53", "100", "PM曲线：内迭代步数N"},
+        {"Edit60", "1.2", "PM曲线：外延长系数"},
+        // Page "MM曲线".
+        {"Edit30", "0", "轴力水平"},
+        {"ComboBox7", "0", "参考PM曲线"},
+        {"Edit34", "-0.0035", "MM曲线：混凝土极限应变"},
+        {"Edit35", "36", "MM曲线划分点数"},
+        {"Edit64", "500", "轴力范围(kN)"},
+        {"Edit61", "5", "MM曲线：外迭代步数K"},
+        {"Edit62", "100", "MM曲线：内迭代步数N"},
+        {"Edit63", "1.2", "MM曲线：外延长系数"},
+        // Page "导入内力".
+        {"Edit54", "5", "轴力P：读取列数"},
+        {"Edit57", "1.0", "轴力P：放大倍数"},
+        {"Edit55", "10", "弯矩MX：读取列数"},
+        {"Edit58", "1.0", "弯矩MX：放大倍数"},
+        {"Edit56", "9", "弯矩MY：读取列数"},
+        {"Edit59", "1.0", "弯矩MY：放大倍数"},
+        // Page "PMM三维曲面".
+        {"Edit65", "1.0", "三轴显示相对比例：X方向"},
+        {"Edit66", "1.0", "三轴显示相对比例：Y方向"},
+        {"Edit67", "1.0", "三轴显示相对比例：Z方向"},
+    };
+    return fields;
+}
+
+namespace {
+
+bool is_circular(int t) { return t == 2 || t == 5 || t == 7; }
+
+// Labels of the section panel that change with the section type.
+std::string panel_label(const std::string& c, int t) {
+    if (c == "Edit1") return t == 5 ? "钢管直径D" : (is_circular(t) ? "直径D" : "截面宽度B");
+    if (c == "Edit3") return t == 5 ? "钢管厚度tw" : (t == 6 ? "X方向板厚" : "保护层厚度as");
+    if (c == "Edit12") return is_circular(t) ? "环向划分网格数量" : "X方向划分网格数量";
+    if (c == "Edit13") return is_circular(t) ? "径向划分网格数量" : "Y方向划分网格数量";
+    const std::string ring = (t == 2 || t == 7) ? "环向钢筋" : "X方向钢筋";
+    if (c == "Edit5") return ring + "：排数";
+    if (c == "Edit6") return ring + "：根数";
+    if (c == "Edit7") return ring + "：直径";
+    const std::string left = t == 8 ? "钢管" : "型钢Y方向";
+    if (c == "Edit42") return left + "：截面高度h";
+    if (c == "Edit44") return left + "：翼缘厚度tf";
+    if (c == "Edit50") return t == 8 ? "钢管内环向划分数量" : "翼缘划分网格数量";
+    if (c == "Edit51") return t == 8 ? "钢管内径向划分数量" : "腹板划分网格数量";
+    return {};
+}
+
+}  // namespace
+
+std::string field_label(const std::string& control, int sec_type) {
+    std::string label = panel_label(control, sec_type);
+    if (!label.empty()) return label;
+    for (const FormField& f : form_fields()) {
+        if (f.control == control) return f.label;
+    }
+    return control;
+}
+
+FormInputs FormInputs::defaults() {
+    FormInputs inputs;
+    for (const FormField& f : form_fields()) inputs.texts_[f.control] = f.default_text;
+    return inputs;
+}
+
+const std::string& FormInputs::text(const std::string& control) const {
+    auto it = texts_.find(control);
+    if (it == texts_.end()) throw InputError("没有名为“" + control + "”的输入框。");
+    return it->second;
+}
+
+void FormInputs::set(const std::string& control, const std::string& text) {
+    auto it = texts_.find(control);
+    if (it == texts_.end()) throw InputError("没有名为“" + control + "”的输入框。");
+    it->second = text;
+}
+
+int FormInputs::label_type() const {
+    int index = 0;
+    if (try_parse_int(text("ComboBox1"), index) && index >= 0 && index <= 7) return index + 1;
+    return 1;
+}
+
+int FormInputs::section_type() const {
+    int index = parse_int(text("ComboBox1"), "截面类型");
+    if (index < 0 || index > 7) {
+        throw InputError("“截面类型”的选择“" + text("ComboBox1") +
+                         "”无效：只能是 0 到 7 之间的项目序号（1 到 8 八种截面）。");
+    }
+    return index + 1;
+}
+
+double FormInputs::real(const std::string& control) const {
+    return parse_real(text(control), field_label(control, label_type()));
+}
+
+int FormInputs::integer(const std::string& control) const {
+    return parse_int(text(control), field_label(control, label_type()));
+}
+
+int FormInputs::law_code(const std::string& control) const { return integer(control) + 1; }
+
+}  // namespace zelqor

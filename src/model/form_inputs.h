@@ -1,0 +1,52 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zelqor {
+
+// One input control of the window: its name, its default text and its on-screen label.
+// Selectors (ComboBox*) hold their selected item index as text ("0" = first item).
+struct FormField {
+    std::string control;
+    std::string default_text;
+    std::string label;
+};
+
+// Every input control of the window, page by page, with its default text. The one table of
+// defaults: the window, the command-line tool and section files all start from it.
+const std::vector<FormField>& form_fields();
+
+// The label a control shows for a section type (1..8): the section panel is relabelled per
+// type ("截面宽度B" or "直径D" for Edit1). Unknown controls give their own name.
+std::string field_label(const std::string& control, int sec_type);
+
+// The texts of the input controls, keyed by control name.
+class FormInputs {
+public:
+    // All controls at their default texts.
+    static FormInputs defaults();
+
+    // The text of a control; throws InputError for a name that is not an input control.
+    const std::string& text(const std::string& control) const;
+    // Sets the text of a control; throws InputError for a name that is not an input control.
+    void set(const std::string& control, const std::string& text);
+    bool has(const std::string& control) const { return texts_.count(control) != 0; }
+    const std::map<std::string, std::string>& texts() const { return texts_; }
+
+    // Section type 1..8 from the selector ComboBox1; throws InputError outside that range.
+    int section_type() const;
+
+    // Conversions of a control's text, with the control's label (for the current section
+    // type) in the message of a refused text.
+    double real(const std::string& control) const;
+    int integer(const std::string& control) const;
+    // A selector's law code: item index + 1.
+    int law_code(const std::string& control) const;
+
+private:
+    int label_type() const;
+    std::map<std::string, std::string> texts_;
+};
+
+}  // namespace zelqor

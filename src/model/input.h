@@ -1,0 +1,12 @@
+#pragma once
+#include "model/form_inputs.h"
+#include "model/section_model.h"
+
+namespace zelqor {
+
+// Reads the section type from ComboBox1 and the edit boxes of that type into `v`. Variables
+// the type does not read keep their values. Every text is converted before `v` changes, so a
+// refused text leaves `v` exactly as it was.
+void INPUT(const FormInputs& in, SectionVars& v);
+
+}  // namespace zelqor

@@ -1,0 +1,241 @@
+#include "model/mesh.h"
+
+#include <cmath>
+#include <string>
+
+#include "model/form_inputs.h"
+#include "model/mesh_blocks.h"
+#include "text/format.h"
+#include "text/input_error.h"
+
+namespace zelqor {
+
+namespace {
+
+bool is_circular(int t) { return t == 2 || t == 5 || t == 7; }
+bool has_face_bars(int t) { return t == 1 || t == 3 || t == 4 || t == 8; }
+bool has_ring_or_face_bars(int t) { return has_face_bars(t) || t == 2 || t == 7; }
+bool has_steel_mesh_counts(int t) { return t == 3 || t == 4 || t == 7 || t == 8; }
+
+// Bars on rings of diameter Dc, Dc - 80, ... at the angles 360/n, 2·360/n, ... 360 degrees.
+void write_ring_bars(FiberWriter& w, const SectionVars& v, double Dc) {
+    for (int i = 1; i <= v.NBAR_X; ++i) {
+        const double t = (i * (360.0 / v.NBAR_X)) * kDegToRad;
+        for (int j = 1; j <= v.NROW_X; ++j) {
+            const double d = Dc - (j - 1) * kRowPitch * 2;
+            w.bar((d / 2) * std::cos(t), (d / 2) * std::sin(t), bar_area(v.DBAR_X), v.DBAR_X);
+        }
+    }
+}
+
+std::string label(const char* control, int type) { return "“" + field_label(control, type) + "”"; }
+
+[[noreturn]] void refuse(const char* control, int type, const std::string& value, const std::string& allowed) {
+    throw InputError(label(control, type) + "为 " + value + "，超出允许范围：" + allowed + "。");
+}
+
+void require_count_at_least(int value, int least, const char* control, int type) {
+    if (value < least) {
+        refuse(control, type, format_int(value),
+               least == 0 ? "不能为负数" : "应为不小于 " + format_int(least) + " 的整数");
+    }
+}
+
+void require_not_negative(double value, const char* control, int type) {
+    if (value < 0) refuse(control, type, format_exact(value), "不能为负数");
+}
+
+void require_positive(double value, const char* control, int type) {
+    if (!(value > 0)) refuse(control, type, format_exact(value), "应大于 0");
+}
+
+// A cover or wall of thickness t on both sides of a width leaves width − 2t, which must be > 0.
+void require_core(double width, double t, const char* width_control, const char* t_control, int type) {
+    const double core = width - 2 * t;
+    if (!(core > 0)) {
+        throw InputError(label(t_control, type) + "为 " + format_exact(t) + "，超出允许范围：" +
+                         label(width_control, type) + "减去两倍" + label(t_control, type) +
+                         "后须大于 0（当前为 " + format_exact(core) + "），否则截面没有核心区。");
+    }
+}
+
+}  // namespace
+
+std::vector<TFIB> FORM_FIBER_RECT(const SectionVars& v) {
+    FiberWriter w(fiber_count(v));
+    write_rect_rc(w, v);
+    return w.finish();
+}
+
+std::vector<TFIB> FORM_FIBER_CIRCLE(const SectionVars& v) {
+    const double D = v.SEC_H, Dc = D - 2 * v.COVER_AS;
+    FiberWriter w(fiber_count(v));
+    write_disc(w, Dc / 2, v.NDIV_X, v.NDIV_Y, FT_CORE_CONCRETE1);
+    write_ring(w, Dc / 2, D / 2, v.NDIV_X, FT_EDGE_CONCRETE);
+    write_ring_bars(w, v, Dc);
+    return w.finish();
+}
+
+std::vector<TFIB> FORM_FIBER_SRC_RECT(const SectionVars& v) {
+    FiberWriter w(fiber_count(v));
+    write_rect_rc(w, v);
+    write_flanges_y(w, v);
+    write_flanges_x(w, v);
+    write_web_y(w, v);
+    write_web_x(w, v);
+    return w.finish();
+}
+
+std::vector<TFIB> FORM_FIBER_SRC_BEAM(const SectionVars& v) {
+    FiberWriter w(fiber_count(v));
+    write_rect_rc(w, v);
+    write_flanges_y(w, v);
+    write_web_y(w, v);
+    return w.finish();
+}
+
+std::vector<TFIB> FORM_FIBER_CFT(const SectionVars& v) {
+    const double D = v.SEC_H, Dc = D - 2 * v.TW_Y;
+    FiberWriter w(fiber_count(v));
+    write_disc(w, Dc / 2, v.NDIV_X, v.NDIV_Y, FT_CORE_CONCRETE1);
+    write_ring(w, Dc / 2, D / 2, v.NDIV_X, FT_STEEL);
+    return w.finish();
+}
+
+std::vector<TFIB> FORM_FIBER_RFT(const SectionVars& v) {
+    FiberWriter w(fiber_count(v));
+    write_rect_concrete(w, v, v.TW_Y, v.TW_X, FT_STEEL);
+    return w.finish();
+}
+
+std::vector<TFIB> FORM_FIBER_SRC_CIRCLE(const SectionVars& v) {
+    const double D = v.SEC_H, Dc = D - 2 * v.COVER_AS;
+    FiberWriter w(fiber_count(v));
+    write_disc(w, Dc / 2, v.NDIV_X, v.NDIV_Y, FT_CORE_CONCRETE1);
+    write_ring(w, Dc / 2, D / 2, v.NDIV_X, FT_EDGE_CONCRETE);
+    write_ring_bars(w, v, Dc);
+    write_flanges_y(w, v);
+    write_flanges_x(w, v);
+    write_web_y(w, v);
+    write_web_x(w, v);
+    return w.finish();
+}
+
+std::vector<TFIB> FORM_FIBER_SIC_RECT(const SectionVars& v) {
+    const double D = v.HS_Y, Din = D - 2 * v.TF_Y;
+    FiberWriter w(fiber_count(v));
+    write_rect_rc(w, v);
+    write_disc(w, Din / 2, v.NDIV_FL, v.NDIV_WEB, FT_CORE_CONCRETE2);
+    write_disc(w, Din / 2, v.NDIV_FL, v.NDIV_WEB, FT_CORE_CONCRETE1_DEDUCT);
+    write_ring(w, Din / 2, D / 2, v.NDIV_FL, FT_STEEL);
+    return w.finish();
+}
+
+namespace {
+
+// The fiber count formulas, evaluated in T: long long for the count itself, long double to
+// compare any input, however large its counts, with the cap without overflow.
+template <class T>
+T count_in(const SectionVars& v) {
+    const T n = v.NDIV_X, m = v.NDIV_Y, fl = v.NDIV_FL, web = v.NDIV_WEB;
+    const T rect = (n - 2) * (m - 2) + 2 * n + 2 * m + 2 * T(v.NROW_X) * v.NBAR_X +
+                   2 * T(v.NROW_Y) * v.NBAR_Y + 4;
+    const T ring_bars = T(v.NROW_X) * v.NBAR_X;
+    switch (v.SEC_TYPE) {
+        case 1: return rect;
+        case 2: return n * m + n + ring_bars;
+        case 3: return rect + 4 * fl + 2 * web;
+        case 4: return rect + 2 * fl + web;
+        case 5: return n * m + n;
+        case 6: return (n - 2) * (m - 2) + 2 * n + 2 * m;
+        case 7: return n * m + n + ring_bars + 4 * fl + 2 * web;
+        case 8: return rect + 2 * fl * web + fl;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+long long fiber_count(const SectionVars& v) { return count_in<long long>(v); }
+
+void check_mesh_limits(const SectionVars& v) {
+    const int t = v.SEC_TYPE;
+    if (t < 1 || t > 8) {
+        throw InputError("“截面类型”为 " + format_int(t) + "，超出允许范围：应为 1 到 8。");
+    }
+    require_positive(v.SEC_B, "Edit1", t);
+    if (!is_circular(t)) require_positive(v.SEC_H, "Edit2", t);
+
+    const int least_div = is_circular(t) ? 0 : 2;
+    require_count_at_least(v.NDIV_X, least_div, "Edit12", t);
+    require_count_at_least(v.NDIV_Y, least_div, "Edit13", t);
+
+    if (has_ring_or_face_bars(t)) {
+        require_not_negative(v.COVER_AS, "Edit3", t);
+        require_count_at_least(v.NROW_X, 0, "Edit5", t);
+        require_count_at_least(v.NBAR_X, 0, "Edit6", t);
+        require_not_negative(v.DBAR_X, "Edit7", t);
+    }
+    if (has_face_bars(t)) {
+        require_count_at_least(v.NROW_Y, 0, "Edit4", t);
+        require_count_at_least(v.NBAR_Y, 0, "Edit8", t);
+        require_not_negative(v.DBAR_Y, "Edit9", t);
+        require_count_at_least(v.NBAR_C, 0, "Edit10", t);
+        require_not_negative(v.DBAR_C, "Edit11", t);
+        require_core(v.SEC_B, v.COVER_AS, "Edit1", "Edit3", t);
+        require_core(v.SEC_H, v.COVER_AS, "Edit2", "Edit3", t);
+    }
+    if (t == 2 || t == 7) require_core(v.SEC_H, v.COVER_AS, "Edit1", "Edit3", t);
+    if (t == 5) {
+        require_not_negative(v.TW_Y, "Edit3", t);
+        require_core(v.SEC_H, v.TW_Y, "Edit1", "Edit3", t);
+    }
+    if (t == 6) {
+        require_not_negative(v.TW_Y, "Edit3", t);
+        require_not_negative(v.TW_X, "Edit41", t);
+        require_core(v.SEC_B, v.TW_Y, "Edit1", "Edit3", t);
+        require_core(v.SEC_H, v.TW_X, "Edit2", "Edit41", t);
+    }
+    if (has_steel_mesh_counts(t)) {
+        require_count_at_least(v.NDIV_FL, 0, "Edit50", t);
+        require_count_at_least(v.NDIV_WEB, 0, "Edit51", t);
+    }
+    if (t == 8) {
+        require_not_negative(v.TF_Y, "Edit44", t);
+        const double Din = v.HS_Y - 2 * v.TF_Y;
+        if (Din < 0) {
+            throw InputError(label("Edit44", t) + "为 " + format_exact(v.TF_Y) + "，超出允许范围：" +
+                             "钢管壁厚不能大于钢管外径" + label("Edit42", t) + "的一半（当前外径为 " +
+                             format_exact(v.HS_Y) + "）。");
+        }
+    }
+
+    const long double count = count_in<long double>(v);
+    if (count > kMaxFibers) {
+        throw InputError("网格过密：按当前的划分数量和钢筋数量将生成 " + format_fixed(double(count), 0) +
+                         " 根纤维，超过上限 " + format_int(kMaxFibers) +
+                         " 根。请减少“" + field_label("Edit12", t) + "”等划分数量。");
+    }
+}
+
+std::vector<TFIB> mesh_fibers(const SectionVars& v) {
+    check_mesh_limits(v);
+    switch (v.SEC_TYPE) {
+        case 1: return FORM_FIBER_RECT(v);
+        case 2: return FORM_FIBER_CIRCLE(v);
+        case 3: return FORM_FIBER_SRC_RECT(v);
+        case 4: return FORM_FIBER_SRC_BEAM(v);
+        case 5: return FORM_FIBER_CFT(v);
+        case 6: return FORM_FIBER_RFT(v);
+        case 7: return FORM_FIBER_SRC_CIRCLE(v);
+        default: return FORM_FIBER_SIC_RECT(v);
+    }
+}
+
+void FORM_FIBER(SectionModel& m) {
+    std::vector<TFIB> fib = mesh_fibers(m);
+    m.NFIB = static_cast<int>(fib.size()) - 1;
+    m.FIB = std::move(fib);
+}
+
+}  // namespace zelqor

@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+#include "model/section_model.h"
+
+namespace zelqor {
+
+// The largest fiber table a mesh may produce; keeps memory within a few hundred megabytes.
+constexpr long long kMaxFibers = 2'000'000;
+
+// The eight mesh generators. Each returns the fiber table of its section type, sized
+// NFIB + 1 and used from index 1, in the type's fixed order. They assume valid input:
+// call check_mesh_limits first (mesh_fibers does).
+std::vector<TFIB> FORM_FIBER_RECT(const SectionVars& v);
+std::vector<TFIB> FORM_FIBER_CIRCLE(const SectionVars& v);
+std::vector<TFIB> FORM_FIBER_SRC_RECT(const SectionVars& v);
+std::vector<TFIB> FORM_FIBER_SRC_BEAM(const SectionVars& v);
+std::vector<TFIB> FORM_FIBER_CFT(const SectionVars& v);
+std::vector<TFIB> FORM_FIBER_RFT(const SectionVars& v);
+std::vector<TFIB> FORM_FIBER_SRC_CIRCLE(const SectionVars& v);
+std::vector<TFIB> FORM_FIBER_SIC_RECT(const SectionVars& v);
+
+// The fiber count of the section type's mesh, in 64 bits so that no count overflows.
+long long fiber_count(const SectionVars& v);
+
+// Refuses, with a message naming the field, input the mesh of SEC_TYPE cannot be built from:
+// counts below their limits, negative bar counts or diameters, a zero or negative section
+// size, a cover or wall that leaves no core, a mesh above kMaxFibers fibers.
+void check_mesh_limits(const SectionVars& v);
+
+// check_mesh_limits, then the generator of SEC_TYPE.
+std::vector<TFIB> mesh_fibers(const SectionVars& v);
+
+// Rebuilds the model's fiber table from its section variables; on refused input the model
+// is left as it was.
+void FORM_FIBER(SectionModel& m);
+
+}  // namespace zelqor

@@ -1,0 +1,99 @@
+#include "text/parse.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "text/input_error.h"
+
+namespace zelqor {
+
+std::string_view trim_blanks(std::string_view text) {
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
+    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
+    return text.substr(begin, end - begin);
+}
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Checks the shape [+-]digits(.digits)?([eE][+-]?digits)? with at least one mantissa digit.
+bool has_real_shape(std::string_view s) {
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t digits = 0;
+    while (i < s.size() && is_digit(s[i])) { ++i; ++digits; }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && is_digit(s[i])) { ++i; ++digits; }
+    }
+    if (digits == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        size_t exp_digits = 0;
+        while (i < s.size() && is_digit(s[i])) { ++i; ++exp_digits; }
+        if (exp_digits == 0) return false;
+    }
+    return i == s.size();
+}
+
+std::string quoted(std::string_view text) { return "“" + std::string(text) + "”"; }
+
+}  // namespace
+
+bool try_parse_int(std::string_view text, int& value) {
+    std::string_view s = trim_blanks(text);
+    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
+    if (s.empty() || (s[0] != '-' && !is_digit(s[0]))) return false;
+    int parsed = 0;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), parsed);
+    if (ec != std::errc() || ptr != s.data() + s.size()) return false;
+    value = parsed;
+    return true;
+}
+
+bool try_parse_real(std::string_view text, double& value) {
+    std::string_view s = trim_blanks(text);
+    if (!has_real_shape(s)) return false;
+    if (s[0] == '+') s.remove_prefix(1);
+    double parsed = 0.0;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), parsed);
+    if (ptr != s.data() + s.size()) return false;
+    if (ec == std::errc::result_out_of_range) {
+        // A negative exponent means the number is too small to hold: it is zero. Otherwise it
+        // is too large to be a usable number.
+        size_t e = s.find_first_of("eE");
+        bool underflow = e != std::string_view::npos && e + 1 < s.size() && s[e + 1] == '-';
+        if (!underflow) return false;
+        value = (s[0] == '-') ? -0.0 : 0.0;
+        return true;
+    }
+    if (ec != std::errc() || !std::isfinite(parsed)) return false;
+    value = parsed;
+    return true;
+}
+
+int parse_int(std::string_view text, const std::string& label) {
+    int value = 0;
+    if (try_parse_int(text, value)) return value;
+    double as_real = 0.0;
+    if (try_parse_real(text, as_real)) {
+        throw InputError("“" + label + "”的输入" + quoted(text) +
+                         "不是整数或超出范围：这里只能填写整数，例如 12。");
+    }
+    throw InputError("“" + label + "”的输入" + quoted(text) +
+                     "不是有效的整数：这里只能填写整数，例如 12。");
+}
+
+double parse_real(std::string_view text, const std::string& label) {
+    double value = 0.0;
+    if (try_parse_real(text, value)) return value;
+    throw InputError("“" + label + "”的输入" + quoted(text) +
+                     "不是有效的数值：请填写数字，可带正负号、小数点和指数，例如 2200、-0.0035 或 1.2e3。");
+}
+
+}  // namespace zelqor
