@@ -4,6 +4,7 @@
 #include <iostream>
 #include <vector>
 
+#include "model/section_file.h"
 #include "text/input_error.h"
 
 namespace zelqor {
@@ -21,18 +22,11 @@ std::vector<CommandEntry>& registry() {
     return commands;
 }
 
-SectionFileReader& section_reader() {
-    static SectionFileReader reader;
-    return reader;
-}
-
 }  // namespace
 
 RegisterCommand::RegisterCommand(const char* name, const char* description, CommandSetup setup) {
     registry().push_back({name, description, setup});
 }
-
-void set_section_file_reader(SectionFileReader reader) { section_reader() = std::move(reader); }
 
 int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app{"Zelqor: fiber analysis of column cross-sections"};
@@ -62,10 +56,12 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     }
 
     CliContext ctx{FormInputs::defaults(), SectionModel{}, out, err};
+    set_default_colours(ctx.model);
     try {
         if (!section_file.empty()) {
-            if (!section_reader()) throw InputError("这个版本还不能读取截面文件。");
-            ctx.inputs = section_reader()(section_file);
+            const SectionFile file = read_section_file(section_file);
+            ctx.inputs = file.inputs;
+            give_colours(file, ctx.model);
         }
         if (type != 0) {
             if (type < 1 || type > 8) {

@@ -36,8 +36,4 @@ struct RegisterCommand {
 // Runs the tool; returns the exit status (0 success, 2 refused input or bad usage).
 int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
-// Hook for reading a section file into the inputs; empty until section files exist.
-using SectionFileReader = std::function<FormInputs(const std::string& path)>;
-void set_section_file_reader(SectionFileReader reader);
-
 }  // namespace zelqor

@@ -91,6 +91,13 @@ const std::vector<FormField>& form_fields() {
     return fields;
 }
 
+const std::vector<std::string>& section_type_names() {
+    static const std::vector<std::string> names = {
+        "矩形混凝土柱", "圆形混凝土柱", "矩形钢骨柱1", "矩形钢骨柱2",
+        "圆形钢管混凝土柱", "矩形钢管混凝土柱", "圆形钢骨柱", "矩形叠合柱"};
+    return names;
+}
+
 namespace {
 
 bool is_circular(int t) { return t == 2 || t == 5 || t == 7; }

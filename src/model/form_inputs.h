@@ -17,6 +17,9 @@ struct FormField {
 // defaults: the window, the command-line tool and section files all start from it.
 const std::vector<FormField>& form_fields();
 
+// The items of the section type selector ComboBox1, for the types 1..8 in order.
+const std::vector<std::string>& section_type_names();
+
 // The label a control shows for a section type (1..8): the section panel is relabelled per
 // type ("截面宽度B" or "直径D" for Edit1). Unknown controls give their own name.
 std::string field_label(const std::string& control, int sec_type);

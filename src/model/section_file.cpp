@@ -1,0 +1,133 @@
+#include "model/section_file.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "text/file_io.h"
+#include "text/input_error.h"
+#include "text/parse.h"
+
+namespace zelqor {
+
+namespace {
+
+constexpr const char* kFormat = "zelqor-section";
+constexpr std::size_t kMaxSectionFileBytes = 1 << 20;
+
+struct ColourSlot {
+    const char* key;
+    Colour SectionFile::*field;
+    Colour SectionModel::*model_field;
+};
+
+const ColourSlot kColours[] = {
+    {"CLR_CONC0", &SectionFile::CLR_CONC0, &SectionModel::CLR_CONC0},
+    {"CLR_CONC1", &SectionFile::CLR_CONC1, &SectionModel::CLR_CONC1},
+    {"CLR_CONC2", &SectionFile::CLR_CONC2, &SectionModel::CLR_CONC2},
+    {"CLR_BAR", &SectionFile::CLR_BAR, &SectionModel::CLR_BAR},
+    {"CLR_STEEL", &SectionFile::CLR_STEEL, &SectionModel::CLR_STEEL},
+};
+
+std::string colour_text(Colour c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", (c >> 16) & 0xFFu, (c >> 8) & 0xFFu, c & 0xFFu);
+    return text;
+}
+
+bool parse_colour(const std::string& text, Colour& c) {
+    if (text.size() != 7 || text[0] != '#') return false;
+    Colour value = 0;
+    for (size_t i = 1; i < 7; ++i) {
+        const char h = text[i];
+        int digit = -1;
+        if (h >= '0' && h <= '9') digit = h - '0';
+        if (h >= 'A' && h <= 'F') digit = h - 'A' + 10;
+        if (h >= 'a' && h <= 'f') digit = h - 'a' + 10;
+        if (digit < 0) return false;
+        value = value * 16 + static_cast<Colour>(digit);
+    }
+    c = value;
+    return true;
+}
+
+[[noreturn]] void damaged(const std::string& name, const std::string& what) {
+    throw InputError("截面文件“" + name + "”已损坏，无法打开：" + what + "。");
+}
+
+}  // namespace
+
+std::string section_file_text(const SectionFile& file) {
+    nlohmann::ordered_json j;
+    j["format"] = kFormat;
+    j["version"] = kSectionFileVersion;
+    int index = 0;
+    if (try_parse_int(file.inputs.text("ComboBox1"), index) && index >= 0 && index <= 7) {
+        j["section"] = section_type_names()[static_cast<size_t>(index)];
+    }
+    nlohmann::ordered_json controls = nlohmann::ordered_json::object();
+    for (const FormField& f : form_fields()) controls[f.control] = file.inputs.text(f.control);
+    j["controls"] = controls;
+    nlohmann::ordered_json colours = nlohmann::ordered_json::object();
+    for (const ColourSlot& slot : kColours) colours[slot.key] = colour_text(file.*slot.field);
+    j["colours"] = colours;
+    return j.dump(1) + "\n";
+}
+
+SectionFile parse_section_file(const std::string& text, const std::string& name) {
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() && text.find(kFormat) != std::string::npos) {
+        damaged(name, "文件内容不完整或有语法错误");
+    }
+    if (j.is_discarded() || !j.is_object() || !j.contains("format") || j["format"] != kFormat) {
+        throw InputError("“" + name + "”不是 Zelqor 截面文件：截面文件是扩展名为 .zsec 的 JSON 文本，由“保存截面”写出。");
+    }
+    if (!j.contains("version") || !j["version"].is_number_integer()) damaged(name, "缺少格式版本号");
+    const long long version = j["version"].get<long long>();
+    if (version > kSectionFileVersion) {
+        throw InputError("截面文件“" + name + "”的格式版本为 " + std::to_string(version) +
+                         "，比本程序能读取的版本 " + std::to_string(kSectionFileVersion) +
+                         " 新：请用较新版本的 Zelqor 打开。");
+    }
+    if (version < 1) damaged(name, "格式版本号 " + std::to_string(version) + " 无效");
+    if (!j.contains("controls") || !j["controls"].is_object()) damaged(name, "缺少“controls”部分");
+    if (!j.contains("colours") || !j["colours"].is_object()) damaged(name, "缺少“colours”部分");
+
+    SectionFile file;
+    for (auto& [control, value] : j["controls"].items()) {
+        if (!file.inputs.has(control)) damaged(name, "含有未知的控件“" + control + "”");
+        if (!value.is_string()) damaged(name, "控件“" + control + "”的内容不是文本");
+        file.inputs.set(control, value.get<std::string>());
+    }
+    int index = -1;
+    const std::string& type_text = file.inputs.text("ComboBox1");
+    if (!try_parse_int(type_text, index) || index < 0 || index > 7) {
+        throw InputError("截面文件“" + name + "”中的截面类型“" + type_text +
+                         "”未知：本程序只认识 8 种截面类型（序号 0 到 7）。");
+    }
+    for (const ColourSlot& slot : kColours) {
+        const auto it = j["colours"].find(slot.key);
+        if (it == j["colours"].end() || !it->is_string() ||
+            !parse_colour(it->get<std::string>(), file.*slot.field)) {
+            damaged(name, std::string("颜色“") + slot.key + "”缺失或不是 #RRGGBB 形式");
+        }
+    }
+    return file;
+}
+
+SectionFile read_section_file(const std::string& path) {
+    return parse_section_file(read_whole_file(path, kMaxSectionFileBytes), path);
+}
+
+void write_section_file(const std::string& path, const SectionFile& file) {
+    write_file_atomically(path, section_file_text(file));
+}
+
+void take_colours(SectionFile& file, const SectionModel& m) {
+    for (const ColourSlot& slot : kColours) file.*slot.field = m.*slot.model_field;
+}
+
+void give_colours(const SectionFile& file, SectionModel& m) {
+    for (const ColourSlot& slot : kColours) m.*slot.model_field = file.*slot.field;
+}
+
+}  // namespace zelqor

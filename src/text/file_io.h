@@ -1,0 +1,15 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+namespace zelqor {
+
+// Reads a whole file as bytes, at most `max_bytes`; throws InputError naming the file when it
+// cannot be opened or read, or is larger.
+std::string read_whole_file(const std::string& path, std::size_t max_bytes);
+
+// Writes `bytes` to `path` through a temporary file in the same folder and a rename, so a
+// failed write never destroys the file that was there. Throws InputError naming the file.
+void write_file_atomically(const std::string& path, const std::string& bytes);
+
+}  // namespace zelqor

@@ -1,0 +1,105 @@
+#include "model/section_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "text/file_io.h"
+#include "text/input_error.h"
+
+namespace zelqor {
+namespace {
+
+SectionFile sample_file() {
+    SectionFile file;
+    file.inputs.set("ComboBox1", "7");
+    file.inputs.set("Edit1", "1800");
+    file.inputs.set("Edit42", "1400");
+    file.inputs.set("Edit33", "20");
+    file.inputs.set("Edit14", "abc");  // a text the user typed is kept as typed, even a bad one
+    file.CLR_CONC0 = rgb(1, 2, 3);
+    file.CLR_STEEL = rgb(0xAB, 0xCD, 0xEF);
+    return file;
+}
+
+TEST(SectionFile, RoundTripKeepsEveryTextAndColourAndTheBytes) {
+    const SectionFile file = sample_file();
+    const std::string text = section_file_text(file);
+    const SectionFile back = parse_section_file(text, "a.zsec");
+    EXPECT_EQ(back.inputs.texts(), file.inputs.texts());
+    EXPECT_EQ(back.CLR_CONC0, rgb(1, 2, 3));
+    EXPECT_EQ(back.CLR_STEEL, rgb(0xAB, 0xCD, 0xEF));
+    EXPECT_EQ(section_file_text(back), text);
+    EXPECT_NE(text.find("\"section\": \"矩形叠合柱\""), std::string::npos);
+    EXPECT_NE(text.find("\"Edit42\": \"1400\""), std::string::npos);
+}
+
+TEST(SectionFile, MissingControlTakesItsDefault) {
+    const std::string text = R"({"format":"zelqor-section","version":1,"controls":{"Edit1":"900"},
+        "colours":{"CLR_CONC0":"#FFFF00","CLR_CONC1":"#00FFFF","CLR_CONC2":"#00FF00","CLR_BAR":"#FF0000","CLR_STEEL":"#0000FF"}})";
+    const SectionFile file = parse_section_file(text, "x.zsec");
+    EXPECT_EQ(file.inputs.text("Edit1"), "900");
+    EXPECT_EQ(file.inputs.text("Edit2"), "2200");
+    EXPECT_EQ(file.CLR_BAR, rgb(255, 0, 0));
+}
+
+TEST(SectionFile, RefusesForeignDamagedNewerAndUnknownType) {
+    const std::string colours =
+        R"("colours":{"CLR_CONC0":"#FFFF00","CLR_CONC1":"#00FFFF","CLR_CONC2":"#00FF00","CLR_BAR":"#FF0000","CLR_STEEL":"#0000FF"})";
+    struct Case {
+        std::string text;
+        std::string words;  // part of the message
+    };
+    const Case cases[] = {
+        {"Story,Column,Load\n1,C1,DL\n", "不是 Zelqor 截面文件"},
+        {R"({"format":"something-else"})", "不是 Zelqor 截面文件"},
+        {R"({"format":"zelqor-section","version":1,"controls":{"Edit1":"9)", "已损坏"},
+        {R"({"format":"zelqor-section","version":2,"controls":{},)" + colours + "}", "比本程序能读取的版本 1 新"},
+        {R"({"format":"zelqor-section","version":1,"controls":{"ComboBox1":"8"},)" + colours + "}", "截面类型“8”未知"},
+        {R"({"format":"zelqor-section","version":1,"controls":{"Edit999":"1"},)" + colours + "}", "未知的控件“Edit999”"},
+        {R"({"format":"zelqor-section","version":1,"controls":{"Edit1":12},)" + colours + "}", "不是文本"},
+        {R"({"format":"zelqor-section","version":1,"controls":{},"colours":{"CLR_CONC0":"yellow"}})", "CLR_CONC0"},
+    };
+    for (const Case& c : cases) {
+        try {
+            parse_section_file(c.text, "col.zsec");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const InputError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.words), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(SectionFile, FailedSaveKeepsThePreviousFile) {
+    const auto dir = std::filesystem::temp_directory_path() / "zelqor_section_file_test";
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "col.zsec").string();
+    write_section_file(path, sample_file());
+    const std::string before = read_whole_file(path, 1 << 20);
+    EXPECT_EQ(read_section_file(path).inputs.text("Edit1"), "1800");
+
+    // A folder that does not exist cannot take the file: the message names it.
+    const std::string bad = (dir / "missing" / "col.zsec").string();
+    EXPECT_THROW(write_section_file(bad, sample_file()), InputError);
+
+    // The previous file stays whole, and no temporary file is left behind.
+    EXPECT_EQ(read_whole_file(path, 1 << 20), before);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) files += entry.is_regular_file();
+    EXPECT_EQ(files, 1);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(SectionFile, UnreadableFileIsRefusedWithItsName) {
+    try {
+        read_section_file("/nonexistent/folder/c.zsec");
+        ADD_FAILURE();
+    } catch (const InputError& e) {
+        EXPECT_NE(std::string(e.what()).find("/nonexistent/folder/c.zsec"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace zelqor
