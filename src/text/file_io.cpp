@@ -12,7 +12,20 @@ namespace zelqor {
 
 namespace {
 
-std::string reason() { return errno != 0 ? std::strerror(errno) : "未知错误"; }
+// Why a file operation failed, in the user's words.
+std::string reason() {
+    switch (errno) {
+        case ENOENT: return "文件或文件夹不存在";
+        case EACCES:
+        case EPERM: return "没有访问权限";
+        case EISDIR: return "这是一个文件夹，不是文件";
+        case ENOSPC: return "磁盘空间不足";
+        case EROFS: return "磁盘是只读的";
+        case ENAMETOOLONG: return "文件名太长";
+        case 0: return "未知错误";
+        default: return std::strerror(errno);
+    }
+}
 
 }  // namespace
 
