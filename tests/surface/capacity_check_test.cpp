@@ -1,0 +1,106 @@
+#include "surface/capacity_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "text/input_error.h"
+
+namespace zelqor {
+namespace {
+
+// A surface of NPM = 4 levels between NMIN = -1000 and NMAX = 3000 whose rings are circles of
+// radius 0, 300, 400, 200, 0 sampled at NMM points (point j at angle j·360/NMM degrees).
+SectionModel circle_surface(int nmm = 36) {
+    SectionModel m;
+    m.NPM = 4;
+    m.NMM = nmm;
+    m.NMIN = -1000;
+    m.NMAX = 3000;
+    const double radius[5] = {0, 300, 400, 200, 0};
+    m.PMM_P.resize(5);
+    m.PMM_X.assign(5, std::vector<double>(nmm + 1));
+    m.PMM_Y.assign(5, std::vector<double>(nmm + 1));
+    for (int i = 0; i <= 4; ++i) {
+        m.PMM_P[i] = -1000 + 1000.0 * i;
+        for (int j = 1; j <= nmm; ++j) {
+            const double a = j * 2 * M_PI / nmm;
+            m.PMM_X[i][j] = radius[i] * std::cos(a);
+            m.PMM_Y[i][j] = radius[i] * std::sin(a);
+        }
+    }
+    m.NNODE = 5 * nmm;
+    return m;
+}
+
+void add_forces(SectionModel& m, const std::vector<TNODE>& forces) {
+    m.FNODE.assign(1, TNODE{});
+    m.FNODE.insert(m.FNODE.end(), forces.begin(), forces.end());
+    m.NFNODE = static_cast<int>(forces.size());
+}
+
+TEST(CapacityCheck, DemandOnASurfaceNodeUsesAllTheCapacity) {
+    const SectionModel m = circle_surface();
+    for (int j : {1, 5, 18, 36}) {
+        const CapacityRow row = check_demand(m, m.PMM_P[2], m.PMM_X[2][j], m.PMM_Y[2][j]);
+        ASSERT_EQ(row.state, CapacityState::Ratio);
+        EXPECT_NEAR(row.ratio, 1.0, 1e-12) << "node " << j;
+    }
+}
+
+TEST(CapacityCheck, RatioScalesWithTheMomentAtTheSameAxialForce) {
+    const SectionModel m = circle_surface();
+    const double base = check_demand(m, 500, 120, -70).ratio;
+    for (double k : {0.5, 2.0, 3.7}) EXPECT_NEAR(check_demand(m, 500, 120 * k, -70 * k).ratio, k * base, 1e-12);
+}
+
+TEST(CapacityCheck, ContourIsInterpolatedBetweenTheBracketingLevels) {
+    const SectionModel m = circle_surface(360);  // fine rings: nearly true circles
+    // Halfway between the rings of radius 300 (P = 0) and 400 (P = 1000) the radius is 350.
+    EXPECT_NEAR(check_demand(m, 500, 350, 0).ratio, 1.0, 1e-9);
+    // A quarter of the way from the tension end (radius 0) to P = 0 (radius 300): radius 75.
+    EXPECT_NEAR(check_demand(m, -750, 0, 75).ratio, 1.0, 1e-3);
+}
+
+TEST(CapacityCheck, AxialForceOutsideTheSurfaceIsBeyondCapacity) {
+    const SectionModel m = circle_surface();
+    EXPECT_EQ(check_demand(m, 3000.5, 0, 0).state, CapacityState::BeyondAxial);
+    EXPECT_EQ(check_demand(m, -1001, 10, 0).state, CapacityState::BeyondAxial);
+    // At an end level the contour is a point: no moment is carried, none is 0.
+    EXPECT_EQ(check_demand(m, 3000, 10, 0).state, CapacityState::NoCapacity);
+    const CapacityRow zero = check_demand(m, 3000, 0, 0);
+    EXPECT_EQ(zero.state, CapacityState::Ratio);
+    EXPECT_EQ(zero.ratio, 0.0);
+    EXPECT_EQ(ratio_text(check_demand(m, 5000, 0, 0)), "超出轴力范围");
+}
+
+TEST(CapacityCheck, PointSymmetricSurfaceGivesEqualRatiosForOppositeMoments) {
+    const SectionModel m = circle_surface(36);
+    for (double p : {-400.0, 250.0, 1900.0}) {
+        EXPECT_NEAR(check_demand(m, p, 130, 55).ratio, check_demand(m, p, -130, -55).ratio, 1e-12);
+    }
+}
+
+TEST(CapacityCheck, TableIsSortedGoverningFirstAndCountsTheExceeding) {
+    SectionModel m = circle_surface();
+    add_forces(m, {{10, 0, 0, 0, 0}, {500, 0, 1000, 0, 0}, {0, 0, 5000, 0, 0}, {200, 100, 0, 0, 0}});
+    const CapacityCheck c = check_capacity(m);
+    ASSERT_EQ(c.rows.size(), 4u);
+    EXPECT_EQ(c.rows[0].number, 3);  // beyond the axial range
+    EXPECT_EQ(c.rows[1].number, 2);  // ratio about 3
+    EXPECT_EQ(c.rows[2].number, 4);
+    EXPECT_EQ(c.rows[3].number, 1);
+    EXPECT_EQ(c.exceeding, 2);
+    EXPECT_EQ(c.NPM, 4);
+    EXPECT_EQ(c.NMM, 36);
+}
+
+TEST(CapacityCheck, RefusedWithoutSurfaceOrForces) {
+    SectionModel empty;
+    EXPECT_THROW(check_capacity(empty), InputError);
+    const SectionModel no_forces = circle_surface();
+    EXPECT_THROW(check_capacity(no_forces), InputError);
+}
+
+}  // namespace
+}  // namespace zelqor
