@@ -1,5 +1,6 @@
 #include "text/parse.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -41,14 +42,47 @@ bool has_real_shape(std::string_view s) {
     return i == s.size();
 }
 
+// For a text of real shape that is out of the double range: whether its magnitude is below one
+// (it underflowed) rather than huge. The decimal exponent of its first significant digit is
+// the digits before the point (or minus the zeros after it) plus the written exponent.
+bool is_below_one(std::string_view s) {
+    size_t i = (s[0] == '+' || s[0] == '-') ? 1 : 0;
+    long long magnitude = 0;  // position of the first significant digit, 0 for the units
+    bool seen_point = false, seen_digit = false;
+    for (; i < s.size() && s[i] != 'e' && s[i] != 'E'; ++i) {
+        if (s[i] == '.') {
+            seen_point = true;
+        } else if (!seen_digit && s[i] == '0') {
+            if (seen_point) --magnitude;
+        } else if (!seen_digit) {
+            seen_digit = true;
+            if (seen_point) --magnitude;
+        } else if (!seen_point) {
+            ++magnitude;
+        }
+    }
+    long long exponent = 0;
+    if (i < s.size()) {
+        ++i;
+        const bool negative = s[i] == '-';
+        if (s[i] == '+' || s[i] == '-') ++i;
+        for (; i < s.size(); ++i) exponent = std::min(exponent * 10 + (s[i] - '0'), 1'000'000'000LL);
+        if (negative) exponent = -exponent;
+    }
+    return magnitude + exponent < 0;
+}
+
 std::string quoted(std::string_view text) { return "“" + std::string(text) + "”"; }
 
 }  // namespace
 
 bool try_parse_int(std::string_view text, int& value) {
     std::string_view s = trim_blanks(text);
-    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
-    if (s.empty() || (s[0] != '-' && !is_digit(s[0]))) return false;
+    // One optional sign, then digits only: from_chars alone would also take "+-5".
+    const bool plus = !s.empty() && s[0] == '+';
+    if (plus) s.remove_prefix(1);
+    const size_t first_digit = (!plus && !s.empty() && s[0] == '-') ? 1 : 0;
+    if (first_digit >= s.size() || !is_digit(s[first_digit])) return false;
     int parsed = 0;
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), parsed);
     if (ec != std::errc() || ptr != s.data() + s.size()) return false;
@@ -64,11 +98,8 @@ bool try_parse_real(std::string_view text, double& value) {
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), parsed);
     if (ptr != s.data() + s.size()) return false;
     if (ec == std::errc::result_out_of_range) {
-        // A negative exponent means the number is too small to hold: it is zero. Otherwise it
-        // is too large to be a usable number.
-        size_t e = s.find_first_of("eE");
-        bool underflow = e != std::string_view::npos && e + 1 < s.size() && s[e + 1] == '-';
-        if (!underflow) return false;
+        // Too small to hold is zero; too large is not a usable number.
+        if (!is_below_one(s)) return false;
         value = (s[0] == '-') ? -0.0 : 0.0;
         return true;
     }
