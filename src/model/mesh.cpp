@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/form_inputs.h"
 #include "model/mesh_blocks.h"
@@ -34,15 +36,17 @@ std::string label(const char* control, int type) { return "“" + field_label(co
     throw InputError(label(control, type) + "为 " + value + "，超出允许范围：" + allowed + "。");
 }
 
-void require_count_at_least(int value, int least, const char* control, int type) {
-    if (value < least) {
+// A count lies between its least value and kMaxFibers: no mesh needs more of anything, and the
+// bound keeps every loop and every product of two counts far from integer overflow.
+void require_count(int value, int least, const char* control, int type) {
+    if (value < least || value > kMaxFibers) {
         refuse(control, type, format_int(value),
-               least == 0 ? "不能为负数" : "应为不小于 " + format_int(least) + " 的整数");
+               "应为 " + format_int(least) + " 到 " + format_int(kMaxFibers) + " 之间的整数");
     }
 }
 
 void require_not_negative(double value, const char* control, int type) {
-    if (value < 0) refuse(control, type, format_exact(value), "不能为负数");
+    if (!(value >= 0)) refuse(control, type, format_exact(value), "不能为负数");
 }
 
 void require_positive(double value, const char* control, int type) {
@@ -57,6 +61,45 @@ void require_core(double width, double t, const char* width_control, const char*
                          label(width_control, type) + "减去两倍" + label(t_control, type) +
                          "后须大于 0（当前为 " + format_exact(core) + "），否则截面没有核心区。");
     }
+}
+
+// An I-shape of depth h, flange width b, flange thickness tf and web thickness tw: no negative
+// size (it would give negative areas), and h at least 2·tf so the web's clear depth is not
+// negative (h = 2·tf gives a web of zero area).
+void require_shape(const char* h_control, double h, const char* b_control, double b,
+                   const char* tf_control, double tf, const char* tw_control, double tw, int type) {
+    require_not_negative(h, h_control, type);
+    require_not_negative(b, b_control, type);
+    require_not_negative(tf, tf_control, type);
+    require_not_negative(tw, tw_control, type);
+    if (h < 2 * tf) {
+        throw InputError(label(tf_control, type) + "为 " + format_exact(tf) + "，超出允许范围：" +
+                         "两倍翼缘厚度不能大于" + label(h_control, type) + "（当前为 " +
+                         format_exact(h) + "），否则腹板高度为负。");
+    }
+}
+
+// The two controls whose counts multiply into the largest block of the mesh, for the message
+// that refuses a mesh above kMaxFibers.
+std::pair<const char*, const char*> largest_block(const SectionVars& v) {
+    struct Block {
+        long double fibers;
+        const char* first;
+        const char* second;
+    };
+    const int t = v.SEC_TYPE;
+    std::vector<Block> blocks = {{(long double)v.NDIV_X * v.NDIV_Y, "Edit12", "Edit13"}};
+    if (has_ring_or_face_bars(t)) blocks.push_back({(long double)v.NROW_X * v.NBAR_X, "Edit5", "Edit6"});
+    if (has_face_bars(t)) blocks.push_back({(long double)v.NROW_Y * v.NBAR_Y, "Edit4", "Edit8"});
+    if (has_steel_mesh_counts(t)) {
+        const long double fl = v.NDIV_FL, web = v.NDIV_WEB;
+        blocks.push_back({t == 8 ? fl * web : fl + web, "Edit50", "Edit51"});
+    }
+    const Block* largest = &blocks[0];
+    for (const Block& b : blocks) {
+        if (b.fibers > largest->fibers) largest = &b;
+    }
+    return {largest->first, largest->second};
 }
 
 }  // namespace
@@ -166,21 +209,23 @@ void check_mesh_limits(const SectionVars& v) {
     require_positive(v.SEC_B, "Edit1", t);
     if (!is_circular(t)) require_positive(v.SEC_H, "Edit2", t);
 
+    // A circle may have no sectors or rings (no concrete); a rectangle needs its two cover
+    // cells in each direction.
     const int least_div = is_circular(t) ? 0 : 2;
-    require_count_at_least(v.NDIV_X, least_div, "Edit12", t);
-    require_count_at_least(v.NDIV_Y, least_div, "Edit13", t);
+    require_count(v.NDIV_X, least_div, "Edit12", t);
+    require_count(v.NDIV_Y, least_div, "Edit13", t);
 
     if (has_ring_or_face_bars(t)) {
         require_not_negative(v.COVER_AS, "Edit3", t);
-        require_count_at_least(v.NROW_X, 0, "Edit5", t);
-        require_count_at_least(v.NBAR_X, 0, "Edit6", t);
+        require_count(v.NROW_X, 0, "Edit5", t);
+        require_count(v.NBAR_X, 0, "Edit6", t);
         require_not_negative(v.DBAR_X, "Edit7", t);
     }
     if (has_face_bars(t)) {
-        require_count_at_least(v.NROW_Y, 0, "Edit4", t);
-        require_count_at_least(v.NBAR_Y, 0, "Edit8", t);
+        require_count(v.NROW_Y, 0, "Edit4", t);
+        require_count(v.NBAR_Y, 0, "Edit8", t);
         require_not_negative(v.DBAR_Y, "Edit9", t);
-        require_count_at_least(v.NBAR_C, 0, "Edit10", t);
+        require_count(v.NBAR_C, 0, "Edit10", t);
         require_not_negative(v.DBAR_C, "Edit11", t);
         require_core(v.SEC_B, v.COVER_AS, "Edit1", "Edit3", t);
         require_core(v.SEC_H, v.COVER_AS, "Edit2", "Edit3", t);
@@ -197,13 +242,21 @@ void check_mesh_limits(const SectionVars& v) {
         require_core(v.SEC_H, v.TW_X, "Edit2", "Edit41", t);
     }
     if (has_steel_mesh_counts(t)) {
-        require_count_at_least(v.NDIV_FL, 0, "Edit50", t);
-        require_count_at_least(v.NDIV_WEB, 0, "Edit51", t);
+        require_count(v.NDIV_FL, 0, "Edit50", t);
+        require_count(v.NDIV_WEB, 0, "Edit51", t);
+    }
+    if (t == 3 || t == 4 || t == 7) {
+        require_shape("Edit42", v.HS_Y, "Edit43", v.BS_Y, "Edit44", v.TF_Y, "Edit45", v.TW_Y, t);
+    }
+    if (t == 3 || t == 7) {
+        require_shape("Edit46", v.HS_X, "Edit47", v.BS_X, "Edit48", v.TF_X, "Edit49", v.TW_X, t);
     }
     if (t == 8) {
+        // The tube may be solid (inner diameter 0); its wall may not be thicker than its radius.
+        require_not_negative(v.HS_Y, "Edit42", t);
         require_not_negative(v.TF_Y, "Edit44", t);
         const double Din = v.HS_Y - 2 * v.TF_Y;
-        if (Din < 0) {
+        if (!(Din >= 0)) {
             throw InputError(label("Edit44", t) + "为 " + format_exact(v.TF_Y) + "，超出允许范围：" +
                              "钢管壁厚不能大于钢管外径" + label("Edit42", t) + "的一半（当前外径为 " +
                              format_exact(v.HS_Y) + "）。");
@@ -212,9 +265,10 @@ void check_mesh_limits(const SectionVars& v) {
 
     const long double count = count_in<long double>(v);
     if (count > kMaxFibers) {
-        throw InputError("网格过密：按当前的划分数量和钢筋数量将生成 " + format_fixed(double(count), 0) +
-                         " 根纤维，超过上限 " + format_int(kMaxFibers) +
-                         " 根。请减少“" + field_label("Edit12", t) + "”等划分数量。");
+        const auto [first, second] = largest_block(v);
+        throw InputError("网格过密：按当前输入将生成 " + format_fixed(double(count), 0) + " 根纤维，超过上限 " +
+                         format_int(kMaxFibers) + " 根。请减少" + label(first, t) + "或" +
+                         label(second, t) + "。");
     }
 }
 

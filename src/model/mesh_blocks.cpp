@@ -1,10 +1,15 @@
 #include "model/mesh_blocks.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zelqor {
 
-TFIB& FiberWriter::next() { return fib_[++k_]; }
+FiberWriter::FiberWriter(long long nfib) : fib_(1) {
+    fib_.reserve(static_cast<size_t>(std::clamp(nfib, 0LL, kMaxFibers)) + 1);
+}
+
+TFIB& FiberWriter::next() { return fib_.emplace_back(); }
 
 void FiberWriter::cell(double xc, double yc, double w, double h, double area, int ty) {
     TFIB& f = next();
@@ -35,10 +40,7 @@ void FiberWriter::bar(double x, double y, double area, double db) {
     f.DB = db;
 }
 
-std::vector<TFIB> FiberWriter::finish() {
-    fib_.resize(k_ + 1);
-    return std::move(fib_);
-}
+std::vector<TFIB> FiberWriter::finish() { return std::move(fib_); }
 
 double sector_start(int i, int k) { return (i * (360.0 / k)) * kDegToRad; }
 double sector_end(int i, int k) { return ((i + 1) * (360.0 / k)) * kDegToRad; }

@@ -1,14 +1,17 @@
 #pragma once
 #include <vector>
 
+#include "model/mesh.h"
 #include "model/section_model.h"
 
 namespace zelqor {
 
-// Appends fibers to a table used from index 1, in the order they are added.
+// Appends fibers to a table used from index 1, in the order they are added. The table holds
+// exactly the fibers written, so a count formula can never let a write run past its end.
 class FiberWriter {
 public:
-    explicit FiberWriter(long long nfib) : fib_(static_cast<size_t>(nfib) + 1) {}
+    // `nfib`, the expected count, only reserves room (at most kMaxFibers).
+    explicit FiberWriter(long long nfib);
 
     // Cell fiber: centre (xc, yc), width w, height h, the stated area; outline top-left,
     // top-right, bottom-right, bottom-left.
@@ -23,7 +26,6 @@ public:
 private:
     TFIB& next();
     std::vector<TFIB> fib_;
-    size_t k_ = 0;
 };
 
 // Angle conversion factor, degrees to radians, at full precision.
