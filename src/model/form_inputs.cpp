@@ -137,15 +137,23 @@ FormInputs FormInputs::defaults() {
     return inputs;
 }
 
+namespace {
+
+[[noreturn]] void refuse_unknown_control(const std::string& control) {
+    throw InputError("没有名为“" + control + "”的输入控件：应为窗口上输入控件的名称（区分大小写），例如 Edit1、ComboBox1。");
+}
+
+}  // namespace
+
 const std::string& FormInputs::text(const std::string& control) const {
     auto it = texts_.find(control);
-    if (it == texts_.end()) throw InputError("没有名为“" + control + "”的输入框。");
+    if (it == texts_.end()) refuse_unknown_control(control);
     return it->second;
 }
 
 void FormInputs::set(const std::string& control, const std::string& text) {
     auto it = texts_.find(control);
-    if (it == texts_.end()) throw InputError("没有名为“" + control + "”的输入框。");
+    if (it == texts_.end()) refuse_unknown_control(control);
     it->second = text;
 }
 
@@ -172,6 +180,15 @@ int FormInputs::integer(const std::string& control) const {
     return parse_int(text(control), field_label(control, label_type()));
 }
 
-int FormInputs::law_code(const std::string& control) const { return integer(control) + 1; }
+int FormInputs::law_code(const std::string& control) const {
+    // Each law selector holds one item: index 0 selects it, -1 is a selector with nothing
+    // selected (law code 0, which evaluates to no stress change). Any other index names no item.
+    const int index = integer(control);
+    if (index < -1 || index > 0) {
+        throw InputError("“" + field_label(control, label_type()) + "”的选择“" + text(control) +
+                         "”无效：只能是 0（唯一的本构类型）或 -1（未选择）。");
+    }
+    return index + 1;
+}
 
 }  // namespace zelqor
