@@ -40,6 +40,8 @@ struct TFIB {
     double FB = 0.0;
     int CONCTYPE = 0;
     int STEELTYPE = 0;
+
+    friend bool operator==(const TFIB&, const TFIB&) = default;
 };
 
 // The section variables that INPUT fills from the panel and the mesh generators read.
@@ -68,6 +70,8 @@ struct SectionVars {
     int NDIV_FL = 0;
     int NDIV_WEB = 0;
     int SEC_TYPE = 0;
+
+    friend bool operator==(const SectionVars&, const SectionVars&) = default;
 };
 
 // One imported force combination: P compression positive (kN), moments as read (kN·m).

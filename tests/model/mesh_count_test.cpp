@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "mesh_fixture.h"
+
+namespace zelqor::test {
+namespace {
+
+TEST(MeshCount, DefaultPanelOfEachSectionType) {
+    const int expected[9] = {0, 248, 180, 308, 278, 156, 148, 240, 404};
+    for (int type = 1; type <= 8; ++type) {
+        const SectionModel m = meshed(type);
+        EXPECT_EQ(m.SEC_TYPE, type);
+        EXPECT_EQ(m.NFIB, expected[type]) << "type " << type;
+        EXPECT_EQ(m.FIB.size(), size_t(m.NFIB) + 1) << "type " << type;
+        EXPECT_EQ(fiber_count(m), m.NFIB) << "type " << type;
+    }
+}
+
+// Uneven counts, zero counts and the smallest meshes: the count formula of each type must
+// equal the number of fibers its generator writes.
+TEST(MeshCount, FormulaMatchesTheFibersWrittenForOtherCounts) {
+    struct Case {
+        int type;
+        std::initializer_list<std::pair<const char*, const char*>> changes;
+        int nfib;
+    };
+    const Case cases[] = {
+        // core 3·5, strips 2·5 + 2·7, X bars 2·3·4, Y bars 2·1·0, corners 4
+        {1, {{"Edit12", "5"}, {"Edit13", "7"}, {"Edit5", "3"}, {"Edit6", "4"}, {"Edit4", "1"}, {"Edit8", "0"}}, 67},
+        {1, {{"Edit12", "2"}, {"Edit13", "2"}, {"Edit5", "0"}, {"Edit4", "0"}}, 12},
+        {2, {{"Edit12", "7"}, {"Edit13", "3"}, {"Edit5", "1"}, {"Edit6", "5"}}, 21 + 7 + 5},
+        {2, {{"Edit12", "0"}}, 24},  // no concrete, only the bars
+        {3, {{"Edit12", "4"}, {"Edit13", "4"}, {"Edit50", "3"}, {"Edit51", "2"}}, 4 + 16 + 96 + 4 + 12 + 4},
+        {4, {{"Edit50", "0"}, {"Edit51", "5"}}, 248 + 5},
+        {5, {{"Edit12", "1"}, {"Edit13", "0"}}, 1},
+        {5, {{"Edit12", "0"}, {"Edit13", "5"}}, 0},
+        {6, {{"Edit12", "2"}, {"Edit13", "9"}}, 0 + 4 + 18},
+        {7, {{"Edit12", "0"}, {"Edit13", "5"}, {"Edit5", "1"}, {"Edit6", "8"}, {"Edit50", "1"}, {"Edit51", "0"}}, 8 + 4},
+        {8, {{"Edit50", "5"}, {"Edit51", "3"}}, 248 + 2 * 15 + 5},
+    };
+    for (const Case& c : cases) {
+        const SectionModel m = meshed(c.type, c.changes);
+        EXPECT_EQ(m.NFIB, c.nfib) << "type " << c.type;
+        EXPECT_EQ(fiber_count(m), m.NFIB) << "type " << c.type;
+        EXPECT_EQ(m.FIB.size(), size_t(m.NFIB) + 1) << "type " << c.type;
+    }
+}
+
+}  // namespace
+}  // namespace zelqor::test
