@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "materials/section_build.h"
+#include "text/input_error.h"
+
+namespace zelqor {
+namespace {
+
+using Changes = std::initializer_list<std::pair<const char*, const char*>>;
+
+FormInputs panel(int type, Changes changes = {}) {
+    FormInputs in = FormInputs::defaults();
+    in.set("ComboBox1", std::to_string(type - 1));
+    for (const auto& [control, text] : changes) in.set(control, text);
+    return in;
+}
+
+SectionModel built(int type, Changes changes = {}) {
+    SectionModel m;
+    build_section(m, panel(type, changes));
+    return m;
+}
+
+// Distinct texts in every material box, to see which box feeds which field.
+const Changes kNumberedMaterials = {
+    {"Edit14", "1.1"}, {"Edit15", "1.2"}, {"Edit16", "1.3"}, {"Edit17", "1.4"},
+    {"Edit18", "2.1"}, {"Edit19", "2.2"}, {"Edit20", "2.3"}, {"Edit21", "2.4"},
+    {"Edit22", "3.1"}, {"Edit23", "3.2"}, {"Edit24", "3.3"}, {"Edit25", "3.4"},
+    {"Edit26", "4.1"}, {"Edit27", "4.2"}, {"Edit28", "5.1"}, {"Edit29", "5.2"},
+};
+
+TEST(FiberMaterials, EachFiberTypeGetsItsGroupWithTheCrossedFcuEcuBoxes) {
+    const SectionModel m = built(8, kNumberedMaterials);
+    struct Expected {
+        int ty;
+        double fc, e0, ecu, fcu;  // from the boxes in the order 14, 15, 16, 17 of each group
+    };
+    const Expected concrete[] = {{FT_EDGE_CONCRETE, 1.1, 1.2, 1.3, 1.4},
+                                 {FT_CORE_CONCRETE1, 2.1, 2.2, 2.3, 2.4},
+                                 {FT_CORE_CONCRETE1_DEDUCT, 2.1, 2.2, 2.3, 2.4},
+                                 {FT_CORE_CONCRETE2, 3.1, 3.2, 3.3, 3.4}};
+    int seen = 0;
+    for (int i = 1; i <= m.NFIB; ++i) {
+        const TFIB& f = m.FIB[i];
+        for (const Expected& e : concrete) {
+            if (f.TY != e.ty) continue;
+            ++seen;
+            EXPECT_EQ(f.CONCTYPE, 1);
+            EXPECT_EQ(f.FC, e.fc);
+            EXPECT_EQ(f.E0, e.e0);
+            EXPECT_EQ(f.ECU, e.ecu);
+            EXPECT_EQ(f.FCU, e.fcu);
+            EXPECT_EQ(f.STEELTYPE, 0);
+            EXPECT_EQ(f.ES, 0.0);
+        }
+        if (f.TY == FT_REBAR || f.TY == FT_STEEL) {
+            ++seen;
+            EXPECT_EQ(f.STEELTYPE, 1);
+            EXPECT_EQ(f.ES, f.TY == FT_REBAR ? 4.1 : 5.1);
+            EXPECT_EQ(f.FY, f.TY == FT_REBAR ? 4.2 : 5.2);
+            EXPECT_EQ(f.CONCTYPE, 0);
+            EXPECT_EQ(f.FC, 0.0);
+        }
+    }
+    EXPECT_EQ(seen, 404);
+}
+
+TEST(FiberMaterials, ASelectorWithNothingSelectedGivesLawCodeZero) {
+    const SectionModel m = built(8, {{"ComboBox3", "-1"}, {"ComboBox6", "-1"}});
+    EXPECT_EQ(m.FIB[1].CONCTYPE, 0);    // core concrete (1)
+    EXPECT_EQ(m.FIB[321].CONCTYPE, 0);  // its deduction fiber
+    EXPECT_EQ(m.FIB[101].CONCTYPE, 1);  // edge concrete
+    EXPECT_EQ(m.FIB[249].CONCTYPE, 1);  // core concrete (2)
+    EXPECT_EQ(m.FIB[393].STEELTYPE, 0);
+    EXPECT_EQ(m.FIB[149].STEELTYPE, 1);
+}
+
+TEST(FiberMaterials, AGroupNoFiberUsesIsNotRead) {
+    // Type 1 has no steel shape and no core concrete (2).
+    const SectionModel m = built(1, {{"Edit28", "0"}, {"Edit22", "abc"}});
+    EXPECT_EQ(m.NFIB, 248);
+}
+
+SectionModel snapshot_of(const SectionModel& m) { return m; }
+
+void expect_same_section(const SectionModel& a, const SectionModel& b) {
+    EXPECT_EQ(static_cast<const SectionVars&>(a), static_cast<const SectionVars&>(b));
+    EXPECT_EQ(a.NFIB, b.NFIB);
+    EXPECT_EQ(a.FIB, b.FIB);
+}
+
+// Every refused input: the message names the field by its label for that section type, and
+// the model keeps the section it held before, variables, fibers and materials alike.
+TEST(BuildSection, RefusedInputNamesTheFieldAndChangesNothing) {
+    struct Case {
+        int type;
+        Changes changes;
+        const char* label;
+    };
+    const Case cases[] = {
+        // Counts below their limits, or above the fiber cap.
+        {1, {{"Edit12", "1"}}, "X方向划分网格数量"},
+        {1, {{"Edit13", "0"}}, "Y方向划分网格数量"},
+        {6, {{"Edit12", "1"}}, "X方向划分网格数量"},
+        {2, {{"Edit12", "-1"}}, "环向划分网格数量"},
+        {5, {{"Edit13", "-1"}}, "径向划分网格数量"},
+        {7, {{"Edit50", "-1"}}, "翼缘划分网格数量"},
+        {8, {{"Edit51", "-1"}}, "钢管内径向划分数量"},
+        {1, {{"Edit5", "3000000"}}, "X方向钢筋：排数"},
+        // Negative bar counts and diameters.
+        {1, {{"Edit6", "-1"}}, "X方向钢筋：根数"},
+        {1, {{"Edit4", "-2"}}, "Y方向钢筋：排数"},
+        {2, {{"Edit5", "-1"}}, "环向钢筋：排数"},
+        {1, {{"Edit7", "-25"}}, "X方向钢筋：直径"},
+        {1, {{"Edit10", "-1"}}, "角部钢筋：根数"},
+        {1, {{"Edit11", "-0.1"}}, "角部钢筋：直径"},
+        // Zero or negative sizes; covers and walls that leave no core.
+        {1, {{"Edit1", "0"}}, "截面宽度B"},
+        {1, {{"Edit2", "-2200"}}, "截面宽度H"},
+        {2, {{"Edit1", "0"}}, "直径D"},
+        {5, {{"Edit1", "-1"}}, "钢管直径D"},
+        {1, {{"Edit3", "1100"}}, "保护层厚度as"},
+        {1, {{"Edit3", "-1"}}, "保护层厚度as"},
+        {2, {{"Edit3", "1100"}}, "保护层厚度as"},
+        {5, {{"Edit3", "1100"}}, "钢管厚度tw"},
+        {6, {{"Edit41", "1100"}}, "Y方向板厚"},
+        {6, {{"Edit3", "-5"}}, "X方向板厚"},
+        // Steel shapes with negative sizes or flanges thicker than half the depth.
+        {3, {{"Edit44", "900"}}, "型钢Y方向：翼缘厚度tf"},
+        {3, {{"Edit47", "-600"}}, "型钢X方向：截面宽度b"},
+        {4, {{"Edit45", "-20"}}, "型钢Y方向：腹板厚度tw"},
+        {8, {{"Edit44", "900"}}, "钢管：翼缘厚度tf"},
+        // Meshes above two million fibers name the counts that make them.
+        {1, {{"Edit12", "1500"}, {"Edit13", "1500"}}, "X方向划分网格数量"},
+        {8, {{"Edit50", "1500"}, {"Edit51", "1500"}}, "钢管内环向划分数量"},
+        // Texts that are not numbers, and selectors outside their items.
+        {1, {{"Edit6", "12.5"}}, "X方向钢筋：根数"},
+        {1, {{"Edit1", "abc"}}, "截面宽度B"},
+        {1, {{"ComboBox1", "8"}}, "截面类型"},
+        {1, {{"ComboBox2", "1"}}, "边缘区混凝土本构：本构类型"},
+        // Material boxes, found through the fibers that read them.
+        {1, {{"Edit26", "0"}}, "钢筋本构：弹性模量 Es"},
+        {5, {{"Edit28", "0"}}, "型钢本构：弹性模量 Es"},
+        {8, {{"Edit22", "abc"}}, "核心区混凝土本构(2)：受压屈服强度fc"},
+        {1, {{"Edit16", "x"}}, "边缘区混凝土本构：极限强度对应应变ecu"},
+    };
+    SectionModel m = built(3, kNumberedMaterials);
+    const SectionModel before = snapshot_of(m);
+    for (const Case& c : cases) {
+        const std::string where = "type " + std::to_string(c.type) + ", " + c.changes.begin()->first + " = " +
+                                  c.changes.begin()->second;
+        try {
+            build_section(m, panel(c.type, c.changes));
+            ADD_FAILURE() << "accepted: " << where;
+        } catch (const InputError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.label), std::string::npos) << where << ": " << e.what();
+        }
+        expect_same_section(m, before);
+    }
+}
+
+TEST(BuildSection, MessagesSayWhatIsAllowed) {
+    struct Case {
+        Changes changes;
+        const char* allowed;
+    };
+    const Case cases[] = {
+        {{{"Edit12", "1"}}, "2 到 2000000"},
+        {{{"Edit6", "-1"}}, "0 到 2000000"},
+        {{{"Edit12", "1500"}, {"Edit13", "1500"}}, "2000000"},
+        {{{"Edit7", "-25"}}, "不能为负数"},
+    };
+    for (const Case& c : cases) {
+        SectionModel m;
+        try {
+            build_section(m, panel(1, c.changes));
+            ADD_FAILURE() << "accepted: " << c.changes.begin()->first;
+        } catch (const InputError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.allowed), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(BuildSection, AGoodPanelAfterARefusedOneRebuildsEverything) {
+    SectionModel m = built(3);
+    EXPECT_THROW(build_section(m, panel(8, {{"Edit51", "-1"}})), InputError);
+    build_section(m, panel(8));
+    EXPECT_EQ(m.SEC_TYPE, 8);
+    EXPECT_EQ(m.NFIB, 404);
+    EXPECT_EQ(m.FIB[404].STEELTYPE, 1);
+    EXPECT_EQ(m.FIB[404].ES, 215000.0);
+}
+
+}  // namespace
+}  // namespace zelqor
