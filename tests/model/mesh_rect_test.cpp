@@ -62,11 +62,11 @@ TEST(RectMesh, FourLumpedCornerBarsAndEveryBarOfTheDefaultHas490625) {
 }
 
 TEST(RectMesh, ConcreteCoversTheWholeSectionAndBarsDoNotReduceIt) {
-    for (auto changes : {std::initializer_list<std::pair<const char*, const char*>>{},
-                         {{"Edit1", "600"}, {"Edit2", "900"}, {"Edit3", "35"}, {"Edit12", "5"}, {"Edit13", "7"}}}) {
-        const SectionModel m = meshed(1, changes);
+    const SectionModel sections[] = {
+        meshed(1), meshed(1, {{"Edit1", "600"}, {"Edit2", "900"}, {"Edit3", "35"}, {"Edit12", "5"}, {"Edit13", "7"}})};
+    for (const SectionModel& m : sections) {
         const double concrete = total_area(m, FT_EDGE_CONCRETE) + total_area(m, FT_CORE_CONCRETE1);
-        EXPECT_NEAR(concrete, m.SEC_B * m.SEC_H, 1e-6);
+        EXPECT_NEAR(concrete, m.SEC_B * m.SEC_H, 1e-6) << m.SEC_B << " × " << m.SEC_H;
     }
 }
 
