@@ -172,11 +172,16 @@ int FormInputs::section_type() const {
     return index + 1;
 }
 
+// The label is looked up only for a refused text.
 double FormInputs::real(const std::string& control) const {
+    double value = 0.0;
+    if (try_parse_real(text(control), value)) return value;
     return parse_real(text(control), field_label(control, label_type()));
 }
 
 int FormInputs::integer(const std::string& control) const {
+    int value = 0;
+    if (try_parse_int(text(control), value)) return value;
     return parse_int(text(control), field_label(control, label_type()));
 }
 
