@@ -6,6 +6,7 @@
 
 #include "model/section_file.h"
 #include "text/input_error.h"
+#include "text/parse.h"
 
 namespace zelqor {
 
@@ -31,10 +32,10 @@ RegisterCommand::RegisterCommand(const char* name, const char* description, Comm
 int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app{"Zelqor: fiber analysis of column cross-sections"};
     app.require_subcommand(1);
-    int type = 0;
+    std::string type_text;
     std::string section_file;
     std::vector<std::string> sets;
-    app.add_option("--type", type, "section type 1 to 8 (sets ComboBox1)");
+    app.add_option("--type", type_text, "section type 1 to 8 (sets ComboBox1)");
     app.add_option("--section", section_file, "read the inputs from a section file (.zsec)");
     app.add_option("--set", sets, "CONTROL=TEXT: set the text of an input control")->take_all();
 
@@ -63,7 +64,8 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
             ctx.inputs = file.inputs;
             give_colours(file, ctx.model);
         }
-        if (type != 0) {
+        if (app.count("--type") != 0) {
+            const int type = parse_int(type_text, "--type");
             if (type < 1 || type > 8) {
                 throw InputError("“--type”为 " + std::to_string(type) + "，超出允许范围：截面类型应为 1 到 8。");
             }
