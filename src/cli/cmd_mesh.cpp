@@ -23,26 +23,34 @@ nlohmann::json fiber_json(const TFIB& f) {
             {"ES", f.ES}, {"FY", f.FY}, {"CONCTYPE", f.CONCTYPE}, {"STEELTYPE", f.STEELTYPE}};
 }
 
-void print_mesh(CliContext& ctx, bool json) {
+struct MeshOptions {
+    bool json = false;
+    bool summary = false;  // statistics only, no fiber list
+};
+
+void print_mesh(CliContext& ctx, const MeshOptions& options) {
     build_section(ctx.model, ctx.inputs);
     const SectionModel& m = ctx.model;
     const SectionStats s = CALC_RATIO(m);
     const auto texts = stats_texts(s);
-    if (json) {
+    if (options.json) {
         nlohmann::json j = {{"SEC_TYPE", m.SEC_TYPE}, {"NFIB", m.NFIB}, {"Ag", s.Ag},
                             {"Ac", s.Ac}, {"As", s.As}, {"Aa", s.Aa},
                             {"BAR_RATIO", s.bar_ratio}, {"STEEL_RATIO", s.steel_ratio}};
         nlohmann::json t;
         for (int k = 0; k < 6; ++k) t[kStatBoxes[k]] = texts[k];
         j["TEXTS"] = t;
-        nlohmann::json fibers = nlohmann::json::array();
-        for (int i = 1; i <= m.NFIB; ++i) fibers.push_back(fiber_json(m.FIB[i]));
-        j["FIB"] = std::move(fibers);
+        if (!options.summary) {
+            nlohmann::json fibers = nlohmann::json::array();
+            for (int i = 1; i <= m.NFIB; ++i) fibers.push_back(fiber_json(m.FIB[i]));
+            j["FIB"] = std::move(fibers);
+        }
         write_json(ctx.out, j);
         return;
     }
     ctx.out << "SEC_TYPE = " << m.SEC_TYPE << "\nNFib = " << m.NFIB << "\n";
     for (int k = 0; k < 6; ++k) ctx.out << kStatCaptions[k] << " = " << texts[k] << "\n";
+    if (options.summary) return;
     ctx.out << "\n" << "      #              X              Y              A   TY\n";
     for (int i = 1; i <= m.NFIB; ++i) {
         const TFIB& f = m.FIB[i];
@@ -52,9 +60,10 @@ void print_mesh(CliContext& ctx, bool json) {
 }
 
 void setup(CLI::App& sub, CliAction& action) {
-    auto json = std::make_shared<bool>(false);
-    sub.add_flag("--json", *json, "print one JSON object");
-    sub.callback([&action, json] { action = [json](CliContext& ctx) { print_mesh(ctx, *json); }; });
+    auto options = std::make_shared<MeshOptions>();
+    sub.add_flag("--json", options->json, "print one JSON object");
+    sub.add_flag("--summary", options->summary, "statistics only, without the fiber list");
+    sub.callback([&action, options] { action = [options](CliContext& ctx) { print_mesh(ctx, *options); }; });
 }
 
 const RegisterCommand registered("mesh", "fibers and statistics", setup);
