@@ -1,0 +1,21 @@
+#pragma once
+#include "ui/unit1.h"
+#include "ui/unit2.h"
+#include "ui/unit3.h"
+
+namespace zelqor {
+
+// The program's three windows, created in their start-up order: the main window (which runs
+// FormCreate), the result window, the about box. Only the main window is shown.
+struct AppWindows {
+    TForm1 form1;
+    TForm2 form2;
+    TForm3 form3;
+
+    AppWindows() {
+        form1.set_result_window(&form2);
+        form1.set_about_box(&form3);
+    }
+};
+
+}  // namespace zelqor

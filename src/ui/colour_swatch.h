@@ -1,0 +1,28 @@
+#pragma once
+#include <QColor>
+#include <QWidget>
+
+namespace zelqor {
+
+// A small filled rectangle showing a material's display colour; any mouse button on it asks
+// for a new colour.
+class ColourSwatch : public QWidget {
+    Q_OBJECT
+public:
+    ColourSwatch(const QString& name, const QColor& colour, QWidget* parent = nullptr);
+
+    QColor colour() const { return colour_; }
+    void set_colour(const QColor& colour);
+
+signals:
+    void mouse_down();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QColor colour_;
+};
+
+}  // namespace zelqor

@@ -1,0 +1,149 @@
+#include "ui/handler_runner.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QProgressBar>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <exception>
+#include <new>
+
+#include "ui/ui_services.h"
+
+namespace zelqor {
+
+namespace {
+
+bool is_user_input(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::TabletMove:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+HandlerRunner::HandlerRunner(QWidget* window)
+    : QObject(nullptr), window_(window), progress_timer_(new QTimer(this)) {
+    progress_timer_->setInterval(40);
+    connect(progress_timer_, &QTimer::timeout, this, [this] {
+        if (bar_ && task_) bar_->setValue(task_->percent());
+    });
+    connect(&watcher_, &QFutureWatcher<Commit>::finished, this, &HandlerRunner::finish);
+}
+
+HandlerRunner::~HandlerRunner() { cancel_and_wait(); }
+
+void HandlerRunner::run(const std::function<void()>& body) {
+    if (depth_ == 0 && busy_) {
+        waiting_.push_back(body);
+        return;
+    }
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(++d) {}
+        ~Depth() { --depth; }
+    } depth(depth_);
+    if (depth_ > 1) {
+        body();  // part of the handler that called it: a failure ends that one too
+        return;
+    }
+    try {
+        body();
+    } catch (const std::bad_alloc&) {
+        report(QStringLiteral("内存不足，无法完成这一步：请减少网格数量或划分点数。"));
+    } catch (const std::exception& e) {
+        report(QString::fromUtf8(e.what()));
+    } catch (...) {
+        report(QStringLiteral("发生未知错误，这一步没有完成。"));
+    }
+}
+
+void HandlerRunner::run_in_background(QProgressBar* bar, Work work) {
+    if (busy_) {
+        waiting_.push_back([this, bar, work] { run_in_background(bar, work); });
+        return;
+    }
+    start(bar, std::move(work));
+}
+
+void HandlerRunner::start(QProgressBar* bar, Work work) {
+    busy_ = true;
+    task_ = std::make_unique<BackgroundTask>();
+    bar_ = bar;
+    qApp->installEventFilter(this);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    progress_timer_->start();
+    BackgroundTask* task = task_.get();
+    watcher_.setFuture(QtConcurrent::run([work = std::move(work), task]() -> Commit {
+        try {
+            return work(*task);
+        } catch (...) {
+            std::exception_ptr failure = std::current_exception();
+            return [failure] { std::rethrow_exception(failure); };
+        }
+    }));
+}
+
+void HandlerRunner::finish() {
+    if (!busy_) return;  // abandoned by cancel_and_wait
+    progress_timer_->stop();
+    if (bar_ && task_) bar_->setValue(task_->percent());
+    Commit commit = watcher_.result();
+    task_.reset();
+    busy_ = false;
+    qApp->removeEventFilter(this);
+    QApplication::restoreOverrideCursor();
+    run(commit);
+    drain();
+}
+
+void HandlerRunner::drain() {
+    while (!busy_ && !waiting_.empty()) {
+        std::function<void()> next = std::move(waiting_.front());
+        waiting_.pop_front();
+        run(next);
+    }
+    if (!busy_) emit idle();
+}
+
+void HandlerRunner::cancel_and_wait() {
+    waiting_.clear();
+    if (!busy_) return;
+    task_->cancel();
+    watcher_.waitForFinished();
+    progress_timer_->stop();
+    busy_ = false;
+    task_.reset();
+    qApp->removeEventFilter(this);
+    QApplication::restoreOverrideCursor();
+}
+
+void HandlerRunner::report(const QString& message) { ui_services().show_message(window_, message); }
+
+bool HandlerRunner::eventFilter(QObject* watched, QEvent* event) {
+    if (busy_ && watched->isWidgetType() && is_user_input(event->type())) return true;
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace zelqor

@@ -1,0 +1,11 @@
+#include <QApplication>
+
+#include "ui/app_windows.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zelqor"));
+    zelqor::AppWindows windows;
+    windows.form1.show();
+    return app.exec();
+}

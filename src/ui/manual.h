@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+
+namespace zelqor {
+
+// The manual pages shipped with the program (docs/): the operating instructions, the use of
+// the OpenSees commands, and what is new.
+inline const QString kManualPage = QStringLiteral("manual.html");
+inline const QString kOpenSeesPage = QStringLiteral("opensees.html");
+inline const QString kNewsPage = QStringLiteral("news.html");
+
+// The path of a manual page: docs/ beside the program (an installed copy) or else the source
+// tree's docs/.
+QString manual_page_path(const QString& page);
+
+// The program's version text, shown in the status bar and the about box.
+QString program_version_text();
+
+}  // namespace zelqor

@@ -1,0 +1,75 @@
+#include "ui/ui_controls.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/form_captions.h"
+#include "ui/image_box.h"
+
+namespace zelqor {
+
+QLabel* make_label(QWidget* parent, const QString& text, const QString& name) {
+    auto* label = new QLabel(text, parent);
+    if (!name.isEmpty()) label->setObjectName(name);
+    return label;
+}
+
+QLineEdit* make_edit(QWidget* parent, const QString& name, int width) {
+    auto* edit = new QLineEdit(default_text(name), parent);
+    edit->setObjectName(name);
+    edit->setFixedWidth(width);
+    return edit;
+}
+
+QLineEdit* make_output_box(QWidget* parent, const QString& name, int width) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setFixedWidth(width);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, QColor(0xA6, 0xCA, 0xF0));  // sky blue
+    box->setPalette(palette);
+    return box;
+}
+
+QPushButton* make_button(QWidget* parent, const QString& name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QComboBox* make_combo(QWidget* parent, const QString& name, const QStringList& items) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(false);
+    combo->addItems(items);
+    combo->setCurrentIndex(default_text(name).toInt());
+    return combo;
+}
+
+QGroupBox* make_group(QWidget* parent, const QString& title, const QString& name) {
+    auto* group = new QGroupBox(title, parent);
+    if (!name.isEmpty()) group->setObjectName(name);
+    return group;
+}
+
+QFrame* make_picture_panel(QWidget* parent, ImageBox*& image, const QString& name, int width,
+                           int height) {
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(1);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(1, 1, 1, 1);
+    image = new ImageBox(name, width, height, panel);
+    layout->addWidget(image);
+    panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return panel;
+}
+
+}  // namespace zelqor

@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace zelqor {
+
+class ImageBox;
+
+// Builders for the window's controls. Each control carries its system name as object name;
+// input controls start from their default text in the one table of controls.
+
+QLabel* make_label(QWidget* parent, const QString& text, const QString& name = {});
+// An edit box named `name` holding its default text.
+QLineEdit* make_edit(QWidget* parent, const QString& name, int width = 64);
+// A read-only output box (statistics) with a sky-blue background.
+QLineEdit* make_output_box(QWidget* parent, const QString& name, int width = 76);
+QPushButton* make_button(QWidget* parent, const QString& name, const QString& caption);
+// A fixed drop-down list with `items`, its default item selected.
+QComboBox* make_combo(QWidget* parent, const QString& name, const QStringList& items);
+QGroupBox* make_group(QWidget* parent, const QString& title, const QString& name = {});
+// A picture control of width × height pixels inside a panel with a lowered bevel.
+QFrame* make_picture_panel(QWidget* parent, ImageBox*& image, const QString& name, int width,
+                           int height);
+
+}  // namespace zelqor

@@ -1,0 +1,41 @@
+#pragma once
+#include <QColor>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace zelqor {
+
+// What a window asks of the person or the desktop: messages, file and colour dialogs, opening
+// a document in the browser. The program shows real dialogs; tests install their own answers.
+class UiServices {
+public:
+    virtual ~UiServices() = default;
+
+    // The program's one error message box.
+    virtual void show_message(QWidget* parent, const QString& text) = 0;
+
+    // A file to read; nothing when the person cancels.
+    virtual std::optional<QString> open_file(QWidget* parent, const QString& title) = 0;
+
+    // A file to write. `filter` is a dialog filter ("JPG图片 (*.jpg)"), `suggested` the name
+    // offered, `suffix` the extension (without the dot) added to a name typed without one.
+    virtual std::optional<QString> save_file(QWidget* parent, const QString& title,
+                                             const QString& filter, const QString& suggested,
+                                             const QString& suffix) = 0;
+
+    // A colour, starting from `initial`; nothing when the person cancels.
+    virtual std::optional<QColor> choose_colour(QWidget* parent, const QColor& initial) = 0;
+
+    // Opens a local document in the person's browser; a failure is ignored.
+    virtual void open_document(const QString& path) = 0;
+};
+
+// The services the windows use: the desktop's own until a test installs others.
+UiServices& ui_services();
+
+// Installs `services` (not owned) for the windows; nullptr restores the desktop's own.
+void set_ui_services(UiServices* services);
+
+}  // namespace zelqor

@@ -1,0 +1,140 @@
+#pragma once
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+#include "model/form_inputs.h"
+#include "model/section_model.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QScrollBar;
+class QTabWidget;
+
+namespace zelqor {
+
+class ColourSwatch;
+class HandlerRunner;
+class ImageBox;
+class TForm2;
+class TForm3;
+
+// The main window: eight pages, the menu and the status bar. It owns the section model; its
+// handlers collect the texts of the controls, run the chains of the core and show the results.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds the window and runs FormCreate.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    const SectionModel& model() const { return model_; }
+
+    // The texts of every input control, as a chain reads them.
+    FormInputs inputs() const;
+
+    // True while a long chain runs (input is held back until it ends).
+    bool busy() const;
+
+    // The two other windows of the program, created after this one.
+    void set_result_window(TForm2* form) { result_window_ = form; }
+    void set_about_box(TForm3* form) { about_box_ = form; }
+
+signals:
+    // No chain runs and no handler waits: the window shows the results of everything asked.
+    void idle();
+
+public slots:
+    void FormCreate();
+    void PageControl1Change();
+
+    // Page "截面输入".
+    void ComboBox1Change();
+    void Button1Click();
+    void Image11Click();
+
+    // Pages "混凝土本构" and "钢材本构".
+    void Shape1MouseDown();
+    void Shape2MouseDown();
+    void Shape3MouseDown();
+    void Shape4MouseDown();
+    void Shape5MouseDown();
+
+    // Menu.
+    void N6Click();
+    void N19Click();
+    void N20Click();
+    void N110Click();
+    void N21Click();
+    void N25Click();
+    void N22Click();
+    void N23Click();
+    void N24Click();
+    void N13Click();
+    void N14Click();
+    void PM1Click();
+    void MM1Click();
+    void PMM1Click();
+    void N16Click();
+    void N7Click();
+    void N9Click();
+    void N27Click();
+    void OPENSEES1Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Window construction, one page each.
+    QWidget* build_section_page();
+    QWidget* build_concrete_page();
+    QWidget* build_steel_page();
+    QWidget* build_pm_page();
+    QWidget* build_mm_page();
+    QWidget* build_forces_page();
+    QWidget* build_surface_page();
+    QWidget* build_opensees_page();
+    void build_menu();
+    void build_status_bar();
+    void connect_handlers();
+
+    // The control named `name`; every name the handlers use exists.
+    template <class T>
+    T* named(const QString& name) const {
+        T* widget = findChild<T*>(name);
+        if (!widget) throw std::logic_error("the window has no control " + name.toStdString());
+        return widget;
+    }
+    QLineEdit* edit(const QString& name) const;
+    ImageBox* image(const QString& name) const;
+    QPushButton* button(const QString& name) const;
+
+    // Shows page `index` without running the page-change handler.
+    void select_page(int index);
+    // The "截面类型" menu items: page 0, item `index` of ComboBox1, ComboBox1Change.
+    void choose_section_type(int index);
+    // The menu items that show a page and run the page-change handler.
+    void show_page(int index);
+    // Relabels the section panel for the section type of ComboBox1 (no chain).
+    void relabel_section_panel();
+    // Runs `body` as one handler inside the window's error boundary.
+    void handle(const std::function<void()>& body);
+    // Asks for a colour for one swatch and its model colour.
+    void choose_colour(ColourSwatch* swatch, Colour& colour);
+    // Opens one of the manual pages shipped in docs/.
+    void open_manual(const QString& page);
+
+    SectionModel model_;
+    HandlerRunner* runner_;
+    TForm2* result_window_ = nullptr;
+    TForm3* about_box_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    bool selecting_page_ = false;
+    int wheel_delta_ = 0;
+};
+
+}  // namespace zelqor

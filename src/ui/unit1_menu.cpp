@@ -1,0 +1,147 @@
+// The main menu, the status bar and the menu handlers.
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include "ui/manual.h"
+#include "ui/unit1.h"
+#include "ui/unit3.h"
+
+namespace zelqor {
+
+namespace {
+
+QAction* add_item(QMenu* menu, QObject* owner, const QString& name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setParent(owner);  // found by name from the window
+    action->setObjectName(name);
+    return action;
+}
+
+}  // namespace
+
+void TForm1::build_menu() {
+    QMenuBar* bar = menuBar();
+
+    QMenu* file = bar->addMenu(QStringLiteral("文件"));
+    // No section file format exists yet: the two items stay disabled.
+    add_item(file, this, QStringLiteral("N2"), QStringLiteral("打开截面"))->setEnabled(false);
+    add_item(file, this, QStringLiteral("N3"), QStringLiteral("保存截面"))->setEnabled(false);
+    file->addSeparator();
+    connect(add_item(file, this, QStringLiteral("N6"), QStringLiteral("退出")),
+            &QAction::triggered, this, &TForm1::N6Click);
+
+    QMenu* types = bar->addMenu(QStringLiteral("截面类型"));
+    const std::pair<const char*, void (TForm1::*)()> type_items[] = {
+        {"N19", &TForm1::N19Click}, {"N20", &TForm1::N20Click}, {"N110", &TForm1::N110Click},
+        {"N21", &TForm1::N21Click}, {"N25", &TForm1::N25Click}, {"N22", &TForm1::N22Click},
+        {"N23", &TForm1::N23Click}, {"N24", &TForm1::N24Click}};
+    const std::vector<std::string>& names = section_type_names();
+    for (std::size_t i = 0; i < std::size(type_items); ++i) {
+        connect(add_item(types, this, QString::fromLatin1(type_items[i].first),
+                         QString::fromStdString(names[i])),
+                &QAction::triggered, this, type_items[i].second);
+    }
+
+    QMenu* laws = bar->addMenu(QStringLiteral("材料本构"));
+    connect(add_item(laws, this, QStringLiteral("N13"), QStringLiteral("混凝土本构")),
+            &QAction::triggered, this, &TForm1::N13Click);
+    connect(add_item(laws, this, QStringLiteral("N14"), QStringLiteral("钢材本构")),
+            &QAction::triggered, this, &TForm1::N14Click);
+
+    QMenu* analysis = bar->addMenu(QStringLiteral("截面分析"));
+    connect(add_item(analysis, this, QStringLiteral("PM1"), QStringLiteral("PM曲线分析")),
+            &QAction::triggered, this, &TForm1::PM1Click);
+    connect(add_item(analysis, this, QStringLiteral("MM1"), QStringLiteral("MM曲线分析")),
+            &QAction::triggered, this, &TForm1::MM1Click);
+    connect(add_item(analysis, this, QStringLiteral("PMM1"), QStringLiteral("PMM三维曲面")),
+            &QAction::triggered, this, &TForm1::PMM1Click);
+    analysis->addSeparator();
+    connect(add_item(analysis, this, QStringLiteral("N16"), QStringLiteral("导入内力")),
+            &QAction::triggered, this, &TForm1::N16Click);
+    analysis->addSeparator();
+    // The analysis report has no function yet.
+    add_item(analysis, this, QStringLiteral("N18"), QStringLiteral("分析报告"))->setEnabled(false);
+
+    QMenu* help = bar->addMenu(QStringLiteral("帮助"));
+    connect(add_item(help, this, QStringLiteral("N7"), QStringLiteral("关于软件")),
+            &QAction::triggered, this, &TForm1::N7Click);
+    connect(add_item(help, this, QStringLiteral("N9"), QStringLiteral("操作说明")),
+            &QAction::triggered, this, &TForm1::N9Click);
+    connect(add_item(help, this, QStringLiteral("N27"), QStringLiteral("软件最新资讯")),
+            &QAction::triggered, this, &TForm1::N27Click);
+    connect(add_item(help, this, QStringLiteral("OPENSEES1"),
+                     QStringLiteral("关于OPENSEES代码使用")),
+            &QAction::triggered, this, &TForm1::OPENSEES1Click);
+}
+
+void TForm1::build_status_bar() {
+    auto* bar = new QStatusBar(this);
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(19);
+    auto panel = [bar](const QString& text, int width, int stretch) {
+        auto* label = new QLabel(text, bar);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (width > 0) label->setFixedWidth(width);
+        bar->addPermanentWidget(label, stretch);
+    };
+    panel(QStringLiteral("编制"), 50, 0);
+    panel(QStringLiteral("Orlend 博士"), 120, 0);
+    panel(program_version_text(), 0, 1);
+    setStatusBar(bar);
+}
+
+void TForm1::select_page(int index) {
+    selecting_page_ = true;
+    pages_->setCurrentIndex(index);
+    selecting_page_ = false;
+}
+
+void TForm1::choose_section_type(int index) {
+    handle([&] {
+        select_page(0);
+        named<QComboBox>(QStringLiteral("ComboBox1"))->setCurrentIndex(index);
+        ComboBox1Change();
+    });
+}
+
+void TForm1::show_page(int index) {
+    handle([&] {
+        select_page(index);
+        PageControl1Change();
+    });
+}
+
+void TForm1::N6Click() { close(); }
+void TForm1::N19Click() { choose_section_type(0); }
+void TForm1::N20Click() { choose_section_type(1); }
+void TForm1::N110Click() { choose_section_type(2); }
+void TForm1::N21Click() { choose_section_type(3); }
+void TForm1::N25Click() { choose_section_type(4); }
+void TForm1::N22Click() { choose_section_type(5); }
+void TForm1::N23Click() { choose_section_type(6); }
+void TForm1::N24Click() { choose_section_type(7); }
+void TForm1::N13Click() { show_page(1); }
+void TForm1::N14Click() { show_page(2); }
+void TForm1::PM1Click() { show_page(3); }
+void TForm1::MM1Click() { show_page(4); }
+void TForm1::PMM1Click() { show_page(6); }
+void TForm1::N16Click() { show_page(5); }
+
+void TForm1::N7Click() {
+    if (!about_box_) return;
+    about_box_->show();
+    about_box_->raise();
+    about_box_->activateWindow();
+}
+
+void TForm1::N9Click() { open_manual(kManualPage); }
+void TForm1::N27Click() { open_manual(kNewsPage); }
+void TForm1::OPENSEES1Click() { open_manual(kOpenSeesPage); }
+void TForm1::Image11Click() { open_manual(kManualPage); }
+
+}  // namespace zelqor

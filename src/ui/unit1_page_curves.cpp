@@ -1,0 +1,157 @@
+// Pages "PM曲线" and "MM曲线": the curve pictures, their settings, buttons and progress bars.
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "ui/form_captions.h"
+#include "ui/image_box.h"
+#include "ui/ui_controls.h"
+#include "ui/unit1.h"
+
+namespace zelqor {
+
+namespace {
+
+const QString kReadoutStart = QStringLiteral("内力值 = ");
+
+// A group of caption / edit rows.
+QGroupBox* settings_group(QWidget* page, const QString& title, const QStringList& edits) {
+    auto* group = make_group(page, title);
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setVerticalSpacing(3);
+    int r = 0;
+    for (const QString& name : edits) {
+        grid->addWidget(make_label(group, row_caption(name)), r, 0);
+        grid->addWidget(make_edit(group, name, 70), r, 1);
+        ++r;
+    }
+    return group;
+}
+
+QProgressBar* progress_bar(QWidget* page, const QString& name) {
+    auto* bar = new QProgressBar(page);
+    bar->setObjectName(name);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    bar->setFixedHeight(16);
+    return bar;
+}
+
+// A curve picture with its title above and its read-out below.
+QVBoxLayout* plot_column(QWidget* page, const QString& title, const QString& image_name,
+                         int width, int height, const QString& readout_name) {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(2);
+    if (!title.isEmpty()) column->addWidget(make_label(page, title));
+    ImageBox* picture = nullptr;
+    column->addWidget(make_picture_panel(page, picture, image_name, width, height));
+    column->addWidget(make_label(page, kReadoutStart, readout_name));
+    return column;
+}
+
+// The page's buttons in a grid of two rows.
+QGridLayout* button_grid(QWidget* page, const std::vector<std::pair<QString, QString>>& buttons) {
+    auto* grid = new QGridLayout;
+    grid->setSpacing(6);
+    int k = 0;
+    for (const auto& [name, caption] : buttons) {
+        grid->addWidget(make_button(page, name, caption), k % 2, k / 2);
+        ++k;
+    }
+    grid->setRowStretch(2, 1);
+    return grid;
+}
+
+}  // namespace
+
+QWidget* TForm1::build_pm_page() {
+    auto* page = new QWidget;
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->setSpacing(6);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(8);
+    top->addLayout(plot_column(page, QStringLiteral("X方向PM曲线(角度=0度)"),
+                               QStringLiteral("Image2"), 388, 391, QStringLiteral("Label68")));
+    top->addLayout(plot_column(page, QStringLiteral("Y方向PM曲线(角度=90度)"),
+                               QStringLiteral("Image3"), 388, 391, QStringLiteral("Label69")));
+    top->addStretch(1);
+    outer->addLayout(top);
+
+    auto* settings = new QHBoxLayout;
+    settings->addWidget(settings_group(page, QStringLiteral("计算参数"), {"Edit32", "Edit33"}));
+    settings->addWidget(
+        settings_group(page, QStringLiteral("迭代设置"), {"Edit52", "Edit53", "Edit60"}));
+    settings->addSpacing(12);
+    settings->addLayout(button_grid(page, {{"Button2", "绘制PM"},
+                                           {"Button9", "显示内力点"},
+                                           {"Button5", "导出文本"},
+                                           {"Button16", "保存PMX图片"},
+                                           {"Button17", "保存PMY图片"}}));
+    settings->addStretch(1);
+    outer->addLayout(settings);
+    outer->addWidget(progress_bar(page, QStringLiteral("ProgressBar1")));
+    outer->addStretch(1);
+    return page;
+}
+
+QWidget* TForm1::build_mm_page() {
+    auto* page = new QWidget;
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->setSpacing(6);
+
+    auto* level_row = new QHBoxLayout;
+    level_row->addWidget(make_label(page, row_caption(QStringLiteral("Edit30"))));
+    level_row->addWidget(make_edit(page, QStringLiteral("Edit30"), 90));
+    level_row->addWidget(make_button(page, QStringLiteral("Button8"), QStringLiteral("输入轴力")));
+    level_row->addSpacing(30);
+    level_row->addWidget(make_label(page, row_caption(QStringLiteral("ComboBox7"))));
+    level_row->addWidget(make_combo(page, QStringLiteral("ComboBox7"),
+                                    {QStringLiteral("X方向PM曲线"), QStringLiteral("Y方向PM曲线")}));
+    level_row->addStretch(1);
+    outer->addLayout(level_row);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(4);
+    middle->addLayout(
+        plot_column(page, QString(), QStringLiteral("Image4"), 388, 391, QStringLiteral("Label74")));
+    auto* level_bar = new QScrollBar(Qt::Vertical, page);
+    level_bar->setObjectName(QStringLiteral("ScrollBar1"));
+    level_bar->setRange(0, 100);
+    level_bar->setFixedHeight(393);
+    middle->addWidget(level_bar, 0, Qt::AlignTop);
+    middle->addLayout(
+        plot_column(page, QString(), QStringLiteral("Image5"), 391, 391, QStringLiteral("Label73")));
+    middle->addStretch(1);
+    outer->addLayout(middle);
+
+    auto* settings = new QHBoxLayout;
+    settings->addWidget(
+        settings_group(page, QStringLiteral("计算参数"), {"Edit34", "Edit35", "Edit64"}));
+    settings->addWidget(
+        settings_group(page, QStringLiteral("迭代设置"), {"Edit61", "Edit62", "Edit63"}));
+    settings->addSpacing(12);
+    settings->addLayout(button_grid(page, {{"Button3", "显示PM曲线"},
+                                           {"Button7", "生成MM曲线"},
+                                           {"Button12", "显示内力点"},
+                                           {"Button6", "导出文本"},
+                                           {"Button14", "保存MM图片"}}));
+    settings->addStretch(1);
+    outer->addLayout(settings);
+    outer->addWidget(progress_bar(page, QStringLiteral("ProgressBar2")));
+    outer->addStretch(1);
+    return page;
+}
+
+}  // namespace zelqor

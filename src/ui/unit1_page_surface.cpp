@@ -1,0 +1,82 @@
+// Pages "PMM三维曲面" and "OpenSEES截面代码".
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/fonts.h"
+#include "ui/form_captions.h"
+#include "ui/image_box.h"
+#include "ui/ui_controls.h"
+#include "ui/unit1.h"
+
+namespace zelqor {
+
+QWidget* TForm1::build_surface_page() {
+    auto* page = new QWidget;
+    auto* columns = new QHBoxLayout(page);
+    columns->setContentsMargins(6, 6, 6, 6);
+    columns->setSpacing(10);
+    ImageBox* view = nullptr;
+    columns->addWidget(make_picture_panel(page, view, QStringLiteral("Image12"), 639, 504), 0,
+                       Qt::AlignTop);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(8);
+    right->addWidget(make_button(page, QStringLiteral("Button19"), QStringLiteral("绘制PMM曲面")));
+    auto* group = make_group(page, group_caption(QStringLiteral("Edit65")));
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 4, 6, 6);
+    grid->setVerticalSpacing(3);
+    int r = 0;
+    for (const QString& name : {QStringLiteral("Edit65"), QStringLiteral("Edit66"),
+                               QStringLiteral("Edit67")}) {
+        grid->addWidget(make_label(group, row_caption(name)), r, 0);
+        grid->addWidget(make_edit(group, name, 70), r, 1);
+        ++r;
+    }
+    grid->addWidget(make_button(group, QStringLiteral("Button24"), QStringLiteral("输入比例")), r,
+                    0, 1, 2);
+    right->addWidget(group);
+    right->addWidget(
+        make_button(page, QStringLiteral("Button18"), QStringLiteral("生成三维PMM曲面图")));
+    auto* bar = new QProgressBar(page);
+    bar->setObjectName(QStringLiteral("ProgressBar3"));
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    bar->setFixedHeight(16);
+    right->addWidget(bar);
+    right->addStretch(1);
+    columns->addLayout(right, 1);
+    return page;
+}
+
+QWidget* TForm1::build_opensees_page() {
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->setSpacing(4);
+    column->addWidget(make_label(page, QStringLiteral("OPENSEES纤维截面命令流")));
+    auto* memo = new QPlainTextEdit(page);
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setFont(fixed_pitch_font());
+    column->addWidget(memo, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(
+        make_button(page, QStringLiteral("Button20"), QStringLiteral("生成OPENSEES代码")));
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    return page;
+}
+
+}  // namespace zelqor

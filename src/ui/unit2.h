@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+class QPlainTextEdit;
+
+namespace zelqor {
+
+// The result window "分析结果": the key points of the curves as a fixed-width text, which the
+// person copies or saves.
+class TForm2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+
+    // The report text, one entry per line.
+    QStringList lines() const;
+    // Replaces the text with `lines` and brings the window forward.
+    void show_lines(const QStringList& lines);
+
+public slots:
+    void Button1Click();  // copies the text to the clipboard
+
+private:
+    QPlainTextEdit* memo_;
+};
+
+}  // namespace zelqor

@@ -1,0 +1,41 @@
+#include "ui/unit3.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/fonts.h"
+#include "ui/image_box.h"
+#include "ui/logo.h"
+#include "ui/manual.h"
+#include "ui/ui_controls.h"
+
+namespace zelqor {
+
+TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("关于软件"));
+    setFont(window_font());
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 12);
+    column->setSpacing(8);
+    auto* logo = new ImageBox(QStringLiteral("Image1"), 199, 63, this);
+    logo->set_picture(zelqor_logo(199, 63));
+    column->addWidget(logo, 0, Qt::AlignHCenter);
+    for (const QString& line :
+         {QStringLiteral("ZELQOR v1.4(截面分析程序)正式版(2020-04-20)"),
+          QStringLiteral("纤维法柱截面分析：PM曲线、MM曲线、PMM三维曲面"),
+          QStringLiteral("编制：Orlend 博士"), program_version_text()}) {
+        column->addWidget(make_label(this, line), 0, Qt::AlignHCenter);
+    }
+    auto* okay = make_button(this, QStringLiteral("Button1"), QStringLiteral("Okay"));
+    column->addWidget(okay, 0, Qt::AlignHCenter);
+    connect(okay, &QPushButton::clicked, this, &TForm3::Button1Click);
+    setFixedSize(sizeHint());
+}
+
+void TForm3::Button1Click() { close(); }
+
+}  // namespace zelqor

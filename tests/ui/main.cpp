@@ -1,0 +1,16 @@
+// Runs every window test class offscreen, in one application.
+#include <QApplication>
+#include <QTest>
+
+#include "test_registry.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    int failed = 0;
+    for (const auto& make : test_registry()) {
+        std::unique_ptr<QObject> test = make();
+        failed += QTest::qExec(test.get(), argc, argv);
+    }
+    return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,91 @@
+// Menus, pages, the about box and the help pages.
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "test_registry.h"
+#include "window_fixture.h"
+
+class NavigationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void section_type_menu_switches_to_page_0_and_rebuilds();
+    void menu_items_select_their_pages();
+    void items_without_a_function_are_disabled();
+    void about_box_opens_beside_the_window_and_okay_closes_it();
+    void help_items_open_the_shipped_manual_pages();
+};
+
+void NavigationTest::section_type_menu_switches_to_page_0_and_rebuilds() {
+    WindowFixture w;
+    w.select_page(3);
+    QVERIFY(w.wait_idle());
+    w.trigger("N24");  // "矩形叠合柱"
+    QCOMPARE(w.control<QTabWidget>("PageControl1")->currentIndex(), 0);
+    QCOMPARE(w.control<QComboBox>("ComboBox1")->currentIndex(), 7);
+    QCOMPARE(w.form().model().SEC_TYPE, 8);
+    QVERIFY(w.form().model().NFIB != 248);
+    // The tube's concrete is both added (type 2) and deducted (type 31): the concrete area stays
+    // the gross area, and the steel of the tube shows as steel area.
+    QCOMPARE(w.text("Edit36"), QStringLiteral("4840000"));
+    QVERIFY(w.text("Edit38") != QStringLiteral("0"));
+
+    // The same item again rebuilds the same section from the panel as it stands.
+    w.type("Edit1", "2000");
+    w.trigger("N24");
+    QCOMPARE(w.text("Edit36"), QStringLiteral("4400000"));
+    QVERIFY(w.services.messages.isEmpty());
+}
+
+void NavigationTest::menu_items_select_their_pages() {
+    WindowFixture w;
+    auto* pages = w.control<QTabWidget>("PageControl1");
+    const std::pair<const char*, int> items[] = {{"N13", 1}, {"N14", 2}, {"PM1", 3}, {"MM1", 4},
+                                                 {"N16", 5}, {"PMM1", 6}, {"N19", 0}};
+    for (const auto& [item, page] : items) {
+        w.trigger(item);
+        QVERIFY(w.wait_idle());
+        QCOMPARE(pages->currentIndex(), page);
+    }
+    QVERIFY(w.services.messages.isEmpty());
+}
+
+void NavigationTest::items_without_a_function_are_disabled() {
+    WindowFixture w;
+    for (const char* name : {"N2", "N3", "N18"}) {
+        auto* item = w.form().findChild<QAction*>(name);
+        QVERIFY(item);
+        QVERIFY(!item->isEnabled());
+    }
+}
+
+void NavigationTest::about_box_opens_beside_the_window_and_okay_closes_it() {
+    WindowFixture w;
+    w.trigger("N7");
+    QVERIFY(w.about_box().isVisible());
+    QVERIFY(!w.about_box().isModal());
+    auto* okay = w.about_box().findChild<QPushButton*>("Button1");
+    QCOMPARE(okay->text(), QStringLiteral("Okay"));
+    QTest::mouseClick(okay, Qt::LeftButton);
+    QVERIFY(!w.about_box().isVisible());
+}
+
+void NavigationTest::help_items_open_the_shipped_manual_pages() {
+    WindowFixture w;
+    w.trigger("N9");
+    w.trigger("N27");
+    w.trigger("OPENSEES1");
+    QCOMPARE(w.services.opened_documents.size(), 3);
+    QStringList names;
+    for (const QString& path : w.services.opened_documents) {
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        names << QFileInfo(path).fileName();
+    }
+    QCOMPARE(names, (QStringList{"manual.html", "news.html", "opensees.html"}));
+}
+
+REGISTER_UI_TEST(NavigationTest);
+#include "tst_navigation.moc"
