@@ -58,13 +58,13 @@ QVBoxLayout* plot_column(QWidget* page, const QString& title, const QString& ima
     return column;
 }
 
-// The page's buttons in a grid of two rows.
+// The page's buttons in rows of three.
 QGridLayout* button_grid(QWidget* page, const std::vector<std::pair<QString, QString>>& buttons) {
     auto* grid = new QGridLayout;
     grid->setSpacing(6);
     int k = 0;
     for (const auto& [name, caption] : buttons) {
-        grid->addWidget(make_button(page, name, caption), k % 2, k / 2);
+        grid->addWidget(make_button(page, name, caption), k / 3, k % 3);
         ++k;
     }
     grid->setRowStretch(2, 1);

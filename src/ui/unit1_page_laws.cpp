@@ -40,6 +40,7 @@ QVBoxLayout* material_column(QWidget* page, const MaterialGroup& g, const QStrin
     auto* law_row = new QHBoxLayout;
     law_row->addWidget(
         new ColourSwatch(QString::fromLatin1(g.swatch), to_qcolor(g.colour), group));
+    law_row->addSpacing(4);
     law_row->addWidget(make_label(group, row_caption(QString::fromLatin1(g.selector))));
     law_row->addWidget(make_combo(group, QString::fromLatin1(g.selector), laws), 1);
     grid->addLayout(law_row, 0, 0, 1, 2);
