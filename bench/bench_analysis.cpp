@@ -1,0 +1,133 @@
+// Speed of the section analysis, in fiber evaluations per second ("items_per_second").
+// Each case runs with 1 and with 2 threads (the argument).
+#include <benchmark/benchmark.h>
+#include <omp.h>
+
+#include <cmath>
+#include <vector>
+
+#include "analysis/capacity.h"
+#include "analysis/mm_curve.h"
+#include "analysis/pm_curve.h"
+#include "analysis/settings.h"
+#include "analysis/sweep_kernel.h"
+#include "materials/section_build.h"
+#include "surface/pmm_surface.h"
+
+namespace zelqor {
+namespace {
+
+SectionModel built(const FormInputs& in) {
+    SectionModel m;
+    build_section(m, in);
+    CALC_NMAX(m);
+    return m;
+}
+
+FormInputs fine_inputs() {
+    FormInputs in = FormInputs::defaults();
+    in.set("ComboBox1", "2");  // type 3
+    in.set("Edit12", "60");
+    in.set("Edit13", "60");
+    in.set("Edit50", "24");
+    in.set("Edit51", "24");
+    in.set("Edit33", "20");
+    in.set("Edit35", "72");
+    return in;
+}
+
+// Fiber evaluations of one Mx-My curve (the end planes of a sweep are never chosen, so they are
+// not evaluated) and of one P-M curve.
+double mm_evaluations(const SectionModel& m, const MmSettings& s) {
+    return double(s.NMM + 1) * s.sweep.K * (s.sweep.N - 1) * m.NFIB;
+}
+double pm_evaluations(const SectionModel& m, const PmSettings& s) {
+    return double(s.NPM - 1) * s.sweep.K * (s.sweep.N + 1) * m.NFIB;
+}
+
+void BM_DefaultPmCurves(benchmark::State& state) {
+    omp_set_num_threads(int(state.range(0)));
+    const FormInputs in = FormInputs::defaults();
+    const SectionModel m = built(in);
+    const PmSettings s = read_pm_settings(in);
+    for (auto _ : state) {
+        Progress progress;
+        benchmark::DoNotOptimize(compute_pm_points(m, s, {0.0, 90.0}, progress));
+    }
+    state.SetItemsProcessed(int64_t(state.iterations() * 2 * pm_evaluations(m, s)));
+}
+
+void BM_DefaultMmCurve(benchmark::State& state) {
+    omp_set_num_threads(int(state.range(0)));
+    const FormInputs in = FormInputs::defaults();
+    const SectionModel m = built(in);
+    const MmSettings s = read_mm_settings(in);
+    for (auto _ : state) {
+        Progress progress;
+        benchmark::DoNotOptimize(compute_mm_curves(m, s, {0.0}, progress));
+    }
+    state.SetItemsProcessed(int64_t(state.iterations() * mm_evaluations(m, s)));
+}
+
+// The whole "生成三维PMM曲面图" chain: section, capacities, NPM − 1 curves, tables.
+void surface_case(benchmark::State& state, const FormInputs& in) {
+    omp_set_num_threads(int(state.range(0)));
+    const SectionModel m = built(in);
+    const MmSettings s = read_mm_settings(in);
+    const int NPM = read_npm(in);
+    for (auto _ : state) {
+        SectionModel target;
+        Progress progress;
+        run_surface_chain(target, in, progress);
+        benchmark::DoNotOptimize(target.NODE.data());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations() * (NPM - 1) * mm_evaluations(m, s)));
+    state.counters["fibers"] = m.NFIB;
+}
+
+void BM_DefaultSurface(benchmark::State& state) { surface_case(state, FormInputs::defaults()); }
+void BM_FineSurface(benchmark::State& state) { surface_case(state, fine_inputs()); }
+
+// One thread, one instruction set: the fiber loop alone, a Mx-My curve of the default section.
+void BM_KernelDefaultMm(benchmark::State& state, SweepIsa isa) {
+    if (!sweep_isa_supported(isa)) {
+        state.SkipWithError("not supported by this processor");
+        return;
+    }
+    omp_set_num_threads(1);
+    const FormInputs in = FormInputs::defaults();
+    const SectionModel m = built(in);
+    const SearchSection sec = make_search_section(m);
+    const MmSettings s = read_mm_settings(in);
+    std::vector<double> u(sec.fibers.size());
+    const MmDirection dir = mm_direction(5, 36);
+    for (size_t i = 0; i < u.size(); ++i) u[i] = dir.t * sec.fibers[i].X - sec.fibers[i].Y;
+    const double sq = std::sqrt(1 + dir.t * dir.t);
+    const int block = sweep_block_planes(isa);
+    double C[kMaxBlockPlanes], phi[kMaxBlockPlanes];
+    for (int k = 0; k < block; ++k) {
+        C[k] = -800.0 + 100.0 * k;
+        phi[k] = 0.0035 / 1500;
+    }
+    PlaneSums out[kMaxBlockPlanes];
+    for (auto _ : state) {
+        sweep_block(isa, sec, u.data(), sq, block, C, phi, out);
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations() * block * m.NFIB));
+    (void)s;
+}
+
+BENCHMARK(BM_DefaultPmCurves)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefaultMmCurve)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefaultSurface)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FineSurface)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KernelDefaultMm, plain, SweepIsa::Plain);
+BENCHMARK_CAPTURE(BM_KernelDefaultMm, sse2, SweepIsa::Sse2);
+BENCHMARK_CAPTURE(BM_KernelDefaultMm, avx2, SweepIsa::Avx2);
+BENCHMARK_CAPTURE(BM_KernelDefaultMm, avx512, SweepIsa::Avx512);
+
+}  // namespace
+}  // namespace zelqor
+
+BENCHMARK_MAIN();

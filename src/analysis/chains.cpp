@@ -1,0 +1,45 @@
+#include "analysis/chains.h"
+
+#include "analysis/capacity.h"
+#include "analysis/mm_curve.h"
+#include "analysis/pm_curve.h"
+#include "analysis/settings.h"
+#include "materials/section_build.h"
+
+namespace zelqor {
+
+SectionModel section_workspace(const SectionModel& m) {
+    SectionModel work;
+    static_cast<SectionVars&>(work) = m;
+    return work;
+}
+
+void commit_section(SectionModel& m, SectionModel& work) {
+    static_cast<SectionVars&>(m) = work;
+    m.FIB = std::move(work.FIB);
+    m.NFIB = work.NFIB;
+}
+
+void run_pm_chain(SectionModel& m, const FormInputs& in, Progress& progress) {
+    SectionModel work = section_workspace(m);
+    build_section(work, in);
+    const PmSettings s = read_pm_settings(in);
+    CALC_NMAX(work);
+    const std::vector<PmPoints> curves = compute_pm_points(work, s, {0.0, 90.0}, progress);
+    commit_section(m, work);
+    m.NMAX = work.NMAX;
+    m.NMIN = work.NMIN;
+    for (const PmPoints& c : curves) store_pm_curve(m, s.NPM, c);
+    progress.report(0);
+}
+
+void run_mm_chain(SectionModel& m, const FormInputs& in, double level, Progress& progress) {
+    SectionModel work = section_workspace(m);
+    build_section(work, in);
+    const MmSettings s = read_mm_settings(in);
+    const std::vector<MmPoints> curves = compute_mm_curves(work, s, {level}, progress);
+    commit_section(m, work);
+    store_mm_curve(m, s.NMM, level, curves.front());
+}
+
+}  // namespace zelqor

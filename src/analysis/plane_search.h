@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+#include "analysis/progress.h"
+#include "analysis/search_section.h"
+#include "analysis/settings.h"
+#include "analysis/sweep_kernel.h"
+
+namespace zelqor {
+
+// Strain scale φ of a trial plane whose corners lie at signed distances d_min..d_max: the least
+// of εcu/d_min (d_min < 0), 0.01/d_min (d_min > 0), 0.01/d_max (d_max > 0), εcu/d_max
+// (d_max < 0), each 1e20 when its condition fails. A corner exactly on the line sets no limit.
+double strain_scale(double d_min, double d_max, double ecu);
+
+// The one rule in which the two searches differ: the P-M search may choose the end planes of a
+// sweep (j = 0 and N), the Mx-My search only the planes between them.
+enum class EndPlanes { Selectable, Excluded };
+
+// Work space of one thread, reused from point to point.
+struct SearchScratch {
+    std::vector<double> u;  // t·X − Y of every fiber for the current slope
+};
+
+// The sweep-and-narrow search for one slope t: K sweeps of trial planes y = t·x + C across
+// the bounding rectangle, each choosing the plane whose axial force −S/1000 is closest to
+// `target` (ties to the larger offset index) and narrowing the next sweep to the two intervals
+// around it. Returns the sums of the plane chosen in the last sweep. Stops early, returning
+// false, when `progress` is cancelled.
+bool search_plane(const SearchSection& sec, double t, double target, const SweepSettings& s,
+                  EndPlanes ends, SweepIsa isa, SearchScratch& scratch, const Progress& progress,
+                  PlaneSums& result);
+
+}  // namespace zelqor

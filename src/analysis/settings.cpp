@@ -1,0 +1,60 @@
+#include "analysis/settings.h"
+
+#include <climits>
+#include <string>
+
+#include "text/format.h"
+#include "text/input_error.h"
+#include "text/parse.h"
+
+namespace zelqor {
+
+namespace {
+
+// The analysis settings sit on the curve pages, whose labels do not change with the section type.
+[[noreturn]] void refuse(const FormInputs& in, const char* control, const std::string& allowed) {
+    throw InputError("“" + field_label(control, 1) + "”为 " + std::string(trim_blanks(in.text(control))) +
+                     "，超出允许范围：" + allowed + "。");
+}
+
+int read_count(const FormInputs& in, const char* control, int least, int most) {
+    const int value = in.integer(control);
+    if (value < least || value > most) {
+        refuse(in, control,
+               most == INT_MAX ? "应为不小于 " + format_int(least) + " 的整数"
+                               : "应为 " + format_int(least) + " 到 " + format_int(most) + " 之间的整数");
+    }
+    return value;
+}
+
+SweepSettings read_sweep(const FormInputs& in, const char* k, const char* n, int least_n,
+                         const char* lambda, const char* ecu) {
+    SweepSettings s;
+    s.K = read_count(in, k, 1, INT_MAX);
+    s.N = read_count(in, n, least_n, INT_MAX);
+    s.lambda = in.real(lambda);
+    if (!(s.lambda > 0)) refuse(in, lambda, "应为正数");
+    s.ecu = in.real(ecu);
+    return s;
+}
+
+}  // namespace
+
+int read_npm(const FormInputs& in) { return read_count(in, "Edit33", 0, kMaxCurveIntervals); }
+int read_nmm(const FormInputs& in) { return read_count(in, "Edit35", 1, kMaxCurveIntervals); }
+
+PmSettings read_pm_settings(const FormInputs& in) {
+    PmSettings s;
+    s.NPM = read_npm(in);
+    s.sweep = read_sweep(in, "Edit52", "Edit53", 1, "Edit60", "Edit32");
+    return s;
+}
+
+MmSettings read_mm_settings(const FormInputs& in) {
+    MmSettings s;
+    s.NMM = read_nmm(in);
+    s.sweep = read_sweep(in, "Edit61", "Edit62", 2, "Edit63", "Edit34");
+    return s;
+}
+
+}  // namespace zelqor

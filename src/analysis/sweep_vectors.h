@@ -1,0 +1,29 @@
+#pragma once
+
+namespace zelqor {
+
+// GCC vector types of L doubles and the matching comparison masks (all bits set in a true lane).
+template <int L>
+struct VecOf;
+template <>
+struct VecOf<1> {
+    typedef double type __attribute__((vector_size(8)));
+    typedef long mask __attribute__((vector_size(8)));
+};
+template <>
+struct VecOf<2> {
+    typedef double type __attribute__((vector_size(16)));
+    typedef long mask __attribute__((vector_size(16)));
+};
+template <>
+struct VecOf<4> {
+    typedef double type __attribute__((vector_size(32)));
+    typedef long mask __attribute__((vector_size(32)));
+};
+template <>
+struct VecOf<8> {
+    typedef double type __attribute__((vector_size(64)));
+    typedef long mask __attribute__((vector_size(64)));
+};
+
+}  // namespace zelqor

@@ -1,0 +1,147 @@
+#include "surface/pmm_surface.h"
+
+#include <algorithm>
+
+#include "analysis/capacity.h"
+#include "analysis/chains.h"
+#include "analysis/settings.h"
+#include "materials/section_build.h"
+#include "text/format.h"
+#include "text/input_error.h"
+
+namespace zelqor {
+
+namespace {
+
+void check_surface_size(int NPM, int NMM) {
+    const long long nodes = (static_cast<long long>(NPM) + 1) * (static_cast<long long>(NMM) + 1);
+    if (nodes > kMaxSurfaceNodes) {
+        throw InputError("曲面网格过密：“" + field_label("Edit33", 1) + "”为 " + format_int(NPM) +
+                         "、“" + field_label("Edit35", 1) + "”为 " + format_int(NMM) + " 时曲面有 " +
+                         format_int(nodes) + " 个节点，超过上限 " + format_int(kMaxSurfaceNodes) +
+                         " 个。请减少划分点数。");
+    }
+}
+
+TNODE at(TNODE node, double X, double Y, double Z) {
+    node.X = X;
+    node.Y = Y;
+    node.Z = Z;
+    return node;
+}
+
+}  // namespace
+
+double pmm_level(int i, int NPM, double NMIN, double NMAX) {
+    return static_cast<double>(i) / NPM * (NMAX - NMIN) + NMIN;
+}
+
+void store_pmm_levels(SectionModel& m, const std::vector<MmPoints>& curves) {
+    const int NPM = m.NPM, NMM = m.NMM;
+    m.PMM_P.resize(static_cast<size_t>(NPM) + 1);
+    m.PMM_X.resize(static_cast<size_t>(NPM) + 1);
+    m.PMM_Y.resize(static_cast<size_t>(NPM) + 1);
+    for (size_t i = 0; i <= static_cast<size_t>(NPM); ++i) {
+        m.PMM_X[i].resize(static_cast<size_t>(NMM) + 1);
+        m.PMM_Y[i].resize(static_cast<size_t>(NMM) + 1);
+    }
+    double x_max = 0, y_max = 0;
+    for (int i = 1; i <= NPM - 1; ++i) {
+        const MmPoints& c = curves[static_cast<size_t>(i - 1)];
+        for (size_t j = 1; j <= static_cast<size_t>(NMM); ++j) {
+            m.PMM_X[static_cast<size_t>(i)][j] = c.X[j];
+            m.PMM_Y[static_cast<size_t>(i)][j] = c.Y[j];
+            x_max = std::max(x_max, c.X[j]);
+            y_max = std::max(y_max, c.Y[j]);
+        }
+        m.PMM_P[static_cast<size_t>(i)] = pmm_level(i, NPM, m.NMIN, m.NMAX);
+    }
+    for (size_t j = 1; j <= static_cast<size_t>(NMM); ++j) {
+        m.PMM_X[0][j] = m.PMM_Y[0][j] = 0;
+        m.PMM_X[static_cast<size_t>(NPM)][j] = m.PMM_Y[static_cast<size_t>(NPM)][j] = 0;
+    }
+    m.PMM_P[0] = m.NMIN;
+    m.PMM_P[static_cast<size_t>(NPM)] = m.NMAX;
+
+    m.AXIS_NODE[1] = at(m.AXIS_NODE[1], 0, 0, 0);
+    m.AXIS_NODE[2] = at(m.AXIS_NODE[2], 1.1 * x_max, 0, 0);
+    m.AXIS_NODE[3] = at(m.AXIS_NODE[3], 0, 1.1 * y_max, 0);
+    m.AXIS_NODE[4] = at(m.AXIS_NODE[4], 0, 0, 1.1 * m.NMAX);
+    m.AXIS_FRAME[1] = {1, 2, 4};
+    m.AXIS_FRAME[2] = {1, 3, 4};
+    m.AXIS_FRAME[3] = {1, 4, 4};
+}
+
+void GEN_PMM_NODE(SectionModel& m) {
+    const size_t NPM = static_cast<size_t>(m.NPM), NMM = static_cast<size_t>(m.NMM);
+    m.NODE.resize((NPM + 1) * (NMM + 1) + 1);
+    size_t k = 0;
+    for (size_t i = 0; i <= NPM; ++i) {
+        for (size_t j = 1; j <= NMM; ++j) {
+            ++k;
+            m.NODE[k] = at(m.NODE[k], m.PMM_X[i][j], m.PMM_Y[i][j], m.PMM_P[i]);
+        }
+    }
+    m.NNODE = static_cast<int>(k);
+
+    m.FNODE.resize(static_cast<size_t>(m.NLOAD) + 1);
+    for (size_t n = 1; n <= static_cast<size_t>(m.NLOAD); ++n) {
+        const TFORCE& f = m.FORCE[n];
+        m.FNODE[n] = at(m.FNODE[n], f.MX * m.AMP_MX, f.MY * m.AMP_MY, f.P * m.AMP_P);
+    }
+    m.NFNODE = m.NLOAD;
+}
+
+void GEN_PMM_LINE(SectionModel& m) {
+    const int NPM = m.NPM, NMM = m.NMM;
+    m.FRAME.resize(2 * (static_cast<size_t>(NPM) + 1) * (static_cast<size_t>(NMM) + 1) + 1);
+    size_t k = 0;
+    for (int i = 0; i <= NPM; ++i) {
+        for (int j = 1; j <= NMM; ++j) {
+            ++k;
+            m.FRAME[k] = j < NMM ? TFRAME{i * NMM + j, i * NMM + j + 1, 1}
+                                 : TFRAME{i * NMM + NMM, i * NMM + 1, 2};
+        }
+    }
+    for (int i = 0; i <= NPM - 1; ++i) {
+        for (int j = 1; j <= NMM; ++j) {
+            ++k;
+            m.FRAME[k] = {i * NMM + j, (i + 1) * NMM + j, 3};
+        }
+    }
+    m.NFRAME = static_cast<int>(k);
+}
+
+void run_surface_chain(SectionModel& m, const FormInputs& in, Progress& progress) {
+    const int NMM = read_nmm(in);
+    const int NPM = read_npm(in);
+    check_surface_size(NPM, NMM);
+    SectionModel work = section_workspace(m);
+    build_section(work, in);
+    CALC_NMAX(work);
+
+    std::vector<double> levels;
+    for (int i = 1; i <= NPM - 1; ++i) levels.push_back(pmm_level(i, NPM, work.NMIN, work.NMAX));
+    std::vector<MmPoints> curves;
+    MmSettings s;
+    if (!levels.empty()) {
+        s = read_mm_settings(in);
+        curves = compute_mm_curves(work, s, levels, progress);
+    }
+
+    commit_section(m, work);
+    m.NMAX = work.NMAX;
+    m.NMIN = work.NMIN;
+    m.NMM = NMM;
+    m.NPM = NPM;
+    if (!levels.empty()) store_mm_curve(m, s.NMM, levels.back(), curves.back());
+    store_pmm_levels(m, curves);
+    GEN_PMM_NODE(m);
+    GEN_PMM_LINE(m);
+    m.VIEW_SCALE = 1;
+    m.VIEW_ANG1 = 0;
+    m.VIEW_ANG2 = -90;
+    progress.report(0);
+}
+
+}  // namespace zelqor

@@ -1,0 +1,77 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "analysis/capacity.h"
+#include "materials/section_build.h"
+#include "model/form_inputs.h"
+#include "model/section_model.h"
+
+namespace zelqor::testing {
+
+// The default inputs with some texts changed.
+inline FormInputs inputs_with(std::initializer_list<std::pair<const char*, const char*>> texts) {
+    FormInputs in = FormInputs::defaults();
+    for (const auto& [control, text] : texts) in.set(control, text);
+    return in;
+}
+
+// A model with its section built (fibers, materials) and its capacities.
+inline SectionModel built(const FormInputs& in) {
+    SectionModel m;
+    build_section(m, in);
+    CALC_NMAX(m);
+    return m;
+}
+
+// Equal to the last bit (so 0 and −0 differ, and NaN equals itself).
+inline ::testing::AssertionResult same_bits(const std::vector<double>& a, const std::vector<double>& b) {
+    if (a.size() != b.size()) {
+        return ::testing::AssertionFailure() << "sizes " << a.size() << " and " << b.size();
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::bit_cast<std::uint64_t>(a[i]) != std::bit_cast<std::uint64_t>(b[i])) {
+            return ::testing::AssertionFailure()
+                   << "element " << i << ": " << a[i] << " and " << b[i];
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Everything the analysis chains may write, for checking that a refused or cancelled chain
+// left the model as it was.
+inline void expect_same_results(const SectionModel& a, const SectionModel& b) {
+    EXPECT_EQ(a.SEC_B, b.SEC_B);
+    EXPECT_EQ(a.SEC_TYPE, b.SEC_TYPE);
+    EXPECT_EQ(a.NDIV_X, b.NDIV_X);
+    EXPECT_EQ(a.NFIB, b.NFIB);
+    ASSERT_EQ(a.FIB.size(), b.FIB.size());
+    for (size_t i = 0; i < a.FIB.size(); ++i) {
+        EXPECT_EQ(a.FIB[i].X, b.FIB[i].X);
+        EXPECT_EQ(a.FIB[i].FC, b.FIB[i].FC);
+    }
+    EXPECT_EQ(a.NMAX, b.NMAX);
+    EXPECT_EQ(a.NMIN, b.NMIN);
+    EXPECT_EQ(a.NPM, b.NPM);
+    EXPECT_TRUE(same_bits(a.PMX_P, b.PMX_P));
+    EXPECT_TRUE(same_bits(a.PMX_M, b.PMX_M));
+    EXPECT_TRUE(same_bits(a.PMY_P, b.PMY_P));
+    EXPECT_TRUE(same_bits(a.PMY_M, b.PMY_M));
+    EXPECT_EQ(a.NMM, b.NMM);
+    EXPECT_EQ(a.P_LEVEL, b.P_LEVEL);
+    EXPECT_TRUE(same_bits(a.MM_X, b.MM_X));
+    EXPECT_TRUE(same_bits(a.MM_Y, b.MM_Y));
+    EXPECT_TRUE(same_bits(a.PMM_P, b.PMM_P));
+    EXPECT_EQ(a.NNODE, b.NNODE);
+    EXPECT_EQ(a.NODE.size(), b.NODE.size());
+    EXPECT_EQ(a.NFRAME, b.NFRAME);
+    EXPECT_EQ(a.VIEW_SCALE, b.VIEW_SCALE);
+    EXPECT_EQ(a.VIEW_ANG2, b.VIEW_ANG2);
+}
+
+}  // namespace zelqor::testing

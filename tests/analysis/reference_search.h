@@ -1,0 +1,120 @@
+#pragma once
+// A plain transcription of the sweep-and-narrow searches: one trial plane at a time, every
+// fiber of the model's table in order through CONCRETE01 and STEEL01, work arrays of N + 1
+// planes. The fast searches must give exactly its bits.
+#include <cmath>
+#include <vector>
+
+#include "materials/laws.h"
+#include "model/section_model.h"
+
+namespace zelqor::reference {
+
+constexpr double kDeg = 0.017453292519943295;
+
+struct Sums {
+    double S = 0, Sx = 0, Sy = 0;
+};
+
+// One trial plane. A fiber's stress starts as it stands in a fresh table (0): the laws leave it
+// so for a law code other than 1.
+inline Sums plane(const SectionModel& m, double t, double C, double phi) {
+    Sums r;
+    for (int i = 1; i <= m.NFIB; ++i) {
+        const TFIB& f = m.FIB[static_cast<size_t>(i)];
+        const double d = (t * f.X - f.Y + C) / std::sqrt(1 + t * t);
+        const double EE = phi * d;
+        double SS = 0;
+        if (f.TY == 0 || f.TY == 1 || f.TY == 2) SS = CONCRETE01(f.FC, f.E0, f.FCU, f.ECU, SS, EE, f.CONCTYPE);
+        if (f.TY == 31) SS = -CONCRETE01(f.FC, f.E0, f.FCU, f.ECU, SS, EE, f.CONCTYPE);
+        if (f.TY == 11 || f.TY == 12) SS = STEEL01(f.ES, f.FY, SS, EE, f.STEELTYPE);
+        r.S = r.S + SS * f.A;
+        r.Sx = r.Sx + SS * f.A * f.Y;
+        r.Sy = r.Sy + SS * f.A * f.X;
+    }
+    return r;
+}
+
+// Least of the four limits; a corner exactly on the line sets none.
+inline double scale(double dmin, double dmax, double ecu) {
+    double phi = 1e20;
+    if (dmin < 0) phi = std::fmin(phi, ecu / dmin);
+    if (dmin > 0) phi = std::fmin(phi, 0.01 / dmin);
+    if (dmax > 0) phi = std::fmin(phi, 0.01 / dmax);
+    if (dmax < 0) phi = std::fmin(phi, ecu / dmax);
+    return phi;
+}
+
+// The sums of the plane chosen in the last sweep. P-M: `ends` true (j from 0 to N);
+// Mx-My: false (j from 1 to N − 1).
+inline Sums search(const SectionModel& m, double t, double target, int K, int N, double lambda,
+                   double ecu, bool ends) {
+    const double B = m.SEC_B, H = m.SEC_H;
+    const double x[4] = {-B / 2, B / 2, B / 2, -B / 2}, y[4] = {-H / 2, -H / 2, H / 2, H / 2};
+    double cmax = -HUGE_VAL, cmin = HUGE_VAL;
+    for (int k = 0; k < 4; ++k) {
+        cmax = std::fmax(cmax, y[k] - t * x[k]);
+        cmin = std::fmin(cmin, y[k] - t * x[k]);
+    }
+    double up = lambda * cmax, low = lambda * cmin;
+    std::vector<double> P(N + 1);
+    std::vector<Sums> sums(N + 1);
+    int s = 0;
+    for (int sweep = 0; sweep < K; ++sweep) {
+        for (int j = 0; j <= N; ++j) {
+            const double C = low + (double(j) / N) * (up - low);
+            double dmin = HUGE_VAL, dmax = -HUGE_VAL;
+            for (int k = 0; k < 4; ++k) {
+                const double d = (t * x[k] - y[k] + C) / std::sqrt(1 + t * t);
+                dmin = std::fmin(dmin, d);
+                dmax = std::fmax(dmax, d);
+            }
+            sums[j] = plane(m, t, C, scale(dmin, dmax, ecu));
+            P[j] = -sums[j].S / 1000;
+        }
+        const int first = ends ? 0 : 1, last = ends ? N : N - 1;
+        s = first;
+        for (int j = first; j <= last; ++j) {
+            if (std::fabs(P[j] - target) <= std::fabs(P[s] - target)) s = j;
+        }
+        const double old_low = low, old_up = up;
+        low = old_low + (double(s - 1) / N) * (old_up - old_low);
+        up = old_low + (double(s + 1) / N) * (old_up - old_low);
+    }
+    return sums[s];
+}
+
+struct Curve {
+    std::vector<double> P, M;  // P-M: points 1..NPM−1
+    std::vector<double> X, Y;  // Mx-My: points 0..NMM
+};
+
+inline Curve pm_curve(const SectionModel& m, int NPM, int K, int N, double lambda, double ecu, double ANG) {
+    Curve c;
+    for (int i = 1; i <= NPM - 1; ++i) {
+        const double target = (m.NMAX - m.NMIN) / NPM * i + m.NMIN;
+        const Sums r = search(m, std::tan(ANG * kDeg), target, K, N, lambda, ecu, true);
+        c.P.push_back(-r.S / 1000);
+        c.M.push_back(std::fabs((ANG == 0 ? r.Sx : r.Sy) / 1000000));
+    }
+    return c;
+}
+
+inline Curve mm_curve(const SectionModel& m, int NMM, int K, int N, double lambda, double ecu, double level) {
+    Curve c;
+    for (int j = 0; j <= NMM; ++j) {
+        const double a = (j * 360) / double(NMM) * kDeg;
+        double t = std::tan(a);
+        if (t >= 100) t = 100;
+        if (t <= -100) t = -100;
+        if (0 <= t && t < 0.001) t = 0.0001;
+        if (-0.001 < t && t < 0) t = -0.0001;
+        const double g = std::cos(a) < 0 ? -1 : 1;
+        const Sums r = search(m, t, level, K, N, lambda, ecu, false);
+        c.X.push_back(g * r.Sx / 1000000);
+        c.Y.push_back(g * r.Sy / 1000000);
+    }
+    return c;
+}
+
+}  // namespace zelqor::reference

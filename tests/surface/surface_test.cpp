@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/chains.h"
+#include "analysis/mm_curve.h"
+#include "surface/pmm_surface.h"
+#include "text/input_error.h"
+
+namespace zelqor {
+namespace {
+
+// A model with NPM levels of NMM points whose curves are simple numbers: point j of level i
+// has Mx = 10·i + j and My = −j.
+SectionModel stacked(int NPM, int NMM) {
+    SectionModel m;
+    m.NPM = NPM;
+    m.NMM = NMM;
+    m.NMIN = -2000;
+    m.NMAX = 10000;
+    std::vector<MmPoints> curves;
+    for (int i = 1; i <= NPM - 1; ++i) {
+        MmPoints c;
+        for (int j = 0; j <= NMM; ++j) {
+            c.X.push_back(10.0 * i + j);
+            c.Y.push_back(-j);
+        }
+        curves.push_back(c);
+    }
+    store_pmm_levels(m, curves);
+    GEN_PMM_NODE(m);
+    GEN_PMM_LINE(m);
+    return m;
+}
+
+TEST(Surface, DefaultCountsRingsAndMeridians) {
+    const SectionModel m = stacked(10, 36);
+    EXPECT_EQ(m.NNODE, 396);
+    EXPECT_EQ(m.NFRAME, 756);
+    int kinds[4] = {0, 0, 0, 0};
+    for (int k = 1; k <= m.NFRAME; ++k) ++kinds[m.FRAME[k].CL];
+    EXPECT_EQ(kinds[1], 396 - 11);
+    EXPECT_EQ(kinds[2], 11);
+    EXPECT_EQ(kinds[3], 360);
+    // The ring of level 3 runs 109, 110, ..., 144 and closes with (144, 109).
+    EXPECT_EQ(m.FRAME[3 * 36 + 1].I, 109);
+    EXPECT_EQ(m.FRAME[3 * 36 + 1].J, 110);
+    EXPECT_EQ(m.FRAME[4 * 36].I, 144);
+    EXPECT_EQ(m.FRAME[4 * 36].J, 109);
+    EXPECT_EQ(m.FRAME[4 * 36].CL, 2);
+    // The first meridian joins node 1 to node 37, the last node 360 to node 396.
+    EXPECT_EQ(m.FRAME[397].I, 1);
+    EXPECT_EQ(m.FRAME[397].J, 37);
+    EXPECT_EQ(m.FRAME[756].I, 360);
+    EXPECT_EQ(m.FRAME[756].J, 396);
+    EXPECT_EQ(m.NODE.size(), 11u * 37 + 1);
+    EXPECT_EQ(m.FRAME.size(), 2u * 11 * 37 + 1);
+}
+
+TEST(Surface, NodesOfTheEndLevelsAndTheLevelsBetween) {
+    const SectionModel m = stacked(10, 36);
+    for (int k = 1; k <= 36; ++k) {
+        EXPECT_EQ(m.NODE[k].X, 0);
+        EXPECT_EQ(m.NODE[k].Y, 0);
+        EXPECT_EQ(m.NODE[k].Z, -2000);
+        EXPECT_EQ(m.NODE[360 + k].Z, 10000);
+        EXPECT_EQ(m.NODE[360 + k].X, 0);
+    }
+    // Node i·36 + j is point j of level i, at level i/10 of the way from NMIN to NMAX; point 0
+    // of each curve is not used.
+    EXPECT_EQ(m.NODE[3 * 36 + 5].X, 35);
+    EXPECT_EQ(m.NODE[3 * 36 + 5].Y, -5);
+    EXPECT_EQ(m.NODE[3 * 36 + 5].Z, 0.3 * 12000 - 2000);
+    EXPECT_EQ(m.PMM_P[3], 0.3 * 12000 - 2000);
+    EXPECT_EQ(m.PMM_X[3][36], 66);
+    // Axes: 1.1 times the largest positive Mx (10·9 + 36) and My (none positive: 0), and NMAX.
+    EXPECT_DOUBLE_EQ(m.AXIS_NODE[2].X, 1.1 * 126);
+    EXPECT_EQ(m.AXIS_NODE[3].Y, 0);
+    EXPECT_DOUBLE_EQ(m.AXIS_NODE[4].Z, 11000);
+    EXPECT_EQ(m.AXIS_FRAME[3].J, 4);
+    EXPECT_EQ(m.AXIS_FRAME[3].CL, 4);
+}
+
+TEST(Surface, ForceCombinationsBecomeNodes) {
+    SectionModel m;
+    m.NPM = 2;
+    m.NMM = 4;
+    m.FORCE = {TFORCE{}, TFORCE{1500, -200, 300}};
+    m.NLOAD = 1;
+    m.AMP_P = 1.2;
+    m.AMP_MX = 1;
+    m.AMP_MY = 1;
+    store_pmm_levels(m, {MmPoints{{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}}});
+    GEN_PMM_NODE(m);
+    EXPECT_EQ(m.NFNODE, 1);
+    EXPECT_EQ(m.FNODE[1].X, -200);
+    EXPECT_EQ(m.FNODE[1].Y, 300);
+    EXPECT_EQ(m.FNODE[1].Z, 1800);
+    m.NLOAD = 0;
+    GEN_PMM_NODE(m);
+    EXPECT_EQ(m.NFNODE, 0);
+}
+
+// Regenerating keeps the pixels of the last picture in the nodes (the view fits the new
+// surface from them) and writes only the positions.
+TEST(Surface, RegeneratingKeepsThePixelsOfTheLastPicture) {
+    SectionModel m = stacked(3, 4);
+    m.NODE[5].DX = 17;
+    m.NODE[5].DY = 23;
+    m.AXIS_NODE[2].DX = 9;
+    std::vector<MmPoints> curves(2, MmPoints{{0, 7, 7, 7, 7}, {0, 1, 1, 1, 1}});
+    m.NPM = 3;
+    store_pmm_levels(m, curves);
+    GEN_PMM_NODE(m);
+    EXPECT_EQ(m.NODE[5].X, 7);
+    EXPECT_EQ(m.NODE[5].DX, 17);
+    EXPECT_EQ(m.NODE[5].DY, 23);
+    EXPECT_EQ(m.AXIS_NODE[2].DX, 9);
+}
+
+FormInputs coarse() {
+    FormInputs in = FormInputs::defaults();
+    for (auto [control, text] : {std::pair{"Edit12", "6"}, {"Edit13", "6"}, {"Edit33", "4"}, {"Edit35", "8"},
+                                 {"Edit61", "2"}, {"Edit62", "12"}}) {
+        in.set(control, text);
+    }
+    return in;
+}
+
+// The whole chain: levels i/NPM between the capacities, the last level's curve left in MM_X,
+// MM_Y and P_LEVEL, the view reset to scale 1, angles 0 and −90, and the progress back at 0.
+TEST(SurfaceChain, BuildsTheTablesAndResetsTheView) {
+    SectionModel m;
+    m.VIEW_SCALE = 7;
+    m.VIEW_ANG1 = 33;
+    m.VIEW_ANG2 = 12;
+    int last = -1;
+    Progress progress([&](int p) { last = p; });
+    run_surface_chain(m, coarse(), progress);
+    EXPECT_EQ(m.NPM, 4);
+    EXPECT_EQ(m.NMM, 8);
+    EXPECT_EQ(m.NNODE, 40);
+    EXPECT_EQ(m.NFRAME, 40 + 32);
+    EXPECT_EQ(m.PMM_P[0], m.NMIN);
+    EXPECT_EQ(m.PMM_P[4], m.NMAX);
+    EXPECT_EQ(m.PMM_P[2], 0.5 * (m.NMAX - m.NMIN) + m.NMIN);
+    EXPECT_EQ(m.P_LEVEL, m.PMM_P[3]);
+    for (int j = 1; j <= 8; ++j) EXPECT_EQ(m.PMM_X[3][j], m.MM_X[j]);
+    EXPECT_GT(m.AXIS_NODE[2].X, 0);
+    EXPECT_EQ(m.VIEW_SCALE, 1);
+    EXPECT_EQ(m.VIEW_ANG1, 0);
+    EXPECT_EQ(m.VIEW_ANG2, -90);
+    EXPECT_EQ(last, 0);
+}
+
+// One level (NPM = 1): only the two end rings, and no Mx-My curve is computed.
+TEST(SurfaceChain, FewLevelsGiveTheEndPointsOnly) {
+    SectionModel m;
+    FormInputs in = coarse();
+    in.set("Edit33", "1");
+    in.set("Edit61", "0");  // not read: there is no level to search
+    Progress progress;
+    run_surface_chain(m, in, progress);
+    EXPECT_EQ(m.NNODE, 16);
+    EXPECT_EQ(m.NFRAME, 16 + 8);
+    EXPECT_TRUE(m.MM_X.empty());
+}
+
+TEST(SurfaceChain, RefusedInputLeavesTheSurfaceAsItWas) {
+    SectionModel m;
+    Progress progress;
+    run_surface_chain(m, coarse(), progress);
+    const SectionModel before = m;
+    struct Case {
+        const char* control;
+        const char* text;
+        const char* part;
+    };
+    const Case cases[] = {
+        {"Edit35", "0", "MM曲线划分点数"},
+        {"Edit33", "-2", "轴力划分点数"},
+        {"Edit33", "1000000", "曲面网格过密"},
+        {"Edit62", "1", "MM曲线：内迭代步数N"},
+        {"Edit13", "1", "Y方向划分网格数量"},
+    };
+    for (const Case& c : cases) {
+        FormInputs in = coarse();
+        in.set(c.control, c.text);
+        try {
+            run_surface_chain(m, in, progress);
+            ADD_FAILURE() << c.control << "=" << c.text << " accepted";
+        } catch (const InputError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.part), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(m.NNODE, before.NNODE);
+        EXPECT_EQ(m.NFIB, before.NFIB);
+        EXPECT_EQ(m.PMM_P, before.PMM_P);
+        EXPECT_EQ(m.MM_X, before.MM_X);
+    }
+    Progress cancelled;
+    cancelled.cancel();
+    FormInputs other = coarse();
+    other.set("Edit33", "6");
+    EXPECT_THROW(run_surface_chain(m, other, cancelled), Cancelled);
+    EXPECT_EQ(m.NNODE, before.NNODE);
+    EXPECT_EQ(m.PMM_P, before.PMM_P);
+}
+
+}  // namespace
+}  // namespace zelqor
