@@ -1,0 +1,67 @@
+#include <CLI/CLI.hpp>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+
+#include "cli/cli_app.h"
+#include "cli/json_out.h"
+#include "forces/force_import.h"
+
+namespace zelqor {
+
+namespace {
+
+struct ForcesOptions {
+    std::string file;
+    std::string columns;  // "" (Edit54..Edit56) or "auto" (by header name)
+    bool json = false;
+};
+
+void print_statistics(std::ostream& out, const ForceStatisticsTable& rows) {
+    for (const auto& row : rows) {
+        for (size_t k = 0; k < row.size(); ++k) {
+            out << row[k];
+            if (k + 1 < row.size()) out << std::string(row[k].size() < 10 ? 10 - row[k].size() : 1, ' ');
+        }
+        out << "\n";
+    }
+}
+
+void print_forces(CliContext& ctx, const ForcesOptions& o) {
+    const ColumnChoice choice = o.columns == "auto" ? ColumnChoice::ByName : ColumnChoice::Numbered;
+    ForceImportView view;
+    LOAD_ETABS_FORCE(ctx.model, o.file, ctx.inputs, view, choice);
+    const SectionModel& m = ctx.model;
+    if (o.json) {
+        nlohmann::json forces = nlohmann::json::array();
+        for (int i = 1; i <= m.NLOAD; ++i) {
+            const TFORCE& f = m.FORCE[static_cast<size_t>(i)];
+            forces.push_back({f.P, f.MX, f.MY});
+        }
+        const nlohmann::json j = {{"NLOAD", m.NLOAD},     {"COL_P", m.COL_P},   {"COL_MX", m.COL_MX},
+                                  {"COL_MY", m.COL_MY},   {"AMP_P", m.AMP_P},   {"AMP_MX", m.AMP_MX},
+                                  {"AMP_MY", m.AMP_MY},   {"FORCE", std::move(forces)},
+                                  {"STATISTICS", view.statistics}};
+        write_json(ctx.out, j);
+        return;
+    }
+    ctx.out << view.count_caption << "\n"
+            << "COL_P = " << m.COL_P << ", COL_MX = " << m.COL_MX << ", COL_MY = " << m.COL_MY << "\n\n";
+    print_statistics(ctx.out, view.statistics);
+}
+
+void setup(CLI::App& sub, CliAction& action) {
+    auto o = std::make_shared<ForcesOptions>();
+    sub.add_option("FILE", o->file, "ETABS force file (comma-separated text)")->required();
+    sub.add_option("--columns", o->columns, "auto: find the columns P, M3 and M2 by header name")
+        ->check(CLI::IsMember({"auto"}));
+    sub.add_flag("--json", o->json, "print one JSON object");
+    sub.callback([&action, o] { action = [o](CliContext& ctx) { print_forces(ctx, *o); }; });
+}
+
+const RegisterCommand registered("forces", "imported force combinations and their statistics", setup);
+
+}  // namespace
+
+}  // namespace zelqor

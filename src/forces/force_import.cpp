@@ -1,0 +1,69 @@
+#include "forces/force_import.h"
+
+#include "text/file_io.h"
+#include "text/format.h"
+#include "text/input_error.h"
+
+namespace zelqor {
+
+namespace {
+
+const char* const kColumnBoxes[3] = {"Edit54", "Edit55", "Edit56"};
+
+int column_number(const FormInputs& in, const char* box) {
+    const int column = in.integer(box);
+    if (column < 1 || column > kCsvMaxFields) {
+        throw InputError("“" + field_label(box, 1) + "”为 " + format_int(column) +
+                         "，超出允许范围：列号应为 1 到 40 之间的整数。");
+    }
+    return column;
+}
+
+}  // namespace
+
+ForceSettings read_force_settings(const FormInputs& in, ColumnChoice choice) {
+    ForceSettings s;
+    s.AMP_P = in.real("Edit57");
+    s.AMP_MX = in.real("Edit58");
+    s.AMP_MY = in.real("Edit59");
+    if (choice == ColumnChoice::Numbered) {
+        ForceColumns c;
+        c.P = column_number(in, kColumnBoxes[0]);
+        c.MX = column_number(in, kColumnBoxes[1]);
+        c.MY = column_number(in, kColumnBoxes[2]);
+        s.columns = c;
+    }
+    return s;
+}
+
+std::string force_count_caption(int NLOAD) { return "导入内力组合的总数量 = " + format_int(NLOAD); }
+
+void LOAD_ETABS_FORCE(SectionModel& m, const std::string& path, const FormInputs& in, ForceImportView& view,
+                      ColumnChoice choice) {
+    const ForceSettings s = read_force_settings(in, choice);
+    ForceTable table = read_force_table(read_whole_file(path, kMaxForceFileBytes), s.columns);
+
+    ForceImportView shown{std::move(table.display), force_count_caption(table.NLOAD),
+                          FORCE_STATISTICS(table.FORCE, table.NLOAD)};
+
+    m.FORCE.swap(table.FORCE);
+    m.NLOAD = table.NLOAD;
+    m.COL_P = table.columns.P;
+    m.COL_MX = table.columns.MX;
+    m.COL_MY = table.columns.MY;
+    m.AMP_P = s.AMP_P;
+    m.AMP_MX = s.AMP_MX;
+    m.AMP_MY = s.AMP_MY;
+    view = std::move(shown);
+}
+
+void READ_FORCE_FACTORS(SectionModel& m, const FormInputs& in) {
+    const double p = in.real("Edit57");
+    const double mx = in.real("Edit58");
+    const double my = in.real("Edit59");
+    m.AMP_P = p;
+    m.AMP_MX = mx;
+    m.AMP_MY = my;
+}
+
+}  // namespace zelqor

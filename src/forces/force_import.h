@@ -1,0 +1,51 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "forces/force_reader.h"
+#include "forces/force_statistics.h"
+#include "model/form_inputs.h"
+#include "model/section_model.h"
+
+namespace zelqor {
+
+// Largest force file the import reads.
+constexpr std::size_t kMaxForceFileBytes = std::size_t(1) << 30;
+
+// What the import page shows about the last import: the file's lines (StringGrid1), the count
+// caption (Label66) and the governing combinations (StringGrid2).
+struct ForceImportView {
+    ForceDisplay display;
+    std::string count_caption = "导入内力组合的总数量";
+    ForceStatisticsTable statistics = FORCE_STATISTICS(std::vector<TFORCE>(1), 0);
+};
+
+// How the import finds the columns of P, MX and MY.
+enum class ColumnChoice {
+    Numbered,  // the column numbers in Edit54, Edit55, Edit56
+    ByName,    // the header's columns named P, M3 and M2
+};
+
+// The settings of an import, converted and checked: the factors of Edit57, Edit58, Edit59
+// and, for numbered columns, the column numbers of Edit54, Edit55, Edit56 (1 to 40).
+struct ForceSettings {
+    double AMP_P = 0.0, AMP_MX = 0.0, AMP_MY = 0.0;
+    std::optional<ForceColumns> columns;  // none: picked from the header by name
+};
+ForceSettings read_force_settings(const FormInputs& in, ColumnChoice choice);
+
+// "导入内力组合的总数量 = %d".
+std::string force_count_caption(int NLOAD);
+
+// Imports the force file at `path`: converts the settings, reads and checks the whole file,
+// then replaces FORCE, NLOAD, COL_P/COL_MX/COL_MY, AMP_P/AMP_MX/AMP_MY and `view` at once.
+// Any failure (bad setting, unreadable file, a field that is not a number) throws InputError
+// and leaves the model and `view` as they were.
+void LOAD_ETABS_FORCE(SectionModel& m, const std::string& path, const FormInputs& in, ForceImportView& view,
+                      ColumnChoice choice = ColumnChoice::Numbered);
+
+// The factor button: AMP_P, AMP_MX, AMP_MY from Edit57, Edit58, Edit59, all three converted
+// before any changes.
+void READ_FORCE_FACTORS(SectionModel& m, const FormInputs& in);
+
+}  // namespace zelqor

@@ -1,0 +1,170 @@
+#include "forces/force_reader.h"
+
+#include <climits>
+
+#include "text/format.h"
+#include "text/input_error.h"
+#include "text/parse.h"
+
+namespace zelqor {
+
+namespace {
+
+const char* const kColumnNames[3] = {"轴力P", "弯矩MX", "弯矩MY"};
+
+int column_of(const ForceColumns& c, int k) { return k == 0 ? c.P : (k == 1 ? c.MX : c.MY); }
+
+bool is_title_line(std::string_view line) { return trim_blanks(line).substr(0, 6) == "TABLE:"; }
+
+// A unit word such as "kN", "kN-m" or "tonf-m": some letters and no digit.
+bool is_unit_word(std::string_view field) {
+    bool has_letter = false;
+    for (char ch : field) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= '0' && c <= '9') return false;
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80) has_letter = true;
+    }
+    return has_letter;
+}
+
+bool is_units_row(const CsvFields& fields, const ForceColumns& c) {
+    for (int k = 0; k < 3; ++k) {
+        if (!is_unit_word(fields[static_cast<size_t>(column_of(c, k))])) return false;
+    }
+    return true;
+}
+
+bool equals_ignoring_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char ch) { return (ch >= 'A' && ch <= 'Z') ? char(ch - 'A' + 'a') : ch; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+// The text of a field for a message: at most 40 characters, cut at a character boundary.
+std::string shown(std::string_view text) {
+    const size_t kMaxChars = 40;
+    size_t chars = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (chars++ == kMaxChars) return std::string(text.substr(0, i)) + "…";
+    }
+    return std::string(text);
+}
+
+[[noreturn]] void refuse_field(int line_no, int column, int k, int field_count, std::string_view line,
+                               std::string_view field) {
+    const std::string where = "内力文件第 " + format_int(line_no) + " 行";
+    const std::string which = "第 " + format_int(column) + " 列（" + kColumnNames[k] + "）";
+    if (trim_blanks(line).empty()) {
+        throw InputError(where + "是空行：表头以下的每一行都应是一个内力组合，请删去空行后再导入。");
+    }
+    if (column > field_count) {
+        throw InputError(where + "只有 " + format_int(field_count) + " 列，读不到" + which +
+                         "：请检查列号设置或文件内容。");
+    }
+    if (field.empty()) {
+        throw InputError(where + which + "是空的：这一列应为数字，请检查列号设置或文件内容。");
+    }
+    throw InputError(where + which + "的内容“" + shown(field) +
+                     "”不是数值：这一列应为数字，例如 -1500、12.5 或 1.2e3，请检查列号设置或文件内容。");
+}
+
+void check_columns(const ForceColumns& c) {
+    for (int k = 0; k < 3; ++k) {
+        const int column = column_of(c, k);
+        if (column < 1 || column > kCsvMaxFields) {
+            throw InputError(std::string("“") + kColumnNames[k] + "”的列号为 " + format_int(column) +
+                             "，超出允许范围：列号应为 1 到 40 之间的整数。");
+        }
+    }
+}
+
+}  // namespace
+
+ForceDisplay::ForceDisplay(std::shared_ptr<const std::string> text, std::vector<LineSpan> lines, int header_row)
+    : text_(std::move(text)), lines_(std::move(lines)), header_row_(header_row) {}
+
+int ForceDisplay::row_count() const { return lines_.empty() ? 1 : static_cast<int>(lines_.size()); }
+
+ForceDisplayRow ForceDisplay::row(int row) const {
+    ForceDisplayRow cells;
+    if (row < 0 || static_cast<size_t>(row) >= lines_.size()) return cells;
+    const LineSpan span = lines_[static_cast<size_t>(row)];
+    CsvFields fields;
+    GETSTR(std::string_view(*text_).substr(span.begin, span.end - span.begin), fields);
+    for (int k = 0; k < kForceDisplayColumns; ++k) cells[static_cast<size_t>(k)] = std::string(fields[static_cast<size_t>(k + 1)]);
+    return cells;
+}
+
+ForceColumns pick_columns_by_name(const CsvFields& header) {
+    const char* const names[3] = {"P", "M3", "M2"};
+    int found[3] = {0, 0, 0};
+    for (int k = 0; k < 3; ++k) {
+        for (int column = 1; column <= kCsvMaxFields && found[k] == 0; ++column) {
+            if (equals_ignoring_case(header[static_cast<size_t>(column)], names[k])) found[k] = column;
+        }
+        if (found[k] == 0) {
+            throw InputError(std::string("内力文件的表头中没有名为“") + names[k] + "”的列（" + kColumnNames[k] +
+                             "）：按列名选择列时，表头应含有 P、M3 和 M2 三列；也可以改用列号导入。");
+        }
+    }
+    return {found[0], found[1], found[2]};
+}
+
+ForceTable read_force_table(std::string bytes, const std::optional<ForceColumns>& columns) {
+    if (columns) check_columns(*columns);
+    DecodedText decoded = decode_force_text(std::move(bytes));
+    if (decoded.text.size() > kMaxTextBytes) throw InputError("内力文件太大，无法读取。");
+    auto text = std::make_shared<const std::string>(std::move(decoded.text));
+    const std::string_view all(*text);
+    std::vector<LineSpan> lines = split_lines(all);
+    const auto line_text = [&](size_t i) { return all.substr(lines[i].begin, lines[i].end - lines[i].begin); };
+
+    size_t header = 0;
+    if (!lines.empty() && is_title_line(line_text(0))) header = 1;
+    CsvFields fields;
+    ForceColumns c{};
+    if (columns) {
+        c = *columns;
+    } else {
+        if (header >= lines.size()) throw InputError("内力文件没有表头行，无法按列名选择列：请改用列号导入。");
+        GETSTR(line_text(header), fields);
+        c = pick_columns_by_name(fields);
+    }
+    size_t first = header + 1;
+    if (first < lines.size()) {
+        GETSTR(line_text(first), fields);
+        if (is_units_row(fields, c)) ++first;
+    }
+    const size_t count = first < lines.size() ? lines.size() - first : 0;
+    if (count > static_cast<size_t>(INT_MAX - 1)) throw InputError("内力文件的行数太多，无法读取。");
+
+    ForceTable table;
+    table.FORCE.resize(count + 1);
+    for (size_t i = first; i < lines.size(); ++i) {
+        const std::string_view line = line_text(i);
+        const int field_count = GETSTR(line, fields);
+        double values[3];
+        for (int k = 0; k < 3; ++k) {
+            const int column = column_of(c, k);
+            const std::string_view field = fields[static_cast<size_t>(column)];
+            if (!try_parse_real(field, values[k])) {
+                refuse_field(static_cast<int>(i + 1), column, k, field_count, line, field);
+            }
+        }
+        TFORCE& f = table.FORCE[i - first + 1];
+        f.P = 0.0 - values[0];  // compression positive; a zero stays +0
+        f.MX = values[1];
+        f.MY = values[2];
+    }
+    table.NLOAD = static_cast<int>(count);
+    table.columns = c;
+    table.encoding = decoded.encoding;
+    table.display = ForceDisplay(std::move(text), std::move(lines), static_cast<int>(header));
+    return table;
+}
+
+}  // namespace zelqor

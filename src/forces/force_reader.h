@@ -1,0 +1,67 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forces/csv_fields.h"
+#include "forces/force_text.h"
+#include "model/section_model.h"
+
+namespace zelqor {
+
+// Column numbers (1..40) of P, MX and MY in a force file.
+struct ForceColumns {
+    int P = 0;
+    int MX = 0;
+    int MY = 0;
+};
+
+// The columns a force table shows: CSV_FIELD[1..10] of each line.
+constexpr int kForceDisplayColumns = 10;
+using ForceDisplayRow = std::array<std::string, kForceDisplayColumns>;
+
+// What the file holds, as the import table shows it: one row per line of the file (title,
+// header and units rows included), at least one row (the fixed title row). Rows are split
+// when asked for, so a large file costs its text and eight bytes per line.
+class ForceDisplay {
+public:
+    ForceDisplay() = default;
+    ForceDisplay(std::shared_ptr<const std::string> text, std::vector<LineSpan> lines, int header_row);
+
+    int row_count() const;
+    // Columns 1..10 of line `row` (counted from 0); empty cells for a row past the file.
+    ForceDisplayRow row(int row) const;
+    // The row that holds the header (0, or 1 under a "TABLE:" title line).
+    int header_row() const { return header_row_; }
+
+private:
+    std::shared_ptr<const std::string> text_;
+    std::vector<LineSpan> lines_;
+    int header_row_ = 0;
+};
+
+// A force file as read: the combinations and what the file holds.
+struct ForceTable {
+    std::vector<TFORCE> FORCE = std::vector<TFORCE>(1);  // used from index 1
+    int NLOAD = 0;
+    ForceColumns columns;
+    TextEncoding encoding = TextEncoding::Utf8;
+    ForceDisplay display;
+};
+
+// The columns named P, M3 and M2 in a header (case ignored): P is the axial force, M3 the
+// moment MX and M2 the moment MY. Throws InputError naming a column the header lacks.
+ForceColumns pick_columns_by_name(const CsvFields& header);
+
+// Reads the bytes of a force file. The first line is the header, unless it starts with
+// "TABLE:" (the title of newer ETABS exports), in which case the header is the second line.
+// A line right under the header whose P, MX and MY fields all hold unit words ("kN", "kN-m")
+// is the units row. Every later line is one combination: P is stored negated (ETABS writes
+// compression negative), MX and MY as read. `columns` gives the column numbers (1..40), or
+// none to pick them from the header by name. A field that is not a number throws InputError
+// naming the line, the column and the text.
+ForceTable read_force_table(std::string bytes, const std::optional<ForceColumns>& columns);
+
+}  // namespace zelqor

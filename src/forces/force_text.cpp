@@ -1,0 +1,207 @@
+#include "forces/force_text.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+#include "text/input_error.h"
+
+namespace zelqor {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+void append_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Length of the valid UTF-8 sequence at bytes[i], or 0 when none starts there (overlong forms,
+// surrogates and values past U+10FFFF are not valid).
+size_t utf8_sequence_length(std::string_view bytes, size_t i) {
+    const auto b = [&](size_t k) { return static_cast<unsigned char>(bytes[k]); };
+    const unsigned char lead = b(i);
+    if (lead < 0x80) return 1;
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + length > bytes.size()) return 0;
+    if (b(i + 1) < low || b(i + 1) > high) return 0;
+    for (size_t k = 2; k < length; ++k) {
+        if (b(i + k) < 0x80 || b(i + k) > 0xBF) return 0;
+    }
+    return length;
+}
+
+std::string repair_utf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t length = utf8_sequence_length(bytes, i);
+        if (length == 0) {
+            append_utf8(out, kReplacement);
+            ++i;
+        } else {
+            out.append(bytes, i, length);
+            i += length;
+        }
+    }
+    return out;
+}
+
+std::string decode_utf16(std::string_view bytes, bool big_endian) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    const auto unit = [&](size_t k) -> char32_t {
+        const auto b0 = static_cast<unsigned char>(bytes[k]);
+        const auto b1 = static_cast<unsigned char>(bytes[k + 1]);
+        return big_endian ? char32_t((b0 << 8) | b1) : char32_t((b1 << 8) | b0);
+    };
+    const size_t units = bytes.size() / 2;
+    for (size_t u = 0; u < units; ++u) {
+        const char32_t c = unit(2 * u);
+        if (c >= 0xD800 && c <= 0xDBFF && u + 1 < units) {
+            const char32_t next = unit(2 * u + 2);
+            if (next >= 0xDC00 && next <= 0xDFFF) {
+                append_utf8(out, 0x10000 + ((c - 0xD800) << 10) + (next - 0xDC00));
+                ++u;
+                continue;
+            }
+        }
+        append_utf8(out, (c >= 0xD800 && c <= 0xDFFF) ? kReplacement : c);
+    }
+    if (bytes.size() % 2 != 0) append_utf8(out, kReplacement);
+    return out;
+}
+
+class Iconv {
+public:
+    Iconv(const char* to, const char* from) : handle_(iconv_open(to, from)) {
+        if (handle_ == reinterpret_cast<iconv_t>(-1)) {
+            throw InputError("这台计算机不支持 GB18030 编码的转换，无法读取这个内力文件：请把文件另存为 UTF-8 编码后再导入。");
+        }
+    }
+    ~Iconv() { iconv_close(handle_); }
+    Iconv(const Iconv&) = delete;
+    Iconv& operator=(const Iconv&) = delete;
+    iconv_t get() const { return handle_; }
+
+private:
+    iconv_t handle_;
+};
+
+std::string decode_gb18030(std::string_view bytes) {
+    Iconv cd("UTF-8", "GB18030");
+    std::string out(bytes.size() + bytes.size() / 2 + 16, '\0');
+    size_t used = 0;
+    char* in_ptr = const_cast<char*>(bytes.data());
+    size_t in_left = bytes.size();
+    const auto room = [&](size_t at_least) {
+        if (out.size() - used < at_least) out.resize(2 * out.size() + at_least);
+    };
+    const auto put_replacement = [&] {
+        room(3);
+        out.replace(used, 3, "\xEF\xBF\xBD");
+        used += 3;
+    };
+    while (in_left > 0) {
+        char* out_ptr = out.data() + used;
+        size_t out_left = out.size() - used;
+        const size_t result = iconv(cd.get(), &in_ptr, &in_left, &out_ptr, &out_left);
+        const int error = errno;
+        used = out.size() - out_left;
+        if (result != static_cast<size_t>(-1)) break;
+        if (error == E2BIG) {
+            room(out.size());
+        } else if (error == EILSEQ) {
+            put_replacement();
+            ++in_ptr;
+            --in_left;
+        } else if (error == EINVAL) {  // a character cut off by the end of the file
+            put_replacement();
+            break;
+        } else {
+            throw InputError("内力文件的 GB18030 编码转换失败，无法读取：请把文件另存为 UTF-8 编码后再导入。");
+        }
+    }
+    out.resize(used);
+    return out;
+}
+
+bool starts_with(std::string_view bytes, std::string_view prefix) {
+    return bytes.substr(0, prefix.size()) == prefix;
+}
+
+}  // namespace
+
+bool is_valid_utf8(std::string_view bytes) {
+    size_t i = 0;
+    while (i < bytes.size()) {
+        // Runs of plain ASCII are the common case: skip them eight bytes at a time.
+        while (i + 8 <= bytes.size()) {
+            unsigned long long word = 0;
+            for (int k = 0; k < 8; ++k) word |= static_cast<unsigned long long>(static_cast<unsigned char>(bytes[i + k])) << (8 * k);
+            if ((word & 0x8080808080808080ull) != 0) break;
+            i += 8;
+        }
+        if (i >= bytes.size()) break;
+        const size_t length = utf8_sequence_length(bytes, i);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
+DecodedText decode_force_text(std::string bytes) {
+    const std::string_view view(bytes);
+    if (starts_with(view, "\xEF\xBB\xBF")) {
+        const std::string_view body = view.substr(3);
+        return {is_valid_utf8(body) ? std::string(body) : repair_utf8(body), TextEncoding::Utf8Bom};
+    }
+    if (starts_with(view, "\xFF\xFE")) return {decode_utf16(view.substr(2), false), TextEncoding::Utf16LE};
+    if (starts_with(view, "\xFE\xFF")) return {decode_utf16(view.substr(2), true), TextEncoding::Utf16BE};
+    if (is_valid_utf8(view)) return {std::move(bytes), TextEncoding::Utf8};
+    return {decode_gb18030(view), TextEncoding::Gb18030};
+}
+
+std::vector<LineSpan> split_lines(std::string_view text) {
+    std::vector<LineSpan> lines;
+    const char* const data = text.data();
+    const size_t size = text.size();
+    size_t begin = 0;
+    while (begin < size) {
+        size_t end = begin;
+        while (end < size && data[end] != '\n' && data[end] != '\r') ++end;
+        lines.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end)});
+        if (end == size) break;
+        begin = end + ((data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ? 2 : 1);
+    }
+    return lines;
+}
+
+}  // namespace zelqor

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "forces/force_reader.h"
+#include "text/input_error.h"
+
+namespace zelqor {
+namespace {
+
+const ForceColumns kDefaultColumns{5, 10, 9};
+const char* const kOldHeader = "Story,Column,Load,Loc,P,V2,V3,T,M2,M3\r\n";
+
+ForceTable read(const std::string& bytes, ForceColumns columns = kDefaultColumns) {
+    return read_force_table(bytes, columns);
+}
+
+std::string refusal(const std::string& bytes, std::optional<ForceColumns> columns = kDefaultColumns) {
+    try {
+        read_force_table(bytes, columns);
+    } catch (const InputError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST(ReadForceTable, NegatesPAndKeepsTheMomentsAsRead) {
+    const ForceTable t = read(std::string(kOldHeader) + "S1,C1,D1,0,-1500,1,2,3,-40.5,60.25\r\n"
+                                                         "S1,C1,D2,0, 250 ,1,2,3,7,-8e1\r\n");
+    ASSERT_EQ(t.NLOAD, 2);
+    ASSERT_EQ(t.FORCE.size(), 3u);
+    EXPECT_EQ(t.FORCE[1].P, 1500.0);
+    EXPECT_EQ(t.FORCE[1].MX, 60.25);
+    EXPECT_EQ(t.FORCE[1].MY, -40.5);
+    EXPECT_EQ(t.FORCE[2].P, -250.0);
+    EXPECT_EQ(t.FORCE[2].MX, -80.0);
+    EXPECT_EQ(t.FORCE[2].MY, 7.0);
+}
+
+TEST(ReadForceTable, CountsLinesAfterTheHeaderWithoutTheFinalLineBreak) {
+    struct Case {
+        std::string text;
+        int nload;
+        int rows;
+    };
+    const std::string row = "S,C,D,0,-1,0,0,0,2,3";
+    const Case cases[] = {
+        {"", 0, 1},
+        {"Story,Column", 0, 1},
+        {"Story,Column\r\n", 0, 1},
+        {"Story,Column\n" + row, 1, 2},
+        {"Story,Column\n" + row + "\n", 1, 2},
+        {"Story,Column\r" + row + "\r" + row + "\r", 2, 3},
+    };
+    for (const Case& c : cases) {
+        const ForceTable t = read(c.text);
+        EXPECT_EQ(t.NLOAD, c.nload) << c.text;
+        EXPECT_EQ(t.FORCE.size(), static_cast<size_t>(c.nload) + 1) << c.text;
+        EXPECT_EQ(t.display.row_count(), c.rows) << c.text;
+        EXPECT_EQ(t.display.header_row(), 0);
+    }
+}
+
+TEST(ReadForceTable, DisplayShowsTheFirstTenColumnsOfEveryLine) {
+    const ForceTable t = read("a,b,c,d,e,f,g,h,i,j,k\r\nS1 , C1,D1,0,-1,2,3,4,5,6,extra\r\n");
+    ASSERT_EQ(t.display.row_count(), 2);
+    EXPECT_EQ(t.display.row(0), (ForceDisplayRow{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}));
+    EXPECT_EQ(t.display.row(1), (ForceDisplayRow{"S1", "C1", "D1", "0", "-1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(t.display.row(2), ForceDisplayRow{}) << "past the file the cells are empty";
+}
+
+TEST(ReadForceTable, ReadsColumnFortyAndIgnoresFieldsPastIt) {
+    std::string line;
+    for (int k = 1; k <= 45; ++k) {
+        if (k > 1) line += ',';
+        line += std::to_string(k);
+    }
+    const ForceTable t = read("header\n" + line, ForceColumns{40, 1, 2});
+    EXPECT_EQ(t.FORCE[1].P, -40.0);
+    EXPECT_EQ(t.FORCE[1].MX, 1.0);
+    EXPECT_EQ(t.FORCE[1].MY, 2.0);
+    EXPECT_NE(refusal("header\n" + line, ForceColumns{41, 1, 2}), "no error");
+}
+
+TEST(ReadForceTable, RefusesColumnNumbersOutsideOneToForty) {
+    for (ForceColumns c : {ForceColumns{0, 10, 9}, ForceColumns{5, 41, 9}, ForceColumns{5, 10, -1}}) {
+        const std::string message = refusal("", c);
+        EXPECT_NE(message.find("1 到 40"), std::string::npos) << message;
+    }
+}
+
+TEST(ReadForceTable, ABadFieldNamesTheLineTheColumnAndTheText) {
+    struct Case {
+        std::string data;
+        std::vector<std::string> parts;
+    };
+    const Case cases[] = {
+        {"S,C,D,0,-12x,0,0,0,1,2", {"第 3 行", "第 5 列（轴力P）", "“-12x”"}},
+        {"S,C,D,0,1,0,0,0,1,1.2.3", {"第 3 行", "第 10 列（弯矩MX）", "“1.2.3”"}},
+        {"S,C,D,0,1,0,0,0,,2", {"第 3 行", "第 9 列（弯矩MY）", "空"}},
+        {"S,C,D,0,1,0,0", {"第 3 行", "只有 7 列", "第 10 列（弯矩MX）"}},
+        {"", {"第 3 行", "空行"}},
+        {"S,C,D,0,1,0,0,0,1,1e999", {"第 3 行", "第 10 列（弯矩MX）", "“1e999”"}},
+    };
+    const std::string head = std::string(kOldHeader) + "S,C,D,0,-1,0,0,0,1,2\r\n";
+    for (const Case& c : cases) {
+        const std::string message = refusal(head + c.data + "\r\nS,C,D,0,-1,0,0,0,1,2\r\n");
+        for (const std::string& part : c.parts) {
+            EXPECT_NE(message.find(part), std::string::npos) << message << " lacks " << part;
+        }
+    }
+}
+
+TEST(ReadForceTable, QuotesALongBadTextShortened) {
+    const std::string long_text(200, 'x');
+    const std::string message = refusal(std::string(kOldHeader) + "S,C,D,0," + long_text + ",0,0,0,1,2");
+    EXPECT_NE(message.find("“" + std::string(40, 'x') + "…”"), std::string::npos) << message;
+}
+
+TEST(ReadForceTable, ReadsTheNewLayoutWithTitleAndUnitsRows) {
+    const std::string text =
+        "TABLE:  Element Forces - Columns\r\n"
+        "Story,Column,Unique Name,Output Case,Case Type,Step Type,Station,P,V2,V3,T,M2,M3\r\n"
+        ",,,,,,m,kN,kN,kN,kN-m,kN-m,kN-m\r\n"
+        "Story1,C1,5,ENV,Combination,Max,0,-2530.6,12.8,-2.7,0.01,-7.15,25.4\r\n";
+    for (const std::optional<ForceColumns>& columns : {std::optional<ForceColumns>(ForceColumns{8, 13, 12}),
+                                                       std::optional<ForceColumns>()}) {
+        const ForceTable t = read_force_table(text, columns);
+        ASSERT_EQ(t.NLOAD, 1);
+        EXPECT_EQ(t.columns.P, 8);
+        EXPECT_EQ(t.columns.MX, 13);
+        EXPECT_EQ(t.columns.MY, 12);
+        EXPECT_EQ(t.FORCE[1].P, 2530.6);
+        EXPECT_EQ(t.FORCE[1].MX, 25.4);
+        EXPECT_EQ(t.FORCE[1].MY, -7.15);
+        ASSERT_EQ(t.display.row_count(), 4) << "the table shows every line of the file";
+        EXPECT_EQ(t.display.header_row(), 1);
+        EXPECT_EQ(t.display.row(0)[0], "TABLE:  Element Forces - Columns");
+        EXPECT_EQ(t.display.row(2)[6], "m");
+    }
+}
+
+TEST(ReadForceTable, AUnitsRowNeedsUnitWordsInAllThreeColumns) {
+    // Under the header: a row with numbers is a combination, one with a blank P column too
+    // (and fails), and "kN" with a digit-bearing word is not a units row.
+    const std::string header = "Story,P,M3,M2\n";
+    EXPECT_EQ(read(header + ",kN,kN-m,kN-m\nS,-1,2,3\n", ForceColumns{2, 3, 4}).NLOAD, 1);
+    EXPECT_EQ(read(header + ",tonf,tonf-m,tonf-m\n", ForceColumns{2, 3, 4}).NLOAD, 0);
+    EXPECT_NE(refusal(header + ",,kN-m,kN-m\nS,-1,2,3\n", ForceColumns{2, 3, 4}), "no error");
+    EXPECT_NE(refusal(header + ",kN,kN-m,m2\nS,-1,2,3\n", ForceColumns{2, 3, 4}), "no error");
+    EXPECT_NE(refusal(header + "S,-1,2,3\n,kN,kN-m,kN-m\n", ForceColumns{2, 3, 4}), "no error")
+        << "only the row right under the header can be the units row";
+}
+
+TEST(ReadForceTable, PicksColumnsByHeaderName) {
+    const ForceTable t = read_force_table("Load, p ,m2,M3\nD,-10,2,3\n", std::nullopt);
+    EXPECT_EQ(t.columns.P, 2);
+    EXPECT_EQ(t.columns.MX, 4);
+    EXPECT_EQ(t.columns.MY, 3);
+    EXPECT_EQ(t.FORCE[1].MX, 3.0);
+    const std::string missing = refusal("Load,P,M2,T\nD,-10,2,3\n", std::nullopt);
+    EXPECT_NE(missing.find("“M3”"), std::string::npos) << missing;
+    EXPECT_NE(refusal("", std::nullopt), "no error") << "no header to pick from";
+}
+
+}  // namespace
+}  // namespace zelqor
