@@ -79,17 +79,26 @@ void HandlerRunner::run(const std::function<void()>& body) {
     }
 }
 
-void HandlerRunner::run_in_background(QProgressBar* bar, Work work) {
+void HandlerRunner::run_in_background(QProgressBar* bar, Prepare prepare) {
     if (busy_) {
-        waiting_.push_back([this, bar, work] { run_in_background(bar, work); });
+        waiting_.push_back([this, bar, prepare] { run_in_background(bar, prepare); });
         return;
     }
-    start(bar, std::move(work));
+    start(bar, prepare);
 }
 
-void HandlerRunner::start(QProgressBar* bar, Work work) {
+void HandlerRunner::then(const std::function<void()>& body) {
+    if (busy_) {
+        waiting_.push_back(body);
+        return;
+    }
+    run(body);
+}
+
+void HandlerRunner::start(QProgressBar* bar, const Prepare& prepare) {
+    Work work = prepare();
     busy_ = true;
-    task_ = std::make_unique<BackgroundTask>();
+    task_ = std::make_unique<BackgroundTask>(bar ? bar->value() : 0);
     bar_ = bar;
     qApp->installEventFilter(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);

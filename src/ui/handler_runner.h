@@ -7,24 +7,29 @@
 #include <functional>
 #include <memory>
 
+#include "analysis/progress.h"
+
 class QProgressBar;
 class QTimer;
 class QWidget;
 
 namespace zelqor {
 
-// What a chain running off the user-interface thread can see of its run: where to report its
-// progress (0 to 100) and whether the window asks it to stop.
+// A chain running off the user-interface thread: the progress it reports (0 to 100, read by
+// the window's timer) and the window's request to stop it.
 class BackgroundTask {
 public:
-    void set_percent(int percent) { percent_.store(percent, std::memory_order_relaxed); }
+    explicit BackgroundTask(int start_percent)
+        : percent_(start_percent),
+          progress_([this](int percent) { percent_.store(percent, std::memory_order_relaxed); }) {}
+
+    Progress& progress() { return progress_; }
     int percent() const { return percent_.load(std::memory_order_relaxed); }
-    void cancel() { cancelled_.store(true, std::memory_order_relaxed); }
-    bool cancelled() const { return cancelled_.load(std::memory_order_relaxed); }
+    void cancel() { progress_.cancel(); }
 
 private:
-    std::atomic<int> percent_{0};
-    std::atomic<bool> cancelled_{false};
+    std::atomic<int> percent_;
+    Progress progress_;
 };
 
 // Runs the window's handlers one at a time inside the program's single error boundary.
@@ -41,6 +46,9 @@ public:
     // and the pictures, run on the user-interface thread.
     using Commit = std::function<void()>;
     using Work = std::function<Commit(BackgroundTask&)>;
+    // Runs on this thread when the chain starts: takes what the chain reads (the texts of the
+    // controls, a copy of the model) and hands back the computation.
+    using Prepare = std::function<Work()>;
 
     explicit HandlerRunner(QWidget* window);
     ~HandlerRunner() override;
@@ -48,9 +56,14 @@ public:
     // Runs `body` as a handler. Called from inside another handler it is part of that one.
     void run(const std::function<void()>& body);
 
-    // Starts `work` on a worker thread, `bar` showing its progress; `commit` runs afterwards
-    // on this thread inside the error boundary. While a chain runs, a new one waits its turn.
-    void run_in_background(QProgressBar* bar, Work work);
+    // Starts a chain: `prepare` now, its work on a worker thread with `bar` showing the
+    // progress, the commit it hands back on this thread inside the error boundary. While a
+    // chain runs, a new one waits its turn and is prepared when it starts.
+    void run_in_background(QProgressBar* bar, Prepare prepare);
+
+    // Runs `body` as a handler of its own once the running chain has ended, or now when none
+    // runs: the step a handler takes after the chain it started.
+    void then(const std::function<void()>& body);
 
     bool busy() const { return busy_; }
 
@@ -62,7 +75,7 @@ signals:
     void idle();
 
 private:
-    void start(QProgressBar* bar, Work work);
+    void start(QProgressBar* bar, const Prepare& prepare);
     void finish();
     void drain();
     void report(const QString& message);

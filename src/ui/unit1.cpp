@@ -82,6 +82,10 @@ void TForm1::connect_handlers() {
             &TForm1::ComboBox1Change);
     connect(button(QStringLiteral("Button1")), &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(image(QStringLiteral("Image11")), &ImageBox::clicked, this, &TForm1::Image11Click);
+    connect(button(QStringLiteral("Button2")), &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(button(QStringLiteral("Button7")), &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(button(QStringLiteral("Button18")), &QPushButton::clicked, this,
+            &TForm1::Button18Click);
     connect(named<ColourSwatch>(QStringLiteral("Shape1")), &ColourSwatch::mouse_down, this,
             &TForm1::Shape1MouseDown);
     connect(named<ColourSwatch>(QStringLiteral("Shape2")), &ColourSwatch::mouse_down, this,
@@ -94,10 +98,10 @@ void TForm1::connect_handlers() {
             &TForm1::Shape5MouseDown);
 
     // Controls whose handlers are not connected yet stay disabled.
-    for (const char* name : {"Button2", "Button3", "Button4", "Button5", "Button6", "Button7",
-                             "Button8", "Button9", "Button10", "Button11", "Button12",
-                             "Button13", "Button14", "Button15", "Button16", "Button17",
-                             "Button18", "Button19", "Button20", "Button24"}) {
+    for (const char* name : {"Button3", "Button4", "Button5", "Button6", "Button8", "Button9",
+                             "Button10", "Button11", "Button12", "Button13", "Button14",
+                             "Button15", "Button16", "Button17", "Button19", "Button20",
+                             "Button24"}) {
         button(QString::fromLatin1(name))->setEnabled(false);
     }
 }
@@ -106,9 +110,12 @@ void TForm1::FormCreate() {
     handle([&] {
         ComboBox1Change();
         set_default_colours(model_);
-        model_.AXIS_RX = 1.0;
-        model_.AXIS_RY = 1.0;
-        model_.AXIS_RZ = 1.0;
+        Button2Click();
+        runner_->then([this] {
+            model_.AXIS_RX = 1.0;
+            model_.AXIS_RY = 1.0;
+            model_.AXIS_RZ = 1.0;
+        });
     });
 }
 
@@ -117,6 +124,12 @@ void TForm1::PageControl1Change() {
         switch (pages_->currentIndex()) {
             case 0:
                 Button1Click();
+                break;
+            case 3:
+                Button2Click();
+                break;
+            case 4:
+                Button7Click();
                 break;
             default:
                 break;  // pages 5, 6 and 7 compute nothing

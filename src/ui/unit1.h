@@ -57,6 +57,15 @@ public slots:
     void Button1Click();
     void Image11Click();
 
+    // Page "PM曲线".
+    void Button2Click();
+
+    // Page "MM曲线".
+    void Button7Click();
+
+    // Page "PMM三维曲面".
+    void Button18Click();
+
     // Pages "混凝土本构" and "钢材本构".
     void Shape1MouseDown();
     void Shape2MouseDown();

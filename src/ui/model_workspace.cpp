@@ -1,0 +1,66 @@
+#include "ui/model_workspace.h"
+
+#include <utility>
+
+namespace zelqor {
+
+namespace {
+
+// The P-M-M surface tables: the model's largest after the fiber table.
+struct SurfaceTableSet {
+    std::vector<double> PMM_P;
+    std::vector<std::vector<double>> PMM_X, PMM_Y;
+    std::vector<TNODE> NODE, FNODE;
+    std::vector<TFRAME> FRAME;
+};
+
+void move_tables(SectionModel& from, SurfaceTableSet& to) {
+    to.PMM_P = std::move(from.PMM_P);
+    to.PMM_X = std::move(from.PMM_X);
+    to.PMM_Y = std::move(from.PMM_Y);
+    to.NODE = std::move(from.NODE);
+    to.FNODE = std::move(from.FNODE);
+    to.FRAME = std::move(from.FRAME);
+}
+
+void move_tables(SurfaceTableSet& from, SectionModel& to) {
+    to.PMM_P = std::move(from.PMM_P);
+    to.PMM_X = std::move(from.PMM_X);
+    to.PMM_Y = std::move(from.PMM_Y);
+    to.NODE = std::move(from.NODE);
+    to.FNODE = std::move(from.FNODE);
+    to.FRAME = std::move(from.FRAME);
+}
+
+}  // namespace
+
+SectionModel chain_workspace(SectionModel& m, SurfaceTables surface) {
+    std::vector<TFIB> fibers = std::move(m.FIB);
+    SurfaceTableSet tables;
+    if (surface == SurfaceTables::Left) move_tables(m, tables);
+    struct Restore {
+        SectionModel& m;
+        std::vector<TFIB>& fibers;
+        SurfaceTableSet& tables;
+        SurfaceTables surface;
+        ~Restore() {
+            m.FIB = std::move(fibers);
+            if (surface == SurfaceTables::Left) move_tables(tables, m);
+        }
+    } restore{m, fibers, tables, surface};
+    SectionModel work = m;
+    work.FIB = std::vector<TFIB>(1);
+    work.NFIB = 0;
+    return work;
+}
+
+void commit_workspace(SectionModel& m, SectionModel&& work, SurfaceTables surface) {
+    if (surface == SurfaceTables::Left) {
+        SurfaceTableSet tables;
+        move_tables(m, tables);
+        move_tables(tables, work);
+    }
+    m = std::move(work);
+}
+
+}  // namespace zelqor

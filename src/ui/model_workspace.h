@@ -1,0 +1,18 @@
+#pragma once
+#include "model/section_model.h"
+
+namespace zelqor {
+
+// Which of the model's large tables a chain rebuilds from the earlier ones.
+enum class SurfaceTables { Left, Rebuilt };
+
+// A copy of the model for one chain to compute and draw into while the window keeps its own:
+// everything except the fiber table (every chain builds its own) and, unless the chain rebuilds
+// the P-M-M surface, the surface tables. `m` is left as it was.
+SectionModel chain_workspace(SectionModel& m, SurfaceTables surface);
+
+// Puts the model of a finished chain in place of `m`. The surface tables of `m` move across
+// when the chain left them alone.
+void commit_workspace(SectionModel& m, SectionModel&& work, SurfaceTables surface);
+
+}  // namespace zelqor
