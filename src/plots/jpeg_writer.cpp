@@ -1,0 +1,79 @@
+#include "plots/jpeg_writer.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "text/file_io.h"
+#include "text/input_error.h"
+
+namespace zelqor {
+
+namespace {
+
+// libjpeg reports errors through a callback that must not return: jump back to the encoder.
+struct JpegError {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+};
+
+void on_jpeg_error(j_common_ptr cinfo) {
+    std::longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
+}
+
+// Runs the libjpeg calls that may jump; no C++ object with a destructor lives in this frame.
+bool compress(const QImage& rgb, int quality, unsigned char** out, unsigned long* size) {
+    jpeg_compress_struct cinfo;
+    JpegError error;
+    cinfo.err = jpeg_std_error(&error.mgr);
+    error.mgr.error_exit = on_jpeg_error;
+    if (setjmp(error.jump)) {
+        jpeg_destroy_compress(&cinfo);
+        return false;
+    }
+    jpeg_create_compress(&cinfo);
+    jpeg_mem_dest(&cinfo, out, size);
+    cinfo.image_width = static_cast<JDIMENSION>(rgb.width());
+    cinfo.image_height = static_cast<JDIMENSION>(rgb.height());
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    for (int i = 0; i < cinfo.num_components; ++i) {
+        cinfo.comp_info[i].h_samp_factor = 1;
+        cinfo.comp_info[i].v_samp_factor = 1;
+    }
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(static_cast<int>(cinfo.next_scanline)));
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return true;
+}
+
+}  // namespace
+
+std::string encode_jpeg(const QImage& image, int quality) {
+    if (image.isNull()) return {};
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    const bool ok = compress(rgb, quality, &buffer, &size);
+    std::string bytes;
+    if (ok && buffer != nullptr) bytes.assign(reinterpret_cast<const char*>(buffer), size);
+    std::free(buffer);
+    if (!ok) throw InputError("无法把图片编码为 JPEG。");
+    return bytes;
+}
+
+void write_jpeg(const QImage& image, const std::string& path, int quality) {
+    if (image.isNull()) return;
+    write_file_atomically(path, encode_jpeg(image, quality));
+}
+
+}  // namespace zelqor

@@ -1,0 +1,104 @@
+#include "plots/law_plots.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "materials/laws.h"
+#include "materials/matpro.h"
+#include "plots/plot_frame.h"
+#include "text/input_error.h"
+
+namespace zelqor {
+
+namespace {
+
+constexpr Colour kRed = 0xFF0000;
+
+LawCurve law_curve(std::vector<double> x, std::vector<double> y, double stress_step) {
+    LawCurve curve;
+    PlotBounds& b = curve.bounds;
+    b.xmin = *std::min_element(x.begin(), x.end());
+    b.xmax = *std::max_element(x.begin(), x.end());
+    b.ymin = *std::min_element(y.begin(), y.end());
+    b.ymax = *std::max_element(y.begin(), y.end());
+    b.ymax = stress_step * std::ceil(b.ymax / stress_step);
+    b.ymin = stress_step * std::ceil(b.ymin / stress_step - 0.5);
+    curve.x = std::move(x);
+    curve.y = std::move(y);
+    return curve;
+}
+
+// Frame, grid and labels (strains in thousandths), then the curve, or a note where the strains
+// or the stresses span nothing.
+void draw_law(Canvas& c, const LawCurve& curve) {
+    const PlotBounds& b = curve.bounds;
+    clear_plot(c);
+    draw_plot_frame(c);
+    draw_plot_grid(c, b, 2, 1000.0);
+    if (!bounds_usable(b)) {
+        draw_plot_note(c, b.xmax == b.xmin ? "应变范围为零，无法绘制曲线" : "应力全部相等，无法绘制曲线");
+        return;
+    }
+    c.set_pen_width(2);
+    c.set_pen_colour(kRed);
+    for (size_t k = 0; k < curve.x.size(); ++k) {
+        const PixelPoint p = plot_pixel(c, b, curve.x[k], curve.y[k]);
+        if (k == 0) {
+            c.MoveTo(p.x, p.y);
+        } else {
+            c.LineTo(p.x, p.y);
+        }
+    }
+    c.set_pen_width(1);
+}
+
+}  // namespace
+
+LawCurve concrete_law_curve(double FC, double FCU, double E0, double ECU, int CONCTYPE) {
+    std::vector<double> x(21), y(21);
+    for (int k = 0; k <= 20; ++k) {
+        const double strain = (-ECU / 20) * k;
+        const double stress = CONCRETE01(FC, E0, FCU, ECU, 0.0, strain, CONCTYPE);
+        x[k] = -strain;
+        y[k] = -stress;
+    }
+    return law_curve(std::move(x), std::move(y), 5.0);
+}
+
+LawCurve steel_law_curve(double FY, double ES, int STEELTYPE) {
+    std::vector<double> x(51), y(51);
+    for (int k = 0; k <= 50; ++k) {
+        x[k] = (0.01 / 50) * k;
+        y[k] = ES == 0 ? 0.0 : STEEL01(ES, FY, 0.0, x[k], STEELTYPE);
+    }
+    return law_curve(std::move(x), std::move(y), 100.0);
+}
+
+void DRAW_CONC_LINE(Canvas& c, double FC, double FCU, double E0, double ECU, int CONCTYPE) {
+    draw_law(c, concrete_law_curve(FC, FCU, E0, ECU, CONCTYPE));
+}
+
+void DRAW_STEEL_LINE(Canvas& c, double FY, double ES, int STEELTYPE) {
+    draw_law(c, steel_law_curve(FY, ES, STEELTYPE));
+}
+
+void draw_concrete_group(Canvas& c, const FormInputs& in, int group) {
+    static const int kTypes[3] = {FT_EDGE_CONCRETE, FT_CORE_CONCRETE1, FT_CORE_CONCRETE2};
+    if (group < 1 || group > 3) {
+        throw InputError("混凝土本构的组号“" + std::to_string(group) + "”无效：应为 1、2 或 3。");
+    }
+    const ConcreteGroup g = read_concrete_group(in, kTypes[group - 1]);
+    DRAW_CONC_LINE(c, g.FC, g.FCU, g.E0, g.ECU, g.CONCTYPE);
+}
+
+void draw_steel_group(Canvas& c, const FormInputs& in, int group) {
+    if (group < 1 || group > 2) {
+        throw InputError("钢材本构的组号“" + std::to_string(group) + "”无效：应为 1 或 2。");
+    }
+    const SteelGroup g = read_steel_group(in, group == 1 ? FT_REBAR : FT_STEEL);
+    DRAW_STEEL_LINE(c, g.FY, g.ES, g.STEELTYPE);
+}
+
+}  // namespace zelqor

@@ -1,0 +1,106 @@
+#include "plots/plot_frame.h"
+
+#include <cmath>
+
+#include "surface/view.h"
+#include "text/format.h"
+
+namespace zelqor {
+
+namespace {
+
+constexpr Colour kWhite = 0xFFFFFF;
+constexpr Colour kBlack = 0x000000;
+constexpr Colour kGrey = 0x808080;
+
+bool finite(const PlotBounds& b) {
+    return std::isfinite(b.xmin) && std::isfinite(b.xmax) && std::isfinite(b.ymin) &&
+           std::isfinite(b.ymax);
+}
+
+}  // namespace
+
+bool bounds_usable(const PlotBounds& b) { return finite(b) && b.xmax > b.xmin && b.ymax > b.ymin; }
+
+std::string bounds_note(const PlotBounds& b) {
+    if (bounds_usable(b)) return {};
+    if (b.xmin == 0 && b.xmax == 0 && b.ymin == 0 && b.ymax == 0) return "尚未绘制曲线";
+    return "曲线范围为零，无法绘制";
+}
+
+void clear_plot(Canvas& c) {
+    c.set_pen_width(1);
+    c.set_pen_style(PenStyle::Solid);
+    c.set_brush_style(BrushStyle::Solid);
+    c.set_brush_colour(kWhite);
+    c.set_pen_colour(kBlack);
+    c.Rectangle(0, 0, c.width(), c.height());
+}
+
+void draw_plot_frame(Canvas& c) {
+    c.set_brush_style(BrushStyle::Clear);
+    c.set_font_colour(kBlack);
+    c.set_pen_colour(kGrey);
+    c.set_pen_width(1);
+    c.Rectangle(FRAME_SIDE, FRAME_TOP, c.width() - FRAME_SIDE, c.height() - FRAME_TOP);
+}
+
+GridLabels grid_labels(const PlotBounds& b, int decimals, double x_label_factor) {
+    GridLabels labels;
+    for (int i = 0; i <= 5; ++i) {
+        labels.across.push_back(format_fixed((b.xmin + i / 5.0 * (b.xmax - b.xmin)) * x_label_factor, decimals));
+    }
+    for (int j = 0; j <= 10; ++j) {
+        labels.up.push_back(format_fixed(b.ymin + j / 10.0 * (b.ymax - b.ymin), decimals));
+    }
+    return labels;
+}
+
+void draw_plot_grid(Canvas& c, const PlotBounds& b, int decimals, double x_label_factor) {
+    if (!finite(b)) return;
+    const GridLabels labels = grid_labels(b, decimals, x_label_factor);
+    const int W = c.width();
+    const int H = c.height();
+    c.set_pen_colour(kGrey);
+    for (int i = 0; i <= 5; ++i) {
+        const int x = round_pixel(FRAME_SIDE + i * static_cast<double>(W - 2 * FRAME_SIDE) / 5);
+        c.MoveTo(x, FRAME_TOP);
+        c.LineTo(x, H - FRAME_TOP);
+        c.TextOut(x, H - 15, labels.across[i]);
+    }
+    for (int j = 0; j <= 10; ++j) {
+        const double step = j * static_cast<double>(H - 2 * FRAME_TOP) / 10;
+        const int y = round_pixel(FRAME_TOP + step);
+        c.MoveTo(FRAME_SIDE, y);
+        c.LineTo(W - FRAME_SIDE, y);
+        c.TextOut(5, round_pixel((H - FRAME_TOP) - step), labels.up[j]);
+    }
+}
+
+PixelPoint plot_pixel(const Canvas& c, const PlotBounds& b, double x, double y) {
+    const double px = (x - b.xmin) / (b.xmax - b.xmin) * (c.width() - 2 * FRAME_SIDE) + FRAME_SIDE;
+    const double py = (b.ymax - y) / (b.ymax - b.ymin) * (c.height() - 2 * FRAME_TOP) + FRAME_TOP;
+    return {round_pixel(px), round_pixel(py)};
+}
+
+PlotValue plot_value_at(const PlotBounds& b, int px, int py, int W, int H) {
+    const int span_x = W - 2 * FRAME_SIDE;
+    const int span_y = H - 2 * FRAME_TOP;
+    PlotValue v{b.xmin, b.ymax};
+    if (span_x > 0) v.x = b.xmin + (b.xmax - b.xmin) * (px - FRAME_SIDE) / span_x;
+    if (span_y > 0) v.y = b.ymax - (b.ymax - b.ymin) * (py - FRAME_TOP) / span_y;
+    return v;
+}
+
+void draw_plot_note(Canvas& c, const std::string& note) {
+    const int x = FRAME_SIDE + (c.width() - 2 * FRAME_SIDE - c.text_width(note)) / 2;
+    const int y = FRAME_TOP + (c.height() - 2 * FRAME_TOP - c.text_height()) / 2;
+    c.set_brush_style(BrushStyle::Solid);
+    c.set_brush_colour(kWhite);
+    c.set_font_colour(0xC00000);
+    c.TextOut(x, y, note);
+    c.set_brush_style(BrushStyle::Clear);
+    c.set_font_colour(kBlack);
+}
+
+}  // namespace zelqor

@@ -1,0 +1,134 @@
+#include "plots/pm_plot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "text/format.h"
+
+namespace zelqor {
+
+namespace {
+
+constexpr Colour kRed = 0xFF0000;
+constexpr Colour kBlue = 0x0000FF;
+constexpr Colour kPurple = 0x800080;
+
+bool about_y(double ANG) { return ANG == 90; }
+
+void store_pm_bounds(SectionModel& m, double ANG, const PlotBounds& b) {
+    if (about_y(ANG)) {
+        m.PMY_MMIN = b.xmin, m.PMY_MMAX = b.xmax, m.PMY_PMIN = b.ymin, m.PMY_PMAX = b.ymax;
+    } else {
+        m.PMX_MMIN = b.xmin, m.PMX_MMAX = b.xmax, m.PMX_PMIN = b.ymin, m.PMX_PMAX = b.ymax;
+    }
+}
+
+// Draws the frame and the note again where a P-M picture cannot map values. True when it did.
+bool note_unusable(Canvas& c, const PlotBounds& b) {
+    const std::string note = bounds_note(b);
+    if (note.empty()) return false;
+    draw_plot_frame(c);
+    draw_plot_note(c, note);
+    return true;
+}
+
+}  // namespace
+
+PlotBounds pm_bounds(const SectionModel& m, double ANG) {
+    if (about_y(ANG)) return {m.PMY_MMIN, m.PMY_MMAX, m.PMY_PMIN, m.PMY_PMAX};
+    return {m.PMX_MMIN, m.PMX_MMAX, m.PMX_PMIN, m.PMX_PMAX};
+}
+
+PlotBounds pm_bounds_of(double mmin, double mmax, double pmin, double pmax) {
+    PlotBounds b;
+    b.xmax = std::ceil(mmax / 1000) * 1000;
+    b.ymax = std::ceil(pmax / 1000) * 1000;
+    b.xmin = std::ceil(mmin / 1000 - 0.5) * 1000;
+    b.ymin = std::ceil(pmin / 1000 - 0.5) * 1000;
+    return b;
+}
+
+void DRAW_PM_CURVE(Canvas& c, SectionModel& m, double ANG) {
+    const std::vector<double>& P = about_y(ANG) ? m.PMY_P : m.PMX_P;
+    const std::vector<double>& M = about_y(ANG) ? m.PMY_M : m.PMX_M;
+    const int n = std::min({m.NPM, static_cast<int>(P.size()) - 1, static_cast<int>(M.size()) - 1});
+
+    clear_plot(c);
+    draw_plot_frame(c);
+    if (n < 0) {
+        store_pm_bounds(m, ANG, PlotBounds{});
+        draw_plot_note(c, "尚无PM曲线");
+        return;
+    }
+    const auto [mmin, mmax] = std::minmax_element(M.begin(), M.begin() + n + 1);
+    const auto [pmin, pmax] = std::minmax_element(P.begin(), P.begin() + n + 1);
+    const PlotBounds b = pm_bounds_of(*mmin, *mmax, *pmin, *pmax);
+    store_pm_bounds(m, ANG, b);
+    draw_plot_grid(c, b, 0);
+    if (!bounds_usable(b)) {
+        draw_plot_note(c, bounds_note(b));
+        return;
+    }
+    c.set_pen_colour(kRed);
+    c.set_pen_width(2);
+    for (int k = 0; k <= n; ++k) {
+        const PixelPoint p = plot_pixel(c, b, M[k], P[k]);
+        c.Ellipse(p.x - 4, p.y - 4, p.x + 4, p.y + 4);
+        if (k == 0) {
+            c.MoveTo(p.x, p.y);
+        } else {
+            c.LineTo(p.x, p.y);
+        }
+    }
+    c.set_pen_colour(kBlue);
+    const int y0 = plot_pixel(c, b, 0.0, 0.0).y;
+    c.MoveTo(FRAME_SIDE, y0);
+    c.LineTo(c.width() - FRAME_SIDE, y0);
+    c.set_pen_width(1);
+}
+
+void DRAW_PM_FORCE(Canvas& c, const SectionModel& m, double ANG) {
+    const PlotBounds b = pm_bounds(m, ANG);
+    c.set_pen_colour(kBlue);
+    c.set_brush_style(BrushStyle::Clear);
+    c.set_pen_width(1);
+    if (note_unusable(c, b)) return;
+    const int nload = std::min<int>(m.NLOAD, static_cast<int>(m.FORCE.size()) - 1);
+    for (int i = 1; i <= nload; ++i) {
+        const TFORCE& f = m.FORCE[i];
+        const double P = f.P * m.AMP_P;
+        const double M = about_y(ANG) ? std::fabs(f.MY * m.AMP_MY) : std::fabs(f.MX * m.AMP_MX);
+        const PixelPoint p = plot_pixel(c, b, M, P);
+        c.Ellipse(p.x - 2, p.y - 2, p.x + 2, p.y + 2);
+    }
+}
+
+void DRAW_AXIAL_LINE(Canvas& c, SectionModel& m, double ANG, double level) {
+    m.P_LEVEL = level;
+    const PlotBounds b = pm_bounds(m, ANG);
+    if (note_unusable(c, b)) return;
+    c.set_pen_colour(kPurple);
+    c.set_pen_width(2);
+    const int y = plot_pixel(c, b, 0.0, level).y;
+    c.MoveTo(FRAME_SIDE, y);
+    c.LineTo(c.width() - FRAME_SIDE, y);
+    c.set_pen_width(1);
+}
+
+void DRAW_AXIAL_LINE(Canvas& c, SectionModel& m, double ANG, const FormInputs& in) {
+    DRAW_AXIAL_LINE(c, m, ANG, in.real("Edit30"));
+}
+
+PlotValue pm_value_at(const SectionModel& m, double ANG, int px, int py, int W, int H) {
+    return plot_value_at(pm_bounds(m, ANG), px, py, W, H);
+}
+
+std::string pm_readout_text(const SectionModel& m, double ANG, PmReadout label, int px, int py,
+                            int W, int H) {
+    const PlotValue v = pm_value_at(m, ANG, px, py, W, H);
+    const char* name = label == PmReadout::MX ? "MX" : label == PmReadout::MY ? "MY" : "M";
+    return "P = " + format_f0(v.y) + " , " + name + " = " + format_f0(v.x);
+}
+
+}  // namespace zelqor

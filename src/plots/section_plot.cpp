@@ -1,0 +1,99 @@
+#include "plots/section_plot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/form_inputs.h"
+#include "surface/view.h"
+#include "text/format.h"
+
+namespace zelqor {
+
+namespace {
+
+constexpr Colour kBlack = 0x000000;
+constexpr Colour kWhite = 0xFFFFFF;
+
+bool is_circular_type(int t) { return t == 2 || t == 5 || t == 7; }
+
+// A length as typed: whole millimetres without decimals, others with the digits they need.
+std::string length_text(double mm) {
+    return mm == std::floor(mm) && std::fabs(mm) < 1e15 ? format_f0(mm) : format_exact(mm);
+}
+
+struct SectionMapping {
+    double cx, cy, s;
+    PixelPoint pixel(double x, double y) const {
+        return {round_pixel(cx + s * x), round_pixel(cy - s * y)};
+    }
+};
+
+void draw_outline(Canvas& c, const SectionMapping& map, const TFIB& f) {
+    const PixelPoint p1 = map.pixel(f.POS[0], f.POS[1]);
+    c.Polygon({p1, map.pixel(f.POS[2], f.POS[3]), map.pixel(f.POS[4], f.POS[5]),
+               map.pixel(f.POS[6], f.POS[7]), p1});
+}
+
+}  // namespace
+
+std::string section_title_line(const SectionModel& m) {
+    const auto& names = section_type_names();
+    if (m.SEC_TYPE < 1 || m.SEC_TYPE > static_cast<int>(names.size())) return "截面类型：未定";
+    return "截面类型：" + names[m.SEC_TYPE - 1];
+}
+
+std::string section_size_line(const SectionModel& m) {
+    if (is_circular_type(m.SEC_TYPE)) return "外径 D = " + length_text(m.SEC_H) + " mm";
+    return "外形尺寸 B × H = " + length_text(m.SEC_B) + " × " + length_text(m.SEC_H) + " mm";
+}
+
+std::string section_count_line(const SectionModel& m) { return "NFib = " + format_int(m.NFIB); }
+
+double section_scale(const SectionModel& m, int W, int H) {
+    if (!(m.SEC_B > 0) || !(m.SEC_H > 0)) return 0.0;
+    return std::min(0.8 * W / m.SEC_B, 0.8 * H / m.SEC_H);
+}
+
+void DRAW_SECTION(Canvas& c, const SectionModel& m) {
+    const int W = c.width();
+    const int H = c.height();
+    c.set_pen_width(1);
+    c.set_pen_style(PenStyle::Solid);
+    c.set_brush_style(BrushStyle::Solid);
+    c.set_pen_colour(kBlack);
+    c.set_brush_colour(kWhite);
+    c.Rectangle(0, 0, W, H);
+
+    c.set_font_colour(kBlack);
+    const int line = c.text_height() + 2;
+    c.TextOut(8, 6, section_title_line(m));
+    c.TextOut(8, 6 + line, section_size_line(m));
+    c.TextOut(8, 6 + 2 * line, section_count_line(m));
+
+    const double s = section_scale(m, W, H);
+    if (s == 0.0) {
+        c.TextOut(8, 6 + 3 * line, "截面尺寸必须大于 0，无法绘制。");
+        return;
+    }
+    const SectionMapping map{W / 2.0, H / 2.0, s};
+    const int nfib = std::min<int>(m.NFIB, static_cast<int>(m.FIB.size()) - 1);
+    for (int k = 1; k <= nfib; ++k) {
+        const TFIB& f = m.FIB[k];
+        if (f.TY == FT_EDGE_CONCRETE || f.TY == FT_CORE_CONCRETE1 || f.TY == FT_CORE_CONCRETE2) {
+            c.set_brush_colour(f.TY == FT_EDGE_CONCRETE    ? m.CLR_CONC0
+                               : f.TY == FT_CORE_CONCRETE1 ? m.CLR_CONC1
+                                                           : m.CLR_CONC2);
+            draw_outline(c, map, f);
+        }
+        c.set_brush_colour(m.CLR_STEEL);
+        if (f.TY == FT_STEEL) draw_outline(c, map, f);
+        c.set_brush_colour(m.CLR_BAR);
+        if (f.TY == FT_REBAR) {
+            const PixelPoint centre = map.pixel(f.X, f.Y);
+            const int r = round_pixel(f.DB / 2 * s);
+            c.Ellipse(centre.x - r, centre.y - r, centre.x + r, centre.y + r);
+        }
+    }
+}
+
+}  // namespace zelqor

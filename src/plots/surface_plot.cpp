@@ -1,0 +1,82 @@
+#include "plots/surface_plot.h"
+
+#include <algorithm>
+
+#include "plots/fonts.h"
+#include "surface/view.h"
+
+namespace zelqor {
+
+namespace {
+
+constexpr Colour kWhite = 0xFFFFFF;
+constexpr Colour kBlack = 0x000000;
+constexpr Colour kGreen = 0x008000;
+constexpr Colour kBlue = 0x0000FF;
+constexpr Colour kGrey = 0x808080;
+constexpr Colour kRed = 0xFF0000;
+
+bool valid_node(int index, int count) { return index >= 1 && index <= count; }
+
+}  // namespace
+
+void DRAW_BLANK(Canvas& c) {
+    c.set_brush_style(BrushStyle::Solid);
+    c.set_brush_colour(kWhite);
+    c.set_pen_style(PenStyle::Solid);
+    c.set_pen_colour(kBlack);
+    c.set_pen_width(1);
+    c.Rectangle(0, 0, c.width(), c.height());
+    c.set_font_colour(kBlack);
+    c.set_brush_style(BrushStyle::Clear);
+    c.set_font(caption_font_3d());
+    c.TextOut(8, 5, "Pmm Surface");
+    c.TextOut(8, 25, "Zelqor");
+}
+
+void DRAW_NODE(Canvas& c, const SectionModel& m) {
+    c.set_brush_style(BrushStyle::Solid);
+    c.set_brush_colour(kGreen);
+    c.set_pen_colour(kGreen);
+    const int n = std::min<int>(m.NFNODE, static_cast<int>(m.FNODE.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
+        const TNODE& f = m.FNODE[i];
+        c.Ellipse(f.DX - 4, f.DY - 4, f.DX + 4, f.DY + 4);
+    }
+}
+
+void DRAW_LINE(Canvas& c, const SectionModel& m) {
+    c.set_pen_width(1);
+    c.set_pen_style(PenStyle::Solid);
+    const int nnode = std::min<int>(m.NNODE, static_cast<int>(m.NODE.size()) - 1);
+    const int nframe = std::min<int>(m.NFRAME, static_cast<int>(m.FRAME.size()) - 1);
+    for (int k = 1; k <= nframe; ++k) {
+        const TFRAME& f = m.FRAME[k];
+        if (f.CL == 1 || f.CL == 2) c.set_pen_colour(kBlue);
+        if (f.CL == 3) c.set_pen_colour(kGrey);
+        if (!valid_node(f.I, nnode) || !valid_node(f.J, nnode)) continue;
+        c.MoveTo(m.NODE[f.I].DX, m.NODE[f.I].DY);
+        c.LineTo(m.NODE[f.J].DX, m.NODE[f.J].DY);
+    }
+    c.set_pen_colour(kRed);
+    for (int k = 1; k <= 3; ++k) {
+        const TFRAME& f = m.AXIS_FRAME[k];
+        if (!valid_node(f.I, 4) || !valid_node(f.J, 4)) continue;
+        c.MoveTo(m.AXIS_NODE[f.I].DX, m.AXIS_NODE[f.I].DY);
+        c.LineTo(m.AXIS_NODE[f.J].DX, m.AXIS_NODE[f.J].DY);
+    }
+}
+
+void DRAW_STRU(Canvas& c, SectionModel& m) {
+    DRAW_BLANK(c);
+    if (!CAL_NODE_POINT(m, c.width(), c.height())) return;
+    DRAW_NODE(c, m);
+    DRAW_LINE(c, m);
+}
+
+void ZOOM_ALL(Canvas& c, SectionModel& m) {
+    if (!fit_view(m, c.width(), c.height())) return;
+    DRAW_STRU(c, m);
+}
+
+}  // namespace zelqor

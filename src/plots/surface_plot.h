@@ -1,0 +1,22 @@
+#pragma once
+#include "model/section_model.h"
+#include "plots/canvas.h"
+
+namespace zelqor {
+
+// The layers of the 3D picture, drawn with the last projected pixels (DX, DY).
+// White ground framed in black with the captions "Pmm Surface" and "Zelqor".
+void DRAW_BLANK(Canvas& c);
+// The force nodes as filled green circles.
+void DRAW_NODE(Canvas& c, const SectionModel& m);
+// The surface lines (rings blue, meridians grey), then the three axes in red.
+void DRAW_LINE(Canvas& c, const SectionModel& m);
+
+// Redraws the view: DRAW_BLANK, CAL_NODE_POINT, DRAW_NODE, DRAW_LINE. Before any surface exists
+// (VIEW_SCALE 0) only the blank picture with its captions is shown.
+void DRAW_STRU(Canvas& c, SectionModel& m);
+
+// Fits the picture to the canvas (see fit_view) and redraws; nothing happens without a surface.
+void ZOOM_ALL(Canvas& c, SectionModel& m);
+
+}  // namespace zelqor

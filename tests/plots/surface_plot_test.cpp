@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "pixels.h"
+#include "plots/picture_sizes.h"
+#include "plots/surface_plot.h"
+#include "surface/view.h"
+
+namespace zelqor {
+namespace {
+
+using namespace test;
+
+constexpr Colour GREEN = 0x008000;
+
+Canvas view_picture() { return Canvas(SURFACE_PICTURE.width, SURFACE_PICTURE.height); }
+
+// A small wire frame in front view: one ring of four nodes at P = 0 (a diamond), a meridian up
+// to a fifth node, the axes and one force node.
+SectionModel small_surface() {
+    SectionModel m;
+    m.VIEW_SCALE = 10;
+    m.VIEW_ANG1 = 0;
+    m.VIEW_ANG2 = -90;
+    m.AXIS_RX = m.AXIS_RY = m.AXIS_RZ = 1.0;
+    m.NODE = {{}, {1000, 0, 0}, {0, 1000, 0}, {-1000, 0, 0}, {0, -1000, 0}, {1000, 0, 1500}};
+    m.NNODE = 5;
+    m.FRAME = {{}, {1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 1, 2}, {1, 5, 3}};
+    m.NFRAME = 5;
+    m.AXIS_NODE = {TNODE{}, TNODE{0, 0, 0}, TNODE{1100, 0, 0}, TNODE{0, 1100, 0}, TNODE{0, 0, 2000}};
+    m.AXIS_FRAME = {TFRAME{}, TFRAME{1, 2, 4}, TFRAME{1, 3, 4}, TFRAME{1, 4, 4}};
+    m.FNODE = {{}, {-500, 0, 1000}};
+    m.NFNODE = 1;
+    return m;
+}
+
+TEST(SurfacePicture, BlankBeforeAnySurfaceShowsTheTwoCaptions) {
+    SectionModel m;  // VIEW_SCALE 0
+    Canvas c = view_picture();
+    DRAW_STRU(c, m);
+    EXPECT_EQ(pixel(c, 0, 0), BLACK);
+    EXPECT_EQ(pixel(c, 638, 503), BLACK);
+    EXPECT_GT(count_ink(c, 8, 5, 120, 45), 20);
+    EXPECT_EQ(count_ink(c, 1, 50, 638, 503), 0);
+    EXPECT_TRUE(text_written_at(c, 8, 5, "Pmm Surface"));
+    EXPECT_TRUE(text_written_at(c, 8, 25, "Zelqor"));
+}
+
+TEST(SurfacePicture, LinesAxesAndForceDotsAtTheirProjectedPixels) {
+    SectionModel m = small_surface();
+    Canvas c = view_picture();
+    DRAW_STRU(c, m);
+    // Scale 10: the origin at (320, 252) (319.5 to even), node 1 at (420, 252), node 5 at
+    // (420, 102), the force node at (270, 152).
+    EXPECT_EQ(m.NODE[5].DX, 420);
+    EXPECT_EQ(m.NODE[5].DY, 102);
+    EXPECT_EQ(pixel(c, 420, 170), GREY);  // the meridian from node 1 up to node 5
+    EXPECT_EQ(pixel(c, 370, 252), RED);   // the X axis, drawn over the ring's middle line
+    EXPECT_EQ(pixel(c, 320, 100), RED);   // the P axis up to (320, 52)
+    EXPECT_EQ(pixel(c, 320, 51), WHITE);
+    // The ring is seen edge-on: nodes 2 and 4 project onto the origin, the ring lies along
+    // y = 252 from x = 220 to 420; left of the axis it stays blue.
+    EXPECT_EQ(pixel(c, 250, 252), BLUE);
+    EXPECT_EQ(pixel(c, 270, 152), GREEN);
+    EXPECT_EQ(pixel(c, 267, 152), GREEN);
+    EXPECT_EQ(pixel(c, 275, 152), WHITE);
+}
+
+TEST(SurfacePicture, TurnedViewShowsTheRingAsADiamond) {
+    SectionModel m = small_surface();
+    m.VIEW_ANG2 = 0;  // looking down the P axis: w = -v
+    Canvas c = view_picture();
+    DRAW_STRU(c, m);
+    // Node 2 (0, 1000) lies 100 pixels above the centre; the ring segment 1-2 is blue.
+    EXPECT_EQ(m.NODE[2].DY, 152);
+    EXPECT_EQ(pixel(c, 370, 202), BLUE);
+}
+
+TEST(SurfacePicture, ZoomAllFitsAndRedrawsButNeedsASurface) {
+    SectionModel m = small_surface();
+    Canvas c = view_picture();
+    DRAW_STRU(c, m);
+    ZOOM_ALL(c, m);
+    // The nodes span 200 pixels across and 150 down: the width rules, 200 -> 0.8 · 639.
+    EXPECT_NEAR(m.NODE[1].DX - m.NODE[3].DX, 0.8 * 639, 1.0);
+    EXPECT_NEAR(m.NODE[1].DY - m.NODE[5].DY, 150 * 0.8 * 639 / 200, 1.0);
+    EXPECT_EQ(pixel(c, m.NODE[1].DX, (m.NODE[1].DY + m.NODE[5].DY) / 2), GREY);
+
+    SectionModel empty;
+    Canvas untouched = view_picture();
+    ZOOM_ALL(untouched, empty);
+    EXPECT_EQ(count_ink(untouched, 0, 0, 639, 504), 0);
+}
+
+}  // namespace
+}  // namespace zelqor
