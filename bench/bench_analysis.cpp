@@ -111,7 +111,7 @@ void BM_KernelDefaultMm(benchmark::State& state, SweepIsa isa) {
     }
     PlaneSums out[kMaxBlockPlanes];
     for (auto _ : state) {
-        sweep_block(isa, sec, u.data(), sq, block, C, phi, out);
+        sweep_block(isa, sec, u.data(), sq, block, C, phi, true, out);
         benchmark::DoNotOptimize(out);
     }
     state.SetItemsProcessed(int64_t(state.iterations() * block * m.NFIB));

@@ -31,7 +31,11 @@ bool search_plane(const SearchSection& sec, double t, double target, const Sweep
     const double sq = std::sqrt(1 + t * t);
 
     scratch.u.resize(sec.fibers.size());
-    for (size_t i = 0; i < sec.fibers.size(); ++i) scratch.u[i] = t * sec.fibers[i].X - sec.fibers[i].Y;
+    bool u_ok = sq >= 1 && sq <= 0x1p100;
+    for (size_t i = 0; i < sec.fibers.size(); ++i) {
+        scratch.u[i] = t * sec.fibers[i].X - sec.fibers[i].Y;
+        u_ok = u_ok && in_quotient_range(scratch.u[i]);
+    }
 
     const long long N = s.N;
     const long long first = ends == EndPlanes::Selectable ? 0 : 1;
@@ -47,6 +51,7 @@ bool search_plane(const SearchSection& sec, double t, double target, const Sweep
         double closest = HUGE_VAL;
         for (long long j0 = first; j0 <= last; j0 += block) {
             const int count = static_cast<int>(std::min<long long>(block, last - j0 + 1));
+            bool quotient_ok = u_ok;
             for (int k = 0; k < count; ++k) {
                 C[k] = c_low + (static_cast<double>(j0 + k) / N) * width;
                 double d_min = (t * xs[0] - ys[0] + C[k]) / sq, d_max = d_min;
@@ -56,8 +61,9 @@ bool search_plane(const SearchSection& sec, double t, double target, const Sweep
                     d_max = std::max(d_max, d);
                 }
                 phi[k] = strain_scale(d_min, d_max, s.ecu);
+                quotient_ok = quotient_ok && in_quotient_range(C[k]);
             }
-            sweep_block(isa, sec, scratch.u.data(), sq, count, C, phi, sums);
+            sweep_block(isa, sec, scratch.u.data(), sq, count, C, phi, quotient_ok, sums);
             for (int k = 0; k < count; ++k) {
                 const long long j = j0 + k;
                 const double miss = std::fabs(-sums[k].S / 1000 - target);

@@ -3,17 +3,20 @@
 // under its own `#pragma GCC target`, so that every copy is built with that set's vectors.
 // No include guard, on purpose. Uses nothing from the standard library, so no shared inline
 // function is ever compiled for a wider instruction set than the processor may have. The
-// including namespace provides any_lane(mask) for the lane counts it instantiates.
+// including namespace provides, for the lane counts it instantiates, any_lane(mask) and
+// quotient(a, b, y): a / b rounded to nearest, given y = 1 / b rounded to nearest.
 
 // V vectors of L lanes: up to L·V planes, one per lane. GCC vector arithmetic is lane by lane
 // with IEEE rounding, exactly as on single doubles (the core is built without floating-point
 // contraction), and each lane adds the fibers in table order: every plane's sums have the bits
-// of a plain loop.
-template <int L, int V>
+// of a plain loop. With Quotient, the division by sq is done by quotient(); the caller makes
+// sure the operands are in the range where it is exact.
+template <int L, int V, bool Quotient>
 inline void block(const SearchFiber* fibers, const FiberRun* runs, int run_count, const double* u,
                   double sq, int count, const double* C, const double* phi, PlaneSums* out) {
     typedef typename VecOf<L>::type Vd;
     const Vd zero = {};
+    const Vd sq_lanes = sq - zero, sq_inverse = (1.0 / sq) - zero;
     Vd c[V], ph[V], s[V], sx[V], sy[V];
     for (int v = 0; v < V; ++v) {
         for (int l = 0; l < L; ++l) {
@@ -34,7 +37,7 @@ inline void block(const SearchFiber* fibers, const FiberRun* runs, int run_count
                 // x − 0 is x in every lane, −0 included: a broadcast.
                 const Vd neg_e0 = f.p0 - zero, neg_fc = f.p1 - zero;
                 for (int v = 0; v < V; ++v) {
-                    const Vd ee = ph[v] * ((ui + c[v]) / sq);
+                    const Vd ee = ph[v] * (Quotient ? quotient(ui + c[v], sq_lanes, sq_inverse) : (ui + c[v]) / sq);
                     // CONCRETE01: 0 in tension, a parabola down to −E0, the plateau −FC beyond.
                     // The parabola and the plateau never hold together (with E0 ≤ 0 there is no
                     // parabola), so the division is skipped when no lane is on the parabola.
@@ -56,7 +59,7 @@ inline void block(const SearchFiber* fibers, const FiberRun* runs, int run_count
                 const double ui = u[i];
                 const Vd ey = f.p0 - zero, neg_ey = f.p1 - zero, fy = f.p3 - zero, neg_fy = f.p4 - zero;
                 for (int v = 0; v < V; ++v) {
-                    const Vd ee = ph[v] * ((ui + c[v]) / sq);
+                    const Vd ee = ph[v] * (Quotient ? quotient(ui + c[v], sq_lanes, sq_inverse) : (ui + c[v]) / sq);
                     // STEEL01: elastic within ±εy, ±FY beyond.
                     Vd ss = (neg_ey <= ee) & (ee <= ey) ? f.p2 * ee : zero;
                     ss = (ee < neg_ey) | (ee > ey) ? (ee < 0.0 ? neg_fy : fy) : ss;
@@ -72,5 +75,19 @@ inline void block(const SearchFiber* fibers, const FiberRun* runs, int run_count
         out[k].S = s[k / L][k % L];
         out[k].Sx = sx[k / L][k % L];
         out[k].Sy = sy[k / L][k % L];
+    }
+}
+
+// One block of up to L·kMaxVectors planes: one vector when they fit in one (no lane wasted),
+// otherwise kMaxVectors vectors per pass over the fibers.
+template <int L>
+inline void run(const SearchFiber* fibers, const FiberRun* runs, int run_count, const double* u,
+                double sq, int count, const double* C, const double* phi, bool quotient_ok, PlaneSums* out) {
+    if (count <= L) {
+        if (quotient_ok) block<L, 1, true>(fibers, runs, run_count, u, sq, count, C, phi, out);
+        else block<L, 1, false>(fibers, runs, run_count, u, sq, count, C, phi, out);
+    } else {
+        if (quotient_ok) block<L, kMaxVectors, true>(fibers, runs, run_count, u, sq, count, C, phi, out);
+        else block<L, kMaxVectors, false>(fibers, runs, run_count, u, sq, count, C, phi, out);
     }
 }

@@ -6,16 +6,32 @@
 
 namespace zelqor {
 
+// quotient(a, b, y): division by a divisor b shared by many quotients, without the divider.
+// With y = RN(1/b), q0 = RN(a·y) is within 1.5 units in the last place of a/b; one correction
+// q1 = RN(q0 + RN(a − b·q0)·y) makes it faithful (within one unit), and then, by Markstein's
+// theorem, q2 = RN(q1 + (a − b·q1)·y) is RN(a/b) itself, bit for bit, as long as nothing
+// overflows or underflows (the caller checks the ranges). Each step is one rounding: a fused
+// multiply-add. A zero a may come out as +0 for −0; a zero strain gives the same stress.
+
 namespace generic {
 inline bool any_lane(VecOf<1>::mask m) { return m[0] != 0; }
 inline bool any_lane(VecOf<2>::mask m) { return _mm_movemask_pd(reinterpret_cast<__m128d>(m)) != 0; }
+// No fused multiply-add here: the plain division.
+inline VecOf<1>::type quotient(VecOf<1>::type a, VecOf<1>::type b, VecOf<1>::type) { return a / b; }
+inline VecOf<2>::type quotient(VecOf<2>::type a, VecOf<2>::type b, VecOf<2>::type) { return a / b; }
 #include "analysis/sweep_block_body.h"
 }  // namespace generic
 
 #pragma GCC push_options
-#pragma GCC target("avx2")
+#pragma GCC target("avx2,fma")
 namespace avx2 {
 inline bool any_lane(VecOf<4>::mask m) { return _mm256_movemask_pd(reinterpret_cast<__m256d>(m)) != 0; }
+inline VecOf<4>::type quotient(VecOf<4>::type va, VecOf<4>::type vb, VecOf<4>::type vy) {
+    const __m256d a = va, b = vb, y = vy;
+    const __m256d q0 = _mm256_mul_pd(a, y);
+    const __m256d q1 = _mm256_fmadd_pd(_mm256_fnmadd_pd(b, q0, a), y, q0);
+    return _mm256_fmadd_pd(_mm256_fnmadd_pd(b, q1, a), y, q1);
+}
 #include "analysis/sweep_block_body.h"
 }  // namespace avx2
 #pragma GCC pop_options
@@ -27,20 +43,22 @@ inline bool any_lane(VecOf<8>::mask m) {
     const __m512i bits = reinterpret_cast<__m512i>(m);
     return _mm512_test_epi64_mask(bits, bits) != 0;
 }
+inline VecOf<8>::type quotient(VecOf<8>::type va, VecOf<8>::type vb, VecOf<8>::type vy) {
+    const __m512d a = va, b = vb, y = vy;
+    const __m512d q0 = _mm512_mul_pd(a, y);
+    const __m512d q1 = _mm512_fmadd_pd(_mm512_fnmadd_pd(b, q0, a), y, q0);
+    return _mm512_fmadd_pd(_mm512_fnmadd_pd(b, q1, a), y, q1);
+}
 #include "analysis/sweep_block_body.h"
 }  // namespace avx512
 #pragma GCC pop_options
 
-namespace {
-
-constexpr int kVectorsPerPass = 2;
-
-}  // namespace
+static_assert(kMaxBlockPlanes >= 8 * kMaxVectors, "a block of the widest set must fit");
 
 bool sweep_isa_supported(SweepIsa isa) {
     switch (isa) {
         case SweepIsa::Avx512: return __builtin_cpu_supports("avx512f");
-        case SweepIsa::Avx2: return __builtin_cpu_supports("avx2");
+        case SweepIsa::Avx2: return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
         default: return true;
     }
 }
@@ -54,24 +72,30 @@ SweepIsa best_sweep_isa() {
 
 int sweep_block_planes(SweepIsa isa) {
     switch (isa) {
-        case SweepIsa::Avx512: return 8 * kVectorsPerPass;
-        case SweepIsa::Avx2: return 4 * kVectorsPerPass;
-        case SweepIsa::Sse2: return 2 * kVectorsPerPass;
+        case SweepIsa::Avx512: return 8 * kMaxVectors;
+        case SweepIsa::Avx2: return 4 * kMaxVectors;
+        case SweepIsa::Sse2: return 2 * kMaxVectors;
         default: return 1;
     }
 }
 
 void sweep_block(SweepIsa isa, const SearchSection& sec, const double* u, double sq, int count,
-                 const double* C, const double* phi, PlaneSums* out) {
+                 const double* C, const double* phi, bool quotient_ok, PlaneSums* out) {
     const SearchFiber* f = sec.fibers.data();
     const FiberRun* r = sec.runs.data();
     const int n = static_cast<int>(sec.runs.size());
     switch (isa) {
-        case SweepIsa::Avx512: avx512::block<8, kVectorsPerPass>(f, r, n, u, sq, count, C, phi, out); break;
-        case SweepIsa::Avx2: avx2::block<4, kVectorsPerPass>(f, r, n, u, sq, count, C, phi, out); break;
-        case SweepIsa::Sse2: generic::block<2, kVectorsPerPass>(f, r, n, u, sq, count, C, phi, out); break;
-        default: generic::block<1, 1>(f, r, n, u, sq, count, C, phi, out); break;
+        case SweepIsa::Avx512: avx512::run<8>(f, r, n, u, sq, count, C, phi, quotient_ok, out); break;
+        case SweepIsa::Avx2: avx2::run<4>(f, r, n, u, sq, count, C, phi, quotient_ok, out); break;
+        case SweepIsa::Sse2: generic::run<2>(f, r, n, u, sq, count, C, phi, false, out); break;
+        default: generic::block<1, 1, false>(f, r, n, u, sq, count, C, phi, out); break;
     }
+}
+
+bool in_quotient_range(double x) {
+    // 2^-800 ≤ |x| ≤ 2^800, or 0.
+    const double a = x < 0 ? -x : x;
+    return a == 0 || (a >= 0x1p-800 && a <= 0x1p800);
 }
 
 }  // namespace zelqor

@@ -25,7 +25,14 @@ struct PlaneSums {
 // Evaluates `count` (1..sweep_block_planes(isa)) trial planes that share a slope: plane k has
 // offset C[k] and strain scale phi[k]. Fiber i takes the strain phi·((u[i] + C) / sq), with
 // u[i] = t·X − Y precomputed and sq = √(1 + t²), and its law's stress σ.
+//
+// quotient_ok: every u[i] and C[k] passes in_quotient_range and 1 ≤ sq ≤ 2^100. The division
+// by sq is then done with fused multiply-adds (AVX2, AVX-512), with the same bits; a sum of
+// two such numbers is 0 or at least 2^-853 in size, far from underflow and overflow.
 void sweep_block(SweepIsa isa, const SearchSection& sec, const double* u, double sq, int count,
-                 const double* C, const double* phi, PlaneSums* out);
+                 const double* C, const double* phi, bool quotient_ok, PlaneSums* out);
+
+// Whether x is 0 or between 2^-800 and 2^800 in size.
+bool in_quotient_range(double x);
 
 }  // namespace zelqor

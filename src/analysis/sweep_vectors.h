@@ -2,6 +2,10 @@
 
 namespace zelqor {
 
+// Vectors of planes evaluated in one pass over the fibers: with two, each fiber's data is loaded
+// once for twice the planes, and the processor has two independent chains of work.
+constexpr int kMaxVectors = 2;
+
 // GCC vector types of L doubles and the matching comparison masks (all bits set in a true lane).
 template <int L>
 struct VecOf;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "analysis/mm_curve.h"
@@ -66,20 +67,63 @@ TEST(SweepKernel, EveryInstructionSetGivesThePlainLoopBits) {
             for (SweepIsa isa : {SweepIsa::Plain, SweepIsa::Sse2, SweepIsa::Avx2, SweepIsa::Avx512}) {
                 if (!sweep_isa_supported(isa)) continue;
                 const int block = sweep_block_planes(isa);
-                for (size_t k0 = 0; k0 < p.C.size(); k0 += static_cast<size_t>(block)) {
-                    const int count = static_cast<int>(std::min<size_t>(block, p.C.size() - k0));
-                    PlaneSums out[kMaxBlockPlanes];
-                    sweep_block(isa, sec, u.data(), sq, count, &p.C[k0], &p.phi[k0], out);
-                    for (int k = 0; k < count; ++k) {
-                        const reference::Sums r = reference::plane(m, t, p.C[k0 + k], p.phi[k0 + k]);
-                        SCOPED_TRACE(::testing::Message() << "type " << m.SEC_TYPE << " t " << t
-                                                          << " isa " << int(isa) << " plane " << k0 + k);
-                        EXPECT_TRUE(testing::same_bits({out[k].S, out[k].Sx, out[k].Sy}, {r.S, r.Sx, r.Sy}));
+                for (bool quotient_ok : {false, true}) {
+                    for (size_t k0 = 0; k0 < p.C.size(); k0 += static_cast<size_t>(block)) {
+                        const int count = static_cast<int>(std::min<size_t>(block, p.C.size() - k0));
+                        PlaneSums out[kMaxBlockPlanes];
+                        sweep_block(isa, sec, u.data(), sq, count, &p.C[k0], &p.phi[k0], quotient_ok, out);
+                        for (int k = 0; k < count; ++k) {
+                            const reference::Sums r = reference::plane(m, t, p.C[k0 + k], p.phi[k0 + k]);
+                            SCOPED_TRACE(::testing::Message() << "type " << m.SEC_TYPE << " t " << t << " isa "
+                                                              << int(isa) << " plane " << k0 + k);
+                            EXPECT_TRUE(testing::same_bits({out[k].S, out[k].Sx, out[k].Sy}, {r.S, r.Sx, r.Sy}));
+                        }
                     }
                 }
             }
         }
     }
+}
+
+// The division by √(1 + t²) without the divider must give the divider's bits. One elastic steel
+// fiber shows the strain's every bit in its force: σ·A = (Es·(φ·d))·A. Random slopes (from
+// 1e-4 to 1e16), fiber positions and offsets, each plane against a plain division.
+TEST(SweepKernel, DivisionWithoutTheDividerIsExact) {
+    std::mt19937_64 random(12345);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    SearchSection sec;
+    sec.fibers.resize(1);
+    sec.runs = {{0, 1, FiberLaw::Steel}};
+    SearchFiber& f = sec.fibers[0];
+    f.A = 1.0;
+    f.p2 = 200000.0;                // Es
+    f.p0 = 1e300;                   // εy: always elastic
+    f.p1 = -1e300;
+    long long planes = 0;
+    for (SweepIsa isa : {SweepIsa::Avx2, SweepIsa::Avx512}) {
+        if (!sweep_isa_supported(isa)) continue;
+        const int block = sweep_block_planes(isa);
+        for (int trial = 0; trial < 4000; ++trial) {
+            const double t = std::ldexp(1.0 + unit(random), static_cast<int>(random() % 70) - 14) *
+                             (trial % 2 ? 1 : -1);
+            f.X = 3000 * unit(random);
+            f.Y = 3000 * unit(random);
+            const double u = t * f.X - f.Y, sq = std::sqrt(1 + t * t);
+            double C[kMaxBlockPlanes], phi[kMaxBlockPlanes];
+            for (int k = 0; k < block; ++k) {
+                C[k] = std::ldexp(unit(random), static_cast<int>(random() % 60)) * (k % 3 ? 1 : sq);
+                phi[k] = 1e-6;
+            }
+            if (trial % 7 == 0) C[0] = -u;  // a zero strain
+            PlaneSums out[kMaxBlockPlanes];
+            sweep_block(isa, sec, &u, sq, block, C, phi, in_quotient_range(u), out);
+            for (int k = 0; k < block; ++k, ++planes) {
+                const double expected = (f.p2 * (phi[k] * ((u + C[k]) / sq))) * f.A;
+                ASSERT_EQ(out[k].S, expected) << "t " << t << " u " << u << " C " << C[k];
+            }
+        }
+    }
+    if (planes == 0) GTEST_SKIP() << "no fused multiply-add on this processor";
 }
 
 TEST(StrainScale, TheSmallerOfTheCompressionAndTensionLimits) {
