@@ -21,11 +21,16 @@ bool search_plane(const SearchSection& sec, double t, double target, const Sweep
     // Corners of the bounding rectangle: bottom left, bottom right, top right, top left.
     const double xs[4] = {-sec.B / 2, sec.B / 2, sec.B / 2, -sec.B / 2};
     const double ys[4] = {-sec.H / 2, -sec.H / 2, sec.H / 2, sec.H / 2};
+    // Intercepts y − t·x of the corners, and their t·x − y: a corner's distance from the line
+    // y = t·x + C is (t·x − y + C) / sq. Rounding and dividing by sq > 0 keep the order, so
+    // the nearest and farthest corners are those with the least and greatest t·x − y.
     double c_max = ys[0] - t * xs[0], c_min = c_max;
+    double e_min = t * xs[0] - ys[0], e_max = e_min;
     for (int k = 1; k < 4; ++k) {
-        const double c = ys[k] - t * xs[k];
-        c_max = std::max(c_max, c);
-        c_min = std::min(c_min, c);
+        c_max = std::max(c_max, ys[k] - t * xs[k]);
+        c_min = std::min(c_min, ys[k] - t * xs[k]);
+        e_max = std::max(e_max, t * xs[k] - ys[k]);
+        e_min = std::min(e_min, t * xs[k] - ys[k]);
     }
     double c_up = s.lambda * c_max, c_low = s.lambda * c_min;
     const double sq = std::sqrt(1 + t * t);
@@ -54,13 +59,7 @@ bool search_plane(const SearchSection& sec, double t, double target, const Sweep
             bool quotient_ok = u_ok;
             for (int k = 0; k < count; ++k) {
                 C[k] = c_low + (static_cast<double>(j0 + k) / N) * width;
-                double d_min = (t * xs[0] - ys[0] + C[k]) / sq, d_max = d_min;
-                for (int q = 1; q < 4; ++q) {
-                    const double d = (t * xs[q] - ys[q] + C[k]) / sq;
-                    d_min = std::min(d_min, d);
-                    d_max = std::max(d_max, d);
-                }
-                phi[k] = strain_scale(d_min, d_max, s.ecu);
+                phi[k] = strain_scale((e_min + C[k]) / sq, (e_max + C[k]) / sq, s.ecu);
                 quotient_ok = quotient_ok && in_quotient_range(C[k]);
             }
             sweep_block(isa, sec, scratch.u.data(), sq, count, C, phi, quotient_ok, sums);

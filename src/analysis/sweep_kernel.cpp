@@ -92,10 +92,4 @@ void sweep_block(SweepIsa isa, const SearchSection& sec, const double* u, double
     }
 }
 
-bool in_quotient_range(double x) {
-    // 2^-800 ≤ |x| ≤ 2^800, or 0.
-    const double a = x < 0 ? -x : x;
-    return a == 0 || (a >= 0x1p-800 && a <= 0x1p800);
-}
-
 }  // namespace zelqor

@@ -33,6 +33,9 @@ void sweep_block(SweepIsa isa, const SearchSection& sec, const double* u, double
                  const double* C, const double* phi, bool quotient_ok, PlaneSums* out);
 
 // Whether x is 0 or between 2^-800 and 2^800 in size.
-bool in_quotient_range(double x);
+inline bool in_quotient_range(double x) {
+    const double a = x < 0 ? -x : x;
+    return a == 0 || (a >= 0x1p-800 && a <= 0x1p800);
+}
 
 }  // namespace zelqor
