@@ -11,6 +11,7 @@
 #include "analysis/pm_curve.h"
 #include "analysis/settings.h"
 #include "analysis/sweep_kernel.h"
+#include "materials/laws.h"
 #include "materials/section_build.h"
 #include "surface/pmm_surface.h"
 
@@ -118,11 +119,40 @@ void BM_KernelDefaultMm(benchmark::State& state, SweepIsa isa) {
     (void)s;
 }
 
+// For comparison: a plain loop over the fiber table, one plane at a time, through CONCRETE01
+// and STEEL01, as the search would run without the flat copy and the SIMD lanes.
+void BM_PlainLoopDefaultMm(benchmark::State& state) {
+    const SectionModel m = built(FormInputs::defaults());
+    const MmDirection dir = mm_direction(5, 36);
+    const double t = dir.t, sq = std::sqrt(1 + t * t);
+    for (auto _ : state) {
+        for (int k = 0; k < 16; ++k) {
+            const double C = -800.0 + 100.0 * k, phi = 0.0035 / 1500;
+            double S = 0, Sx = 0, Sy = 0;
+            for (int i = 1; i <= m.NFIB; ++i) {
+                const TFIB& f = m.FIB[size_t(i)];
+                const double EE = phi * ((t * f.X - f.Y + C) / sq);
+                double SS = 0;
+                if (f.TY == 0 || f.TY == 1 || f.TY == 2) SS = CONCRETE01(f.FC, f.E0, f.FCU, f.ECU, SS, EE, f.CONCTYPE);
+                if (f.TY == 31) SS = -CONCRETE01(f.FC, f.E0, f.FCU, f.ECU, SS, EE, f.CONCTYPE);
+                if (f.TY == 11 || f.TY == 12) SS = STEEL01(f.ES, f.FY, SS, EE, f.STEELTYPE);
+                S = S + SS * f.A;
+                Sx = Sx + SS * f.A * f.Y;
+                Sy = Sy + SS * f.A * f.X;
+            }
+            benchmark::DoNotOptimize(S);
+            benchmark::DoNotOptimize(Sx);
+            benchmark::DoNotOptimize(Sy);
+        }
+    }
+    state.SetItemsProcessed(int64_t(state.iterations() * 16 * m.NFIB));
+}
+
 BENCHMARK(BM_DefaultPmCurves)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefaultMmCurve)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefaultSurface)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FineSurface)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KernelDefaultMm, plain, SweepIsa::Plain);
+BENCHMARK(BM_PlainLoopDefaultMm);
 BENCHMARK_CAPTURE(BM_KernelDefaultMm, sse2, SweepIsa::Sse2);
 BENCHMARK_CAPTURE(BM_KernelDefaultMm, avx2, SweepIsa::Avx2);
 BENCHMARK_CAPTURE(BM_KernelDefaultMm, avx512, SweepIsa::Avx512);

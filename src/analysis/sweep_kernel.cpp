@@ -14,10 +14,8 @@ namespace zelqor {
 // multiply-add. A zero a may come out as +0 for −0; a zero strain gives the same stress.
 
 namespace generic {
-inline bool any_lane(VecOf<1>::mask m) { return m[0] != 0; }
 inline bool any_lane(VecOf<2>::mask m) { return _mm_movemask_pd(reinterpret_cast<__m128d>(m)) != 0; }
-// No fused multiply-add here: the plain division.
-inline VecOf<1>::type quotient(VecOf<1>::type a, VecOf<1>::type b, VecOf<1>::type) { return a / b; }
+// No fused multiply-add in the base instruction set: the divider.
 inline VecOf<2>::type quotient(VecOf<2>::type a, VecOf<2>::type b, VecOf<2>::type) { return a / b; }
 #include "analysis/sweep_block_body.h"
 }  // namespace generic
@@ -74,8 +72,7 @@ int sweep_block_planes(SweepIsa isa) {
     switch (isa) {
         case SweepIsa::Avx512: return 8 * kMaxVectors;
         case SweepIsa::Avx2: return 4 * kMaxVectors;
-        case SweepIsa::Sse2: return 2 * kMaxVectors;
-        default: return 1;
+        default: return 2 * kMaxVectors;
     }
 }
 
@@ -87,8 +84,7 @@ void sweep_block(SweepIsa isa, const SearchSection& sec, const double* u, double
     switch (isa) {
         case SweepIsa::Avx512: avx512::run<8>(f, r, n, u, sq, count, C, phi, quotient_ok, out); break;
         case SweepIsa::Avx2: avx2::run<4>(f, r, n, u, sq, count, C, phi, quotient_ok, out); break;
-        case SweepIsa::Sse2: generic::run<2>(f, r, n, u, sq, count, C, phi, false, out); break;
-        default: generic::block<1, 1, false>(f, r, n, u, sq, count, C, phi, out); break;
+        default: generic::run<2>(f, r, n, u, sq, count, C, phi, false, out); break;
     }
 }
 

@@ -6,7 +6,7 @@ namespace zelqor {
 // The instruction sets the fiber loop is built for. Each evaluates a block of trial planes of
 // one sweep together, one plane per SIMD lane; every plane's sums are still taken fiber by
 // fiber in table order, so all of them give the same bits as a plain loop.
-enum class SweepIsa { Plain, Sse2, Avx2, Avx512 };
+enum class SweepIsa { Sse2, Avx2, Avx512 };
 
 bool sweep_isa_supported(SweepIsa isa);
 // The widest instruction set this processor runs.

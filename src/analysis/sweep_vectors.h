@@ -10,11 +10,6 @@ constexpr int kMaxVectors = 2;
 template <int L>
 struct VecOf;
 template <>
-struct VecOf<1> {
-    typedef double type __attribute__((vector_size(8)));
-    typedef long mask __attribute__((vector_size(8)));
-};
-template <>
 struct VecOf<2> {
     typedef double type __attribute__((vector_size(16)));
     typedef long mask __attribute__((vector_size(16)));

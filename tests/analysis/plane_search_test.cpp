@@ -64,7 +64,7 @@ TEST(SweepKernel, EveryInstructionSetGivesThePlainLoopBits) {
             std::vector<double> u;
             for (const SearchFiber& f : sec.fibers) u.push_back(t * f.X - f.Y);
             const double sq = std::sqrt(1 + t * t);
-            for (SweepIsa isa : {SweepIsa::Plain, SweepIsa::Sse2, SweepIsa::Avx2, SweepIsa::Avx512}) {
+            for (SweepIsa isa : {SweepIsa::Sse2, SweepIsa::Avx2, SweepIsa::Avx512}) {
                 if (!sweep_isa_supported(isa)) continue;
                 const int block = sweep_block_planes(isa);
                 for (bool quotient_ok : {false, true}) {
