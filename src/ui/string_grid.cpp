@@ -1,8 +1,9 @@
 #include "ui/string_grid.h"
 
+#include <QAbstractTableModel>
 #include <QHeaderView>
-#include <algorithm>
 #include <QLabel>
+#include <algorithm>
 
 namespace zelqor {
 
@@ -13,64 +14,78 @@ constexpr int kRowHeight = 20;
 
 }  // namespace
 
+// The cells below the title row and right of the title column; the titles are header data.
+class StringGrid::Model : public QAbstractTableModel {
+public:
+    Model(int columns, QObject* parent) : QAbstractTableModel(parent), columns_(columns) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : std::max(rows_ - 1, 0);
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : columns_ - 1;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid()) return {};
+        return cell(index.row() + 1, index.column() + 1);
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        return orientation == Qt::Horizontal ? cell(0, section + 1) : cell(section + 1, 0);
+    }
+
+    int rows() const { return rows_; }
+    QString cell(int row, int column) const {
+        if (!text_ || row < 0 || row >= rows_ || column < 0 || column >= columns_) return {};
+        return text_(row, column);
+    }
+    void set_table(int rows, CellText text) {
+        beginResetModel();
+        rows_ = rows;
+        text_ = std::move(text);
+        endResetModel();
+    }
+
+private:
+    int columns_;
+    int rows_ = 0;
+    CellText text_;
+};
+
 StringGrid::StringGrid(const QString& name, int columns, int rows, QWidget* parent)
-    : QTableWidget(0, columns - 1, parent), corner_(new QLabel(this)) {
+    : QTableView(parent), model_(new Model(columns, this)), columns_(columns),
+      corner_(new QLabel(this)) {
     setObjectName(name);
+    setModel(model_);
     horizontalHeader()->setDefaultSectionSize(kColumnWidth);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setFixedHeight(kRowHeight);
+    horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setDefaultSectionSize(kRowHeight);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     verticalHeader()->setFixedWidth(kColumnWidth);
+    verticalHeader()->setHighlightSections(false);
     setCornerButtonEnabled(false);
     corner_->setIndent(3);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
-    for (int c = 0; c < columnCount(); ++c) setHorizontalHeaderItem(c, new QTableWidgetItem);
-    set_row_count(rows);
+    set_table(rows, [](int, int) { return QString(); });
 }
 
-void StringGrid::set_row_count(int rows) {
-    const int old_rows = rowCount();
-    setRowCount(std::max(rows - 1, 0));
-    for (int r = old_rows; r < rowCount(); ++r) setVerticalHeaderItem(r, new QTableWidgetItem);
-}
+int StringGrid::row_count() const { return model_->rows(); }
 
-QString StringGrid::cell(int row, int column) const {
-    const QTableWidgetItem* it = nullptr;
-    if (row == 0 && column == 0) return corner_->text();
-    if (row == 0) it = horizontalHeaderItem(column - 1);
-    else if (column == 0) it = verticalHeaderItem(row - 1);
-    else it = item(row - 1, column - 1);
-    return it ? it->text() : QString();
-}
+QString StringGrid::cell(int row, int column) const { return model_->cell(row, column); }
 
-void StringGrid::set_cell(int row, int column, const QString& text) {
-    if (row == 0 && column == 0) {
-        corner_->setText(text);
-        return;
-    }
-    if (row == 0) {
-        horizontalHeaderItem(column - 1)->setText(text);
-        return;
-    }
-    if (column == 0) {
-        verticalHeaderItem(row - 1)->setText(text);
-        return;
-    }
-    QTableWidgetItem* it = item(row - 1, column - 1);
-    if (!it) {
-        it = new QTableWidgetItem;
-        setItem(row - 1, column - 1, it);
-    }
-    it->setText(text);
+void StringGrid::set_table(int rows, CellText text) {
+    model_->set_table(rows, std::move(text));
+    corner_->setText(cell(0, 0));
 }
 
 void StringGrid::updateGeometries() {
-    QTableWidget::updateGeometries();
+    QTableView::updateGeometries();
     corner_->setGeometry(frameWidth(), frameWidth(), verticalHeader()->width(),
                          horizontalHeader()->height());
     corner_->raise();

@@ -1,30 +1,36 @@
 #pragma once
-#include <QTableWidget>
+#include <QTableView>
+#include <functional>
 
 class QLabel;
 
 namespace zelqor {
 
-// A display-only table of `columns` × `rows` cells whose first row and first column are fixed
+// A display-only table of columns × rows cells whose first row and first column are fixed
 // titles that stay in view while the rest scrolls. Every cell, titles included, is addressed
-// by (row, column) from (0, 0) at the top-left corner.
-class StringGrid : public QTableWidget {
+// by (row, column) from (0, 0) at the top-left corner. The texts come from a function asked
+// only for the cells in view, so a table of a million rows costs nothing until shown.
+class StringGrid : public QTableView {
     Q_OBJECT
 public:
+    using CellText = std::function<QString(int row, int column)>;
+
     StringGrid(const QString& name, int columns, int rows, QWidget* parent = nullptr);
 
-    int row_count() const { return rowCount() + 1; }
-    int column_count() const { return columnCount() + 1; }
-    // Sets the number of rows, the title row included; new rows are empty.
-    void set_row_count(int rows);
-    // The text of a cell ("" for an empty one) and setting it.
+    int row_count() const;
+    int column_count() const { return columns_; }
+    // The text of a cell ("" outside the table).
     QString cell(int row, int column) const;
-    void set_cell(int row, int column, const QString& text);
+    // Replaces the whole table: `rows` rows (the title row included) with texts from `text`.
+    void set_table(int rows, CellText text);
 
 protected:
     void updateGeometries() override;
 
 private:
+    class Model;
+    Model* model_;
+    int columns_;
     QLabel* corner_;
 };
 

@@ -84,6 +84,11 @@ void TForm1::connect_handlers() {
     connect(image(QStringLiteral("Image11")), &ImageBox::clicked, this, &TForm1::Image11Click);
     connect(button(QStringLiteral("Button2")), &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(button(QStringLiteral("Button7")), &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(button(QStringLiteral("Button4")), &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(button(QStringLiteral("Button13")), &QPushButton::clicked, this,
+            &TForm1::Button13Click);
+    connect(button(QStringLiteral("Button15")), &QPushButton::clicked, this,
+            &TForm1::Button15Click);
     connect(button(QStringLiteral("Button18")), &QPushButton::clicked, this,
             &TForm1::Button18Click);
     connect(named<ColourSwatch>(QStringLiteral("Shape1")), &ColourSwatch::mouse_down, this,
@@ -98,10 +103,9 @@ void TForm1::connect_handlers() {
             &TForm1::Shape5MouseDown);
 
     // Controls whose handlers are not connected yet stay disabled.
-    for (const char* name : {"Button3", "Button4", "Button5", "Button6", "Button8", "Button9",
-                             "Button10", "Button11", "Button12", "Button13", "Button14",
-                             "Button15", "Button16", "Button17", "Button19", "Button20",
-                             "Button24"}) {
+    for (const char* name : {"Button3", "Button5", "Button6", "Button8", "Button9", "Button10",
+                             "Button11", "Button12", "Button14", "Button16", "Button17",
+                             "Button19", "Button20", "Button24"}) {
         button(QString::fromLatin1(name))->setEnabled(false);
     }
 }

@@ -2,8 +2,10 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
+#include "forces/force_reader.h"
 #include "model/form_inputs.h"
 #include "model/section_model.h"
 
@@ -62,6 +64,11 @@ public slots:
 
     // Page "MM曲线".
     void Button7Click();
+
+    // Page "导入内力".
+    void Button4Click();
+    void Button13Click();
+    void Button15Click();
 
     // Page "PMM三维曲面".
     void Button18Click();
@@ -138,6 +145,7 @@ private:
     void open_manual(const QString& page);
 
     SectionModel model_;
+    std::shared_ptr<const ForceDisplay> force_display_;  // the lines StringGrid1 shows
     HandlerRunner* runner_;
     TForm2* result_window_ = nullptr;
     TForm3* about_box_ = nullptr;
