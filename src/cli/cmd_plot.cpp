@@ -3,17 +3,25 @@
 
 #include <CLI/CLI.hpp>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
+#include "analysis/chains.h"
 #include "cli/cli_app.h"
+#include "forces/force_import.h"
 #include "materials/section_build.h"
 #include "plots/canvas.h"
 #include "plots/gui_session.h"
 #include "plots/jpeg_writer.h"
 #include "plots/law_plots.h"
+#include "plots/mm_plot.h"
 #include "plots/picture_sizes.h"
+#include "plots/pm_plot.h"
 #include "plots/section_plot.h"
+#include "plots/surface_plot.h"
+#include "surface/pmm_surface.h"
+#include "text/parse.h"
 
 namespace zelqor {
 
@@ -22,12 +30,66 @@ namespace {
 struct PlotOptions {
     std::string kind;
     std::string out;
+    std::optional<std::string> forces;  // an ETABS force file to overlay
+    std::optional<std::string> level;   // the axial level as typed; Edit30 when absent
     int group = 1;
 };
 
+// Everything the picture needs from the texts, converted before any computation starts.
+struct PlotInputs {
+    std::optional<double> level;
+    double band = 0.0;
+};
+
+PlotInputs read_plot_inputs(const CliContext& ctx, const PlotOptions& o) {
+    PlotInputs p;
+    if (o.level) p.level = parse_real(*o.level, "--level");
+    if (o.kind == "mm") {
+        if (!p.level) p.level = ctx.inputs.real("Edit30");
+        if (o.forces) p.band = ctx.inputs.real("Edit64");
+    }
+    return p;
+}
+
 Canvas canvas_of(PictureSize size) { return Canvas(size.width, size.height); }
 
+Canvas draw_pm(CliContext& ctx, const PlotOptions& o, const PlotInputs& p) {
+    const double ang = o.kind == "pm-y" ? 90 : 0;
+    Progress progress;
+    run_pm_chain(ctx.model, ctx.inputs, progress);
+    Canvas c = canvas_of(PM_PICTURE);
+    DRAW_PM_CURVE(c, ctx.model, ang);
+    if (o.forces) DRAW_PM_FORCE(c, ctx.model, ang);
+    if (p.level) DRAW_AXIAL_LINE(c, ctx.model, ang, *p.level);
+    return c;
+}
+
+Canvas draw_mm(CliContext& ctx, const PlotOptions& o, const PlotInputs& p) {
+    Progress progress;
+    run_mm_chain(ctx.model, ctx.inputs, *p.level, progress);
+    Canvas c = canvas_of(MM_PICTURE);
+    DRAW_MM_CURVE(c, ctx.model);
+    if (o.forces) DRAW_MM_FORCE(c, ctx.model, p.band);
+    return c;
+}
+
+Canvas draw_surface(CliContext& ctx) {
+    SectionModel& m = ctx.model;
+    const double rx = ctx.inputs.real("Edit65");
+    const double ry = ctx.inputs.real("Edit66");
+    const double rz = ctx.inputs.real("Edit67");
+    Progress progress;
+    run_surface_chain(m, ctx.inputs, progress);
+    m.AXIS_RX = rx, m.AXIS_RY = ry, m.AXIS_RZ = rz;
+    Canvas c = canvas_of(SURFACE_PICTURE);
+    // The first pass projects the new surface, the second fits it.
+    ZOOM_ALL(c, m);
+    ZOOM_ALL(c, m);
+    return c;
+}
+
 Canvas draw_picture(CliContext& ctx, const PlotOptions& o) {
+    const PlotInputs p = read_plot_inputs(ctx, o);
     if (o.kind == "concrete") {
         Canvas c = canvas_of(LAW_PICTURE);
         draw_concrete_group(c, ctx.inputs, o.group);
@@ -38,6 +100,13 @@ Canvas draw_picture(CliContext& ctx, const PlotOptions& o) {
         draw_steel_group(c, ctx.inputs, o.group);
         return c;
     }
+    if (o.forces) {
+        ForceImportView view;
+        LOAD_ETABS_FORCE(ctx.model, *o.forces, ctx.inputs, view);
+    }
+    if (o.kind == "pm-x" || o.kind == "pm-y") return draw_pm(ctx, o, p);
+    if (o.kind == "mm") return draw_mm(ctx, o, p);
+    if (o.kind == "pmm") return draw_surface(ctx);
     build_section(ctx.model, ctx.inputs);
     Canvas c = canvas_of(SECTION_PICTURE);
     DRAW_SECTION(c, ctx.model);
@@ -53,10 +122,15 @@ void run_plot(CliContext& ctx, const PlotOptions& o) {
 
 void setup(CLI::App& sub, CliAction& action) {
     auto o = std::make_shared<PlotOptions>();
-    sub.add_option("KIND", o->kind, "section, concrete or steel")
+    sub.add_option("KIND", o->kind, "section, pm-x, pm-y, mm, pmm, concrete or steel")
         ->required()
-        ->check(CLI::IsMember({"section", "concrete", "steel"}));
+        ->check(CLI::IsMember({"section", "pm-x", "pm-y", "mm", "pmm", "concrete", "steel"}));
     sub.add_option("--out", o->out, "the JPEG file to write")->required();
+    sub.add_option("--forces", o->forces,
+                   "ETABS force file whose combinations are drawn on pm-x, pm-y, mm and pmm");
+    sub.add_option("--level", o->level,
+                   "axial force level in kN: the Mx-My curve's level (default: Edit30), the "
+                   "purple line on pm-x and pm-y");
     sub.add_option("--group", o->group,
                    "material group: concrete 1 edge, 2 core (1), 3 core (2); steel 1 bars, 2 shapes");
     sub.callback([&action, o] { action = [o](CliContext& ctx) { run_plot(ctx, *o); }; });

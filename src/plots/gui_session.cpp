@@ -1,6 +1,7 @@
 #include "plots/gui_session.h"
 
 #include <QGuiApplication>
+#include <cstdio>
 
 namespace zelqor {
 

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+#include <sstream>
+#include <unistd.h>
+#include <vector>
+
+#include "cli/cli_app.h"
+
+namespace zelqor {
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out, err;
+};
+
+CliRun run(std::vector<const char*> args) {
+    args.insert(args.begin(), "zelqor-cli");
+    std::ostringstream out, err;
+    const int status = run_cli(static_cast<int>(args.size()), args.data(), out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string temp_jpeg(const std::string& name) {
+    return (std::filesystem::temp_directory_path() /
+            ("zelqor_cli_plot_" + std::to_string(getpid()) + "_" + name + ".jpg"))
+        .string();
+}
+
+QImage read_back(const std::string& path) {
+    QImage image;
+    image.load(QString::fromStdString(path), "JPEG");
+    std::filesystem::remove(path);
+    return image;
+}
+
+// Pixels close to a colour (the file is JPEG, so colours come back within a few steps).
+int count_near(const QImage& image, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            n += std::abs(qRed(p) - qRed(colour)) < 40 && std::abs(qGreen(p) - qGreen(colour)) < 40 &&
+                 std::abs(qBlue(p) - qBlue(colour)) < 40;
+        }
+    }
+    return n;
+}
+
+TEST(CliPlot, EveryKindHasTheSizeOfItsWindowPicture) {
+    struct Case {
+        const char* kind;
+        QSize size;
+    };
+    const Case cases[] = {{"section", {607, 447}}, {"pm-x", {388, 391}}, {"pm-y", {388, 391}},
+                          {"mm", {391, 391}},      {"pmm", {639, 504}},  {"concrete", {271, 247}},
+                          {"steel", {271, 247}}};
+    for (const Case& c : cases) {
+        const std::string path = temp_jpeg(c.kind);
+        const CliRun r = run({"plot", c.kind, "--out", path.c_str()});
+        ASSERT_EQ(r.status, 0) << c.kind << ": " << r.err;
+        const QImage image = read_back(path);
+        EXPECT_EQ(image.size(), c.size) << c.kind;
+        EXPECT_GT(count_near(image, qRgb(255, 0, 0)), 100) << c.kind << ": no red curve or bar";
+    }
+}
+
+TEST(CliPlot, ForcesAndLevelAreDrawnOnTheCurve) {
+    const std::string forces = std::string(ZELQOR_TEST_DATA_DIR) + "/etabs_columns_old.csv";
+    const std::string plain = temp_jpeg("pm_plain"), marked = temp_jpeg("pm_marked");
+    ASSERT_EQ(run({"plot", "pm-x", "--out", plain.c_str()}).status, 0);
+    const CliRun r = run({"plot", "pm-x", "--out", marked.c_str(), "--forces", forces.c_str(), "--level", "20000"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QImage without = read_back(plain), with = read_back(marked);
+    EXPECT_GT(count_near(with, qRgb(128, 0, 128)), 300);  // the level line, 2 × 288 pixels
+    EXPECT_LT(count_near(without, qRgb(128, 0, 128)), 20);
+    EXPECT_GT(count_near(with, qRgb(0, 0, 255)), count_near(without, qRgb(0, 0, 255)) + 20);
+}
+
+TEST(CliPlot, RefusedInputsWriteNoFile) {
+    const std::string path = temp_jpeg("refused");
+    CliRun r = run({"plot", "mm", "--level", "1e3x", "--out", path.c_str()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--level"), std::string::npos) << r.err;
+    r = run({"--set", "Edit14=abc", "plot", "concrete", "--out", path.c_str()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("abc"), std::string::npos) << r.err;
+    r = run({"plot", "steel", "--group", "3", "--out", path.c_str()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    r = run({"plot", "histogram", "--out", path.c_str()});
+    EXPECT_EQ(r.status, 2);
+    r = run({"plot", "section", "--out", "/nonexistent-folder/s.jpg"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("无法写入文件"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace zelqor
