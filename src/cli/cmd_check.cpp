@@ -1,0 +1,108 @@
+#include <CLI/CLI.hpp>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+
+#include "analysis/progress.h"
+#include "cli/cli_app.h"
+#include "cli/json_out.h"
+#include "forces/force_import.h"
+#include "surface/capacity_check.h"
+#include "surface/pmm_surface.h"
+#include "text/format.h"
+
+namespace zelqor {
+
+namespace {
+
+struct CheckOptions {
+    std::string forces;
+    std::string columns;  // "" (Edit54..Edit56) or "auto" (by header name)
+    bool json = false;
+};
+
+const char* state_name(CapacityState s) {
+    switch (s) {
+        case CapacityState::BeyondAxial: return "beyond-axial";
+        case CapacityState::NoCapacity: return "no-capacity";
+        default: return "ratio";
+    }
+}
+
+// Columns a UTF-8 text takes in a terminal: Chinese characters take two.
+size_t display_width(const std::string& text) {
+    size_t width = 0;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        width += length >= 3 ? 2 : 1;
+        i += length;
+    }
+    return width;
+}
+
+// The text right-aligned in a cell of `width` columns.
+std::string cell(const std::string& text, size_t width) {
+    const size_t w = display_width(text);
+    return w >= width ? text + " " : std::string(width - w, ' ') + text;
+}
+
+void print_json(std::ostream& out, const CapacityCheck& c) {
+    nlohmann::json rows = nlohmann::json::array();
+    for (const CapacityRow& r : c.rows) {
+        nlohmann::json row = {{"N", r.number}, {"P", r.P}, {"MX", r.MX}, {"MY", r.MY}, {"STATE", state_name(r.state)}};
+        row["RATIO"] = r.state == CapacityState::Ratio ? nlohmann::json(r.ratio) : nlohmann::json(nullptr);
+        rows.push_back(std::move(row));
+    }
+    const nlohmann::json j = {{"NPM", c.NPM},
+                              {"NMM", c.NMM},
+                              {"NLOAD", c.rows.size()},
+                              {"EXCEEDING", c.exceeding},
+                              {"GOVERNING", c.rows.empty() ? 0 : c.rows.front().number},
+                              {"ROWS", std::move(rows)}};
+    write_json(out, j);
+}
+
+void print_table(std::ostream& out, const CapacityCheck& c) {
+    out << "承载力验算（PMM曲面：轴力划分点数 = " << c.NPM << "，MM曲线划分点数 = " << c.NMM << "）\n"
+        << "内力组合总数 = " << c.rows.size() << "，比值大于 1 的组合数 = " << c.exceeding << "\n";
+    if (!c.rows.empty()) {
+        out << "控制组合 = " << c.rows.front().number << "，比值 = " << ratio_text(c.rows.front()) << "\n";
+    }
+    out << "\n" << cell("序号", 8) << cell("P", 15) << cell("MX", 15) << cell("MY", 15) << cell("比值", 15) << "\n";
+    for (const CapacityRow& r : c.rows) {
+        out << cell(format_int(r.number), 8) << cell(format_f2(r.P), 15) << cell(format_f2(r.MX), 15)
+            << cell(format_f2(r.MY), 15) << cell(ratio_text(r), 15) << (r.exceeds() ? "  *" : "") << "\n";
+    }
+}
+
+void run_check(CliContext& ctx, const CheckOptions& o) {
+    const ColumnChoice choice = o.columns == "auto" ? ColumnChoice::ByName : ColumnChoice::Numbered;
+    ForceImportView view;
+    LOAD_ETABS_FORCE(ctx.model, o.forces, ctx.inputs, view, choice);
+    Progress progress;
+    run_surface_chain(ctx.model, ctx.inputs, progress);
+    const CapacityCheck c = check_capacity(ctx.model);
+    if (o.json) {
+        print_json(ctx.out, c);
+    } else {
+        print_table(ctx.out, c);
+    }
+}
+
+void setup(CLI::App& sub, CliAction& action) {
+    auto o = std::make_shared<CheckOptions>();
+    sub.add_option("--forces", o->forces, "ETABS force file (comma-separated text)")->required();
+    sub.add_option("--columns", o->columns, "auto: find the columns P, M3 and M2 by header name")
+        ->check(CLI::IsMember({"auto"}));
+    sub.add_flag("--json", o->json, "print one JSON object");
+    sub.callback([&action, o] { action = [o](CliContext& ctx) { run_check(ctx, *o); }; });
+}
+
+const RegisterCommand registered("check", "demand/capacity ratio of every force combination against the P-M-M surface",
+                                 setup);
+
+}  // namespace
+
+}  // namespace zelqor

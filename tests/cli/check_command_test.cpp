@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "analysis/chains.h"
+#include "cli_run.h"
+#include "model/form_inputs.h"
+
+namespace zelqor {
+namespace {
+
+// Moment capacity about X at axial force P, read off the P-M curve about X by linear
+// interpolation between its points.
+double pm_capacity(const SectionModel& m, double P) {
+    for (int i = 0; i < m.NPM; ++i) {
+        const double p0 = m.PMX_P[i], p1 = m.PMX_P[i + 1];
+        if (P >= p0 && P <= p1) return m.PMX_M[i] + (P - p0) / (p1 - p0) * (m.PMX_M[i + 1] - m.PMX_M[i]);
+    }
+    return 0;
+}
+
+// An engineer's run: the default type 3 column and a few hundred combinations over several
+// stories, written as an old-layout ETABS export (P in column 5 with compression negative,
+// M2 in column 9, M3 in column 10). Every combination bends about X only, at a known share of
+// the P-M capacity; one of them, on the third story, lies 30 % outside the curve.
+TEST(CheckCommand, GoverningCombinationIsTheOneFurthestOutsideThePmCurve) {
+    SectionModel m;
+    FormInputs in = FormInputs::defaults();
+    in.set("ComboBox1", "2");
+    Progress progress;
+    run_pm_chain(m, in, progress);
+
+    const auto path = std::filesystem::temp_directory_path() / "zelqor_check_command.csv";
+    std::vector<double> shares;
+    {
+        std::ofstream csv(path);
+        csv << "Story,Column,Load,Loc,P,V2,V3,T,M2,M3\n";
+        int n = 0;
+        for (int story = 1; story <= 6; ++story) {
+            for (int combo = 1; combo <= 50; ++combo) {
+                ++n;
+                const double P = m.NMAX * (0.05 + 0.7 * ((n * 37) % 100) / 100.0);
+                const double share = n == 123 ? 1.3 : 0.2 + 0.7 * ((n * 53) % 100) / 100.0;
+                const double sign = n % 2 == 0 ? 1.0 : -1.0;
+                shares.push_back(share);
+                csv << "STORY" << story << ",C1,DCON" << combo << ",0," << -P << ",1,1,0,0," << sign * share * pm_capacity(m, P) << "\n";
+            }
+        }
+    }
+
+    const test::CliResult r = test::run({"--type", "3", "check", "--forces", path.string(), "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["NLOAD"], 300);
+    EXPECT_EQ(j["NPM"], 10);
+    EXPECT_EQ(j["NMM"], 36);
+    EXPECT_EQ(j["GOVERNING"], 123);
+    EXPECT_EQ(j["EXCEEDING"], 1);
+    // Every ratio follows the share of the P-M capacity the combination was built with; the
+    // surface's rings are interpolated between levels, so they agree within a few percent.
+    double previous = INFINITY;
+    for (const auto& row : j["ROWS"]) {
+        const int n = row["N"];
+        EXPECT_NEAR(row["RATIO"].get<double>(), shares[n - 1], 0.05 * shares[n - 1]) << "combination " << n;
+        EXPECT_LE(row["RATIO"].get<double>(), previous);
+        previous = row["RATIO"];
+    }
+    std::filesystem::remove(path);
+}
+
+TEST(CheckCommand, TextTableNamesTheSurfaceAndMarksTheExceedingRows) {
+    const auto path = std::filesystem::temp_directory_path() / "zelqor_check_text.csv";
+    {
+        std::ofstream csv(path);
+        csv << "Story,Column,Load,Loc,P,V2,V3,T,M2,M3\n"
+            << "S1,C1,A,0,-1000,0,0,0,100,200\n"
+            << "S1,C1,B,0,-9000000,0,0,0,0,0\n";
+    }
+    const test::CliResult r = test::run({"--set", "Edit33=6", "--set", "Edit35=24", "check", "--forces", path.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("轴力划分点数 = 6，MM曲线划分点数 = 24"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("比值大于 1 的组合数 = 1"), std::string::npos);
+    EXPECT_NE(r.out.find("控制组合 = 2，比值 = 超出轴力范围"), std::string::npos);
+    EXPECT_NE(r.out.find("超出轴力范围  *"), std::string::npos);
+    std::filesystem::remove(path);
+}
+
+TEST(CheckCommand, MissingForceFileIsRefused) {
+    const test::CliResult r = test::run({"check", "--forces", "/nonexistent/forces.csv"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("/nonexistent/forces.csv"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zelqor
