@@ -8,7 +8,7 @@
 #include "analysis/chains.h"
 #include "cli/cli_app.h"
 #include "cli/json_out.h"
-#include "text/format.h"
+#include "export/curve_reports.h"
 #include "text/parse.h"
 
 namespace zelqor {
@@ -29,12 +29,7 @@ void print_mm(CliContext& ctx, const MmOptions& o) {
         write_json(ctx.out, {{"P_LEVEL", m.P_LEVEL}, {"NMM", m.NMM}, {"MM_X", m.MM_X}, {"MM_Y", m.MM_Y}});
         return;
     }
-    ctx.out << "P_LEVEL = " << format_f2(m.P_LEVEL) << "\n\n"
-            << "  m            MM_X            MM_Y\n";
-    for (int k = 0; k <= m.NMM; ++k) {
-        ctx.out << k << "  " << format_sci5(m.MM_X[static_cast<size_t>(k)]) << "  "
-                << format_sci5(m.MM_Y[static_cast<size_t>(k)]) << "\n";
-    }
+    for (const std::string& line : GEN_MM_DATA(m, ctx.inputs)) ctx.out << line << "\n";
 }
 
 void setup(CLI::App& sub, CliAction& action) {

@@ -2,11 +2,12 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <string>
 
 #include "analysis/chains.h"
 #include "cli/cli_app.h"
 #include "cli/json_out.h"
-#include "text/format.h"
+#include "export/curve_reports.h"
 
 namespace zelqor {
 
@@ -22,13 +23,7 @@ void print_pm(CliContext& ctx, bool json) {
                              {"PMY_M", m.PMY_M}});
         return;
     }
-    ctx.out << "NMAX = " << format_f2(m.NMAX) << "\nNMIN = " << format_f2(m.NMIN) << "\n\n"
-            << "  i           PMX_P           PMX_M           PMY_P           PMY_M\n";
-    for (int i = 0; i <= m.NPM; ++i) {
-        const size_t k = static_cast<size_t>(i);
-        ctx.out << i << "  " << format_sci5(m.PMX_P[k]) << "  " << format_sci5(m.PMX_M[k]) << "  "
-                << format_sci5(m.PMY_P[k]) << "  " << format_sci5(m.PMY_M[k]) << "\n";
-    }
+    for (const std::string& line : GEN_PM_DATA(m, ctx.inputs)) ctx.out << line << "\n";
 }
 
 void setup(CLI::App& sub, CliAction& action) {
