@@ -5,36 +5,33 @@
 
 namespace zelqor {
 
-ImageBox::ImageBox(const QString& name, int width, int height, QWidget* parent)
-    : QWidget(parent), width_(width), height_(height) {
+ImageBox::ImageBox(const QString& name, PictureSize size, QWidget* parent)
+    : QWidget(parent), size_(size) {
     setObjectName(name);
-    setFixedSize(width, height);
+    setFixedSize(size.width, size.height);
     setMouseTracking(true);
 }
 
-QImage ImageBox::blank_picture() const {
-    QImage image(width_, height_, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
+QImage ImageBox::picture() const { return canvas_ ? canvas_->image() : QImage(); }
 
-QImage ImageBox::picture_copy() const { return picture_.copy(); }
+Canvas ImageBox::drawing_canvas() const { return canvas_ ? *canvas_ : blank_canvas(); }
 
-void ImageBox::set_picture(const QImage& picture) {
-    picture_ = picture;
+Canvas ImageBox::blank_canvas() const { return Canvas(size_.width, size_.height); }
+
+void ImageBox::set_canvas(const Canvas& canvas) {
+    canvas_ = canvas;
     update();
 }
 
 void ImageBox::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) return;
+    if (!canvas_) return;
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    painter.drawImage(0, 0, canvas_->image());
 }
 
 void ImageBox::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     emit mouse_pressed(event->button(), p.x(), p.y());
-    if (event->button() == Qt::LeftButton) emit clicked();
 }
 
 void ImageBox::mouseMoveEvent(QMouseEvent* event) {

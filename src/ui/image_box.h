@@ -1,32 +1,37 @@
 #pragma once
 #include <QImage>
 #include <QWidget>
+#include <optional>
+
+#include "plots/canvas.h"
+#include "plots/picture_sizes.h"
 
 namespace zelqor {
 
-// A picture control of fixed pixel size: it shows the picture last given to it (nothing
-// before the first) and reports the mouse in picture pixels.
+// A picture control of fixed pixel size: it shows the canvas last given to it (nothing before
+// the first) and reports the mouse in picture pixels.
 class ImageBox : public QWidget {
     Q_OBJECT
 public:
-    ImageBox(const QString& name, int width, int height, QWidget* parent = nullptr);
+    ImageBox(const QString& name, PictureSize size, QWidget* parent = nullptr);
 
-    // The picture size the plots draw for.
-    int picture_width() const { return width_; }
-    int picture_height() const { return height_; }
+    int picture_width() const { return size_.width; }
+    int picture_height() const { return size_.height; }
 
-    bool has_picture() const { return !picture_.isNull(); }
-    const QImage& picture() const { return picture_; }
-    // A white picture of the control's size to draw on, or a copy of the current one.
-    QImage blank_picture() const;
-    QImage picture_copy() const;
-    void set_picture(const QImage& picture);
+    bool has_picture() const { return canvas_.has_value(); }
+    // The picture shown; an empty image before the first.
+    QImage picture() const;
+    // A canvas for the next picture: a copy of the current one to draw over, or a blank one of
+    // the control's size. The control changes only when the drawing is given back.
+    Canvas drawing_canvas() const;
+    // A blank canvas of the control's size.
+    Canvas blank_canvas() const;
+    void set_canvas(const Canvas& canvas);
 
 signals:
     void mouse_pressed(Qt::MouseButton button, int x, int y);
     void mouse_moved(int x, int y);
     void mouse_released(Qt::MouseButton button, int x, int y);
-    void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,9 +40,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    int width_;
-    int height_;
-    QImage picture_;
+    PictureSize size_;
+    std::optional<Canvas> canvas_;
 };
 
 }  // namespace zelqor

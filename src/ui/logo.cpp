@@ -2,7 +2,9 @@
 
 #include <QFont>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 
 namespace zelqor {
 
@@ -49,6 +51,17 @@ QImage zelqor_logo(int width, int height) {
     p.drawText(QRect(text_left, 34, width - text_left - 4, 22), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("截面分析程序 v1.4"));
     return image;
+}
+
+LogoPicture::LogoPicture(const QString& name, int width, int height, QWidget* parent)
+    : QLabel(parent) {
+    setObjectName(name);
+    setFixedSize(width, height);
+    setPixmap(QPixmap::fromImage(zelqor_logo(width, height)));
+}
+
+void LogoPicture::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit clicked();
 }
 
 }  // namespace zelqor

@@ -59,14 +59,14 @@ QGroupBox* make_group(QWidget* parent, const QString& title, const QString& name
     return group;
 }
 
-QFrame* make_picture_panel(QWidget* parent, ImageBox*& image, const QString& name, int width,
-                           int height) {
+QFrame* make_picture_panel(QWidget* parent, ImageBox*& image, const QString& name,
+                           PictureSize size) {
     auto* panel = new QFrame(parent);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(1);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(1, 1, 1, 1);
-    image = new ImageBox(name, width, height, panel);
+    image = new ImageBox(name, size, panel);
     layout->addWidget(image);
     panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return panel;

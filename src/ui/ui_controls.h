@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "plots/picture_sizes.h"
+
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -27,7 +29,7 @@ QPushButton* make_button(QWidget* parent, const QString& name, const QString& ca
 QComboBox* make_combo(QWidget* parent, const QString& name, const QStringList& items);
 QGroupBox* make_group(QWidget* parent, const QString& title, const QString& name = {});
 // A picture control of width × height pixels inside a panel with a lowered bevel.
-QFrame* make_picture_panel(QWidget* parent, ImageBox*& image, const QString& name, int width,
-                           int height);
+QFrame* make_picture_panel(QWidget* parent, ImageBox*& image, const QString& name,
+                           PictureSize size);
 
 }  // namespace zelqor

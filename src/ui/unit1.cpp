@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <stdexcept>
 
@@ -12,6 +13,7 @@
 #include "ui/fonts.h"
 #include "ui/handler_runner.h"
 #include "ui/image_box.h"
+#include "ui/logo.h"
 #include "ui/manual.h"
 #include "ui/ui_services.h"
 
@@ -80,17 +82,36 @@ void TForm1::connect_handlers() {
     });
     connect(named<QComboBox>(QStringLiteral("ComboBox1")), &QComboBox::activated, this,
             &TForm1::ComboBox1Change);
-    connect(button(QStringLiteral("Button1")), &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(image(QStringLiteral("Image11")), &ImageBox::clicked, this, &TForm1::Image11Click);
-    connect(button(QStringLiteral("Button2")), &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(button(QStringLiteral("Button7")), &QPushButton::clicked, this, &TForm1::Button7Click);
-    connect(button(QStringLiteral("Button4")), &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(button(QStringLiteral("Button13")), &QPushButton::clicked, this,
-            &TForm1::Button13Click);
-    connect(button(QStringLiteral("Button15")), &QPushButton::clicked, this,
-            &TForm1::Button15Click);
-    connect(button(QStringLiteral("Button18")), &QPushButton::clicked, this,
-            &TForm1::Button18Click);
+    const std::pair<const char*, void (TForm1::*)()> buttons[] = {
+        {"Button1", &TForm1::Button1Click},   {"Button2", &TForm1::Button2Click},
+        {"Button3", &TForm1::Button3Click},   {"Button4", &TForm1::Button4Click},
+        {"Button7", &TForm1::Button7Click},   {"Button8", &TForm1::Button8Click},
+        {"Button9", &TForm1::Button9Click},   {"Button10", &TForm1::Button10Click},
+        {"Button11", &TForm1::Button11Click}, {"Button12", &TForm1::Button12Click},
+        {"Button13", &TForm1::Button13Click}, {"Button14", &TForm1::Button14Click},
+        {"Button15", &TForm1::Button15Click}, {"Button16", &TForm1::Button16Click},
+        {"Button17", &TForm1::Button17Click}, {"Button18", &TForm1::Button18Click},
+        {"Button19", &TForm1::Button19Click}, {"Button24", &TForm1::Button24Click}};
+    for (const auto& [name, handler] : buttons) {
+        connect(button(QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
+    }
+    connect(named<LogoPicture>(QStringLiteral("Image11")), &LogoPicture::clicked, this,
+            &TForm1::Image11Click);
+    connect(named<QComboBox>(QStringLiteral("ComboBox7")), &QComboBox::activated, this,
+            &TForm1::ComboBox7Change);
+    connect(named<QScrollBar>(QStringLiteral("ScrollBar1")), &QScrollBar::valueChanged, this,
+            &TForm1::ScrollBar1Change);
+    const std::pair<const char*, void (TForm1::*)(int, int)> readouts[] = {
+        {"Image2", &TForm1::Image2MouseMove}, {"Image3", &TForm1::Image3MouseMove},
+        {"Image4", &TForm1::Image4MouseMove}, {"Image5", &TForm1::Image5MouseMove},
+        {"Image12", &TForm1::Image12MouseMove}};
+    for (const auto& [name, handler] : readouts) {
+        connect(image(QString::fromLatin1(name)), &ImageBox::mouse_moved, this, handler);
+    }
+    connect(image(QStringLiteral("Image12")), &ImageBox::mouse_pressed, this,
+            &TForm1::Image12MouseDown);
+    connect(image(QStringLiteral("Image12")), &ImageBox::mouse_released, this,
+            &TForm1::Image12MouseUp);
     connect(named<ColourSwatch>(QStringLiteral("Shape1")), &ColourSwatch::mouse_down, this,
             &TForm1::Shape1MouseDown);
     connect(named<ColourSwatch>(QStringLiteral("Shape2")), &ColourSwatch::mouse_down, this,
@@ -103,9 +124,7 @@ void TForm1::connect_handlers() {
             &TForm1::Shape5MouseDown);
 
     // Controls whose handlers are not connected yet stay disabled.
-    for (const char* name : {"Button3", "Button5", "Button6", "Button8", "Button9", "Button10",
-                             "Button11", "Button12", "Button14", "Button16", "Button17",
-                             "Button19", "Button20", "Button24"}) {
+    for (const char* name : {"Button5", "Button6", "Button20"}) {
         button(QString::fromLatin1(name))->setEnabled(false);
     }
 }
@@ -129,10 +148,17 @@ void TForm1::PageControl1Change() {
             case 0:
                 Button1Click();
                 break;
+            case 1:
+                Button10Click();
+                break;
+            case 2:
+                Button11Click();
+                break;
             case 3:
                 Button2Click();
                 break;
             case 4:
+                Button3Click();
                 Button7Click();
                 break;
             default:
@@ -144,32 +170,6 @@ void TForm1::PageControl1Change() {
 void TForm1::closeEvent(QCloseEvent* event) {
     runner_->cancel_and_wait();
     QMainWindow::closeEvent(event);
-}
-
-void TForm1::choose_colour(ColourSwatch* swatch, Colour& colour) {
-    handle([&] {
-        const auto chosen =
-            ui_services().choose_colour(this, QColor::fromRgb(static_cast<QRgb>(colour)));
-        if (!chosen) return;
-        colour = rgb(chosen->red(), chosen->green(), chosen->blue());
-        swatch->set_colour(QColor::fromRgb(static_cast<QRgb>(colour)));
-    });
-}
-
-void TForm1::Shape1MouseDown() {
-    choose_colour(named<ColourSwatch>(QStringLiteral("Shape1")), model_.CLR_CONC0);
-}
-void TForm1::Shape2MouseDown() {
-    choose_colour(named<ColourSwatch>(QStringLiteral("Shape2")), model_.CLR_CONC1);
-}
-void TForm1::Shape3MouseDown() {
-    choose_colour(named<ColourSwatch>(QStringLiteral("Shape3")), model_.CLR_CONC2);
-}
-void TForm1::Shape4MouseDown() {
-    choose_colour(named<ColourSwatch>(QStringLiteral("Shape4")), model_.CLR_BAR);
-}
-void TForm1::Shape5MouseDown() {
-    choose_colour(named<ColourSwatch>(QStringLiteral("Shape5")), model_.CLR_STEEL);
 }
 
 void TForm1::open_manual(const QString& page) { ui_services().open_document(manual_page_path(page)); }

@@ -59,11 +59,33 @@ public slots:
     void Button1Click();
     void Image11Click();
 
+    // Pages "混凝土本构" and "钢材本构".
+    void Button10Click();
+    void Button11Click();
+    void Shape1MouseDown();
+    void Shape2MouseDown();
+    void Shape3MouseDown();
+    void Shape4MouseDown();
+    void Shape5MouseDown();
+
     // Page "PM曲线".
     void Button2Click();
+    void Button9Click();
+    void Button16Click();
+    void Button17Click();
+    void Image2MouseMove(int x, int y);
+    void Image3MouseMove(int x, int y);
 
     // Page "MM曲线".
+    void Button3Click();
     void Button7Click();
+    void Button8Click();
+    void Button12Click();
+    void Button14Click();
+    void ComboBox7Change();
+    void ScrollBar1Change();
+    void Image4MouseMove(int x, int y);
+    void Image5MouseMove(int x, int y);
 
     // Page "导入内力".
     void Button4Click();
@@ -72,13 +94,13 @@ public slots:
 
     // Page "PMM三维曲面".
     void Button18Click();
-
-    // Pages "混凝土本构" and "钢材本构".
-    void Shape1MouseDown();
-    void Shape2MouseDown();
-    void Shape3MouseDown();
-    void Shape4MouseDown();
-    void Shape5MouseDown();
+    void Button19Click();
+    void Button24Click();
+    void Image12MouseDown(Qt::MouseButton button, int x, int y);
+    void Image12MouseMove(int x, int y);
+    void Image12MouseUp(Qt::MouseButton button, int x, int y);
+    void FormMouseWheelDown();
+    void FormMouseWheelUp();
 
     // Menu.
     void N6Click();
@@ -103,6 +125,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Wheel steps that no control under the mouse took: they zoom the 3D view.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // Window construction, one page each.
@@ -143,6 +167,15 @@ private:
     void choose_colour(ColourSwatch* swatch, Colour& colour);
     // Opens one of the manual pages shipped in docs/.
     void open_manual(const QString& page);
+    // The cursor read-out of a P-M picture (Image2, Image3 or the reference copy Image4).
+    void show_pm_readout(const QString& picture, double ANG, int x, int y);
+    // Asks for a file name and writes the picture as a JPEG file.
+    void save_picture(ImageBox* picture);
+    // The angle and the picture of the P-M curve ComboBox7 chooses as the reference.
+    double reference_angle() const;
+    ImageBox* reference_source() const;
+    // Redraws the 3D view, fitted to the picture first when `fit`.
+    void redraw_view(bool fit);
 
     SectionModel model_;
     std::shared_ptr<const ForceDisplay> force_display_;  // the lines StringGrid1 shows
@@ -152,6 +185,7 @@ private:
     QTabWidget* pages_ = nullptr;
     bool selecting_page_ = false;
     int wheel_delta_ = 0;
+    QString last_picture_file_;  // offered by the next picture save
 };
 
 }  // namespace zelqor

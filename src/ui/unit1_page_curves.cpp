@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "plots/pm_plot.h"
 #include "ui/form_captions.h"
 #include "ui/image_box.h"
 #include "ui/ui_controls.h"
@@ -19,7 +20,7 @@ namespace zelqor {
 
 namespace {
 
-const QString kReadoutStart = QStringLiteral("内力值 = ");
+const QString kReadoutStart = QString::fromUtf8(READOUT_IDLE_TEXT);
 
 // A group of caption / edit rows.
 QGroupBox* settings_group(QWidget* page, const QString& title, const QStringList& edits) {
@@ -48,12 +49,12 @@ QProgressBar* progress_bar(QWidget* page, const QString& name) {
 
 // A curve picture with its title above and its read-out below.
 QVBoxLayout* plot_column(QWidget* page, const QString& title, const QString& image_name,
-                         int width, int height, const QString& readout_name) {
+                         PictureSize size, const QString& readout_name) {
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
     if (!title.isEmpty()) column->addWidget(make_label(page, title));
     ImageBox* picture = nullptr;
-    column->addWidget(make_picture_panel(page, picture, image_name, width, height));
+    column->addWidget(make_picture_panel(page, picture, image_name, size));
     column->addWidget(make_label(page, kReadoutStart, readout_name));
     return column;
 }
@@ -82,9 +83,9 @@ QWidget* TForm1::build_pm_page() {
     auto* top = new QHBoxLayout;
     top->setSpacing(8);
     top->addLayout(plot_column(page, QStringLiteral("X方向PM曲线(角度=0度)"),
-                               QStringLiteral("Image2"), 388, 391, QStringLiteral("Label68")));
+                               QStringLiteral("Image2"), PM_PICTURE, QStringLiteral("Label68")));
     top->addLayout(plot_column(page, QStringLiteral("Y方向PM曲线(角度=90度)"),
-                               QStringLiteral("Image3"), 388, 391, QStringLiteral("Label69")));
+                               QStringLiteral("Image3"), PM_PICTURE, QStringLiteral("Label69")));
     top->addStretch(1);
     outer->addLayout(top);
 
@@ -125,14 +126,14 @@ QWidget* TForm1::build_mm_page() {
     auto* middle = new QHBoxLayout;
     middle->setSpacing(4);
     middle->addLayout(
-        plot_column(page, QString(), QStringLiteral("Image4"), 388, 391, QStringLiteral("Label74")));
+        plot_column(page, QString(), QStringLiteral("Image4"), PM_PICTURE, QStringLiteral("Label74")));
     auto* level_bar = new QScrollBar(Qt::Vertical, page);
     level_bar->setObjectName(QStringLiteral("ScrollBar1"));
     level_bar->setRange(0, 100);
-    level_bar->setFixedHeight(393);
+    level_bar->setFixedHeight(PM_PICTURE.height + 2);
     middle->addWidget(level_bar, 0, Qt::AlignTop);
     middle->addLayout(
-        plot_column(page, QString(), QStringLiteral("Image5"), 391, 391, QStringLiteral("Label73")));
+        plot_column(page, QString(), QStringLiteral("Image5"), MM_PICTURE, QStringLiteral("Label73")));
     middle->addStretch(1);
     outer->addLayout(middle);
 

@@ -55,7 +55,7 @@ QVBoxLayout* material_column(QWidget* page, const MaterialGroup& g, const QStrin
     column->addWidget(group);
     ImageBox* picture = nullptr;
     column->addWidget(
-        make_picture_panel(page, picture, QString::fromLatin1(g.picture), 271, 247), 0,
+        make_picture_panel(page, picture, QString::fromLatin1(g.picture), LAW_PICTURE), 0,
         Qt::AlignHCenter);
     return column;
 }

@@ -145,13 +145,12 @@ QWidget* TForm1::build_section_page() {
 
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
-    auto* logo = new ImageBox(QStringLiteral("Image11"), 199, 63, page);
-    logo->set_picture(zelqor_logo(199, 63));
+    auto* logo = new LogoPicture(QStringLiteral("Image11"), 199, 63, page);
     logo->setCursor(Qt::PointingHandCursor);
     logo->setToolTip(QStringLiteral("打开使用说明"));
     right->addWidget(logo, 0, Qt::AlignRight);
     ImageBox* picture = nullptr;
-    right->addWidget(make_picture_panel(page, picture, QStringLiteral("Image1"), 607, 447));
+    right->addWidget(make_picture_panel(page, picture, QStringLiteral("Image1"), SECTION_PICTURE));
     right->addStretch(1);
     columns->addLayout(right, 0);
     return page;

@@ -24,7 +24,7 @@ QWidget* TForm1::build_surface_page() {
     columns->setContentsMargins(6, 6, 6, 6);
     columns->setSpacing(10);
     ImageBox* view = nullptr;
-    columns->addWidget(make_picture_panel(page, view, QStringLiteral("Image12"), 639, 504), 0,
+    columns->addWidget(make_picture_panel(page, view, QStringLiteral("Image12"), SURFACE_PICTURE), 0,
                        Qt::AlignTop);
 
     auto* right = new QVBoxLayout;

@@ -1,13 +1,25 @@
 // Page "PMM三维曲面": the surface chain and the 3D view.
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QWheelEvent>
 #include <memory>
 
+#include "plots/surface_plot.h"
 #include "surface/pmm_surface.h"
+#include "surface/view.h"
 #include "ui/handler_runner.h"
+#include "ui/image_box.h"
 #include "ui/model_workspace.h"
 #include "ui/unit1.h"
 
 namespace zelqor {
+
+namespace {
+
+// One step of the mouse wheel in the units Qt reports (eighths of a degree).
+constexpr int kWheelStep = 120;
+
+}  // namespace
 
 void TForm1::Button18Click() {
     handle([&] {
@@ -17,11 +29,110 @@ void TForm1::Button18Click() {
             return [this, work, in = inputs()](BackgroundTask& task) -> HandlerRunner::Commit {
                 run_surface_chain(*work, in, task.progress());
                 return [this, work] {
+                    ImageBox* view = image(QStringLiteral("Image12"));
+                    Canvas picture = view->drawing_canvas();
+                    ZOOM_ALL(picture, *work);  // projects the new surface
+                    ZOOM_ALL(picture, *work);  // fits it
                     commit_workspace(model_, std::move(*work), SurfaceTables::Rebuilt);
+                    view->set_canvas(picture);
                 };
             };
         });
     });
+}
+
+void TForm1::redraw_view(bool fit) {
+    ImageBox* view = image(QStringLiteral("Image12"));
+    Canvas picture = view->drawing_canvas();
+    if (fit) {
+        if (model_.NNODE == 0) return;  // no surface yet: nothing to fit
+        ZOOM_ALL(picture, model_);
+    } else {
+        DRAW_STRU(picture, model_);
+    }
+    view->set_canvas(picture);
+}
+
+void TForm1::Button19Click() {
+    handle([&] { redraw_view(true); });
+}
+
+void TForm1::Button24Click() {
+    handle([&] {
+        const FormInputs in = inputs();
+        const double rx = in.real("Edit65");
+        const double ry = in.real("Edit66");
+        const double rz = in.real("Edit67");
+        model_.AXIS_RX = rx;
+        model_.AXIS_RY = ry;
+        model_.AXIS_RZ = rz;
+        redraw_view(true);
+        redraw_view(false);
+    });
+}
+
+namespace {
+
+std::optional<ViewButton> view_button(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton: return ViewButton::Left;
+        case Qt::MiddleButton: return ViewButton::Middle;
+        case Qt::RightButton: return ViewButton::Right;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void TForm1::Image12MouseDown(Qt::MouseButton button, int x, int y) {
+    handle([&] {
+        if (const auto b = view_button(button)) view_mouse_down(model_, *b, x, y);
+    });
+}
+
+void TForm1::Image12MouseMove(int x, int y) {
+    handle([&] {
+        const ImageBox* view = image(QStringLiteral("Image12"));
+        if (view_mouse_move(model_, x, y, view->picture_width(), view->picture_height())) {
+            redraw_view(false);
+        }
+    });
+}
+
+void TForm1::Image12MouseUp(Qt::MouseButton, int x, int y) {
+    handle([&] {
+        const ImageBox* view = image(QStringLiteral("Image12"));
+        if (view_mouse_up(model_, x, y, view->picture_width(), view->picture_height())) {
+            redraw_view(false);
+        }
+    });
+}
+
+void TForm1::FormMouseWheelDown() {
+    handle([&] {
+        view_wheel_down(model_);
+        redraw_view(false);
+    });
+}
+
+void TForm1::FormMouseWheelUp() {
+    handle([&] {
+        view_wheel_up(model_);
+        redraw_view(false);
+    });
+}
+
+void TForm1::wheelEvent(QWheelEvent* event) {
+    wheel_delta_ += event->angleDelta().y();
+    while (wheel_delta_ <= -kWheelStep) {
+        wheel_delta_ += kWheelStep;
+        FormMouseWheelDown();
+    }
+    while (wheel_delta_ >= kWheelStep) {
+        wheel_delta_ -= kWheelStep;
+        FormMouseWheelUp();
+    }
+    event->accept();
 }
 
 }  // namespace zelqor

@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "ui/fonts.h"
-#include "ui/image_box.h"
 #include "ui/logo.h"
 #include "ui/manual.h"
 #include "ui/ui_controls.h"
@@ -21,9 +20,8 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 12);
     column->setSpacing(8);
-    auto* logo = new ImageBox(QStringLiteral("Image1"), 199, 63, this);
-    logo->set_picture(zelqor_logo(199, 63));
-    column->addWidget(logo, 0, Qt::AlignHCenter);
+    column->addWidget(new LogoPicture(QStringLiteral("Image1"), 199, 63, this), 0,
+                      Qt::AlignHCenter);
     for (const QString& line :
          {QStringLiteral("ZELQOR v1.4(截面分析程序)正式版(2020-04-20)"),
           QStringLiteral("纤维法柱截面分析：PM曲线、MM曲线、PMM三维曲面"),

@@ -29,6 +29,7 @@ private slots:
 void ErrorTest::bad_text_shows_a_message_and_changes_nothing() {
     WindowFixture w;
     const QStringList before = statistics(w);
+    const QImage section = w.picture("Image1");
     const auto fibers = w.form().model().FIB;
     w.type("Edit1", "22o0");
     w.click("Button1");
@@ -36,6 +37,7 @@ void ErrorTest::bad_text_shows_a_message_and_changes_nothing() {
     QVERIFY2(w.services.messages[0].contains("截面宽度B"), qPrintable(w.services.messages[0]));
     QVERIFY2(w.services.messages[0].contains("22o0"), qPrintable(w.services.messages[0]));
     QCOMPARE(statistics(w), before);
+    QCOMPARE(w.picture("Image1"), section);
     QCOMPARE(w.form().model().SEC_B, 2200.0);
     QVERIFY(w.form().model().FIB.size() == fibers.size());
 

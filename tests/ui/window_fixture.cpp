@@ -4,7 +4,17 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ui/image_box.h"
+
+namespace {
+
+bool fixture_alive = false;  // the services are global: one window fixture at a time
+
+}  // namespace
+
 WindowFixture::WindowFixture() {
+    if (fixture_alive) throw std::logic_error("one WindowFixture at a time");
+    fixture_alive = true;
     zelqor::set_ui_services(&services);
     windows_ = std::make_unique<zelqor::AppWindows>();
     form().show();
@@ -14,6 +24,7 @@ WindowFixture::WindowFixture() {
 WindowFixture::~WindowFixture() {
     windows_.reset();
     zelqor::set_ui_services(nullptr);
+    fixture_alive = false;
 }
 
 bool WindowFixture::wait_idle() {
@@ -40,4 +51,16 @@ void WindowFixture::trigger(const QString& menu_item_name) {
     auto* action = form().findChild<QAction*>(menu_item_name);
     if (!action) throw std::logic_error("no menu item " + menu_item_name.toStdString());
     action->trigger();
+}
+
+QImage WindowFixture::picture(const QString& image_name) {
+    return control<zelqor::ImageBox>(image_name)->picture();
+}
+
+int count_colour(const QImage& picture, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) n += (picture.pixel(x, y) & 0xFFFFFF) == colour;
+    }
+    return n;
 }

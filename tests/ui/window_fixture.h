@@ -1,5 +1,6 @@
 #pragma once
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTabWidget>
@@ -10,6 +11,9 @@
 
 #include "ui/app_windows.h"
 #include "ui/ui_services.h"
+
+// Number of pixels of `colour` (0xRRGGBB) in a picture.
+int count_colour(const QImage& picture, QRgb colour);
 
 // Answers the windows' dialogs without a person and keeps every message shown.
 class FakeServices : public zelqor::UiServices {
@@ -65,6 +69,8 @@ public:
         if (!c) throw std::logic_error("no control " + name.toStdString());
         return c;
     }
+    // The picture a picture control shows.
+    QImage picture(const QString& image_name);
     QString text(const QString& edit_name) { return control<QLineEdit>(edit_name)->text(); }
     void type(const QString& edit_name, const QString& text) {
         control<QLineEdit>(edit_name)->setText(text);

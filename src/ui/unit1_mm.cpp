@@ -1,0 +1,108 @@
+// Page "MM曲线": the reference P-M picture and its level line, the Mx-My chain, the force
+// points and the read-outs.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <memory>
+
+#include "analysis/chains.h"
+#include "analysis/mm_curve.h"
+#include "plots/mm_plot.h"
+#include "plots/pm_plot.h"
+#include "text/format.h"
+#include "ui/handler_runner.h"
+#include "ui/image_box.h"
+#include "ui/model_workspace.h"
+#include "ui/unit1.h"
+
+namespace zelqor {
+
+double TForm1::reference_angle() const {
+    return named<QComboBox>(QStringLiteral("ComboBox7"))->currentIndex() == 0 ? 0.0 : 90.0;
+}
+
+ImageBox* TForm1::reference_source() const {
+    return image(reference_angle() == 0.0 ? QStringLiteral("Image2") : QStringLiteral("Image3"));
+}
+
+void TForm1::ComboBox7Change() {
+    handle([&] { image(QStringLiteral("Image4"))->set_canvas(reference_source()->drawing_canvas()); });
+}
+
+void TForm1::Button3Click() {
+    handle([&] {
+        Canvas reference = reference_source()->drawing_canvas();
+        DRAW_AXIAL_LINE(reference, model_, reference_angle(), inputs());
+        image(QStringLiteral("Image4"))->set_canvas(reference);
+    });
+}
+
+void TForm1::Button8Click() {
+    handle([&] {
+        model_.P_LEVEL = inputs().real("Edit30");
+        Button3Click();
+    });
+}
+
+void TForm1::ScrollBar1Change() {
+    handle([&] {
+        const int position = named<QScrollBar>(QStringLiteral("ScrollBar1"))->value();
+        model_.P_LEVEL = scroll_level(model_.NMAX, model_.NMIN, position);
+        edit(QStringLiteral("Edit30"))->setText(QString::fromStdString(format_f0(model_.P_LEVEL)));
+        Button3Click();
+    });
+}
+
+void TForm1::Button7Click() {
+    handle([&] {
+        runner_->run_in_background(named<QProgressBar>(QStringLiteral("ProgressBar2")), [this] {
+            const FormInputs in = inputs();
+            const double band = in.real("Edit64");  // refused before the long search
+            auto work = std::make_shared<SectionModel>(
+                chain_workspace(model_, SurfaceTables::Left));
+            return [this, work, in, band](BackgroundTask& task) -> HandlerRunner::Commit {
+                run_mm_chain(*work, in, work->P_LEVEL, task.progress());
+                return [this, work, band] {
+                    ImageBox* picture = image(QStringLiteral("Image5"));
+                    Canvas curve = picture->blank_canvas();
+                    DRAW_MM_CURVE(curve, *work);
+                    DRAW_MM_FORCE(curve, *work, band);
+                    commit_workspace(model_, std::move(*work), SurfaceTables::Left);
+                    picture->set_canvas(curve);
+                };
+            };
+        });
+    });
+}
+
+void TForm1::Button12Click() {
+    handle([&] {
+        ImageBox* curve_box = image(QStringLiteral("Image5"));
+        ImageBox* reference_box = image(QStringLiteral("Image4"));
+        Canvas curve = curve_box->drawing_canvas();
+        DRAW_MM_FORCE(curve, model_, inputs());
+        Canvas reference = reference_box->drawing_canvas();
+        DRAW_PM_FORCE(reference, model_, reference_angle());
+        curve_box->set_canvas(curve);
+        reference_box->set_canvas(reference);
+    });
+}
+
+void TForm1::Button14Click() { save_picture(image(QStringLiteral("Image5"))); }
+
+void TForm1::Image4MouseMove(int x, int y) {
+    show_pm_readout(QStringLiteral("Image4"), reference_angle(), x, y);
+}
+
+void TForm1::Image5MouseMove(int x, int y) {
+    handle([&] {
+        const ImageBox* box = image(QStringLiteral("Image5"));
+        named<QLabel>(QStringLiteral("Label73"))
+            ->setText(QString::fromStdString(
+                mm_readout_text(model_, x, y, box->picture_width(), box->picture_height())));
+    });
+}
+
+}  // namespace zelqor

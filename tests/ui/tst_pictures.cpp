@@ -1,0 +1,177 @@
+// The pictures: the section, the P-M curves with forces and level, the Mx-My curve, the law
+// plots, the colours, and the JPEG files.
+#include <QColor>
+#include <QComboBox>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "analysis/chains.h"
+#include "analysis/progress.h"
+#include "plots/canvas.h"
+#include "plots/section_plot.h"
+#include "test_registry.h"
+#include "window_fixture.h"
+
+namespace {
+
+constexpr QRgb kRed = 0xFF0000, kBlue = 0x0000FF, kPurple = 0x800080, kAqua = 0x00FFFF;
+
+// True when the rectangle of `text` written at (x, y) on a blank canvas looks the same in
+// `picture`: the text is there as a person reads it.
+bool shows_text(const QImage& picture, int x, int y, const std::string& text) {
+    zelqor::Canvas blank(picture.width(), picture.height());
+    blank.TextOut(x, y, text);
+    const int w = blank.text_width(text), h = blank.text_height();
+    return blank.image().copy(x, y, w, h) == picture.copy(x, y, w, h).convertToFormat(blank.image().format());
+}
+
+const char* const kForceFile =
+    "Story,Column,Unique Name,Load Case/Combo,P,V2,V3,T,M2,M3\n"
+    "Story1,C1,1,DCon1,-30000,0,0,0,9000,-20000\n"
+    "Story1,C1,1,DCon2,-60000,0,0,0,-12000,15000\n";
+
+}  // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void start_up_shows_the_section_with_its_fiber_count_and_both_pm_curves();
+    void page_4_draws_the_level_first_then_the_curve_at_that_level();
+    void force_points_on_the_pm_pictures();
+    void jpeg_save_writes_the_picture_shown();
+    void law_plots_and_colour_swatches();
+};
+
+void PicturesTest::start_up_shows_the_section_with_its_fiber_count_and_both_pm_curves() {
+    WindowFixture w;
+    const QImage section = w.picture("Image1");
+    QCOMPARE(section.size(), QSize(607, 447));
+    zelqor::Canvas probe(10, 10);
+    const int line = probe.text_height() + 2;
+    QVERIFY(shows_text(section, 8, 6 + 2 * line, "NFib = 248"));
+    QVERIFY(count_colour(section, kAqua) > 10000);  // the core in the default colour
+    for (const char* name : {"Image2", "Image3"}) {
+        const QImage curve = w.picture(name);
+        QCOMPARE(curve.size(), QSize(388, 391));
+        QVERIFY2(count_colour(curve, kRed) > 300, name);   // the curve
+        QVERIFY2(count_colour(curve, kBlue) > 500, name);  // the zero axial force line
+    }
+    QVERIFY(w.picture("Image5").isNull());  // no Mx-My curve yet
+}
+
+void PicturesTest::page_4_draws_the_level_first_then_the_curve_at_that_level() {
+    WindowFixture w;
+    w.type("Edit30", "20000");
+    w.select_page(4);
+    QVERIFY(w.wait_idle());
+    QCOMPARE(w.form().model().P_LEVEL, 20000.0);
+    QVERIFY(count_colour(w.picture("Image4"), kPurple) > 500);  // the level line
+
+    zelqor::SectionModel plain;
+    zelqor::Progress progress;
+    zelqor::run_mm_chain(plain, zelqor::FormInputs::defaults(), 20000.0, progress);
+    QVERIFY(w.form().model().MM_X == plain.MM_X);
+    QVERIFY(count_colour(w.picture("Image5"), kRed) > 300);
+
+    // The scroll bar sets the level from the capacities and shows it as a whole number.
+    auto* bar = w.control<QWidget>("ScrollBar1");
+    QVERIFY(QMetaObject::invokeMethod(bar, "setValue", Q_ARG(int, 100)));
+    const double nmin = w.form().model().NMIN;
+    QCOMPARE(w.form().model().P_LEVEL, std::nearbyint(nmin));
+    QCOMPARE(w.text("Edit30"), QString::number(std::nearbyint(nmin), 'f', 0));
+    QVERIFY(w.services.messages.isEmpty());
+}
+
+void PicturesTest::force_points_on_the_pm_pictures() {
+    WindowFixture w;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("forces.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kForceFile);
+    file.close();
+    w.services.file_answers.push_back(path);
+    w.select_page(5);
+    w.click("Button4");
+    w.select_page(3);
+    QVERIFY(w.wait_idle());
+    const int before = count_colour(w.picture("Image2"), kBlue);
+    w.click("Button9");
+    QVERIFY(count_colour(w.picture("Image2"), kBlue) > before + 10);
+    QVERIFY(w.services.messages.isEmpty());
+
+    // Selecting the page again redraws the curves without the points.
+    w.select_page(0);
+    w.select_page(3);
+    QVERIFY(w.wait_idle());
+    QCOMPARE(count_colour(w.picture("Image2"), kBlue), before);
+}
+
+void PicturesTest::jpeg_save_writes_the_picture_shown() {
+    QTemporaryDir dir;
+    {
+        // No Mx-My curve yet: nothing to write, nothing reported.
+        WindowFixture fresh;
+        fresh.services.file_answers.push_back(dir.filePath("mm.jpg"));
+        fresh.click("Button14");
+        QVERIFY(!QFile::exists(dir.filePath("mm.jpg")));
+        QVERIFY(fresh.services.messages.isEmpty());
+    }
+    WindowFixture w;
+    w.select_page(3);
+    QVERIFY(w.wait_idle());
+    const QString path = dir.filePath("pmx.jpg");
+    w.services.file_answers.push_back(path);
+    w.click("Button16");
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    QCOMPARE(reader.size(), QSize(388, 391));
+
+    // The dialog offers the last name; cancelling writes nothing.
+    w.services.file_answers.push_back(std::nullopt);
+    w.click("Button17");
+    QCOMPARE(w.services.save_suggestions.last(), path);
+
+    // A folder that does not exist: one message, the picture unchanged.
+    w.select_page(4);
+    QVERIFY(w.wait_idle());
+    const QImage shown = w.picture("Image5");
+    w.services.file_answers.push_back(dir.filePath("missing/mm.jpg"));
+    w.click("Button14");
+    QCOMPARE(w.services.messages.size(), 1);
+    QCOMPARE(w.picture("Image5"), shown);
+}
+
+void PicturesTest::law_plots_and_colour_swatches() {
+    WindowFixture w;
+    w.select_page(1);
+    for (const char* name : {"Image8", "Image9", "Image10"}) {
+        QVERIFY2(count_colour(w.picture(name), kRed) > 100, name);
+    }
+    const QImage edge = w.picture("Image8");
+    w.type("Edit16", "0.005");  // ecu: only the strain range changes
+    w.type("Edit22", "1x");
+    w.click("Button10");
+    QCOMPARE(w.services.messages.size(), 1);
+    QCOMPARE(w.picture("Image8"), edge);  // all or nothing
+
+    w.select_page(2);
+    QVERIFY(count_colour(w.picture("Image6"), kRed) > 100);
+
+    // A new bar colour shows at the next drawing of the section; a cancelled dialog keeps it.
+    w.services.colour_answers.push_back(QColor(0, 128, 0));
+    QTest::mouseClick(w.control<QWidget>("Shape4"), Qt::LeftButton);
+    w.services.colour_answers.push_back(std::nullopt);
+    QTest::mouseClick(w.control<QWidget>("Shape4"), Qt::LeftButton);
+    QCOMPARE(w.form().model().CLR_BAR, zelqor::rgb(0, 128, 0));
+    QVERIFY(count_colour(w.picture("Image1"), 0x008000) == 0);
+    w.select_page(0);
+    QVERIFY(count_colour(w.picture("Image1"), 0x008000) > 100);
+    QCOMPARE(count_colour(w.picture("Image1"), kRed), 0);
+}
+
+REGISTER_UI_TEST(PicturesTest);
+#include "tst_pictures.moc"
