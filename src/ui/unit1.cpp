@@ -85,13 +85,15 @@ void TForm1::connect_handlers() {
     const std::pair<const char*, void (TForm1::*)()> buttons[] = {
         {"Button1", &TForm1::Button1Click},   {"Button2", &TForm1::Button2Click},
         {"Button3", &TForm1::Button3Click},   {"Button4", &TForm1::Button4Click},
+        {"Button5", &TForm1::Button5Click},   {"Button6", &TForm1::Button6Click},
         {"Button7", &TForm1::Button7Click},   {"Button8", &TForm1::Button8Click},
         {"Button9", &TForm1::Button9Click},   {"Button10", &TForm1::Button10Click},
         {"Button11", &TForm1::Button11Click}, {"Button12", &TForm1::Button12Click},
         {"Button13", &TForm1::Button13Click}, {"Button14", &TForm1::Button14Click},
         {"Button15", &TForm1::Button15Click}, {"Button16", &TForm1::Button16Click},
         {"Button17", &TForm1::Button17Click}, {"Button18", &TForm1::Button18Click},
-        {"Button19", &TForm1::Button19Click}, {"Button24", &TForm1::Button24Click}};
+        {"Button19", &TForm1::Button19Click}, {"Button20", &TForm1::Button20Click},
+        {"Button24", &TForm1::Button24Click}};
     for (const auto& [name, handler] : buttons) {
         connect(button(QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
     }
@@ -122,11 +124,6 @@ void TForm1::connect_handlers() {
             &TForm1::Shape4MouseDown);
     connect(named<ColourSwatch>(QStringLiteral("Shape5")), &ColourSwatch::mouse_down, this,
             &TForm1::Shape5MouseDown);
-
-    // Controls whose handlers are not connected yet stay disabled.
-    for (const char* name : {"Button5", "Button6", "Button20"}) {
-        button(QString::fromLatin1(name))->setEnabled(false);
-    }
 }
 
 void TForm1::FormCreate() {

@@ -25,6 +25,9 @@ class ImageBox;
 class TForm2;
 class TForm3;
 
+// Copies the five display colours of the section picture.
+void copy_colours(const SectionModel& from, SectionModel& to);
+
 // The main window: eight pages, the menu and the status bar. It owns the section model; its
 // handlers collect the texts of the controls, run the chains of the core and show the results.
 class TForm1 : public QMainWindow {
@@ -71,6 +74,7 @@ public slots:
     // Page "PM曲线".
     void Button2Click();
     void Button9Click();
+    void Button5Click();
     void Button16Click();
     void Button17Click();
     void Image2MouseMove(int x, int y);
@@ -80,6 +84,7 @@ public slots:
     void Button3Click();
     void Button7Click();
     void Button8Click();
+    void Button6Click();
     void Button12Click();
     void Button14Click();
     void ComboBox7Change();
@@ -101,6 +106,9 @@ public slots:
     void Image12MouseUp(Qt::MouseButton button, int x, int y);
     void FormMouseWheelDown();
     void FormMouseWheelUp();
+
+    // Page "OpenSEES截面代码".
+    void Button20Click();
 
     // Menu.
     void N6Click();
@@ -174,6 +182,8 @@ private:
     // The angle and the picture of the P-M curve ComboBox7 chooses as the reference.
     double reference_angle() const;
     ImageBox* reference_source() const;
+    // Shows a text report in the result window.
+    void show_report(const QStringList& lines);
     // Redraws the 3D view, fitted to the picture first when `fit`.
     void redraw_view(bool fit);
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "analysis/chains.h"
 #include "materials/section_build.h"
 #include "model/statistics.h"
 #include "plots/section_plot.h"
@@ -11,6 +12,14 @@
 #include "ui/unit1.h"
 
 namespace zelqor {
+
+void copy_colours(const SectionModel& from, SectionModel& to) {
+    to.CLR_CONC0 = from.CLR_CONC0;
+    to.CLR_CONC1 = from.CLR_CONC1;
+    to.CLR_CONC2 = from.CLR_CONC2;
+    to.CLR_BAR = from.CLR_BAR;
+    to.CLR_STEEL = from.CLR_STEEL;
+}
 
 void TForm1::relabel_section_panel() {
     const int index = named<QComboBox>(QStringLiteral("ComboBox1"))->currentIndex();
@@ -28,22 +37,15 @@ void TForm1::ComboBox1Change() {
 
 void TForm1::Button1Click() {
     handle([&] {
-        SectionModel next;
-        static_cast<SectionVars&>(next) = model_;
+        SectionModel next = section_workspace(model_);
+        copy_colours(model_, next);
         build_section(next, inputs());
-        next.CLR_CONC0 = model_.CLR_CONC0;
-        next.CLR_CONC1 = model_.CLR_CONC1;
-        next.CLR_CONC2 = model_.CLR_CONC2;
-        next.CLR_BAR = model_.CLR_BAR;
-        next.CLR_STEEL = model_.CLR_STEEL;
         ImageBox* picture = image(QStringLiteral("Image1"));
         Canvas section = picture->blank_canvas();
         DRAW_SECTION(section, next);
         const auto texts = stats_texts(CALC_RATIO(next));
 
-        static_cast<SectionVars&>(model_) = next;
-        model_.FIB = std::move(next.FIB);
-        model_.NFIB = next.NFIB;
+        commit_section(model_, next);
         picture->set_canvas(section);
         const char* boxes[] = {"Edit36", "Edit31", "Edit37", "Edit38", "Edit39", "Edit40"};
         for (int k = 0; k < 6; ++k) {

@@ -8,13 +8,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "export/curve_reports.h"
 #include "ui/fonts.h"
+#include "ui/handler_runner.h"
 #include "ui/ui_controls.h"
+#include "ui/ui_services.h"
 #include "ui/ui_services.h"
 
 namespace zelqor {
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
+TForm2::TForm2(QWidget* parent)
+    : QWidget(parent, Qt::Window), runner_(new HandlerRunner(this)) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("分析结果"));
     setFont(window_font());
@@ -39,7 +43,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
     buttons->addWidget(save);
     column->addLayout(buttons);
     connect(copy, &QPushButton::clicked, this, &TForm2::Button1Click);
-    save->setEnabled(false);  // not connected yet
+    connect(save, &QPushButton::clicked, this, &TForm2::Button2Click);
 }
 
 QStringList TForm2::lines() const { return memo_->toPlainText().split(QLatin1Char('\n')); }
@@ -51,6 +55,21 @@ void TForm2::show_lines(const QStringList& lines) {
     activateWindow();
 }
 
+TForm2::~TForm2() { delete runner_; }
+
 void TForm2::Button1Click() { QApplication::clipboard()->setText(memo_->toPlainText()); }
+
+void TForm2::Button2Click() {
+    runner_->run([&] {
+        const auto path = ui_services().save_file(this, QStringLiteral("保存"),
+                                                  QStringLiteral("文本文件 (*.txt)"), last_file_,
+                                                  QStringLiteral("txt"));
+        if (!path) return;
+        last_file_ = *path;
+        std::vector<std::string> text;
+        for (const QString& line : lines()) text.push_back(line.toStdString());
+        save_report(path->toStdString(), text);
+    });
+}
 
 }  // namespace zelqor

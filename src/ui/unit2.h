@@ -6,12 +6,15 @@ class QPlainTextEdit;
 
 namespace zelqor {
 
+class HandlerRunner;
+
 // The result window "分析结果": the key points of the curves as a fixed-width text, which the
 // person copies or saves.
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);
+    ~TForm2() override;
 
     // The report text, one entry per line.
     QStringList lines() const;
@@ -20,9 +23,12 @@ public:
 
 public slots:
     void Button1Click();  // copies the text to the clipboard
+    void Button2Click();  // saves the text to a file
 
 private:
+    HandlerRunner* runner_;
     QPlainTextEdit* memo_;
+    QString last_file_ = QStringLiteral("result.txt");  // offered by the next save
 };
 
 }  // namespace zelqor

@@ -1,0 +1,52 @@
+// Page "OpenSEES截面代码" and the text reports of the curve pages.
+#include <QPlainTextEdit>
+
+#include "analysis/chains.h"
+#include "export/curve_reports.h"
+#include "export/opensees.h"
+#include "plots/section_plot.h"
+#include "ui/image_box.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
+
+namespace zelqor {
+
+namespace {
+
+QStringList to_qt(const std::vector<std::string>& lines) {
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines) out << QString::fromStdString(line);
+    return out;
+}
+
+}  // namespace
+
+void TForm1::Button20Click() {
+    handle([&] {
+        SectionModel next = section_workspace(model_);
+        copy_colours(model_, next);
+        const std::vector<std::string> lines = GEN_OPENSEES_SECTION(next, inputs());
+        ImageBox* picture = image(QStringLiteral("Image1"));
+        Canvas section = picture->blank_canvas();
+        DRAW_SECTION(section, next);
+
+        commit_section(model_, next);
+        picture->set_canvas(section);
+        named<QPlainTextEdit>(QStringLiteral("Memo1"))->setPlainText(to_qt(lines).join('\n'));
+    });
+}
+
+void TForm1::Button5Click() {
+    handle([&] { show_report(to_qt(GEN_PM_DATA(model_, inputs()))); });
+}
+
+void TForm1::Button6Click() {
+    handle([&] { show_report(to_qt(GEN_MM_DATA(model_, inputs()))); });
+}
+
+void TForm1::show_report(const QStringList& lines) {
+    if (result_window_) result_window_->show_lines(lines);
+}
+
+}  // namespace zelqor
