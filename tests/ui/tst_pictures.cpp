@@ -12,6 +12,7 @@
 #include "analysis/progress.h"
 #include "plots/canvas.h"
 #include "plots/section_plot.h"
+#include "text/format.h"
 #include "test_registry.h"
 #include "window_fixture.h"
 
@@ -43,6 +44,7 @@ private slots:
     void force_points_on_the_pm_pictures();
     void jpeg_save_writes_the_picture_shown();
     void law_plots_and_colour_swatches();
+    void readouts_follow_the_mouse();
 };
 
 void PicturesTest::start_up_shows_the_section_with_its_fiber_count_and_both_pm_curves() {
@@ -171,6 +173,30 @@ void PicturesTest::law_plots_and_colour_swatches() {
     w.select_page(0);
     QVERIFY(count_colour(w.picture("Image1"), 0x008000) > 100);
     QCOMPARE(count_colour(w.picture("Image1"), kRed), 0);
+}
+
+void PicturesTest::readouts_follow_the_mouse() {
+    WindowFixture w;
+    auto f0 = [](double v) { return QString::fromStdString(zelqor::format_f0(v)); };
+    auto label = [&w](const char* name) { return w.control<QLabel>(name)->text(); };
+    w.select_page(3);
+    QVERIFY(w.wait_idle());
+    QCOMPARE(label("Label68"), QStringLiteral("内力值 = "));
+    const zelqor::SectionModel& m = w.form().model();
+    // The frame's corners: top-left is (smallest moment, largest force).
+    QTest::mouseMove(w.control<QWidget>("Image2"), QPoint(50, 20));
+    QCOMPARE(label("Label68"), "P = " + f0(m.PMX_PMAX) + " , MX = " + f0(m.PMX_MMIN));
+    QTest::mouseMove(w.control<QWidget>("Image3"), QPoint(388 - 50, 391 - 20));
+    QCOMPARE(label("Label69"), "P = " + f0(m.PMY_PMIN) + " , MY = " + f0(m.PMY_MMAX));
+
+    w.select_page(4);
+    QVERIFY(w.wait_idle());
+    QTest::mouseMove(w.control<QWidget>("Image5"), QPoint(50, 20));
+    QCOMPARE(label("Label73"), "MY = " + f0(m.MM_YMAX) + " , MX = " + f0(m.MM_XMIN));
+    w.choose("ComboBox7", 1);  // the reference is now the curve about Y
+    QTest::mouseMove(w.control<QWidget>("Image4"), QPoint(50, 20));
+    QCOMPARE(label("Label74"), "P = " + f0(m.PMY_PMAX) + " , M = " + f0(m.PMY_MMIN));
+    QCOMPARE(w.picture("Image4"), w.picture("Image3"));  // a plain copy, no level line
 }
 
 REGISTER_UI_TEST(PicturesTest);
