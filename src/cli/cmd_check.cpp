@@ -65,11 +65,7 @@ void print_json(std::ostream& out, const CapacityCheck& c) {
 }
 
 void print_table(std::ostream& out, const CapacityCheck& c) {
-    out << "承载力验算（PMM曲面：轴力划分点数 = " << c.NPM << "，MM曲线划分点数 = " << c.NMM << "）\n"
-        << "内力组合总数 = " << c.rows.size() << "，比值大于 1 的组合数 = " << c.exceeding << "\n";
-    if (!c.rows.empty()) {
-        out << "控制组合 = " << c.rows.front().number << "，比值 = " << ratio_text(c.rows.front()) << "\n";
-    }
+    for (const std::string& line : capacity_summary(c)) out << line << "\n";
     out << "\n" << cell("序号", 8) << cell("P", 15) << cell("MX", 15) << cell("MY", 15) << cell("比值", 15) << "\n";
     for (const CapacityRow& r : c.rows) {
         out << cell(format_int(r.number), 8) << cell(format_f2(r.P), 15) << cell(format_f2(r.MX), 15)

@@ -20,6 +20,7 @@
 #include "plots/pm_plot.h"
 #include "plots/section_plot.h"
 #include "plots/surface_plot.h"
+#include "surface/capacity_check.h"
 #include "surface/pmm_surface.h"
 #include "text/parse.h"
 
@@ -73,13 +74,15 @@ Canvas draw_mm(CliContext& ctx, const PlotOptions& o, const PlotInputs& p) {
     return c;
 }
 
-Canvas draw_surface(CliContext& ctx) {
+Canvas draw_surface(CliContext& ctx, const PlotOptions& o) {
     SectionModel& m = ctx.model;
     const double rx = ctx.inputs.real("Edit65");
     const double ry = ctx.inputs.real("Edit66");
     const double rz = ctx.inputs.real("Edit67");
     Progress progress;
     run_surface_chain(m, ctx.inputs, progress);
+    // The combinations above capacity are drawn in red.
+    if (o.forces && m.NFNODE > 0) mark_exceeding(m, check_capacity(m));
     m.AXIS_RX = rx, m.AXIS_RY = ry, m.AXIS_RZ = rz;
     Canvas c = canvas_of(SURFACE_PICTURE);
     // The first pass projects the new surface, the second fits it.
@@ -106,7 +109,7 @@ Canvas draw_picture(CliContext& ctx, const PlotOptions& o) {
     }
     if (o.kind == "pm-x" || o.kind == "pm-y") return draw_pm(ctx, o, p);
     if (o.kind == "mm") return draw_mm(ctx, o, p);
-    if (o.kind == "pmm") return draw_surface(ctx);
+    if (o.kind == "pmm") return draw_surface(ctx, o);
     build_section(ctx.model, ctx.inputs);
     Canvas c = canvas_of(SECTION_PICTURE);
     DRAW_SECTION(c, ctx.model);
@@ -127,7 +130,8 @@ void setup(CLI::App& sub, CliAction& action) {
         ->check(CLI::IsMember({"section", "pm-x", "pm-y", "mm", "pmm", "concrete", "steel"}));
     sub.add_option("--out", o->out, "the JPEG file to write")->required();
     sub.add_option("--forces", o->forces,
-                   "ETABS force file whose combinations are drawn on pm-x, pm-y, mm and pmm");
+                   "ETABS force file whose combinations are drawn on pm-x, pm-y, mm and pmm (on pmm those "
+                   "above capacity in red)");
     sub.add_option("--level", o->level,
                    "axial force level in kN: the Mx-My curve's level (default: Edit30), the "
                    "purple line on pm-x and pm-y");

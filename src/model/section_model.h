@@ -134,6 +134,9 @@ struct SectionModel : SectionVars {
     int NNODE = 0;
     std::vector<TNODE> FNODE = std::vector<TNODE>(1);
     int NFNODE = 0;
+    // Force nodes above capacity in the last capacity check: 1 at index n (1..NFNODE) when
+    // combination n exceeds it; empty when none is marked. Cleared by every new surface.
+    std::vector<char> FNODE_EXCEEDS;
     std::vector<TFRAME> FRAME = std::vector<TFRAME>(1);
     int NFRAME = 0;
     std::array<TNODE, 5> AXIS_NODE{};

@@ -7,7 +7,8 @@ namespace zelqor {
 // The layers of the 3D picture, drawn with the last projected pixels (DX, DY).
 // White ground framed in black with the captions "Pmm Surface" and "Zelqor".
 void DRAW_BLANK(Canvas& c);
-// The force nodes as filled green circles.
+// The force nodes as filled circles: red for those marked above capacity (FNODE_EXCEEDS),
+// green for the others.
 void DRAW_NODE(Canvas& c, const SectionModel& m);
 // The surface lines (rings blue, meridians grey), then the three axes in red.
 void DRAW_LINE(Canvas& c, const SectionModel& m);

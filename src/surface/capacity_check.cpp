@@ -105,4 +105,29 @@ std::string ratio_text(const CapacityRow& row) {
     }
 }
 
+void mark_exceeding(SectionModel& m, const CapacityCheck& check) {
+    std::vector<char> marks(static_cast<size_t>(std::max(m.NFNODE, 0)) + 1, 0);
+    bool any = false;
+    for (const CapacityRow& r : check.rows) {
+        if (!r.exceeds() || r.number < 1 || r.number > m.NFNODE) continue;
+        marks[static_cast<size_t>(r.number)] = 1;
+        any = true;
+    }
+    if (!any) marks.clear();
+    m.FNODE_EXCEEDS = std::move(marks);
+}
+
+std::vector<std::string> capacity_summary(const CapacityCheck& check) {
+    std::vector<std::string> lines = {
+        "承载力验算（PMM曲面：轴力划分点数 = " + format_int(check.NPM) + "，MM曲线划分点数 = " +
+            format_int(check.NMM) + "）",
+        "内力组合总数 = " + format_int(static_cast<long long>(check.rows.size())) + "，比值大于 1 的组合数 = " +
+            format_int(check.exceeding)};
+    if (!check.rows.empty()) {
+        const CapacityRow& g = check.rows.front();
+        lines.push_back("控制组合 = " + format_int(g.number) + "，比值 = " + ratio_text(g));
+    }
+    return lines;
+}
+
 }  // namespace zelqor

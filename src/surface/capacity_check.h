@@ -45,4 +45,13 @@ CapacityCheck check_capacity(const SectionModel& m);
 // The ratio column's text: "%0.3F", or the words for a combination beyond capacity.
 std::string ratio_text(const CapacityRow& row);
 
+// Marks the force nodes whose combination exceeds its capacity in `check` (FNODE_EXCEEDS), for
+// the 3D view to draw them in red. The check must be of the model's current force nodes; rows
+// numbered outside 1..NFNODE are ignored.
+void mark_exceeding(SectionModel& m, const CapacityCheck& check);
+
+// The lines above the table: the surface used (NPM, NMM), the number of combinations and of
+// those above 1, and the governing combination with its ratio.
+std::vector<std::string> capacity_summary(const CapacityCheck& check);
+
 }  // namespace zelqor

@@ -90,6 +90,7 @@ void GEN_PMM_NODE(SectionModel& m) {
         m.FNODE[n] = at(m.FNODE[n], f.MX * m.AMP_MX, f.MY * m.AMP_MY, f.P * m.AMP_P);
     }
     m.NFNODE = m.NLOAD;
+    m.FNODE_EXCEEDS.clear();  // a capacity check belongs to the force nodes it was run on
 }
 
 void GEN_PMM_LINE(SectionModel& m) {

@@ -23,7 +23,7 @@ void store_pmm_levels(SectionModel& m, const std::vector<MmPoints>& curves);
 
 // The surface nodes NODE[1..NNODE] (point j of level i is node i·NMM + j) and the force
 // combinations as nodes FNODE[1..NFNODE]. Only X, Y, Z are written; DX, DY keep the pixels of
-// the last picture.
+// the last picture. The marks of the last capacity check (FNODE_EXCEEDS) are cleared.
 void GEN_PMM_NODE(SectionModel& m);
 
 // The surface lines FRAME[1..NFRAME]: the ring of every level (kind 1, closing segment kind 2),

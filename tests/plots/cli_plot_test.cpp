@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <unistd.h>
 #include <vector>
@@ -77,6 +78,30 @@ TEST(CliPlot, ForcesAndLevelAreDrawnOnTheCurve) {
     EXPECT_GT(count_near(with, qRgb(128, 0, 128)), 300);  // the level line, 2 × 288 pixels
     EXPECT_LT(count_near(without, qRgb(128, 0, 128)), 20);
     EXPECT_GT(count_near(with, qRgb(0, 0, 255)), count_near(without, qRgb(0, 0, 255)) + 20);
+}
+
+TEST(CliPlot, SurfaceMarksTheCombinationsAboveCapacityInRed) {
+    // The default section carries at most about 149 300 kN in compression: the first
+    // combination lies beyond it, the second well inside the surface.
+    const std::string forces = temp_jpeg("forces") + ".csv";
+    {
+        std::ofstream f(forces);
+        f << "Story,Column,Load,Loc,P,V2,V3,T,M2,M3\n"
+          << "S1,C1,D1,0,-160000,0,0,0,0,2000\n"
+          << "S1,C1,D2,0,-1000,0,0,0,0,100\n";
+    }
+    const std::string plain = temp_jpeg("pmm_plain"), marked = temp_jpeg("pmm_marked");
+    ASSERT_EQ(run({"plot", "pmm", "--out", plain.c_str()}).status, 0);
+    const CliRun r = run({"plot", "pmm", "--out", marked.c_str(), "--forces", forces.c_str()});
+    std::filesystem::remove(forces);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QImage without = read_back(plain), with = read_back(marked);
+    // One red dot of about 60 pixels more than the red axes; one green dot.
+    const int extra_red = count_near(with, qRgb(255, 0, 0)) - count_near(without, qRgb(255, 0, 0));
+    EXPECT_GT(extra_red, 30);
+    EXPECT_LT(extra_red, 90);
+    EXPECT_GT(count_near(with, qRgb(0, 128, 0)), 30);
+    EXPECT_LT(count_near(without, qRgb(0, 128, 0)), 10);
 }
 
 TEST(CliPlot, RefusedInputsWriteNoFile) {

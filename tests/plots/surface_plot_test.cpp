@@ -3,6 +3,7 @@
 #include "pixels.h"
 #include "plots/picture_sizes.h"
 #include "plots/surface_plot.h"
+#include "surface/capacity_check.h"
 #include "surface/view.h"
 
 namespace zelqor {
@@ -63,6 +64,27 @@ TEST(SurfacePicture, LinesAxesAndForceDotsAtTheirProjectedPixels) {
     EXPECT_EQ(pixel(c, 270, 152), GREEN);
     EXPECT_EQ(pixel(c, 267, 152), GREEN);
     EXPECT_EQ(pixel(c, 275, 152), WHITE);
+}
+
+TEST(SurfacePicture, CombinationsAboveCapacityAreRedTheOthersGreen) {
+    SectionModel m = small_surface();
+    m.FNODE.push_back({500, 0, 500});  // at (370, 202)
+    m.NFNODE = 2;
+    CapacityCheck check;
+    check.rows = {{2, 500, 500, 0, CapacityState::Ratio, 1.5}, {1, 1000, -500, 0, CapacityState::Ratio, 0.5}};
+    mark_exceeding(m, check);
+    Canvas c = view_picture();
+    DRAW_STRU(c, m);
+    EXPECT_EQ(pixel(c, 370, 202), RED);
+    EXPECT_EQ(count_colour(c, RED, 364, 196, 376, 208), count_ink(c, 364, 196, 376, 208));
+    EXPECT_EQ(pixel(c, 270, 152), GREEN);
+    EXPECT_EQ(count_colour(c, RED, 264, 146, 276, 158), 0);
+
+    // A check without any combination above 1 leaves every dot green.
+    check.rows[0].ratio = 0.9;
+    mark_exceeding(m, check);
+    DRAW_STRU(c, m);
+    EXPECT_EQ(pixel(c, 370, 202), GREEN);
 }
 
 TEST(SurfacePicture, TurnedViewShowsTheRingAsADiamond) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "surface/pmm_surface.h"
 #include "text/input_error.h"
 
 namespace zelqor {
@@ -93,6 +94,18 @@ TEST(CapacityCheck, TableIsSortedGoverningFirstAndCountsTheExceeding) {
     EXPECT_EQ(c.exceeding, 2);
     EXPECT_EQ(c.NPM, 4);
     EXPECT_EQ(c.NMM, 36);
+}
+
+TEST(CapacityCheck, MarksTheCombinationsAboveCapacityUntilTheNextSurface) {
+    SectionModel m = circle_surface();
+    add_forces(m, {{10, 0, 0, 0, 0}, {500, 0, 1000, 0, 0}, {0, 0, 5000, 0, 0}, {200, 100, 0, 0, 0}});
+    mark_exceeding(m, check_capacity(m));
+    // Number 2 lies outside its ring (500 against 400), number 3 beyond NMAX.
+    EXPECT_EQ(m.FNODE_EXCEEDS, (std::vector<char>{0, 0, 1, 1, 0}));
+
+    // A new surface has new force nodes: the marks of the old check go.
+    GEN_PMM_NODE(m);
+    EXPECT_TRUE(m.FNODE_EXCEEDS.empty());
 }
 
 TEST(CapacityCheck, RefusedWithoutSurfaceOrForces) {
