@@ -1,0 +1,70 @@
+// zelqor-cli report --out FILE.pdf: the analysis report of the column as a PDF file.
+#ifdef ZELQOR_HAVE_PLOTS
+
+#include <CLI/CLI.hpp>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "analysis/chains.h"
+#include "cli/cli_app.h"
+#include "forces/force_import.h"
+#include "plots/gui_session.h"
+#include "plots/report.h"
+#include "surface/capacity_check.h"
+#include "surface/pmm_surface.h"
+#include "text/parse.h"
+
+namespace zelqor {
+
+namespace {
+
+struct ReportOptions {
+    std::string out;
+    std::optional<std::string> forces;  // an ETABS force file to check
+    std::string columns;                // "" (Edit54..Edit56) or "auto" (by header name)
+    std::optional<std::string> level;   // the Mx-My curve's axial level as typed; Edit30 when absent
+};
+
+void run_report(CliContext& ctx, const ReportOptions& o) {
+    SectionModel& m = ctx.model;
+    const double level = o.level ? parse_real(*o.level, "--level") : ctx.inputs.real("Edit30");
+    GuiSession session;
+    Progress progress;
+    std::optional<CapacityCheck> check;
+    if (o.forces) {
+        ForceImportView view;
+        LOAD_ETABS_FORCE(m, *o.forces, ctx.inputs, view,
+                         o.columns == "auto" ? ColumnChoice::ByName : ColumnChoice::Numbered);
+        m.FORCE_FILE = *o.forces;
+        if (m.NLOAD > 0) {
+            // The surface chain leaves the Mx-My curve of its last level: the curves follow it.
+            run_surface_chain(m, ctx.inputs, progress);
+            check = check_capacity(m);
+        }
+    }
+    run_pm_chain(m, ctx.inputs, progress);
+    run_mm_chain(m, ctx.inputs, level, progress);
+    write_analysis_report(o.out, m, ctx.inputs, check ? &*check : nullptr);
+    ctx.out << o.out << "\n";
+}
+
+void setup(CLI::App& sub, CliAction& action) {
+    auto o = std::make_shared<ReportOptions>();
+    sub.add_option("--out", o->out, "the PDF file to write")->required();
+    sub.add_option("--forces", o->forces,
+                   "ETABS force file: its combinations are drawn on the curves and checked against the P-M-M surface");
+    sub.add_option("--columns", o->columns, "auto: find the columns P, M3 and M2 by header name")
+        ->check(CLI::IsMember({"auto"}));
+    sub.add_option("--level", o->level, "axial force level of the Mx-My curve in kN (default: Edit30)");
+    sub.callback([&action, o] { action = [o](CliContext& ctx) { run_report(ctx, *o); }; });
+}
+
+const RegisterCommand registered("report", "the analysis report of the column as an A4 PDF file", setup);
+
+}  // namespace
+
+}  // namespace zelqor
+
+#endif  // ZELQOR_HAVE_PLOTS

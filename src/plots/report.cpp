@@ -1,0 +1,83 @@
+#include "plots/report.h"
+
+#include <QDate>
+
+#include "materials/matpro.h"
+#include "model/input.h"
+#include "plots/report_parts.h"
+#include "plots/report_pdf.h"
+#include "plots/section_plot.h"
+#include "text/file_io.h"
+#include "text/input_error.h"
+
+namespace zelqor {
+
+namespace {
+
+constexpr const char* kProgramName = "ZELQOR v1.4(截面分析程序)";
+
+const TFIB* first_fiber_of(const SectionModel& m, int ty) {
+    for (int i = 1; i <= m.NFIB; ++i) {
+        const int t = m.FIB[i].TY == FT_CORE_CONCRETE1_DEDUCT ? FT_CORE_CONCRETE1 : m.FIB[i].TY;
+        if (t == ty) return &m.FIB[i];
+    }
+    return nullptr;
+}
+
+bool same_material(const FormInputs& in, const TFIB& f, int ty) {
+    if (is_steel_type(ty)) {
+        const SteelGroup g = read_steel_group(in, ty);
+        return g.STEELTYPE == f.STEELTYPE && g.ES == f.ES && g.FY == f.FY;
+    }
+    const ConcreteGroup g = read_concrete_group(in, ty);
+    return g.CONCTYPE == f.CONCTYPE && g.FC == f.FC && g.E0 == f.E0 && g.FCU == f.FCU && g.ECU == f.ECU;
+}
+
+// The report prints the texts next to the pictures and curves computed from them: both must
+// describe the same column.
+void check_inputs_match_model(const SectionModel& m, const FormInputs& in) {
+    if (m.NFIB <= 0) throw InputError("还没有截面：请先按“输入截面”生成截面，再生成分析报告。");
+    SectionVars typed = m;
+    INPUT(in, typed);
+    if (!(typed == static_cast<const SectionVars&>(m))) {
+        throw InputError("截面输入在上次计算之后已修改：请先按“输入截面”或“绘制PM”重新计算，再生成分析报告。");
+    }
+    for (int ty : used_material_types(m)) {
+        const TFIB* f = first_fiber_of(m, ty);
+        if (f != nullptr && !same_material(in, *f, ty)) {
+            throw InputError("材料本构在上次计算之后已修改：请先按“绘制PM”重新计算，再生成分析报告。");
+        }
+    }
+}
+
+}  // namespace
+
+ReportDocument analysis_report(const SectionModel& m, const FormInputs& in, const CapacityCheck* check,
+                               const std::string& date) {
+    check_inputs_match_model(m, in);
+    const double band = m.NLOAD > 0 && m.NMM > 0 ? in.real("Edit64") : 0.0;
+
+    ReportDocument doc;
+    doc.title = std::string(kProgramName) + " 分析报告";
+    doc.subtitle = section_title_line(m) + "　　生成日期：" + date;
+    doc.running_head = std::string(kProgramName) + " 分析报告　" + section_title_line(m) + "　" + date;
+    add_section_chapter(doc.blocks, m, in);
+    doc.blocks.push_back(ReportPageBreak{});
+    add_material_chapter(doc.blocks, m, in);
+    doc.blocks.push_back(ReportPageBreak{});
+    add_curve_chapters(doc.blocks, m, band);
+    doc.blocks.push_back(ReportPageBreak{});
+    add_force_chapter(doc.blocks, m);
+    add_settings_chapter(doc.blocks, in);
+    if (check != nullptr) doc.blocks.push_back(ReportPageBreak{});
+    add_check_chapter(doc.blocks, check);
+    return doc;
+}
+
+void write_analysis_report(const std::string& path, const SectionModel& m, const FormInputs& in,
+                           const CapacityCheck* check) {
+    const std::string date = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    write_file_atomically(path, render_report_pdf(analysis_report(m, in, check, date)));
+}
+
+}  // namespace zelqor

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "model/form_inputs.h"
+#include "model/section_model.h"
+#include "plots/report_document.h"
+#include "surface/capacity_check.h"
+
+namespace zelqor {
+
+// The most combinations a report's capacity table lists, governing first: about twenty pages.
+constexpr int kReportCheckRows = 1000;
+
+// The analysis report of the column as the model holds it, with the texts of `in`:
+//   1 截面      the section type, the texts of the fields the type uses with their labels, the
+//               section picture and its statistics;
+//   2 材料本构  the laws of the materials the fibers use, with their plots;
+//   3 PM曲线    the axial capacities and both P-M curves with the imported combinations (and
+//               the axial level of the Mx-My curve);
+//   4 MM曲线    the Mx-My curve at P_LEVEL with the combinations;
+//   5 内力      the force file, its columns and factors, and the force statistics;
+//   6 分析设置  the P-M and Mx-My settings;
+//   7 承载力验算 the table of `check` when given (at most kReportCheckRows rows).
+// The section and material texts must be those the model was computed from: a text changed
+// since the last computation, or a model without a section, is refused with InputError. A text
+// the report converts (the band of Edit64) is refused likewise. Needs a QGuiApplication.
+ReportDocument analysis_report(const SectionModel& m, const FormInputs& in, const CapacityCheck* check,
+                               const std::string& date);
+
+// Writes the analysis report dated today to `path` as an A4 PDF file, through a temporary file
+// in the same folder and a rename: a file that cannot be written throws InputError naming it,
+// and a file that was there stays as it was. Nothing else changes.
+void write_analysis_report(const std::string& path, const SectionModel& m, const FormInputs& in,
+                           const CapacityCheck* check = nullptr);
+
+}  // namespace zelqor

@@ -1,0 +1,308 @@
+#include "plots/report_parts.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "forces/force_import.h"
+#include "forces/force_statistics.h"
+#include "model/section_controls.h"
+#include "model/statistics.h"
+#include "plots/canvas.h"
+#include "plots/law_plots.h"
+#include "plots/mm_plot.h"
+#include "plots/picture_sizes.h"
+#include "plots/pm_plot.h"
+#include "plots/report.h"
+#include "plots/section_plot.h"
+#include "text/format.h"
+
+namespace zelqor {
+
+namespace {
+
+// Printed widths of the window's pictures, in millimetres.
+constexpr double kSectionWidth = 150.0;
+constexpr double kLawWidth = 55.0;
+constexpr double kPmWidth = 85.0;
+constexpr double kMmWidth = 100.0;
+
+// The controls of one material group on the material pages.
+struct MaterialGroup {
+    int ty;           // the fiber type it feeds
+    const char* law;  // the law selector
+    std::vector<const char*> values;
+};
+
+const std::vector<MaterialGroup>& material_groups() {
+    static const std::vector<MaterialGroup> groups = {
+        {FT_EDGE_CONCRETE, "ComboBox2", {"Edit14", "Edit15", "Edit17", "Edit16", "Edit68"}},
+        {FT_CORE_CONCRETE1, "ComboBox3", {"Edit18", "Edit19", "Edit21", "Edit20", "Edit69"}},
+        {FT_CORE_CONCRETE2, "ComboBox4", {"Edit22", "Edit23", "Edit25", "Edit24", "Edit70"}},
+        {FT_REBAR, "ComboBox5", {"Edit26", "Edit27", "Edit71"}},
+        {FT_STEEL, "ComboBox6", {"Edit28", "Edit29", "Edit72"}},
+    };
+    return groups;
+}
+
+// A label "group：field" split in its two parts.
+std::string label_group(const std::string& label) { return label.substr(0, label.find("：")); }
+std::string label_field(const std::string& label) {
+    const size_t at = label.find("：");
+    return at == std::string::npos ? label : label.substr(at + std::string("：").size());
+}
+
+// The item of a law selector: each selector holds one law.
+std::string law_name(const FormInputs& in, const MaterialGroup& g) {
+    if (in.text(g.law) != "0") return "未选择";
+    return is_steel_type(g.ty) ? "简化本构" : "混凝土规范简化版";
+}
+
+Canvas picture(PictureSize size) { return Canvas(size.width, size.height); }
+
+// Label and text pairs in a table of two pairs per row, the first half down the left side.
+ReportTable pair_table(const std::vector<std::pair<std::string, std::string>>& pairs, const char* value_header) {
+    ReportTable t;
+    t.header = {"项目", value_header, "项目", value_header};
+    t.widths = {3, 1.4, 3, 1.4};
+    t.align = {CellAlign::Left, CellAlign::Right, CellAlign::Left, CellAlign::Right};
+    const size_t rows = (pairs.size() + 1) / 2;
+    for (size_t r = 0; r < rows; ++r) {
+        std::vector<std::string> row = {pairs[r].first, pairs[r].second, "", ""};
+        if (r + rows < pairs.size()) {
+            row[2] = pairs[r + rows].first;
+            row[3] = pairs[r + rows].second;
+        }
+        t.rows.push_back(std::move(row));
+    }
+    return t;
+}
+
+// The P-M plot of ANG with the combinations and the level of the Mx-My curve; `curves` holds
+// the curves and takes the plot bounds.
+QImage pm_picture(SectionModel& curves, double ANG) {
+    Canvas c = picture(PM_PICTURE);
+    DRAW_PM_CURVE(c, curves, ANG);
+    if (curves.NLOAD > 0) DRAW_PM_FORCE(c, curves, ANG);
+    if (curves.NMM > 0) DRAW_AXIAL_LINE(c, curves, ANG, curves.P_LEVEL);
+    return c.image();
+}
+
+// What the curve plots read from the model, so drawing them (which stores the plot bounds)
+// leaves the model itself as it is.
+SectionModel curve_copy(const SectionModel& m) {
+    SectionModel c;
+    c.NMAX = m.NMAX;
+    c.NMIN = m.NMIN;
+    c.NPM = m.NPM;
+    c.PMX_P = m.PMX_P, c.PMX_M = m.PMX_M, c.PMY_P = m.PMY_P, c.PMY_M = m.PMY_M;
+    c.NMM = m.NMM;
+    c.MM_X = m.MM_X, c.MM_Y = m.MM_Y;
+    c.P_LEVEL = m.P_LEVEL;
+    c.FORCE = m.FORCE;
+    c.NLOAD = m.NLOAD;
+    c.AMP_P = m.AMP_P, c.AMP_MX = m.AMP_MX, c.AMP_MY = m.AMP_MY;
+    return c;
+}
+
+}  // namespace
+
+std::vector<int> used_material_types(const SectionModel& m) {
+    bool used[5] = {};
+    for (int i = 1; i <= m.NFIB; ++i) {
+        switch (m.FIB[i].TY) {
+            case FT_EDGE_CONCRETE:
+                used[0] = true;
+                break;
+            case FT_CORE_CONCRETE1:
+            case FT_CORE_CONCRETE1_DEDUCT:
+                used[1] = true;
+                break;
+            case FT_CORE_CONCRETE2:
+                used[2] = true;
+                break;
+            case FT_REBAR:
+                used[3] = true;
+                break;
+            case FT_STEEL:
+                used[4] = true;
+                break;
+            default:
+                break;
+        }
+    }
+    const int types[5] = {FT_EDGE_CONCRETE, FT_CORE_CONCRETE1, FT_CORE_CONCRETE2, FT_REBAR, FT_STEEL};
+    std::vector<int> out;
+    for (int k = 0; k < 5; ++k) {
+        if (used[k]) out.push_back(types[k]);
+    }
+    return out;
+}
+
+void add_section_chapter(ReportBlocks& blocks, const SectionModel& m, const FormInputs& in) {
+    blocks.push_back(ReportHeading{"1 截面"});
+    blocks.push_back(ReportParagraph{section_title_line(m) + "（类型 " + format_int(m.SEC_TYPE) + "），" +
+                                     section_size_line(m) + "，纤维数量 NFib = " + format_int(m.NFIB) +
+                                     "。长度单位 mm。"});
+    std::vector<std::pair<std::string, std::string>> fields;
+    for (const std::string& control : section_controls(m.SEC_TYPE)) {
+        fields.emplace_back(field_label(control, m.SEC_TYPE), in.text(control));
+    }
+    blocks.push_back(pair_table(fields, "输入值"));
+
+    Canvas c = picture(SECTION_PICTURE);
+    DRAW_SECTION(c, m);
+    blocks.push_back(ReportPictureRow{{{c.image(), "截面图"}}, kSectionWidth});
+
+    const std::array<std::string, 6> s = stats_texts(CALC_RATIO(m));
+    blocks.push_back(ReportParagraph{"统计信息"});
+    blocks.push_back(pair_table({{"截面总面积", s[0] + " mm²"},
+                                 {"钢筋总面积", s[2] + " mm²"},
+                                 {"型钢总面积", s[3] + " mm²"},
+                                 {"混凝土面积", s[1] + " mm²"},
+                                 {"配筋率(%)", s[4]},
+                                 {"含钢率(%)", s[5]}},
+                                "数值"));
+}
+
+void add_material_chapter(ReportBlocks& blocks, const SectionModel& m, const FormInputs& in) {
+    blocks.push_back(ReportHeading{"2 材料本构"});
+    blocks.push_back(
+        ReportParagraph{"本截面纤维所用的材料。应力单位 MPa，应变为比值；本构曲线中混凝土以受压为正，"
+                        "钢材画受拉段，横轴为应变的千分数。"});
+    const std::vector<int> used = used_material_types(m);
+    for (const bool steel : {false, true}) {
+        // One column per group, as the groups stand side by side on their page.
+        ReportTable t;
+        std::vector<ReportPicture> plots;
+        for (const MaterialGroup& g : material_groups()) {
+            if (is_steel_type(g.ty) != steel || std::find(used.begin(), used.end(), g.ty) == used.end()) continue;
+            const std::string group = label_group(field_label(g.values.front(), m.SEC_TYPE));
+            if (t.rows.empty()) {
+                t.header = {"参数"};
+                t.rows.push_back({"本构类型"});
+                for (const char* v : g.values) t.rows.push_back({label_field(field_label(v, m.SEC_TYPE))});
+            }
+            t.header.push_back(group);
+            t.rows[0].push_back(law_name(in, g));
+            for (size_t k = 0; k < g.values.size(); ++k) t.rows[k + 1].push_back(in.text(g.values[k]));
+
+            Canvas c = picture(LAW_PICTURE);
+            if (steel) {
+                draw_steel_group(c, in, g.ty == FT_REBAR ? 1 : 2);
+            } else {
+                draw_concrete_group(c, in, g.ty == FT_EDGE_CONCRETE ? 1 : g.ty == FT_CORE_CONCRETE1 ? 2 : 3);
+            }
+            plots.push_back({c.image(), group});
+        }
+        if (t.rows.empty()) continue;
+        const size_t groups = plots.size();
+        t.widths.assign(groups + 1, 1.0);
+        t.widths[0] = 1.1;
+        t.align.assign(groups + 1, CellAlign::Right);
+        t.align[0] = CellAlign::Left;
+        t.width_mm = 50.0 + 40.0 * static_cast<double>(groups);
+        blocks.push_back(t);
+        blocks.push_back(ReportPictureRow{plots, kLawWidth});
+    }
+}
+
+void add_curve_chapters(ReportBlocks& blocks, const SectionModel& m, double band) {
+    SectionModel curves = curve_copy(m);
+    blocks.push_back(ReportHeading{"3 PM曲线"});
+    std::string text = "轴压承载力 NMAX = " + format_f2(m.NMAX) + " kN，轴拉承载力 NMIN = " + format_f2(m.NMIN) +
+                       " kN（受压为正）；轴力划分点数 NPM = " + format_int(m.NPM) + "。";
+    if (m.NLOAD > 0) text += "蓝色小圆圈为导入的 " + format_int(m.NLOAD) + " 个内力组合（乘放大系数，弯矩取绝对值）。";
+    if (m.NMM > 0) text += "紫色水平线为MM曲线的轴力水平 P = " + format_f2(m.P_LEVEL) + " kN。";
+    blocks.push_back(ReportParagraph{text});
+    blocks.push_back(ReportPictureRow{
+        {{pm_picture(curves, 0), "X方向PM曲线(角度=0度)"}, {pm_picture(curves, 90), "Y方向PM曲线(角度=90度)"}},
+        kPmWidth});
+
+    blocks.push_back(ReportHeading{"4 MM曲线"});
+    if (m.NMM <= 0) {
+        blocks.push_back(ReportParagraph{"尚未生成MM曲线。"});
+        return;
+    }
+    text = "轴力水平 P = " + format_f2(m.P_LEVEL) + " kN，MM曲线划分点数 NMM = " + format_int(m.NMM) + "。";
+    if (m.NLOAD > 0) {
+        text += "灰色点为全部内力组合，蓝色圆圈为轴力在 P ± " + format_f2(band) + " kN 之内的组合。";
+    }
+    blocks.push_back(ReportParagraph{text});
+    Canvas c = picture(MM_PICTURE);
+    DRAW_MM_CURVE(c, curves);
+    if (m.NLOAD > 0) DRAW_MM_FORCE(c, curves, band);
+    blocks.push_back(ReportPictureRow{{{c.image(), "Mx-My曲线 (P = " + format_f2(m.P_LEVEL) + " kN)"}}, kMmWidth});
+}
+
+void add_force_chapter(ReportBlocks& blocks, const SectionModel& m) {
+    blocks.push_back(ReportHeading{"5 内力"});
+    if (m.NLOAD <= 0) {
+        blocks.push_back(ReportParagraph{"未导入内力组合。"});
+        return;
+    }
+    if (!m.FORCE_FILE.empty()) blocks.push_back(ReportParagraph{"内力文件：" + m.FORCE_FILE});
+    blocks.push_back(ReportParagraph{force_count_caption(m.NLOAD) + "。"});
+
+    ReportTable columns;
+    columns.header = {"内力", "读取列数", "放大倍数"};
+    columns.align = {CellAlign::Left, CellAlign::Right, CellAlign::Right};
+    columns.rows = {{"轴力P", format_int(m.COL_P), format_f2(m.AMP_P)},
+                    {"弯矩MX", format_int(m.COL_MX), format_f2(m.AMP_MX)},
+                    {"弯矩MY", format_int(m.COL_MY), format_f2(m.AMP_MY)}};
+    columns.width_mm = 100.0;
+    blocks.push_back(columns);
+
+    blocks.push_back(ReportParagraph{"内力统计（kN、kN·m，未乘放大系数）"});
+    const ForceStatisticsTable s = FORCE_STATISTICS(m);
+    ReportTable stats;
+    stats.header.assign(s[0].begin(), s[0].end());
+    stats.align = {CellAlign::Left, CellAlign::Right, CellAlign::Right, CellAlign::Right};
+    for (size_t r = 1; r < s.size(); ++r) stats.rows.emplace_back(s[r].begin(), s[r].end());
+    stats.width_mm = 120.0;
+    blocks.push_back(stats);
+}
+
+void add_settings_chapter(ReportBlocks& blocks, const FormInputs& in) {
+    blocks.push_back(ReportHeading{"6 分析设置"});
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const char* c : {"Edit32", "Edit33", "Edit52", "Edit53", "Edit60"})
+        pairs.emplace_back(field_label(c, 1), in.text(c));
+    pairs.emplace_back("", "");
+    for (const char* c : {"Edit34", "Edit35", "Edit61", "Edit62", "Edit63", "Edit64"}) {
+        pairs.emplace_back(field_label(c, 1), in.text(c));
+    }
+    blocks.push_back(pair_table(pairs, "输入值"));
+}
+
+void add_check_chapter(ReportBlocks& blocks, const CapacityCheck* check) {
+    blocks.push_back(ReportHeading{"7 承载力验算"});
+    if (check == nullptr) {
+        blocks.push_back(ReportParagraph{"未进行承载力验算（需先导入内力并生成三维PMM曲面）。"});
+        return;
+    }
+    for (const std::string& line : capacity_summary(*check)) blocks.push_back(ReportParagraph{line});
+    blocks.push_back(ReportParagraph{
+        "比值为组合弯矩与同一轴力下承载力曲线在同一方向的半径之比（P、MX、MY 已乘放大系数），控制组合在前；"
+        "比值大于 1 或轴力超出承载范围的组合以红色标为“超限”。"});
+    const size_t shown = std::min(check->rows.size(), static_cast<size_t>(kReportCheckRows));
+    if (shown < check->rows.size()) {
+        blocks.push_back(ReportParagraph{"表中列出控制性最强的前 " + format_int(static_cast<long long>(shown)) +
+                                         " 个组合（共 " + format_int(static_cast<long long>(check->rows.size())) +
+                                         " 个）；完整的表格可用 zelqor-cli check 输出。"});
+    }
+    ReportTable t;
+    t.header = {"序号", "P (kN)", "MX (kN·m)", "MY (kN·m)", "比值", "判定"};
+    t.widths = {0.8, 1.5, 1.5, 1.5, 1.4, 0.8};
+    t.align = {CellAlign::Right, CellAlign::Right, CellAlign::Right,
+               CellAlign::Right, CellAlign::Right, CellAlign::Centre};
+    for (size_t i = 0; i < shown; ++i) {
+        const CapacityRow& r = check->rows[i];
+        t.rows.push_back({format_int(r.number), format_f2(r.P), format_f2(r.MX), format_f2(r.MY), ratio_text(r),
+                          r.exceeds() ? "超限" : ""});
+        t.marked.push_back(r.exceeds() ? 1 : 0);
+    }
+    blocks.push_back(t);
+}
+
+}  // namespace zelqor

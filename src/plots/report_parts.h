@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "model/form_inputs.h"
+#include "model/section_model.h"
+#include "plots/report_document.h"
+#include "surface/capacity_check.h"
+
+namespace zelqor {
+
+// The chapters of the analysis report (see analysis_report), each appended to `blocks`.
+using ReportBlocks = std::vector<ReportBlock>;
+
+void add_section_chapter(ReportBlocks& blocks, const SectionModel& m, const FormInputs& in);
+void add_material_chapter(ReportBlocks& blocks, const SectionModel& m, const FormInputs& in);
+// P-M and Mx-My curves; `band` is the axial band of the Mx-My force circles (Edit64).
+void add_curve_chapters(ReportBlocks& blocks, const SectionModel& m, double band);
+void add_force_chapter(ReportBlocks& blocks, const SectionModel& m);
+void add_settings_chapter(ReportBlocks& blocks, const FormInputs& in);
+void add_check_chapter(ReportBlocks& blocks, const CapacityCheck* check);
+
+// The material groups that the fibers of the model use: fiber type codes 0, 1, 2 (concrete:
+// edge, core 1 with its deduction fibers, core 2) and 11, 12 (bars, shapes), in this order.
+std::vector<int> used_material_types(const SectionModel& m);
+
+}  // namespace zelqor

@@ -1,0 +1,277 @@
+#include "plots/report.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+
+#include "analysis/chains.h"
+#include "cli/cli_app.h"
+#include "plots/report_pdf.h"
+#include "text/file_io.h"
+#include "text/input_error.h"
+
+namespace zelqor {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string temp_path(const std::string& name) {
+    return (fs::temp_directory_path() / ("zelqor_report_" + std::to_string(getpid()) + "_" + name)).string();
+}
+
+int run_cli_args(std::vector<const char*> args, std::string* err = nullptr) {
+    args.insert(args.begin(), "zelqor-cli");
+    std::ostringstream out, error;
+    const int status = run_cli(static_cast<int>(args.size()), args.data(), out, error);
+    if (err != nullptr) *err = error.str();
+    return status;
+}
+
+std::string read_bytes(const std::string& path) { return read_whole_file(path, std::size_t(1) << 28); }
+
+// The page count the page tree declares, and the number of page objects.
+int page_count(const std::string& pdf) {
+    std::smatch match;
+    if (!std::regex_search(pdf, match, std::regex("/Type /Pages[^>]*/Count (\\d+)")) &&
+        !std::regex_search(pdf, match, std::regex("/Count (\\d+)"))) {
+        return -1;
+    }
+    return std::stoi(match[1]);
+}
+int page_objects(const std::string& pdf) {
+    int n = 0;
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1)) {
+        n += pdf.compare(at, 12, "/Type /Pages") != 0;
+    }
+    return n;
+}
+
+// The text of the file as pdftotext reads it, blanks removed (CJK text comes out with or without
+// blanks between characters); none when the tool is not installed.
+std::optional<std::string> pdf_text(const std::string& path) {
+    if (!fs::exists("/usr/bin/pdftotext")) return std::nullopt;
+    FILE* pipe = popen(("/usr/bin/pdftotext '" + path + "' - 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr) return std::nullopt;
+    std::string text;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    pclose(pipe);
+    std::string packed;
+    for (char c : text) {
+        if (c != ' ' && c != '\n' && c != '\t') packed += c;
+    }
+    return packed;
+}
+
+std::string packed(std::string s) {
+    s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == ' '; }), s.end());
+    return s;
+}
+
+int occurrences(const std::string& text, const std::string& word) {
+    int n = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+    return n;
+}
+
+void expect_texts(const std::string& text, const std::vector<std::string>& wanted,
+                  const std::vector<std::string>& absent) {
+    for (const std::string& w : wanted) EXPECT_NE(text.find(packed(w)), std::string::npos) << "missing: " << w;
+    for (const std::string& a : absent) EXPECT_EQ(text.find(packed(a)), std::string::npos) << "unexpected: " << a;
+}
+
+TEST(AnalysisReport, DefaultSectionOnFourPagesWithEveryPart) {
+    const std::string path = temp_path("default.pdf");
+    std::string err;
+    ASSERT_EQ(run_cli_args({"report", "--out", path.c_str()}, &err), 0) << err;
+    const std::string pdf = read_bytes(path);
+    EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+    // Section with statistics; materials; P-M and Mx-My; forces and settings.
+    EXPECT_EQ(page_count(pdf), 4);
+    EXPECT_EQ(page_objects(pdf), 4);
+    EXPECT_NE(pdf.find("/BaseFont /WenQuanYiMicroHei"), std::string::npos);
+    EXPECT_NE(pdf.find("/FontFile2"), std::string::npos);  // the face is embedded
+    if (const auto text = pdf_text(path)) {
+        expect_texts(*text,
+                     {"ZELQOR v1.4(截面分析程序) 分析报告",
+                      "生成日期",
+                      "截面类型：矩形混凝土柱",
+                      "截面宽度B",
+                      "2200",
+                      "角部钢筋：直径",
+                      "截面图",
+                      "截面总面积",
+                      "4840000 mm²",
+                      "49063 mm²",
+                      "配筋率(%)",
+                      "1.014",
+                      "边缘区混凝土本构",
+                      "核心区混凝土本构(1)",
+                      "极限强度对应应变ecu",
+                      "钢筋本构",
+                      "206000",
+                      "X方向PM曲线(角度=0度)",
+                      "Y方向PM曲线(角度=90度)",
+                      "NMAX = 149290.63 kN",
+                      "Mx-My曲线 (P = 0.00 kN)",
+                      "未导入内力组合",
+                      "PM曲线：混凝土极限应变",
+                      "MM曲线划分点数",
+                      "轴力范围(kN)",
+                      "未进行承载力验算",
+                      "第 1 页 / 共 4 页",
+                      "第 4 页 / 共 4 页"},
+                     // Type 1 has neither steel shapes nor a second core concrete.
+                     {"型钢本构", "核心区混凝土本构(2)", "型钢Y方向", "第 5 页"});
+    }
+    fs::remove(path);
+}
+
+TEST(AnalysisReport, TypeEightWithForcesHoldsTheCapacityCheck) {
+    const std::string forces = std::string(ZELQOR_TEST_DATA_DIR) + "/etabs_columns_old.csv";
+    const std::string path = temp_path("type8.pdf");
+    std::string err;
+    ASSERT_EQ(
+        run_cli_args({"--type", "8", "report", "--forces", forces.c_str(), "--level", "1000", "--out", path.c_str()},
+                     &err),
+        0)
+        << err;
+    const std::string pdf = read_bytes(path);
+    EXPECT_EQ(page_count(pdf), 5);  // the 14 combinations fit on the fifth page
+    EXPECT_EQ(page_objects(pdf), 5);
+    if (const auto text = pdf_text(path)) {
+        expect_texts(*text,
+                     {"截面类型：矩形叠合柱", "钢管：截面高度h", "钢管：翼缘厚度tf", "钢管内环向划分数量",
+                      "核心区混凝土本构(2)", "型钢本构", "蓝色小圆圈为导入的 14 个内力组合",
+                      "Mx-My曲线 (P = 1000.00 kN)", "内力文件", "导入内力组合的总数量 = 14", "读取列数", "N,max",
+                      "My,max", "承载力验算（PMM曲面：轴力划分点数 = 10，MM曲线划分点数 = 36）",
+                      "内力组合总数 = 14，比值大于 1 的组合数 = 0", "控制组合 =", "MX (kN·m)", "第 5 页 / 共 5 页"},
+                     {"型钢Y方向", "型钢X方向", "未导入内力组合", "未进行承载力验算", "超出轴力范围"});
+        EXPECT_EQ(occurrences(*text, "超限"), 1);  // in the explanation only: no row is marked
+    }
+    fs::remove(path);
+}
+
+// The default section computed as the window computes it at start-up, with the Mx-My curve.
+SectionModel default_model(const FormInputs& in) {
+    SectionModel m;
+    set_default_colours(m);
+    Progress progress;
+    run_pm_chain(m, in, progress);
+    run_mm_chain(m, in, 0.0, progress);
+    return m;
+}
+
+CapacityCheck check_of(int rows) {
+    CapacityCheck c;
+    c.NPM = 10;
+    c.NMM = 36;
+    for (int n = 1; n <= rows; ++n) {
+        // Every seventh combination above capacity, the first one beyond the axial range.
+        const double ratio = n % 7 == 0 ? 1.25 : 0.5;
+        c.rows.push_back(
+            {n, 1000.0 * n, 100.0, -50.0, n == 1 ? CapacityState::BeyondAxial : CapacityState::Ratio, ratio});
+        c.exceeding += c.rows.back().exceeds();
+    }
+    return c;
+}
+
+TEST(AnalysisReport, CapacityTableRunsOnWithItsTitleRowAndMarksTheExceeding) {
+    const FormInputs in = FormInputs::defaults();
+    const SectionModel m = default_model(in);
+    const CapacityCheck check = check_of(60);  // 8 above 1, number 1 beyond the axial range
+    const std::string path = temp_path("table.pdf");
+    write_analysis_report(path, m, in, &check);
+    const std::string pdf = read_bytes(path);
+    // Four pages as the default report, then the table over two pages.
+    EXPECT_EQ(page_count(pdf), 6);
+    if (const auto text = pdf_text(path)) {
+        auto count = [&](const std::string& word) { return occurrences(*text, word); };
+        EXPECT_EQ(count("超限"), 9 + 1);      // the marked rows and the explanation above the table
+        EXPECT_EQ(count("超出轴力范围"), 2);  // the row and the governing combination above the table
+        EXPECT_EQ(count("MY(kN·m)"), 2);      // the title row on both pages of the table
+        expect_texts(*text,
+                     {"比值大于 1 的组合数 = 9", "控制组合 = 1，比值 = 超出轴力范围", "60000.00", "1.250", "0.500"},
+                     {"前 1000 个组合"});
+    }
+    fs::remove(path);
+}
+
+TEST(AnalysisReport, LongCapacityTableListsTheGoverningRowsOnly) {
+    const FormInputs in = FormInputs::defaults();
+    const SectionModel m = default_model(in);
+    const CapacityCheck check = check_of(kReportCheckRows + 200);
+    const ReportDocument doc = analysis_report(m, in, &check, "2020-04-20");
+    const auto* table = std::get_if<ReportTable>(&doc.blocks.back());
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rows.size(), static_cast<size_t>(kReportCheckRows));
+    EXPECT_EQ(table->rows.front().front(), "1");
+    EXPECT_EQ(table->rows.back().front(), std::to_string(kReportCheckRows));
+    EXPECT_EQ(table->marked[6], 1);  // number 7
+    EXPECT_EQ(table->marked[7], 0);
+    const auto* note = std::get_if<ReportParagraph>(&doc.blocks[doc.blocks.size() - 2]);
+    ASSERT_NE(note, nullptr);
+    EXPECT_NE(note->text.find("前 1000 个组合（共 1200 个）"), std::string::npos) << note->text;
+    EXPECT_NE(doc.subtitle.find("2020-04-20"), std::string::npos);
+}
+
+TEST(AnalysisReport, RefusedReportsLeaveTheFileThatWasThere) {
+    FormInputs in = FormInputs::defaults();
+    const SectionModel m = default_model(in);
+    const std::string path = temp_path("kept.pdf");
+    write_file_atomically(path, "the previous report");
+
+    struct Case {
+        const char* control;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Edit1", "1000", "截面输入在上次计算之后已修改"},  // the picture would show 2200
+        {"Edit14", "30", "材料本构在上次计算之后已修改"},
+        {"Edit64", "abc", "轴力范围(kN)"},  // read when forces are drawn on the Mx-My curve
+    };
+    SectionModel with_forces = m;
+    with_forces.FORCE = {TFORCE{}, TFORCE{1000, 10, 20}};
+    with_forces.NLOAD = 1;
+    with_forces.AMP_P = with_forces.AMP_MX = with_forces.AMP_MY = 1;
+    for (const Case& c : cases) {
+        FormInputs changed = in;
+        changed.set(c.control, c.text);
+        try {
+            write_analysis_report(path, with_forces, changed);
+            ADD_FAILURE() << c.control << " was accepted";
+        } catch (const InputError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(read_bytes(path), "the previous report");
+    }
+    fs::remove(path);
+
+    SectionModel empty;
+    EXPECT_THROW(analysis_report(empty, in, nullptr, "2020-04-20"), InputError);
+
+    try {
+        write_analysis_report("/nonexistent-folder/report.pdf", m, in);
+        ADD_FAILURE() << "a report was written into a missing folder";
+    } catch (const InputError& e) {
+        EXPECT_NE(std::string(e.what()).find("无法写入文件“/nonexistent-folder/report.pdf”"), std::string::npos)
+            << e.what();
+    }
+    std::string err;
+    EXPECT_EQ(run_cli_args({"report", "--out", "/nonexistent-folder/r.pdf"}, &err), 2);
+    EXPECT_NE(err.find("无法写入文件"), std::string::npos) << err;
+    EXPECT_EQ(run_cli_args({"report", "--level", "1e3x", "--out", path.c_str()}, &err), 2);
+    EXPECT_NE(err.find("--level"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(path));
+}
+
+}  // namespace
+}  // namespace zelqor
