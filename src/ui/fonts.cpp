@@ -16,8 +16,7 @@ QFont window_font() {
 QFont fixed_pitch_font() {
     QFont font;
     font.setFamilies(QStringList{QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
-                      QStringLiteral("DejaVu Sans Mono"),
-                      QStringLiteral("WenQuanYi Micro Hei Mono")});
+                                 QStringLiteral("DejaVu Sans Mono")});
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPixelSize(13);

@@ -7,8 +7,8 @@ namespace zelqor {
 // characters come from the CJK face the system provides).
 QFont window_font();
 
-// Courier New for the command and report texts, falling back to a fixed-pitch face, with a
-// fixed-pitch CJK face so that Chinese headings keep their double-width columns.
+// Courier New for the command and report texts, or another fixed-pitch face where it is
+// missing; Chinese characters come from the system's CJK face.
 QFont fixed_pitch_font();
 
 }  // namespace zelqor

@@ -138,17 +138,20 @@ QWidget* TForm1::build_section_page() {
     left->addWidget(input_group(panel));
     left->addWidget(bar_group(panel));
     left->addWidget(steel_group(panel));
-    left->addWidget(statistics_group(panel));
     left->addWidget(make_button(panel, QStringLiteral("Button1"), QStringLiteral("输入截面")));
     left->addStretch(1);
     columns->addWidget(panel, 0);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
+    auto* top = new QHBoxLayout;
+    top->addWidget(statistics_group(page), 0, Qt::AlignBottom);
+    top->addStretch(1);
     auto* logo = new LogoPicture(QStringLiteral("Image11"), 199, 63, page);
     logo->setCursor(Qt::PointingHandCursor);
     logo->setToolTip(QStringLiteral("打开使用说明"));
-    right->addWidget(logo, 0, Qt::AlignRight);
+    top->addWidget(logo, 0, Qt::AlignTop);
+    right->addLayout(top);
     ImageBox* picture = nullptr;
     right->addWidget(make_picture_panel(page, picture, QStringLiteral("Image1"), SECTION_PICTURE));
     right->addStretch(1);

@@ -1,8 +1,11 @@
 // Saves pictures of the main window's pages, the result window and the about box as PNG files
-// into the folder given on the command line. Run it under a display, e.g.
+// into the folder given on the command line, with a set of design forces imported so the
+// pictures show what a person sees at work. Run it under a display, e.g.
 //   xvfb-run -a build/release/tests/ui/zelqor_ui_screenshots docs/screenshots
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
@@ -21,6 +24,27 @@ bool save(QWidget& window, const QDir& folder, const QString& name) {
     return true;
 }
 
+// Forty combinations an ETABS export of a 2.2 m column might hold: P (compression negative) in
+// column 5, M2 in column 9, M3 in column 10, spread by a fixed pseudo-random sequence.
+QByteArray design_forces() {
+    unsigned state = 12345;
+    auto next = [&state] {  // 0..1
+        state = state * 1103515245u + 12345u;
+        return ((state >> 8) & 0xFFFF) / 65535.0;
+    };
+    QByteArray csv = "Story,Column,Unique Name,Load Case/Combo,P,V2,V3,T,M2,M3\n";
+    for (int i = 0; i < 40; ++i) {
+        const double p = -(15000 + 85000 * next());
+        const double m3 = (next() * 2 - 1) * 30000;
+        const double m2 = (next() * 2 - 1) * 16000;
+        csv += QStringLiteral("Story%1,C1,%2,DCon%3,%4,120,80,5,%5,%6\n")
+                   .arg(1 + i / 8).arg(100 + i).arg(i + 1)
+                   .arg(p, 0, 'f', 1).arg(m2, 0, 'f', 1).arg(m3, 0, 'f', 1)
+                   .toUtf8();
+    }
+    return csv;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -31,20 +55,63 @@ int main(int argc, char** argv) {
     }
     QDir folder(QString::fromLocal8Bit(argv[1]));
     folder.mkpath(QStringLiteral("."));
-    WindowFixture fixture;
-    const char* pages[] = {"page0-section.png", "page1-concrete.png", "page2-steel.png",
-                           "page3-pm.png",      "page4-mm.png",       "page5-forces.png",
-                           "page6-surface.png", "page7-opensees.png"};
-    bool ok = true;
-    for (int i = 0; i < 8; ++i) {
-        fixture.select_page(i);
-        fixture.wait_idle();
-        ok = save(fixture.form(), folder, QString::fromLatin1(pages[i])) && ok;
-    }
-    fixture.about_box().show();
-    ok = save(fixture.about_box(), folder, QStringLiteral("about.png")) && ok;
-    for (const QString& message : fixture.services.messages) {
+    QTemporaryDir work;
+    const QString forces = work.filePath(QStringLiteral("forces.csv"));
+    QFile file(forces);
+    if (!file.open(QIODevice::WriteOnly)) return 1;
+    file.write(design_forces());
+    file.close();
+
+    WindowFixture w;
+    bool ok = save(w.form(), folder, QStringLiteral("page0-section.png"));
+    w.choose(QStringLiteral("ComboBox1"), 2);  // 矩形钢骨柱1: every group of the panel shown
+    ok = save(w.form(), folder, QStringLiteral("page0-steel-cross.png")) && ok;
+    w.choose(QStringLiteral("ComboBox1"), 0);
+    w.select_page(1);
+    ok = save(w.form(), folder, QStringLiteral("page1-concrete.png")) && ok;
+    w.select_page(2);
+    ok = save(w.form(), folder, QStringLiteral("page2-steel.png")) && ok;
+
+    w.select_page(5);
+    w.services.file_answers.push_back(forces);
+    w.click(QStringLiteral("Button4"));
+    ok = save(w.form(), folder, QStringLiteral("page5-forces.png")) && ok;
+
+    w.select_page(3);
+    w.wait_idle();
+    w.click(QStringLiteral("Button9"));
+    ok = save(w.form(), folder, QStringLiteral("page3-pm.png")) && ok;
+
+    w.type(QStringLiteral("Edit30"), QStringLiteral("50000"));
+    w.type(QStringLiteral("Edit64"), QStringLiteral("8000"));
+    w.select_page(4);
+    w.wait_idle();
+    w.click(QStringLiteral("Button12"));
+    ok = save(w.form(), folder, QStringLiteral("page4-mm.png")) && ok;
+
+    w.select_page(6);
+    w.click(QStringLiteral("Button18"));
+    w.wait_idle();
+    auto* view = w.control<QWidget>(QStringLiteral("Image12"));
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, QPoint(300, 250));
+    QTest::mouseMove(view, QPoint(370, 300));
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(370, 300));
+    w.click(QStringLiteral("Button19"));
+    ok = save(w.form(), folder, QStringLiteral("page6-surface.png")) && ok;
+
+    w.select_page(7);
+    w.click(QStringLiteral("Button20"));
+    ok = save(w.form(), folder, QStringLiteral("page7-opensees.png")) && ok;
+
+    w.select_page(3);
+    w.wait_idle();
+    w.click(QStringLiteral("Button5"));
+    ok = save(w.result_window(), folder, QStringLiteral("result-window.png")) && ok;
+    w.trigger(QStringLiteral("N7"));
+    ok = save(w.about_box(), folder, QStringLiteral("about.png")) && ok;
+
+    for (const QString& message : w.services.messages) {
         std::fprintf(stderr, "message: %s\n", qPrintable(message));
     }
-    return ok ? 0 : 1;
+    return ok && w.services.messages.isEmpty() ? 0 : 1;
 }
