@@ -21,6 +21,7 @@ TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Window), runner_(new HandlerRunner(this)) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("分析结果"));
+    setAttribute(Qt::WA_QuitOnClose, false);  // closing the main window ends the program
     setFont(window_font());
     resize(714, 510);
 

@@ -15,6 +15,7 @@ namespace zelqor {
 TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("关于软件"));
+    setAttribute(Qt::WA_QuitOnClose, false);  // closing the main window ends the program
     setFont(window_font());
 
     auto* column = new QVBoxLayout(this);

@@ -17,6 +17,8 @@ private slots:
     void items_without_a_function_are_disabled();
     void about_box_opens_beside_the_window_and_okay_closes_it();
     void help_items_open_the_shipped_manual_pages();
+    void pages_5_6_7_compute_nothing();
+    void exit_closes_the_main_window_only_it_ends_the_program();
 };
 
 void NavigationTest::section_type_menu_switches_to_page_0_and_rebuilds() {
@@ -85,6 +87,29 @@ void NavigationTest::help_items_open_the_shipped_manual_pages() {
         names << QFileInfo(path).fileName();
     }
     QCOMPARE(names, (QStringList{"manual.html", "news.html", "opensees.html"}));
+}
+
+// With a refused text in the panel, any page that runs a chain would show a message.
+void NavigationTest::pages_5_6_7_compute_nothing() {
+    WindowFixture w;
+    w.type("Edit1", "?");
+    for (int page : {5, 6, 7}) {
+        w.select_page(page);
+        QVERIFY(w.wait_idle());
+    }
+    QVERIFY(w.services.messages.isEmpty());
+    w.select_page(0);
+    QCOMPARE(w.services.messages.size(), 1);
+}
+
+void NavigationTest::exit_closes_the_main_window_only_it_ends_the_program() {
+    WindowFixture w;
+    w.trigger("N7");
+    w.trigger("N6");
+    QVERIFY(!w.form().isVisible());
+    QVERIFY(w.form().testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(!w.about_box().testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(!w.result_window().testAttribute(Qt::WA_QuitOnClose));
 }
 
 REGISTER_UI_TEST(NavigationTest);
