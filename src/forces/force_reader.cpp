@@ -118,6 +118,7 @@ ForceTable read_force_table(std::string bytes, const std::optional<ForceColumns>
     if (columns) check_columns(*columns);
     DecodedText decoded = decode_force_text(std::move(bytes));
     if (decoded.text.size() > kMaxTextBytes) throw InputError("内力文件太大，无法读取。");
+    decoded.text.shrink_to_fit();  // the text stays for the import table: keep no spare room
     auto text = std::make_shared<const std::string>(std::move(decoded.text));
     const std::string_view all(*text);
     std::vector<LineSpan> lines = split_lines(all);

@@ -1,6 +1,8 @@
 #include "forces/force_text.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
 
 #include "text/input_error.h"
@@ -115,41 +117,73 @@ private:
     iconv_t handle_;
 };
 
-std::string decode_gb18030(std::string_view bytes) {
-    Iconv cd("UTF-8", "GB18030");
-    std::string out(bytes.size() + bytes.size() / 2 + 16, '\0');
-    size_t used = 0;
-    char* in_ptr = const_cast<char*>(bytes.data());
-    size_t in_left = bytes.size();
-    const auto room = [&](size_t at_least) {
-        if (out.size() - used < at_least) out.resize(2 * out.size() + at_least);
-    };
-    const auto put_replacement = [&] {
-        room(3);
-        out.replace(used, 3, "\xEF\xBF\xBD");
-        used += 3;
-    };
+// Length of the plain ASCII run at bytes[i], checked eight bytes at a time.
+size_t ascii_run(std::string_view bytes, size_t i) {
+    const size_t begin = i;
+    while (i + 8 <= bytes.size()) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        if ((word & 0x8080808080808080ull) != 0) break;
+        i += 8;
+    }
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+    return i - begin;
+}
+
+// Bytes of the GB18030 character whose lead byte is at bytes[i]: four when the second byte
+// is a digit, otherwise two; one for a byte that cannot lead.
+size_t gb18030_length(std::string_view bytes, size_t i) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    if (lead < 0x81 || lead > 0xFE || i + 1 >= bytes.size()) return 1;
+    const auto second = static_cast<unsigned char>(bytes[i + 1]);
+    return (second >= 0x30 && second <= 0x39) ? 4 : 2;
+}
+
+// Converts a run of GB18030 characters with iconv and appends it to `out`. A byte that
+// starts no valid character becomes U+FFFD, and so does a character cut off by the run's end.
+void append_gb18030_run(iconv_t cd, std::string_view run, std::string& out) {
+    static const char kUtf8Replacement[] = "\xEF\xBF\xBD";
+    const size_t start = out.size();
+    // Each byte gives at most three bytes of UTF-8 (a replacement character), so iconv never
+    // runs out of room.
+    out.resize(start + 3 * run.size());
+    char* in_ptr = const_cast<char*>(run.data());
+    size_t in_left = run.size();
+    char* out_ptr = out.data() + start;
+    size_t out_left = out.size() - start;
     while (in_left > 0) {
-        char* out_ptr = out.data() + used;
-        size_t out_left = out.size() - used;
-        const size_t result = iconv(cd.get(), &in_ptr, &in_left, &out_ptr, &out_left);
-        const int error = errno;
-        used = out.size() - out_left;
-        if (result != static_cast<size_t>(-1)) break;
-        if (error == E2BIG) {
-            room(out.size());
-        } else if (error == EILSEQ) {
-            put_replacement();
-            ++in_ptr;
-            --in_left;
-        } else if (error == EINVAL) {  // a character cut off by the end of the file
-            put_replacement();
-            break;
-        } else {
+        if (iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left) != static_cast<size_t>(-1)) break;
+        if (errno != EILSEQ && errno != EINVAL) {
             throw InputError("内力文件的 GB18030 编码转换失败，无法读取：请把文件另存为 UTF-8 编码后再导入。");
         }
+        std::memcpy(out_ptr, kUtf8Replacement, 3);
+        out_ptr += 3;
+        out_left -= 3;
+        if (errno == EINVAL) break;
+        ++in_ptr;
+        --in_left;
     }
-    out.resize(used);
+    out.resize(out.size() - out_left);
+}
+
+// Plain ASCII is the same in GB18030 and is copied as it is; iconv converts the runs of
+// multi-byte characters between.
+std::string decode_gb18030(std::string_view bytes) {
+    Iconv cd("UTF-8", "GB18030");
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 4);
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const size_t ascii = ascii_run(bytes, i);
+        out.append(bytes, i, ascii);
+        i += ascii;
+        if (i == bytes.size()) break;
+        size_t end = i;
+        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x80) end += gb18030_length(bytes, end);
+        end = std::min(end, bytes.size());
+        append_gb18030_run(cd.get(), bytes.substr(i, end - i), out);
+        i = end;
+    }
     return out;
 }
 
@@ -162,13 +196,7 @@ bool starts_with(std::string_view bytes, std::string_view prefix) {
 bool is_valid_utf8(std::string_view bytes) {
     size_t i = 0;
     while (i < bytes.size()) {
-        // Runs of plain ASCII are the common case: skip them eight bytes at a time.
-        while (i + 8 <= bytes.size()) {
-            unsigned long long word = 0;
-            for (int k = 0; k < 8; ++k) word |= static_cast<unsigned long long>(static_cast<unsigned char>(bytes[i + k])) << (8 * k);
-            if ((word & 0x8080808080808080ull) != 0) break;
-            i += 8;
-        }
+        i += ascii_run(bytes, i);  // the common case
         if (i >= bytes.size()) break;
         const size_t length = utf8_sequence_length(bytes, i);
         if (length == 0) return false;

@@ -27,6 +27,12 @@ TEST(DecodeForceText, ByteOrderMarkSelectsTheEncoding) {
     }
 }
 
+TEST(DecodeForceText, Gb18030TwoAndFourByteCharactersBetweenAsciiText) {
+    // 丂 (trail byte '@'), U+1F600 (four bytes, digits among them), 力, each next to ASCII.
+    EXPECT_EQ(decode_force_text("a,\x81\x40\x94\x39\xFC\x36" "1,\xC1\xA6\r\n\xC1\xA6").text,
+              "a,\xE4\xB8\x82\xF0\x9F\x98\x80" "1,\xE5\x8A\x9B\r\n\xE5\x8A\x9B");
+}
+
 TEST(DecodeForceText, Utf16SurrogatePairsAndBrokenUnits) {
     // U+1F600 as a surrogate pair, then a lone high surrogate, then an odd trailing byte.
     const std::string le("\xFF\xFE" "\x3D\xD8\x00\xDE" "\x3D\xD8" "A\0" "x", 11);
