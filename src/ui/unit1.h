@@ -8,6 +8,7 @@
 #include "forces/force_reader.h"
 #include "model/form_inputs.h"
 #include "model/section_model.h"
+#include "plots/pm_plot.h"
 
 class QComboBox;
 class QLabel;
@@ -175,8 +176,10 @@ private:
     void choose_colour(ColourSwatch* swatch, Colour& colour);
     // Opens one of the manual pages shipped in docs/.
     void open_manual(const QString& page);
-    // The cursor read-out of a P-M picture (Image2, Image3 or the reference copy Image4).
-    void show_pm_readout(const QString& picture, double ANG, int x, int y);
+    // The cursor read-out of a P-M picture (Image2, Image3 or the reference copy Image4) of
+    // the curve of ANG in its label.
+    void show_pm_readout(const QString& picture, const QString& label, double ANG,
+                         PmReadout kind, int x, int y);
     // Asks for a file name and writes the picture as a JPEG file.
     void save_picture(ImageBox* picture);
     // The angle and the picture of the P-M curve ComboBox7 chooses as the reference.

@@ -93,7 +93,8 @@ void TForm1::Button12Click() {
 void TForm1::Button14Click() { save_picture(image(QStringLiteral("Image5"))); }
 
 void TForm1::Image4MouseMove(int x, int y) {
-    show_pm_readout(QStringLiteral("Image4"), reference_angle(), x, y);
+    show_pm_readout(QStringLiteral("Image4"), QStringLiteral("Label74"), reference_angle(),
+                    PmReadout::M, x, y);
 }
 
 void TForm1::Image5MouseMove(int x, int y) {

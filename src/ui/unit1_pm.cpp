@@ -58,16 +58,18 @@ void TForm1::Button9Click() {
 void TForm1::Button16Click() { save_picture(image(QStringLiteral("Image2"))); }
 void TForm1::Button17Click() { save_picture(image(QStringLiteral("Image3"))); }
 
-void TForm1::Image2MouseMove(int x, int y) { show_pm_readout(QStringLiteral("Image2"), 0, x, y); }
-void TForm1::Image3MouseMove(int x, int y) { show_pm_readout(QStringLiteral("Image3"), 90, x, y); }
+void TForm1::Image2MouseMove(int x, int y) {
+    show_pm_readout(QStringLiteral("Image2"), QStringLiteral("Label68"), 0, PmReadout::MX, x, y);
+}
 
-void TForm1::show_pm_readout(const QString& picture, double ANG, int x, int y) {
+void TForm1::Image3MouseMove(int x, int y) {
+    show_pm_readout(QStringLiteral("Image3"), QStringLiteral("Label69"), 90, PmReadout::MY, x, y);
+}
+
+void TForm1::show_pm_readout(const QString& picture, const QString& label, double ANG,
+                             PmReadout kind, int x, int y) {
     handle([&] {
         const ImageBox* box = image(picture);
-        const bool reference = picture == QStringLiteral("Image4");
-        const PmReadout kind = reference ? PmReadout::M : (ANG == 0 ? PmReadout::MX : PmReadout::MY);
-        const QString label = reference ? QStringLiteral("Label74")
-                                        : (ANG == 0 ? QStringLiteral("Label68") : QStringLiteral("Label69"));
         named<QLabel>(label)->setText(QString::fromStdString(pm_readout_text(
             model_, ANG, kind, x, y, box->picture_width(), box->picture_height())));
     });
