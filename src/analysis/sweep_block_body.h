@@ -3,7 +3,8 @@
 // under its own `#pragma GCC target`, so that every copy is built with that set's vectors.
 // No include guard, on purpose. Uses nothing from the standard library, so no shared inline
 // function is ever compiled for a wider instruction set than the processor may have. The
-// including namespace provides, for the lane counts it instantiates, any_lane(mask) and
+// including namespace provides, for the vectors it instantiates, the comparisons lt, le, gt,
+// ge (false for NaN, as the C operators), select(mask, a, b), any_lane(mask), and
 // quotient(a, b, y): a / b rounded to nearest, given y = 1 / b rounded to nearest.
 
 // V vectors of L lanes: up to L·V planes, one per lane. GCC vector arithmetic is lane by lane
@@ -41,11 +42,11 @@ inline void block(const SearchFiber* fibers, const FiberRun* runs, int run_count
                     // CONCRETE01: 0 in tension, a parabola down to −E0, the plateau −FC beyond.
                     // The parabola and the plateau never hold together (with E0 ≤ 0 there is no
                     // parabola), so the division is skipped when no lane is on the parabola.
-                    Vd ss = ee < neg_e0 ? neg_fc : zero;
-                    const auto on_parabola = (ee < 0.0) & (ee >= neg_e0);
+                    Vd ss = select(lt(ee, neg_e0), neg_fc, zero);
+                    const auto on_parabola = lt(ee, zero) & ge(ee, neg_e0);
                     if (any_lane(on_parabola)) {
                         const Vd eta = ee / neg_e0;
-                        ss = on_parabola ? neg_fc * ((2.0 * eta) - (eta * eta)) : ss;
+                        ss = select(on_parabola, neg_fc * ((2.0 * eta) - (eta * eta)), ss);
                     }
                     const Vd w = ss * f.A;
                     s[v] += w;
@@ -61,8 +62,8 @@ inline void block(const SearchFiber* fibers, const FiberRun* runs, int run_count
                 for (int v = 0; v < V; ++v) {
                     const Vd ee = ph[v] * (Quotient ? quotient(ui + c[v], sq_lanes, sq_inverse) : (ui + c[v]) / sq);
                     // STEEL01: elastic within ±εy, ±FY beyond.
-                    Vd ss = (neg_ey <= ee) & (ee <= ey) ? f.p2 * ee : zero;
-                    ss = (ee < neg_ey) | (ee > ey) ? (ee < 0.0 ? neg_fy : fy) : ss;
+                    Vd ss = select(le(neg_ey, ee) & le(ee, ey), f.p2 * ee, zero);
+                    ss = select(lt(ee, neg_ey) | gt(ee, ey), select(lt(ee, zero), neg_fy, fy), ss);
                     const Vd w = ss * f.A;
                     s[v] += w;
                     sx[v] += w * f.Y;

@@ -13,7 +13,16 @@ namespace zelqor {
 // overflows or underflows (the caller checks the ranges). Each step is one rounding: a fused
 // multiply-add. A zero a may come out as +0 for −0; a zero strain gives the same stress.
 
+// With GCC's vector types the comparisons give vectors of all-ones or zero lanes.
+#define ZELQOR_VECTOR_MASKS(V)                                           \
+    inline V::mask lt(V::type a, V::type b) { return a < b; }           \
+    inline V::mask le(V::type a, V::type b) { return a <= b; }          \
+    inline V::mask gt(V::type a, V::type b) { return a > b; }           \
+    inline V::mask ge(V::type a, V::type b) { return a >= b; }          \
+    inline V::type select(V::mask m, V::type a, V::type b) { return m ? a : b; }
+
 namespace generic {
+ZELQOR_VECTOR_MASKS(VecOf<2>)
 inline bool any_lane(VecOf<2>::mask m) { return _mm_movemask_pd(reinterpret_cast<__m128d>(m)) != 0; }
 // No fused multiply-add in the base instruction set: the divider.
 inline VecOf<2>::type quotient(VecOf<2>::type a, VecOf<2>::type b, VecOf<2>::type) { return a / b; }
@@ -23,6 +32,7 @@ inline VecOf<2>::type quotient(VecOf<2>::type a, VecOf<2>::type b, VecOf<2>::typ
 #pragma GCC push_options
 #pragma GCC target("avx2,fma")
 namespace avx2 {
+ZELQOR_VECTOR_MASKS(VecOf<4>)
 inline bool any_lane(VecOf<4>::mask m) { return _mm256_movemask_pd(reinterpret_cast<__m256d>(m)) != 0; }
 inline VecOf<4>::type quotient(VecOf<4>::type va, VecOf<4>::type vb, VecOf<4>::type vy) {
     const __m256d a = va, b = vb, y = vy;
@@ -37,10 +47,14 @@ inline VecOf<4>::type quotient(VecOf<4>::type va, VecOf<4>::type vb, VecOf<4>::t
 #pragma GCC push_options
 #pragma GCC target("avx512f")
 namespace avx512 {
-inline bool any_lane(VecOf<8>::mask m) {
-    const __m512i bits = reinterpret_cast<__m512i>(m);
-    return _mm512_test_epi64_mask(bits, bits) != 0;
-}
+// AVX-512 compares into its mask registers: one bit per lane, no vector of lanes to build.
+typedef VecOf<8>::type Vd;
+inline __mmask8 lt(Vd a, Vd b) { return _mm512_cmp_pd_mask(a, b, _CMP_LT_OQ); }
+inline __mmask8 le(Vd a, Vd b) { return _mm512_cmp_pd_mask(a, b, _CMP_LE_OQ); }
+inline __mmask8 gt(Vd a, Vd b) { return _mm512_cmp_pd_mask(a, b, _CMP_GT_OQ); }
+inline __mmask8 ge(Vd a, Vd b) { return _mm512_cmp_pd_mask(a, b, _CMP_GE_OQ); }
+inline Vd select(__mmask8 m, Vd a, Vd b) { return _mm512_mask_blend_pd(m, b, a); }
+inline bool any_lane(__mmask8 m) { return m != 0; }
 inline VecOf<8>::type quotient(VecOf<8>::type va, VecOf<8>::type vb, VecOf<8>::type vy) {
     const __m512d a = va, b = vb, y = vy;
     const __m512d q0 = _mm512_mul_pd(a, y);
@@ -50,6 +64,8 @@ inline VecOf<8>::type quotient(VecOf<8>::type va, VecOf<8>::type vb, VecOf<8>::t
 #include "analysis/sweep_block_body.h"
 }  // namespace avx512
 #pragma GCC pop_options
+
+#undef ZELQOR_VECTOR_MASKS
 
 static_assert(kMaxBlockPlanes >= 8 * kMaxVectors, "a block of the widest set must fit");
 
