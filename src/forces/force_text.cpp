@@ -166,6 +166,8 @@ void append_gb18030_run(iconv_t cd, std::string_view run, std::string& out) {
     out.resize(out.size() - out_left);
 }
 
+constexpr size_t kShortAsciiGap = 16;
+
 // Plain ASCII is the same in GB18030 and is copied as it is; iconv converts the runs of
 // multi-byte characters between.
 std::string decode_gb18030(std::string_view bytes) {
@@ -178,8 +180,18 @@ std::string decode_gb18030(std::string_view bytes) {
         out.append(bytes, i, ascii);
         i += ascii;
         if (i == bytes.size()) break;
+        // The run goes on across short ASCII gaps: a call of iconv costs as much as a few
+        // dozen bytes of text ("楼层12,C1,组合3" is one run).
         size_t end = i;
-        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x80) end += gb18030_length(bytes, end);
+        while (end < bytes.size()) {
+            if (static_cast<unsigned char>(bytes[end]) >= 0x80) {
+                end += gb18030_length(bytes, end);
+                continue;
+            }
+            const size_t gap = ascii_run(bytes, end);
+            if (gap >= kShortAsciiGap || end + gap == bytes.size()) break;
+            end += gap;
+        }
         end = std::min(end, bytes.size());
         append_gb18030_run(cd.get(), bytes.substr(i, end - i), out);
         i = end;
