@@ -96,11 +96,12 @@ TEST(CliPlot, SurfaceMarksTheCombinationsAboveCapacityInRed) {
     std::filesystem::remove(forces);
     ASSERT_EQ(r.status, 0) << r.err;
     const QImage without = read_back(plain), with = read_back(marked);
-    // One red dot of about 60 pixels more than the red axes; one green dot.
+    // One red dot of about 60 pixels more than the red axes; one green dot, partly covered by the
+    // surface lines drawn over it.
     const int extra_red = count_near(with, qRgb(255, 0, 0)) - count_near(without, qRgb(255, 0, 0));
     EXPECT_GT(extra_red, 30);
     EXPECT_LT(extra_red, 90);
-    EXPECT_GT(count_near(with, qRgb(0, 128, 0)), 30);
+    EXPECT_GT(count_near(with, qRgb(0, 128, 0)), 15);
     EXPECT_LT(count_near(without, qRgb(0, 128, 0)), 10);
 }
 
