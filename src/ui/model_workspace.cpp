@@ -14,16 +14,10 @@ struct SurfaceTableSet {
     std::vector<TFRAME> FRAME;
 };
 
-void move_tables(SectionModel& from, SurfaceTableSet& to) {
-    to.PMM_P = std::move(from.PMM_P);
-    to.PMM_X = std::move(from.PMM_X);
-    to.PMM_Y = std::move(from.PMM_Y);
-    to.NODE = std::move(from.NODE);
-    to.FNODE = std::move(from.FNODE);
-    to.FRAME = std::move(from.FRAME);
-}
-
-void move_tables(SurfaceTableSet& from, SectionModel& to) {
+// Moves the surface tables between the model and a set that holds them aside; both have the
+// same field names.
+template <class From, class To>
+void move_tables(From& from, To& to) {
     to.PMM_P = std::move(from.PMM_P);
     to.PMM_X = std::move(from.PMM_X);
     to.PMM_Y = std::move(from.PMM_Y);
