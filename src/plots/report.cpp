@@ -74,10 +74,15 @@ ReportDocument analysis_report(const SectionModel& m, const FormInputs& in, cons
     return doc;
 }
 
+std::string report_date_today() { return QDate::currentDate().toString(Qt::ISODate).toStdString(); }
+
+void write_report_file(const std::string& path, const ReportDocument& doc) {
+    write_file_atomically(path, render_report_pdf(doc));
+}
+
 void write_analysis_report(const std::string& path, const SectionModel& m, const FormInputs& in,
                            const CapacityCheck* check) {
-    const std::string date = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    write_file_atomically(path, render_report_pdf(analysis_report(m, in, check, date)));
+    write_report_file(path, analysis_report(m, in, check, report_date_today()));
 }
 
 }  // namespace zelqor

@@ -27,9 +27,15 @@ constexpr int kReportCheckRows = 1000;
 ReportDocument analysis_report(const SectionModel& m, const FormInputs& in, const CapacityCheck* check,
                                const std::string& date);
 
-// Writes the analysis report dated today to `path` as an A4 PDF file, through a temporary file
-// in the same folder and a rename: a file that cannot be written throws InputError naming it,
-// and a file that was there stays as it was. Nothing else changes.
+// Today's date as a report prints it (2026-12-16).
+std::string report_date_today();
+
+// Writes `doc` to `path` as an A4 PDF file, through a temporary file in the same folder and a
+// rename: a file that cannot be written throws InputError naming it, and a file that was there
+// stays as it was. Nothing else changes.
+void write_report_file(const std::string& path, const ReportDocument& doc);
+
+// The analysis report dated today, written by write_report_file.
 void write_analysis_report(const std::string& path, const SectionModel& m, const FormInputs& in,
                            const CapacityCheck* check = nullptr);
 

@@ -14,4 +14,6 @@ QString manual_page_path(const QString& page) {
 
 QString program_version_text() { return QStringLiteral("Zelqor 版本 " ZELQOR_VERSION); }
 
+QString program_title() { return QStringLiteral("ZELQOR v1.4(截面分析程序)正式版(2020-04-20)"); }
+
 }  // namespace zelqor

@@ -16,4 +16,7 @@ QString manual_page_path(const QString& page);
 // The program's version text, shown in the status bar and the about box.
 QString program_version_text();
 
+// The main window's title: the program's name, edition and date.
+QString program_title();
+
 }  // namespace zelqor

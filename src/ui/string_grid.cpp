@@ -1,6 +1,7 @@
 #include "ui/string_grid.h"
 
 #include <QAbstractTableModel>
+#include <QBrush>
 #include <QHeaderView>
 #include <QLabel>
 #include <algorithm>
@@ -26,10 +27,16 @@ public:
         return parent.isValid() ? 0 : columns_ - 1;
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !index.isValid()) return {};
+        if (!index.isValid()) return {};
+        if (role == Qt::ForegroundRole) return mark_colour(index.row() + 1);
+        // The tip shows the whole text of a cell too narrow for it.
+        if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
         return cell(index.row() + 1, index.column() + 1);
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role == Qt::ForegroundRole && orientation == Qt::Vertical) {
+            return mark_colour(section + 1);
+        }
         if (role != Qt::DisplayRole) return {};
         return orientation == Qt::Horizontal ? cell(0, section + 1) : cell(section + 1, 0);
     }
@@ -39,17 +46,25 @@ public:
         if (!text_ || row < 0 || row >= rows_ || column < 0 || column >= columns_) return {};
         return text_(row, column);
     }
-    void set_table(int rows, CellText text) {
+    bool marked(int row) const { return marked_ && row > 0 && row < rows_ && marked_(row); }
+    void set_table(int rows, CellText text, RowMark marked) {
         beginResetModel();
         rows_ = rows;
         text_ = std::move(text);
+        marked_ = std::move(marked);
         endResetModel();
     }
 
 private:
+    QVariant mark_colour(int row) const {
+        if (!marked(row)) return {};
+        return QBrush(Qt::red);
+    }
+
     int columns_;
     int rows_ = 0;
     CellText text_;
+    RowMark marked_;
 };
 
 StringGrid::StringGrid(const QString& name, int columns, int rows, QWidget* parent)
@@ -79,9 +94,27 @@ int StringGrid::row_count() const { return model_->rows(); }
 
 QString StringGrid::cell(int row, int column) const { return model_->cell(row, column); }
 
-void StringGrid::set_table(int rows, CellText text) {
-    model_->set_table(rows, std::move(text));
+bool StringGrid::marked(int row) const { return model_->marked(row); }
+
+void StringGrid::set_table(int rows, CellText text, RowMark marked) {
+    model_->set_table(rows, std::move(text), std::move(marked));
     corner_->setText(cell(0, 0));
+    apply_column_widths();  // a new table starts from the default widths
+}
+
+void StringGrid::set_column_widths(const std::vector<int>& widths) {
+    column_widths_ = widths;
+    apply_column_widths();
+}
+
+void StringGrid::apply_column_widths() {
+    for (std::size_t k = 0; k < column_widths_.size(); ++k) {
+        if (k == 0) {
+            verticalHeader()->setFixedWidth(column_widths_[k]);
+        } else {
+            horizontalHeader()->resizeSection(static_cast<int>(k) - 1, column_widths_[k]);
+        }
+    }
 }
 
 void StringGrid::updateGeometries() {

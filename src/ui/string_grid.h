@@ -1,6 +1,7 @@
 #pragma once
 #include <QTableView>
 #include <functional>
+#include <vector>
 
 class QLabel;
 
@@ -14,6 +15,8 @@ class StringGrid : public QTableView {
     Q_OBJECT
 public:
     using CellText = std::function<QString(int row, int column)>;
+    // Rows shown in red (row numbers as for CellText).
+    using RowMark = std::function<bool(int row)>;
 
     StringGrid(const QString& name, int columns, int rows, QWidget* parent = nullptr);
 
@@ -21,16 +24,24 @@ public:
     int column_count() const { return columns_; }
     // The text of a cell ("" outside the table).
     QString cell(int row, int column) const;
-    // Replaces the whole table: `rows` rows (the title row included) with texts from `text`.
-    void set_table(int rows, CellText text);
+    // True when row `row` is shown in red.
+    bool marked(int row) const;
+    // Replaces the whole table: `rows` rows (the title row included) with texts from `text`,
+    // the rows `marked` chooses in red.
+    void set_table(int rows, CellText text, RowMark marked = {});
+    // The widths in pixels of the columns, the title column first (64 each unless set).
+    void set_column_widths(const std::vector<int>& widths);
 
 protected:
     void updateGeometries() override;
 
 private:
+    void apply_column_widths();
+
     class Model;
     Model* model_;
     int columns_;
+    std::vector<int> column_widths_;
     QLabel* corner_;
 };
 

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 namespace zelqor {
@@ -17,8 +18,9 @@ public:
         QMessageBox::warning(parent, QStringLiteral("Zelqor"), text);
     }
 
-    std::optional<QString> open_file(QWidget* parent, const QString& title) override {
-        const QString path = QFileDialog::getOpenFileName(parent, title);
+    std::optional<QString> open_file(QWidget* parent, const QString& title,
+                                     const QString& filter) override {
+        const QString path = QFileDialog::getOpenFileName(parent, title, QString(), filter);
         if (path.isEmpty()) return std::nullopt;
         return path;
     }
@@ -36,6 +38,20 @@ public:
             return std::nullopt;
         }
         return dialog.selectedFiles().first();
+    }
+
+    SaveAnswer ask_to_save(QWidget* parent, const QString& name) override {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Zelqor"),
+                        QStringLiteral("截面“%1”的输入已修改，是否保存？").arg(name),
+                        QMessageBox::NoButton, parent);
+        QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
+        box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+        box.setDefaultButton(save);
+        box.exec();
+        if (box.clickedButton() == save) return SaveAnswer::Save;
+        if (box.clickedButton() == discard) return SaveAnswer::Discard;
+        return SaveAnswer::Cancel;
     }
 
     std::optional<QColor> choose_colour(QWidget* parent, const QColor& initial) override {

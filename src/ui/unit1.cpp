@@ -1,6 +1,5 @@
 #include "ui/unit1.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -21,7 +20,7 @@ namespace zelqor {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), runner_(new HandlerRunner(this)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("ZELQOR v1.4(截面分析程序)正式版(2020-04-20)"));
+    setWindowTitle(program_title());
     setFont(window_font());
     connect(runner_, &HandlerRunner::idle, this, &TForm1::idle);
 
@@ -44,10 +43,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), runner_(new HandlerRunner
     build_menu();
     build_status_bar();
     connect_handlers();
+    show_capacity_check();
 
     // Client area 916 × 655: the pages above the status bar, below the menu.
     resize(916, 655 + menuBar()->sizeHint().height());
     FormCreate();
+    saved_section_text_ = section_file_text(section_file());  // the defaults count as saved
 }
 
 TForm1::~TForm1() {
@@ -93,7 +94,7 @@ void TForm1::connect_handlers() {
         {"Button15", &TForm1::Button15Click}, {"Button16", &TForm1::Button16Click},
         {"Button17", &TForm1::Button17Click}, {"Button18", &TForm1::Button18Click},
         {"Button19", &TForm1::Button19Click}, {"Button20", &TForm1::Button20Click},
-        {"Button24", &TForm1::Button24Click}};
+        {"Button24", &TForm1::Button24Click}, {"Button25", &TForm1::Button25Click}};
     for (const auto& [name, handler] : buttons) {
         connect(button(QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
     }
@@ -124,6 +125,15 @@ void TForm1::connect_handlers() {
             &TForm1::Shape4MouseDown);
     connect(named<ColourSwatch>(QStringLiteral("Shape5")), &ColourSwatch::mouse_down, this,
             &TForm1::Shape5MouseDown);
+    // Any change of the input shows in the title.
+    for (const FormField& field : form_fields()) {
+        const QString name = QString::fromStdString(field.control);
+        if (name.startsWith(QStringLiteral("ComboBox"))) {
+            connect(named<QComboBox>(name), &QComboBox::currentIndexChanged, this, &TForm1::update_title);
+        } else {
+            connect(edit(name), &QLineEdit::textChanged, this, &TForm1::update_title);
+        }
+    }
 }
 
 void TForm1::FormCreate() {
@@ -162,11 +172,6 @@ void TForm1::PageControl1Change() {
                 break;  // pages 5, 6 and 7 compute nothing
         }
     });
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-    runner_->cancel_and_wait();
-    QMainWindow::closeEvent(event);
 }
 
 void TForm1::open_manual(const QString& page) { ui_services().open_document(manual_page_path(page)); }

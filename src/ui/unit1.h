@@ -2,15 +2,21 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "forces/force_reader.h"
 #include "model/form_inputs.h"
+#include "model/section_file.h"
 #include "model/section_model.h"
 #include "plots/pm_plot.h"
+#include "surface/capacity_check.h"
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -107,11 +113,15 @@ public slots:
     void Image12MouseUp(Qt::MouseButton button, int x, int y);
     void FormMouseWheelDown();
     void FormMouseWheelUp();
+    void Button25Click();
 
     // Page "OpenSEES截面代码".
     void Button20Click();
 
     // Menu.
+    void N2Click();
+    void N3Click();
+    void N18Click();
     void N6Click();
     void N19Click();
     void N20Click();
@@ -148,6 +158,7 @@ private:
     QWidget* build_surface_page();
     QWidget* build_opensees_page();
     void build_menu();
+    QGroupBox* build_check_group(QWidget* page);
     void build_status_bar();
     void connect_handlers();
 
@@ -190,6 +201,35 @@ private:
     // Redraws the 3D view, fitted to the picture first when `fit`.
     void redraw_view(bool fit);
 
+    // Section files. The input as a section file holds it.
+    SectionFile section_file() const;
+    // True when the input differs from the one last saved or opened (at start: the defaults).
+    bool input_unsaved() const;
+    // Shows the file's name and whether its input is unsaved in the title.
+    void update_title();
+    // Asks for a file name and saves the input; false when the person cancels.
+    bool save_section();
+    // Before unsaved input is discarded: asks whether to save it; false when the person keeps
+    // it (cancels, or the save failed and said why).
+    bool may_discard_input();
+    // Puts the texts of `in` into the controls and the colours of `file` into the model.
+    void show_section_file(const SectionFile& file);
+
+    // What the surface on show was generated from: the texts the surface chain reads, the
+    // force table and its factors.
+    struct SurfaceSource {
+        std::map<std::string, std::string> inputs;
+        int force_imports = 0;
+        double AMP_P = 0.0, AMP_MX = 0.0, AMP_MY = 0.0;
+    };
+    SurfaceSource surface_source(const FormInputs& in) const;
+    // Throws InputError when the input or the forces changed since the surface was generated.
+    void require_current_surface() const;
+    // The last capacity check while it belongs to the surface and input on show.
+    const CapacityCheck* current_check() const;
+    // Shows the last capacity check in its group (an empty table before the first).
+    void show_capacity_check();
+
     SectionModel model_;
     std::shared_ptr<const ForceDisplay> force_display_;  // the lines StringGrid1 shows
     HandlerRunner* runner_;
@@ -199,6 +239,12 @@ private:
     bool selecting_page_ = false;
     int wheel_delta_ = 0;
     QString last_picture_file_;  // offered by the next picture save
+    QString section_path_;             // the section file open, empty before the first save
+    std::string saved_section_text_;   // its content as last saved or opened
+    bool showing_file_ = false;        // the controls are being filled from a file
+    int force_imports_ = 0;            // force files imported so far
+    std::optional<SurfaceSource> surface_source_;
+    std::shared_ptr<const CapacityCheck> last_check_;
 };
 
 }  // namespace zelqor

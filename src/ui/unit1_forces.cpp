@@ -20,11 +20,13 @@ void show_statistics(StringGrid* grid, const ForceStatisticsTable& table) {
 
 void TForm1::Button4Click() {
     handle([&] {
-        const auto path = ui_services().open_file(this, QStringLiteral("导入ETABS内力(CSV文件)"));
+        const auto path = ui_services().open_file(this, QStringLiteral("导入ETABS内力(CSV文件)"),
+                                                  QStringLiteral("CSV文件 (*.csv);;所有文件 (*)"));
         if (!path) return;
         ForceImportView view;
         LOAD_ETABS_FORCE(model_, path->toStdString(), inputs(), view);
         model_.FORCE_FILE = path->toStdString();
+        ++force_imports_;
         force_display_ = std::make_shared<ForceDisplay>(std::move(view.display));
         named<StringGrid>(QStringLiteral("StringGrid1"))
             ->set_table(force_display_->row_count(), [display = force_display_](int row, int column) {

@@ -40,6 +40,7 @@ void TForm1::choose_colour(ColourSwatch* swatch, Colour& colour) {
         if (!chosen) return;
         colour = rgb(chosen->red(), chosen->green(), chosen->blue());
         swatch->set_colour(QColor::fromRgb(static_cast<QRgb>(colour)));
+        update_title();
     });
 }
 

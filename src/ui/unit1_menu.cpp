@@ -27,9 +27,10 @@ void TForm1::build_menu() {
     QMenuBar* bar = menuBar();
 
     QMenu* file = bar->addMenu(QStringLiteral("文件"));
-    // No section file format exists yet: the two items stay disabled.
-    add_item(file, this, QStringLiteral("N2"), QStringLiteral("打开截面"))->setEnabled(false);
-    add_item(file, this, QStringLiteral("N3"), QStringLiteral("保存截面"))->setEnabled(false);
+    connect(add_item(file, this, QStringLiteral("N2"), QStringLiteral("打开截面")),
+            &QAction::triggered, this, &TForm1::N2Click);
+    connect(add_item(file, this, QStringLiteral("N3"), QStringLiteral("保存截面")),
+            &QAction::triggered, this, &TForm1::N3Click);
     file->addSeparator();
     connect(add_item(file, this, QStringLiteral("N6"), QStringLiteral("退出")),
             &QAction::triggered, this, &TForm1::N6Click);
@@ -63,8 +64,8 @@ void TForm1::build_menu() {
     connect(add_item(analysis, this, QStringLiteral("N16"), QStringLiteral("导入内力")),
             &QAction::triggered, this, &TForm1::N16Click);
     analysis->addSeparator();
-    // The analysis report has no function yet.
-    add_item(analysis, this, QStringLiteral("N18"), QStringLiteral("分析报告"))->setEnabled(false);
+    connect(add_item(analysis, this, QStringLiteral("N18"), QStringLiteral("分析报告")),
+            &QAction::triggered, this, &TForm1::N18Click);
 
     QMenu* help = bar->addMenu(QStringLiteral("帮助"));
     connect(add_item(help, this, QStringLiteral("N7"), QStringLiteral("关于软件")),

@@ -2,6 +2,7 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include "ui/fonts.h"
 #include "ui/form_captions.h"
 #include "ui/image_box.h"
+#include "ui/string_grid.h"
 #include "ui/ui_controls.h"
 #include "ui/unit1.h"
 
@@ -53,9 +55,29 @@ QWidget* TForm1::build_surface_page() {
     bar->setTextVisible(false);
     bar->setFixedHeight(16);
     right->addWidget(bar);
-    right->addStretch(1);
+    right->addWidget(build_check_group(page), 1);
     columns->addLayout(right, 1);
     return page;
+}
+
+QGroupBox* TForm1::build_check_group(QWidget* page) {
+    auto* group = make_group(page, QStringLiteral("承载力验算"), QStringLiteral("GroupBox20"));
+    auto* column = new QVBoxLayout(group);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(4);
+    column->addWidget(make_button(group, QStringLiteral("Button25"), QStringLiteral("验算内力组合")));
+    QLabel* summary = make_label(group, QString(), QStringLiteral("Label75"));
+    summary->setWordWrap(true);
+    column->addWidget(summary);
+    auto* table = new StringGrid(QStringLiteral("StringGrid3"), 5, 1, group);
+    QFont small = table->font();  // five columns in the width of the buttons
+    small.setPixelSize(10);
+    table->setFont(small);
+    table->set_column_widths({34, 46, 46, 46});
+    table->horizontalHeader()->setStretchLastSection(true);  // the ratio takes what is left
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->addWidget(table, 1);
+    return group;
 }
 
 QWidget* TForm1::build_opensees_page() {

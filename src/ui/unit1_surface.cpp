@@ -26,15 +26,20 @@ void TForm1::Button18Click() {
         runner_->run_in_background(named<QProgressBar>(QStringLiteral("ProgressBar3")), [this] {
             auto work = std::make_shared<SectionModel>(
                 chain_workspace(model_, SurfaceTables::Rebuilt));
-            return [this, work, in = inputs()](BackgroundTask& task) -> HandlerRunner::Commit {
+            const FormInputs in = inputs();
+            return [this, work, in, source = surface_source(in)](
+                       BackgroundTask& task) -> HandlerRunner::Commit {
                 run_surface_chain(*work, in, task.progress());
-                return [this, work] {
+                return [this, work, source] {
                     ImageBox* view = image(QStringLiteral("Image12"));
                     Canvas picture = view->drawing_canvas();
                     ZOOM_ALL(picture, *work);  // projects the new surface
                     ZOOM_ALL(picture, *work);  // fits it
                     commit_workspace(model_, std::move(*work), SurfaceTables::Rebuilt);
                     view->set_canvas(picture);
+                    surface_source_ = source;
+                    last_check_.reset();  // its marks went with the old force nodes
+                    show_capacity_check();
                 };
             };
         });

@@ -35,8 +35,9 @@ QByteArray design_forces() {
     QByteArray csv = "Story,Column,Unique Name,Load Case/Combo,P,V2,V3,T,M2,M3\n";
     for (int i = 0; i < 40; ++i) {
         const double p = -(15000 + 85000 * next());
-        const double m3 = (next() * 2 - 1) * 30000;
-        const double m2 = (next() * 2 - 1) * 16000;
+        const double outside = i % 10 == 3 ? 1.9 : 1.0;  // a few above capacity
+        const double m3 = (next() * 2 - 1) * 30000 * outside;
+        const double m2 = (next() * 2 - 1) * 16000 * outside;
         csv += QStringLiteral("Story%1,C1,%2,DCon%3,%4,120,80,5,%5,%6\n")
                    .arg(1 + i / 8).arg(100 + i).arg(i + 1)
                    .arg(p, 0, 'f', 1).arg(m2, 0, 'f', 1).arg(m3, 0, 'f', 1)
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     QTest::mouseMove(view, QPoint(370, 300));
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(370, 300));
     w.click(QStringLiteral("Button19"));
+    w.click(QStringLiteral("Button25"));  // the capacity check colours the dots above 1
     ok = save(w.form(), folder, QStringLiteral("page6-surface.png")) && ok;
 
     w.select_page(7);

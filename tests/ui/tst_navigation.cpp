@@ -14,7 +14,6 @@ class NavigationTest : public QObject {
 private slots:
     void section_type_menu_switches_to_page_0_and_rebuilds();
     void menu_items_select_their_pages();
-    void items_without_a_function_are_disabled();
     void about_box_opens_beside_the_window_and_okay_closes_it();
     void help_items_open_the_shipped_manual_pages();
     void pages_5_6_7_compute_nothing();
@@ -53,15 +52,6 @@ void NavigationTest::menu_items_select_their_pages() {
         QCOMPARE(pages->currentIndex(), page);
     }
     QVERIFY(w.services.messages.isEmpty());
-}
-
-void NavigationTest::items_without_a_function_are_disabled() {
-    WindowFixture w;
-    for (const char* name : {"N2", "N3", "N18"}) {
-        auto* item = w.form().findChild<QAction*>(name);
-        QVERIFY(item);
-        QVERIFY(!item->isEnabled());
-    }
 }
 
 void NavigationTest::about_box_opens_beside_the_window_and_okay_closes_it() {

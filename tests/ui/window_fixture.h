@@ -22,14 +22,25 @@ public:
     QStringList opened_documents;
     std::deque<std::optional<QString>> file_answers;  // next open/save dialog answers
     std::deque<std::optional<QColor>> colour_answers;
+    std::deque<zelqor::SaveAnswer> save_answers;  // next answers to "save the changes?"
+    QStringList save_questions;                    // the section names those questions named
     QStringList save_suggestions;  // the names the save dialogs offered
 
     void show_message(QWidget*, const QString& text) override { messages << text; }
-    std::optional<QString> open_file(QWidget*, const QString&) override { return next_file(); }
+    std::optional<QString> open_file(QWidget*, const QString&, const QString&) override {
+        return next_file();
+    }
     std::optional<QString> save_file(QWidget*, const QString&, const QString&,
                                      const QString& suggested, const QString&) override {
         save_suggestions << suggested;
         return next_file();
+    }
+    zelqor::SaveAnswer ask_to_save(QWidget*, const QString& name) override {
+        if (save_answers.empty()) throw std::logic_error("unexpected question to save");
+        save_questions << name;
+        auto answer = save_answers.front();
+        save_answers.pop_front();
+        return answer;
     }
     std::optional<QColor> choose_colour(QWidget*, const QColor&) override {
         if (colour_answers.empty()) throw std::logic_error("unexpected colour dialog");

@@ -1,0 +1,111 @@
+// Page "PMM三维曲面", group "承载力验算": the demand/capacity ratio of every imported combination
+// against the surface on show.
+#include <QLabel>
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
+#include "surface/capacity_check.h"
+#include "text/format.h"
+#include "text/input_error.h"
+#include "ui/string_grid.h"
+#include "ui/unit1.h"
+
+namespace zelqor {
+
+namespace {
+
+// Controls the surface chain does not read: the P-M curve's own settings, the Mx-My curve's
+// level and band, the reference curve, the display ratios, the OpenSees numbers, and the force
+// columns and factors (the force nodes record what they were built from).
+constexpr const char* kNotReadBySurface[] = {
+    "Edit32", "Edit52", "Edit53", "Edit60", "Edit30", "ComboBox7", "Edit64", "Edit65", "Edit66",
+    "Edit67", "Edit68", "Edit69", "Edit70", "Edit71", "Edit72", "Edit54", "Edit55", "Edit56",
+    "Edit57", "Edit58", "Edit59"};
+
+bool read_by_surface(const std::string& control) {
+    return std::none_of(std::begin(kNotReadBySurface), std::end(kNotReadBySurface),
+                        [&](const char* name) { return control == name; });
+}
+
+}  // namespace
+
+TForm1::SurfaceSource TForm1::surface_source(const FormInputs& in) const {
+    SurfaceSource source;
+    for (const auto& [control, text] : in.texts()) {
+        if (read_by_surface(control)) source.inputs[control] = text;
+    }
+    source.force_imports = force_imports_;
+    source.AMP_P = model_.AMP_P;
+    source.AMP_MX = model_.AMP_MX;
+    source.AMP_MY = model_.AMP_MY;
+    return source;
+}
+
+void TForm1::require_current_surface() const {
+    if (!surface_source_) return;  // no surface: the check says so
+    const SurfaceSource now = surface_source(inputs());
+    if (now.inputs != surface_source_->inputs) {
+        throw InputError(
+            "截面、材料或曲面设置在生成三维PMM曲面之后已修改：请先按“生成三维PMM曲面图”重新生成曲面，再做承载力验算。");
+    }
+    if (now.force_imports != surface_source_->force_imports || now.AMP_P != surface_source_->AMP_P ||
+        now.AMP_MX != surface_source_->AMP_MX || now.AMP_MY != surface_source_->AMP_MY) {
+        throw InputError(
+            "内力组合或放大倍数在生成三维PMM曲面之后已修改：请先按“生成三维PMM曲面图”重新生成曲面，再做承载力验算。");
+    }
+}
+
+const CapacityCheck* TForm1::current_check() const {
+    if (!last_check_) return nullptr;
+    try {
+        require_current_surface();
+    } catch (const InputError&) {
+        return nullptr;  // the check belongs to a column the window no longer shows
+    }
+    return last_check_.get();
+}
+
+void TForm1::Button25Click() {
+    handle([&] {
+        require_current_surface();
+        auto check = std::make_shared<const CapacityCheck>(check_capacity(model_));
+        mark_exceeding(model_, *check);
+        last_check_ = std::move(check);
+        show_capacity_check();
+        redraw_view(false);
+    });
+}
+
+void TForm1::show_capacity_check() {
+    auto* table = named<StringGrid>(QStringLiteral("StringGrid3"));
+    auto* summary = named<QLabel>(QStringLiteral("Label75"));
+    static const QString kTitles[] = {QStringLiteral("编号"), QStringLiteral("P"),
+                                      QStringLiteral("MX"), QStringLiteral("MY"),
+                                      QStringLiteral("比值")};
+    if (!last_check_) {
+        summary->setText(QStringLiteral("生成三维PMM曲面后，按“验算内力组合”求每个内力组合的需求/承载力比值。"));
+        table->set_table(1, [](int, int column) { return kTitles[column]; });
+        return;
+    }
+    QStringList lines;
+    for (const std::string& line : capacity_summary(*last_check_)) lines << QString::fromStdString(line);
+    summary->setText(lines.join(QLatin1Char('\n')));
+    std::shared_ptr<const CapacityCheck> check = last_check_;
+    table->set_table(
+        static_cast<int>(check->rows.size()) + 1,
+        [check](int row, int column) -> QString {
+            if (row == 0) return kTitles[column];
+            const CapacityRow& r = check->rows[static_cast<std::size_t>(row - 1)];
+            switch (column) {
+                case 0: return QString::number(r.number);
+                case 1: return QString::fromStdString(format_f0(r.P));
+                case 2: return QString::fromStdString(format_f0(r.MX));
+                case 3: return QString::fromStdString(format_f0(r.MY));
+                default: return QString::fromStdString(ratio_text(r));
+            }
+        },
+        [check](int row) { return check->rows[static_cast<std::size_t>(row - 1)].exceeds(); });
+}
+
+}  // namespace zelqor

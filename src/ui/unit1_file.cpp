@@ -1,0 +1,179 @@
+// Menu "文件": section files, the window title and the question before unsaved input is lost;
+// menu item "分析报告".
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+
+#include "materials/section_build.h"
+#include "plots/report.h"
+#include "text/input_error.h"
+#include "ui/colour_swatch.h"
+#include "ui/handler_runner.h"
+#include "ui/manual.h"
+#include "ui/ui_services.h"
+#include "ui/unit1.h"
+
+namespace zelqor {
+
+namespace {
+
+const QString kSectionFilter = QStringLiteral("Zelqor截面文件 (*.zsec)");
+const QString kUntitled = QStringLiteral("未命名");
+
+// The file's name without its folder, as the title and the messages show it.
+QString file_name(const QString& path) { return QFileInfo(path).fileName(); }
+
+// Refuses input the section chain would refuse, so every saved file opens.
+void check_section_builds(const FormInputs& in, const QString& refusal) {
+    try {
+        SectionModel trial;
+        build_section(trial, in);
+    } catch (const InputError& e) {
+        throw InputError(refusal.toStdString() + e.what());
+    }
+}
+
+}  // namespace
+
+SectionFile TForm1::section_file() const {
+    SectionFile file;
+    file.inputs = inputs();
+    take_colours(file, model_);
+    return file;
+}
+
+bool TForm1::input_unsaved() const { return section_file_text(section_file()) != saved_section_text_; }
+
+void TForm1::update_title() {
+    if (showing_file_) return;
+    const bool unsaved = input_unsaved();
+    QString title = program_title();
+    if (!section_path_.isEmpty() || unsaved) {
+        const QString name = section_path_.isEmpty() ? kUntitled : file_name(section_path_);
+        title = name + (unsaved ? QStringLiteral("*") : QString()) + QStringLiteral(" - ") + title;
+    }
+    setWindowTitle(title);
+}
+
+bool TForm1::save_section() {
+    const SectionFile file = section_file();
+    check_section_builds(file.inputs, QStringLiteral("截面输入有误，没有保存："));
+    const QString suggested =
+        section_path_.isEmpty() ? QStringLiteral("截面.zsec") : section_path_;
+    const auto path = ui_services().save_file(this, QStringLiteral("保存截面"), kSectionFilter,
+                                              suggested, QStringLiteral("zsec"));
+    if (!path) return false;
+    write_section_file(path->toStdString(), file);
+    section_path_ = *path;
+    saved_section_text_ = section_file_text(file);
+    update_title();
+    return true;
+}
+
+bool TForm1::may_discard_input() {
+    if (!input_unsaved()) return true;
+    const QString name = section_path_.isEmpty() ? kUntitled : file_name(section_path_);
+    switch (ui_services().ask_to_save(this, name)) {
+        case SaveAnswer::Discard:
+            return true;
+        case SaveAnswer::Cancel:
+            return false;
+        case SaveAnswer::Save:
+            break;
+    }
+    try {
+        return save_section();
+    } catch (const std::exception& e) {
+        ui_services().show_message(this, QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void TForm1::show_section_file(const SectionFile& file) {
+    showing_file_ = true;
+    for (const FormField& field : form_fields()) {
+        const QString name = QString::fromStdString(field.control);
+        const QString text = QString::fromStdString(file.inputs.text(field.control));
+        if (name.startsWith(QStringLiteral("ComboBox"))) {
+            named<QComboBox>(name)->setCurrentIndex(text.toInt());
+        } else {
+            edit(name)->setText(text);
+        }
+    }
+    give_colours(file, model_);
+    const std::pair<const char*, Colour> swatches[] = {
+        {"Shape1", model_.CLR_CONC0}, {"Shape2", model_.CLR_CONC1}, {"Shape3", model_.CLR_CONC2},
+        {"Shape4", model_.CLR_BAR},   {"Shape5", model_.CLR_STEEL}};
+    for (const auto& [name, colour] : swatches) {
+        named<ColourSwatch>(QString::fromLatin1(name))
+            ->set_colour(QColor::fromRgb(static_cast<QRgb>(colour)));
+    }
+    showing_file_ = false;
+}
+
+void TForm1::N2Click() {
+    handle([&] {
+        if (!may_discard_input()) return;
+        const auto path = ui_services().open_file(
+            this, QStringLiteral("打开截面"), kSectionFilter + QStringLiteral(";;所有文件 (*)"));
+        if (!path) return;
+        const SectionFile file = read_section_file(path->toStdString());
+        // Every selector's item must exist, and the section must build, before anything changes.
+        for (const FormField& field : form_fields()) {
+            const QString name = QString::fromStdString(field.control);
+            if (!name.startsWith(QStringLiteral("ComboBox"))) continue;
+            const std::string& text = file.inputs.text(field.control);
+            const int items = named<QComboBox>(name)->count();
+            bool ok = false;
+            const int index = QString::fromStdString(text).toInt(&ok);
+            if (!ok || index < 0 || index >= items) {
+                throw InputError("截面文件“" + file_name(*path).toStdString() + "”已损坏，无法打开：“" +
+                                 field.label + "”的选项序号“" + text + "”应为 0 到 " +
+                                 std::to_string(items - 1) + " 的整数。");
+            }
+        }
+        check_section_builds(file.inputs, QStringLiteral("截面文件“%1”中的输入有误，无法打开：")
+                                              .arg(file_name(*path)));
+
+        show_section_file(file);
+        section_path_ = *path;
+        saved_section_text_ = section_file_text(section_file());
+        update_title();
+        last_check_.reset();  // the check belongs to the column shown before
+        show_capacity_check();
+        select_page(0);
+        relabel_section_panel();
+        Button1Click();
+        Button2Click();
+    });
+}
+
+void TForm1::N3Click() {
+    handle([&] { save_section(); });
+}
+
+void TForm1::N18Click() {
+    handle([&] {
+        const ReportDocument report =
+            analysis_report(model_, inputs(), current_check(), report_date_today());
+        const QString base = section_path_.isEmpty() ? QStringLiteral("分析报告")
+                                                     : QFileInfo(section_path_).completeBaseName();
+        const auto path = ui_services().save_file(this, QStringLiteral("分析报告"),
+                                                  QStringLiteral("PDF文件 (*.pdf)"),
+                                                  base + QStringLiteral(".pdf"), QStringLiteral("pdf"));
+        if (!path) return;
+        write_report_file(path->toStdString(), report);
+    });
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!may_discard_input()) {
+        event->ignore();
+        return;
+    }
+    runner_->cancel_and_wait();
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace zelqor

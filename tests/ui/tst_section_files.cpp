@@ -1,0 +1,274 @@
+// Section files in the window: "保存截面" and "打开截面" carry a column to a fresh window, bad files
+// change nothing, the title shows the file and unsaved input, closing asks before losing it.
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "model/form_inputs.h"
+#include "model/section_controls.h"
+#include "model/section_file.h"
+#include "test_registry.h"
+#include "window_fixture.h"
+
+using zelqor::SaveAnswer;
+using zelqor::SectionModel;
+
+namespace {
+
+const QString kTitle = QStringLiteral("ZELQOR v1.4(截面分析程序)正式版(2020-04-20)");
+
+QByteArray file_bytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+void write_bytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write the fixture");
+    file.write(bytes);
+}
+
+// What a window shows and holds for its column.
+struct Shown {
+    std::map<std::string, std::string> texts;
+    QStringList statistics;
+    QList<QImage> pictures;
+    SectionModel model;
+};
+
+Shown shown(WindowFixture& w) {
+    Shown s;
+    s.texts = w.form().inputs().texts();
+    for (const char* box : {"Edit36", "Edit31", "Edit37", "Edit38", "Edit39", "Edit40"}) {
+        s.statistics << w.text(box);
+    }
+    for (const char* picture : {"Image1", "Image2", "Image3"}) s.pictures << w.picture(picture);
+    s.model = w.form().model();
+    return s;
+}
+
+// Opens `path` through the menu and waits for the chains it starts.
+void open_section(WindowFixture& w, const QString& path) {
+    w.services.file_answers.push_back(path);
+    w.trigger("N2");
+    w.wait_idle();
+}
+
+void save_section(WindowFixture& w, const QString& path) {
+    w.services.file_answers.push_back(path);
+    w.trigger("N3");
+}
+
+// A column of section type `index` (0..7) that differs from the defaults on every page: the
+// first size of the panel, the P-M-M and force settings, the reference curve, a colour.
+void make_non_default_column(WindowFixture& w, int index) {
+    w.choose("ComboBox1", index);
+    const std::string first = zelqor::section_controls(index + 1).front();
+    const QString name = QString::fromStdString(first);
+    w.type(name, QString::number(std::round(w.text(name).toDouble() * 0.9)));
+    w.type("Edit33", "8");
+    w.type("Edit35", "24");
+    w.type("Edit30", "1500");
+    w.type("Edit57", "1.2");
+    w.type("Edit65", "2.0");
+    w.type("Edit69", "7");
+    w.choose("ComboBox7", 1);
+    w.services.colour_answers.push_back(QColor(0x12, 0x34, 0x56));
+    w.form().Shape4MouseDown();
+    w.select_page(0);
+    w.click("Button1");
+    w.select_page(3);  // computes the P-M curves
+    w.wait_idle();
+}
+
+}  // namespace
+
+class SectionFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void saved_column_of_each_type_opens_equal_in_a_fresh_window();
+    void bad_files_are_refused_and_change_nothing();
+    void title_shows_the_file_and_unsaved_input();
+    void unsaved_input_is_asked_for_before_it_is_lost();
+    void failed_save_keeps_the_previous_file();
+
+private:
+    QTemporaryDir folder_;
+};
+
+void SectionFileTest::saved_column_of_each_type_opens_equal_in_a_fresh_window() {
+    for (int index = 0; index < 8; ++index) {
+        const QString path = folder_.filePath(QStringLiteral("type%1.zsec").arg(index + 1));
+        Shown saved;
+        {
+            WindowFixture w;
+            make_non_default_column(w, index);
+            save_section(w, path);
+            QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join('\n')));
+            saved = shown(w);
+        }
+        WindowFixture w;
+        open_section(w, path);
+        QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join('\n')));
+        const Shown opened = shown(w);
+        QVERIFY(opened.texts == saved.texts);
+        QCOMPARE(opened.texts.at("ComboBox1"), std::to_string(index));
+        QCOMPARE(opened.statistics, saved.statistics);
+        QCOMPARE(opened.model.NFIB, saved.model.NFIB);
+        QVERIFY(opened.model.FIB == saved.model.FIB);
+        QCOMPARE(opened.model.CLR_BAR, zelqor::Colour(0x123456));
+        QCOMPARE(opened.model.NMAX, saved.model.NMAX);
+        QVERIFY(opened.model.PMX_P == saved.model.PMX_P && opened.model.PMX_M == saved.model.PMX_M);
+        QVERIFY(opened.model.PMY_P == saved.model.PMY_P && opened.model.PMY_M == saved.model.PMY_M);
+        for (int k = 0; k < saved.pictures.size(); ++k) QVERIFY(opened.pictures[k] == saved.pictures[k]);
+        // The panel is labelled for the opened type, as choosing it would.
+        const QString label = QString::fromStdString(zelqor::field_label("Edit1", index + 1));
+        QVERIFY(!w.form().findChildren<QLabel*>().isEmpty());
+        bool labelled = false;
+        for (auto* l : w.form().findChildren<QLabel*>()) labelled |= l->isVisibleTo(&w.form()) && l->text() == label;
+        QVERIFY2(labelled, qPrintable(label));
+        QCOMPARE(w.form().windowTitle(), QFileInfo(path).fileName() + " - " + kTitle);
+
+        // Saved again unchanged, the file has the same bytes.
+        const QString again = folder_.filePath(QStringLiteral("again%1.zsec").arg(index + 1));
+        save_section(w, again);
+        QCOMPARE(file_bytes(again), file_bytes(path));
+    }
+}
+
+void SectionFileTest::bad_files_are_refused_and_change_nothing() {
+    const QString good = folder_.filePath("good.zsec");
+    QByteArray good_text;
+    {
+        WindowFixture w;
+        make_non_default_column(w, 2);
+        save_section(w, good);
+        good_text = file_bytes(good);
+    }
+    auto replaced = [&](const char* from, const char* to) {
+        QByteArray text = good_text;
+        return text.replace(from, to);
+    };
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"a force file", "Story,Column,P,M2,M3\nS1,C1,-100,5,6\n"},
+        {"cut short", good_text.left(good_text.size() / 2)},
+        {"newer format", replaced("\"version\": 1", "\"version\": 2")},
+        {"unknown type", replaced("\"ComboBox1\": \"2\"", "\"ComboBox1\": \"8\"")},
+        {"missing law", replaced("\"ComboBox5\": \"0\"", "\"ComboBox5\": \"3\"")},
+        {"bad size", replaced("\"Edit3\": \"40\"", "\"Edit3\": \"四十\"")},
+        {"bad colour", replaced("\"#123456\"", "\"blue\"")},
+        {"empty", ""},
+    };
+
+    WindowFixture w;
+    w.type("Edit2", "2000");  // unsaved input the refusals must leave alone
+    w.click("Button1");
+    const Shown before = shown(w);
+    const QString title = w.form().windowTitle();
+    for (const auto& [what, bytes] : cases) {
+        QVERIFY2(bytes != good_text, what);
+        const QString path = folder_.filePath(QString::fromLatin1(what) + ".zsec");
+        write_bytes(path, bytes);
+        w.services.messages.clear();
+        w.services.save_answers.push_back(SaveAnswer::Discard);
+        open_section(w, path);
+        QVERIFY2(w.services.messages.size() == 1, what);
+        QVERIFY2(w.services.messages.first().contains(QFileInfo(path).fileName()),
+                 qPrintable(w.services.messages.first()));
+        const Shown after = shown(w);
+        QVERIFY2(after.texts == before.texts, what);
+        QVERIFY2(after.statistics == before.statistics, what);
+        QVERIFY2(after.model.FIB == before.model.FIB, what);
+        QVERIFY2(after.pictures == before.pictures, what);
+        QCOMPARE(after.model.CLR_BAR, before.model.CLR_BAR);
+        QCOMPARE(w.form().windowTitle(), title);
+    }
+    w.services.messages.clear();
+    w.services.save_answers.push_back(SaveAnswer::Discard);
+    open_section(w, folder_.filePath("no such file.zsec"));
+    QCOMPARE(w.services.messages.size(), 1);
+    QVERIFY(shown(w).texts == before.texts);
+}
+
+void SectionFileTest::title_shows_the_file_and_unsaved_input() {
+    WindowFixture w;
+    QCOMPARE(w.form().windowTitle(), kTitle);
+    w.type("Edit1", "2000");
+    QCOMPARE(w.form().windowTitle(), QStringLiteral("未命名* - ") + kTitle);
+    w.type("Edit1", "2200");  // back to what it was: nothing unsaved
+    QCOMPARE(w.form().windowTitle(), kTitle);
+    w.services.colour_answers.push_back(QColor(Qt::black));
+    w.form().Shape1MouseDown();
+    QCOMPARE(w.form().windowTitle(), QStringLiteral("未命名* - ") + kTitle);
+
+    const QString path = folder_.filePath("柱 C1.zsec");
+    save_section(w, path);
+    QCOMPARE(w.form().windowTitle(), QStringLiteral("柱 C1.zsec - ") + kTitle);
+    w.choose("ComboBox1", 4);
+    QCOMPARE(w.form().windowTitle(), QStringLiteral("柱 C1.zsec* - ") + kTitle);
+    QVERIFY(w.services.messages.isEmpty());
+
+    // A refused input is not saved: every saved file opens.
+    w.type("Edit1", "abc");
+    w.trigger("N3");
+    QCOMPARE(w.services.messages.size(), 1);
+    QVERIFY(w.services.messages.first().contains("abc"));
+    QCOMPARE(zelqor::read_section_file(path.toStdString()).inputs.text("ComboBox1"), std::string("0"));
+}
+
+void SectionFileTest::unsaved_input_is_asked_for_before_it_is_lost() {
+    const QString other = folder_.filePath("other.zsec");
+    {
+        WindowFixture w;
+        make_non_default_column(w, 5);
+        save_section(w, other);
+    }
+    WindowFixture w;
+    // Nothing changed: opening and closing ask nothing (the fake answers throw when asked).
+    open_section(w, other);
+    QVERIFY(w.services.messages.isEmpty());
+    QCOMPARE(w.text("Edit65"), QStringLiteral("2.0"));
+
+    w.type("Edit65", "3.0");
+    w.services.save_answers.push_back(SaveAnswer::Cancel);
+    w.trigger("N2");  // cancelled: no file dialog, the input stays
+    QCOMPARE(w.services.save_questions, QStringList{"other.zsec"});
+    QCOMPARE(w.text("Edit65"), QStringLiteral("3.0"));
+
+    w.services.save_answers.push_back(SaveAnswer::Cancel);
+    QVERIFY(!w.form().close());
+    QVERIFY(w.form().isVisible());
+
+    w.services.save_answers.push_back(SaveAnswer::Save);
+    w.services.file_answers.push_back(other);
+    QVERIFY(w.form().close());
+    QCOMPARE(zelqor::read_section_file(other.toStdString()).inputs.text("Edit65"), std::string("3.0"));
+    QVERIFY(w.services.messages.isEmpty());
+    w.form().show();
+
+    w.type("Edit65", "4.0");
+    w.services.save_answers.push_back(SaveAnswer::Discard);
+    QVERIFY(w.form().close());
+    QCOMPARE(zelqor::read_section_file(other.toStdString()).inputs.text("Edit65"), std::string("3.0"));
+}
+
+void SectionFileTest::failed_save_keeps_the_previous_file() {
+    WindowFixture w;
+    const QString path = folder_.filePath("kept.zsec");
+    save_section(w, path);
+    const QByteArray before = file_bytes(path);
+    w.type("Edit1", "2000");
+    save_section(w, folder_.filePath("no such folder/kept.zsec"));
+    QCOMPARE(w.services.messages.size(), 1);
+    QCOMPARE(file_bytes(path), before);
+    QCOMPARE(w.form().windowTitle(), QStringLiteral("kept.zsec* - ") + kTitle);
+}
+
+REGISTER_UI_TEST(SectionFileTest);
+#include "tst_section_files.moc"
