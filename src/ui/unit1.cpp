@@ -49,6 +49,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), runner_(new HandlerRunner
     resize(916, 655 + menuBar()->sizeHint().height());
     FormCreate();
     saved_section_text_ = section_file_text(section_file());  // the defaults count as saved
+    update_title();
 }
 
 TForm1::~TForm1() {

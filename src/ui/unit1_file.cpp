@@ -141,7 +141,9 @@ void TForm1::N2Click() {
         saved_section_text_ = section_file_text(section_file());
         update_title();
         last_check_.reset();  // the check belongs to the column shown before
+        model_.FNODE_EXCEEDS.clear();
         show_capacity_check();
+        redraw_view(false);
         select_page(0);
         relabel_section_panel();
         Button1Click();
