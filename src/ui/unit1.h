@@ -212,7 +212,7 @@ private:
     // Before unsaved input is discarded: asks whether to save it; false when the person keeps
     // it (cancels, or the save failed and said why).
     bool may_discard_input();
-    // Puts the texts of `in` into the controls and the colours of `file` into the model.
+    // Puts the texts of `file` into the controls and its colours into the model and swatches.
     void show_section_file(const SectionFile& file);
 
     // What the surface on show was generated from: the texts the surface chain reads, the
