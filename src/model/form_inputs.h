@@ -13,6 +13,9 @@ struct FormField {
     std::string label;
 };
 
+// True for a selector (ComboBox*): its text is the selected item's index.
+inline bool is_selector(const std::string& control) { return control.rfind("ComboBox", 0) == 0; }
+
 // Every input control of the window, page by page, with its default text. The one table of
 // defaults: the window, the command-line tool and section files all start from it.
 const std::vector<FormField>& form_fields();

@@ -2,7 +2,12 @@
 #include <QColor>
 #include <QWidget>
 
+#include "model/section_model.h"
+
 namespace zelqor {
+
+// A display colour of the model (0xRRGGBB) as Qt draws it.
+inline QColor to_qcolor(Colour c) { return QColor::fromRgb(static_cast<QRgb>(c)); }
 
 // A small filled rectangle showing a material's display colour; any mouse button on it asks
 // for a new colour.

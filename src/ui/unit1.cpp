@@ -63,7 +63,7 @@ FormInputs TForm1::inputs() const {
     FormInputs in = FormInputs::defaults();
     for (const FormField& field : form_fields()) {
         const QString name = QString::fromStdString(field.control);
-        if (name.startsWith(QStringLiteral("ComboBox"))) {
+        if (is_selector(field.control)) {
             in.set(field.control, std::to_string(named<QComboBox>(name)->currentIndex()));
         } else {
             in.set(field.control, edit(name)->text().toStdString());
@@ -129,7 +129,7 @@ void TForm1::connect_handlers() {
     // Any change of the input shows in the title.
     for (const FormField& field : form_fields()) {
         const QString name = QString::fromStdString(field.control);
-        if (name.startsWith(QStringLiteral("ComboBox"))) {
+        if (is_selector(field.control)) {
             connect(named<QComboBox>(name), &QComboBox::currentIndexChanged, this, &TForm1::update_title);
         } else {
             connect(edit(name), &QLineEdit::textChanged, this, &TForm1::update_title);

@@ -223,8 +223,9 @@ private:
         double AMP_P = 0.0, AMP_MX = 0.0, AMP_MY = 0.0;
     };
     SurfaceSource surface_source(const FormInputs& in) const;
-    // Throws InputError when the input or the forces changed since the surface was generated.
-    void require_current_surface() const;
+    // What changed in the input or the forces since the surface was generated (the message a
+    // check of it shows); nothing while the surface matches them.
+    std::optional<std::string> surface_change() const;
     // The last capacity check while it belongs to the surface and input on show.
     const CapacityCheck* current_check() const;
     // Shows the last capacity check in its group (an empty table before the first).

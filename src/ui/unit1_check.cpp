@@ -42,33 +42,27 @@ TForm1::SurfaceSource TForm1::surface_source(const FormInputs& in) const {
     return source;
 }
 
-void TForm1::require_current_surface() const {
-    if (!surface_source_) return;  // no surface: the check says so
+std::optional<std::string> TForm1::surface_change() const {
+    if (!surface_source_) return std::nullopt;  // no surface: the check says so
     const SurfaceSource now = surface_source(inputs());
     if (now.inputs != surface_source_->inputs) {
-        throw InputError(
-            "截面、材料或曲面设置在生成三维PMM曲面之后已修改：请先按“生成三维PMM曲面图”重新生成曲面，再做承载力验算。");
+        return "截面、材料或曲面设置在生成三维PMM曲面之后已修改：请先按“生成三维PMM曲面图”重新生成曲面，再做承载力验算。";
     }
     if (now.force_imports != surface_source_->force_imports || now.AMP_P != surface_source_->AMP_P ||
         now.AMP_MX != surface_source_->AMP_MX || now.AMP_MY != surface_source_->AMP_MY) {
-        throw InputError(
-            "内力组合或放大倍数在生成三维PMM曲面之后已修改：请先按“生成三维PMM曲面图”重新生成曲面，再做承载力验算。");
+        return "内力组合或放大倍数在生成三维PMM曲面之后已修改：请先按“生成三维PMM曲面图”重新生成曲面，再做承载力验算。";
     }
+    return std::nullopt;
 }
 
 const CapacityCheck* TForm1::current_check() const {
-    if (!last_check_) return nullptr;
-    try {
-        require_current_surface();
-    } catch (const InputError&) {
-        return nullptr;  // the check belongs to a column the window no longer shows
-    }
-    return last_check_.get();
+    // A check of a surface that no longer matches belongs to a column the window does not show.
+    return last_check_ && !surface_change() ? last_check_.get() : nullptr;
 }
 
 void TForm1::Button25Click() {
     handle([&] {
-        require_current_surface();
+        if (const auto change = surface_change()) throw InputError(*change);
         auto check = std::make_shared<const CapacityCheck>(check_capacity(model_));
         mark_exceeding(model_, *check);
         last_check_ = std::move(check);

@@ -95,7 +95,7 @@ void TForm1::show_section_file(const SectionFile& file) {
     for (const FormField& field : form_fields()) {
         const QString name = QString::fromStdString(field.control);
         const QString text = QString::fromStdString(file.inputs.text(field.control));
-        if (name.startsWith(QStringLiteral("ComboBox"))) {
+        if (is_selector(field.control)) {
             named<QComboBox>(name)->setCurrentIndex(text.toInt());
         } else {
             edit(name)->setText(text);
@@ -106,8 +106,7 @@ void TForm1::show_section_file(const SectionFile& file) {
         {"Shape1", model_.CLR_CONC0}, {"Shape2", model_.CLR_CONC1}, {"Shape3", model_.CLR_CONC2},
         {"Shape4", model_.CLR_BAR},   {"Shape5", model_.CLR_STEEL}};
     for (const auto& [name, colour] : swatches) {
-        named<ColourSwatch>(QString::fromLatin1(name))
-            ->set_colour(QColor::fromRgb(static_cast<QRgb>(colour)));
+        named<ColourSwatch>(QString::fromLatin1(name))->set_colour(to_qcolor(colour));
     }
     showing_file_ = false;
 }
@@ -121,10 +120,9 @@ void TForm1::N2Click() {
         const SectionFile file = read_section_file(path->toStdString());
         // Every selector's item must exist, and the section must build, before anything changes.
         for (const FormField& field : form_fields()) {
-            const QString name = QString::fromStdString(field.control);
-            if (!name.startsWith(QStringLiteral("ComboBox"))) continue;
+            if (!is_selector(field.control)) continue;
             const std::string& text = file.inputs.text(field.control);
-            const int items = named<QComboBox>(name)->count();
+            const int items = named<QComboBox>(QString::fromStdString(field.control))->count();
             bool ok = false;
             const int index = QString::fromStdString(text).toInt(&ok);
             if (!ok || index < 0 || index >= items) {
@@ -145,8 +143,7 @@ void TForm1::N2Click() {
         show_capacity_check();
         redraw_view(false);
         select_page(0);
-        relabel_section_panel();
-        Button1Click();
+        ComboBox1Change();  // relabels the panel for the file's type and builds the section
         Button2Click();
     });
 }

@@ -36,10 +36,10 @@ void TForm1::Button11Click() {
 void TForm1::choose_colour(ColourSwatch* swatch, Colour& colour) {
     handle([&] {
         const auto chosen =
-            ui_services().choose_colour(this, QColor::fromRgb(static_cast<QRgb>(colour)));
+            ui_services().choose_colour(this, to_qcolor(colour));
         if (!chosen) return;
         colour = rgb(chosen->red(), chosen->green(), chosen->blue());
-        swatch->set_colour(QColor::fromRgb(static_cast<QRgb>(colour)));
+        swatch->set_colour(to_qcolor(colour));
         update_title();
     });
 }

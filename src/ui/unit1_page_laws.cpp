@@ -26,8 +26,6 @@ struct MaterialGroup {
     const char* picture;
 };
 
-QColor to_qcolor(Colour c) { return QColor::fromRgb(static_cast<QRgb>(c)); }
-
 // One column: the group with its swatch, law selector and rows, then its curve picture.
 QVBoxLayout* material_column(QWidget* page, const MaterialGroup& g, const QStringList& laws) {
     auto* column = new QVBoxLayout;

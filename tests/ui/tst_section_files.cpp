@@ -130,9 +130,10 @@ void SectionFileTest::saved_column_of_each_type_opens_equal_in_a_fresh_window() 
         for (int k = 0; k < saved.pictures.size(); ++k) QVERIFY(opened.pictures[k] == saved.pictures[k]);
         // The panel is labelled for the opened type, as choosing it would.
         const QString label = QString::fromStdString(zelqor::field_label("Edit1", index + 1));
-        QVERIFY(!w.form().findChildren<QLabel*>().isEmpty());
         bool labelled = false;
-        for (auto* l : w.form().findChildren<QLabel*>()) labelled |= l->isVisibleTo(&w.form()) && l->text() == label;
+        for (auto* l : w.form().findChildren<QLabel*>()) {
+            labelled |= l->isVisibleTo(&w.form()) && l->text() == label;
+        }
         QVERIFY2(labelled, qPrintable(label));
         QCOMPARE(w.form().windowTitle(), QFileInfo(path).fileName() + " - " + kTitle);
 
