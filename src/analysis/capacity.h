@@ -3,9 +3,22 @@
 
 namespace zelqor {
 
-// Axial capacities from the fiber table: NMAX (kN, compression, positive) adds A·FC of every
-// concrete fiber (types 0, 1, 2; type 31 subtracts) and A·FY of every steel fiber; NMIN (kN,
-// tension, negative or 0) is minus the steel's A·FY. Sums in table order.
+// The axial capacities of a fiber table, kN: NMAX (compression, positive) adds A·FC of every
+// concrete fiber (types 0, 1, 2; type 31 subtracts) and A·FY of every steel fiber; NMIN
+// (tension, negative or 0) is minus the steel's A·FY. Sums in table order.
+struct AxialCapacity {
+    double NMAX = 0.0;
+    double NMIN = 0.0;
+};
+AxialCapacity axial_capacity(const SectionModel& m);
+
+// Stores axial_capacity(m) in NMAX and NMIN.
 void CALC_NMAX(SectionModel& m);
+
+// Refuses (InputError) an axial level (kN) above NMAX or below NMIN; the limits themselves pass.
+void check_level_in_range(double level, const AxialCapacity& range);
+
+// The refusal of a level inside the range that no trial plane of a search reaches.
+[[noreturn]] void refuse_unreached_level(double level, const AxialCapacity& range);
 
 }  // namespace zelqor

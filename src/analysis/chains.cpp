@@ -38,7 +38,10 @@ void run_mm_chain(SectionModel& m, const FormInputs& in, double level, Progress&
     build_section(work, in);
     const MmSettings s = read_mm_settings(in);
     const std::vector<MmPoints> curves = compute_mm_curves(work, s, {level}, progress);
+    CALC_NMAX(work);
     commit_section(m, work);
+    m.NMAX = work.NMAX;
+    m.NMIN = work.NMIN;
     store_mm_curve(m, s.NMM, level, curves.front());
 }
 

@@ -13,7 +13,8 @@ namespace zelqor {
 // GEN_PM_CURVE(90). Both curves are searched together; progress 0..100, then 0.
 void run_pm_chain(SectionModel& m, const FormInputs& in, Progress& progress);
 
-// "生成MM曲线": build the section, GEN_MM_CURVE(level).
+// "生成MM曲线": build the section, GEN_MM_CURVE(level), and the capacities NMAX and NMIN of the
+// section built. A level outside them is refused.
 void run_mm_chain(SectionModel& m, const FormInputs& in, double level, Progress& progress);
 
 // A model holding only the section variables of `m`, for a chain to build its section into.

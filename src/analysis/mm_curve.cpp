@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/capacity.h"
 #include "analysis/parallel_points.h"
 #include "model/mesh_blocks.h"
 
@@ -21,26 +22,32 @@ MmDirection mm_direction(int m, int NMM) {
 
 std::vector<MmPoints> compute_mm_curves(const SectionModel& m, const MmSettings& s,
                                         const std::vector<double>& levels, Progress& progress) {
+    const AxialCapacity range = axial_capacity(m);
+    for (double level : levels) check_level_in_range(level, range);
     const long long points = static_cast<long long>(s.NMM) + 1;
     std::vector<MmPoints> curves(levels.size());
-    for (MmPoints& c : curves) {
-        c.X.assign(static_cast<size_t>(points), 0.0);
-        c.Y.assign(static_cast<size_t>(points), 0.0);
+    for (size_t level = 0; level < levels.size(); ++level) {
+        curves[level].X.assign(static_cast<size_t>(points), 0.0);
+        curves[level].Y.assign(static_cast<size_t>(points), 0.0);
+        curves[level].P.assign(static_cast<size_t>(points), levels[level]);
     }
     const SearchSection sec = make_search_section(m);
     const SweepIsa isa = best_sweep_isa();
     for_each_point(points * static_cast<long long>(levels.size()), progress,
                    [&](long long k, SearchScratch& scratch) {
         const size_t level = static_cast<size_t>(k / points);
+        // At the squash load and at the tension capacity the curve is the point (0, 0).
+        if (levels[level] == range.NMAX || levels[level] == range.NMIN) return;
         const int j = static_cast<int>(k % points);
         const MmDirection dir = mm_direction(j, s.NMM);
         PlaneSums p;
-        if (!search_plane(sec, dir.t, levels[level], s.sweep, EndPlanes::Excluded, isa, scratch,
-                          progress, p)) {
-            return;
-        }
+        const SearchOutcome outcome =
+            search_plane(sec, dir.t, levels[level], s.sweep, EndPlanes::Excluded, isa, scratch, progress, p);
+        if (outcome == SearchOutcome::Cancelled) return;
+        if (outcome == SearchOutcome::OutOfReach) refuse_unreached_level(levels[level], range);
         curves[level].X[static_cast<size_t>(j)] = dir.g * p.Sx / 1000000;
         curves[level].Y[static_cast<size_t>(j)] = dir.g * p.Sy / 1000000;
+        curves[level].P[static_cast<size_t>(j)] = -p.S / 1000;
     });
     return curves;
 }
@@ -50,6 +57,7 @@ void store_mm_curve(SectionModel& m, int NMM, double NFORCE, const MmPoints& poi
     m.P_LEVEL = NFORCE;
     m.MM_X = points.X;
     m.MM_Y = points.Y;
+    m.MM_P = points.P;
 }
 
 void GEN_MM_CURVE(SectionModel& m, const MmSettings& s, double NFORCE, Progress& progress) {
@@ -58,7 +66,11 @@ void GEN_MM_CURVE(SectionModel& m, const MmSettings& s, double NFORCE, Progress&
 }
 
 double scroll_level(double NMAX, double NMIN, int position) {
-    return std::nearbyint(NMAX - (position / 100.0) * (NMAX - NMIN));
+    const double exact = NMAX - (position / 100.0) * (NMAX - NMIN);
+    double level = std::nearbyint(exact);
+    if (level > NMAX) level = std::floor(NMAX);
+    if (level < NMIN) level = std::ceil(NMIN);
+    return level > NMAX || level < NMIN ? exact : level;
 }
 
 }  // namespace zelqor

@@ -14,18 +14,21 @@ struct MmDirection {
 };
 MmDirection mm_direction(int m, int NMM);
 
-// The Mx and My (kN·m, signed) of the points 0..NMM of one Mx-My curve.
+// The Mx and My (kN·m, signed) of the points 0..NMM of one Mx-My curve, and the axial force
+// (kN) of the plane found at each.
 struct MmPoints {
-    std::vector<double> X, Y;
+    std::vector<double> X, Y, P;
 };
 
 // Searches the Mx-My curves at every axial level (kN, compression positive) of `levels`, all
 // points of all levels in parallel. Reads SEC_B, SEC_H and the fiber table (with materials).
-// Reports progress 0..100; throws Cancelled if cancelled.
+// A level outside the section's axial capacities (axial_capacity) is refused before anything
+// is searched; a level exactly at NMAX or NMIN gives the point (0, 0) in every direction.
+// Reports progress 0..100; throws Cancelled if cancelled, InputError for a level out of reach.
 std::vector<MmPoints> compute_mm_curves(const SectionModel& m, const MmSettings& s,
                                         const std::vector<double>& levels, Progress& progress);
 
-// Stores a curve: NMM, P_LEVEL := NFORCE, MM_X and MM_Y resized to NMM + 1 and filled.
+// Stores a curve: NMM, P_LEVEL := NFORCE, MM_X, MM_Y and MM_P resized to NMM + 1 and filled.
 void store_mm_curve(SectionModel& m, int NMM, double NFORCE, const MmPoints& points);
 
 // The Mx-My curve at the axial level NFORCE: compute_mm_curves, then store_mm_curve. The
@@ -33,7 +36,8 @@ void store_mm_curve(SectionModel& m, int NMM, double NFORCE, const MmPoints& poi
 void GEN_MM_CURVE(SectionModel& m, const MmSettings& s, double NFORCE, Progress& progress);
 
 // The axial level of scroll-bar position 0..100 (0 at the top gives NMAX, 100 gives NMIN),
-// rounded to a whole number, halves to even.
+// rounded to a whole number, halves to even; a whole number beyond NMAX or NMIN is replaced by
+// the nearest one inside them (the exact level when there is none).
 double scroll_level(double NMAX, double NMIN, int position);
 
 }  // namespace zelqor

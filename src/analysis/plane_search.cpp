@@ -15,60 +15,106 @@ double strain_scale(double d_min, double d_max, double ecu) {
     return std::min(std::min(std::min(a, b), c), d);
 }
 
-bool search_plane(const SearchSection& sec, double t, double target, const SweepSettings& s,
-                  EndPlanes ends, SweepIsa isa, SearchScratch& scratch, const Progress& progress,
-                  PlaneSums& result) {
+namespace {
+
+// The slope's view of the bounding rectangle: the least and greatest corner intercept y − t·x,
+// and of t·x − y. A corner's distance from the line y = t·x + C is (t·x − y + C) / √(1 + t²);
+// rounding and dividing by √(1 + t²) > 0 keep the order, so the nearest and farthest corners
+// are those with the least and greatest t·x − y.
+struct CornerSpan {
+    double c_min, c_max, e_min, e_max;
+};
+
+CornerSpan corner_span(const SearchSection& sec, double t) {
     // Corners of the bounding rectangle: bottom left, bottom right, top right, top left.
     const double xs[4] = {-sec.B / 2, sec.B / 2, sec.B / 2, -sec.B / 2};
     const double ys[4] = {-sec.H / 2, -sec.H / 2, sec.H / 2, sec.H / 2};
-    // Intercepts y − t·x of the corners, and their t·x − y: a corner's distance from the line
-    // y = t·x + C is (t·x − y + C) / sq. Rounding and dividing by sq > 0 keep the order, so
-    // the nearest and farthest corners are those with the least and greatest t·x − y.
-    double c_max = ys[0] - t * xs[0], c_min = c_max;
-    double e_min = t * xs[0] - ys[0], e_max = e_min;
+    CornerSpan r{ys[0] - t * xs[0], ys[0] - t * xs[0], t * xs[0] - ys[0], t * xs[0] - ys[0]};
     for (int k = 1; k < 4; ++k) {
-        c_max = std::max(c_max, ys[k] - t * xs[k]);
-        c_min = std::min(c_min, ys[k] - t * xs[k]);
-        e_max = std::max(e_max, t * xs[k] - ys[k]);
-        e_min = std::min(e_min, t * xs[k] - ys[k]);
+        r.c_max = std::max(r.c_max, ys[k] - t * xs[k]);
+        r.c_min = std::min(r.c_min, ys[k] - t * xs[k]);
+        r.e_max = std::max(r.e_max, t * xs[k] - ys[k]);
+        r.e_min = std::min(r.e_min, t * xs[k] - ys[k]);
     }
-    double c_up = s.lambda * c_max, c_low = s.lambda * c_min;
-    const double sq = std::sqrt(1 + t * t);
+    return r;
+}
 
+// The planes of one sweep that share a slope: their offsets and strain scales, evaluated
+// together by the fiber kernel.
+struct PlaneBlock {
+    const SearchSection& sec;
+    const double* u;
+    bool u_ok;
+    double sq;
+    CornerSpan span;
+    double ecu;
+    SweepIsa isa;
+    double C[kMaxBlockPlanes], phi[kMaxBlockPlanes];
+    PlaneSums sums[kMaxBlockPlanes];
+
+    // Plane k at offset index j of a sweep over [c_low, c_up] in N intervals.
+    void place(int k, long long j, long long N, double c_low, double c_up) {
+        C[k] = c_low + (static_cast<double>(j) / N) * (c_up - c_low);
+        phi[k] = strain_scale((span.e_min + C[k]) / sq, (span.e_max + C[k]) / sq, ecu);
+    }
+    void evaluate(int count) {
+        bool quotient_ok = u_ok;
+        for (int k = 0; k < count; ++k) quotient_ok = quotient_ok && in_quotient_range(C[k]);
+        sweep_block(isa, sec, u, sq, count, C, phi, quotient_ok, sums);
+    }
+    double axial_force(int k) const { return -sums[k].S / 1000; }
+};
+
+}  // namespace
+
+SearchOutcome search_plane(const SearchSection& sec, double t, double target, const SweepSettings& s,
+                           EndPlanes ends, SweepIsa isa, SearchScratch& scratch,
+                           const Progress& progress, PlaneSums& result) {
+    const double sq = std::sqrt(1 + t * t);
     scratch.u.resize(sec.fibers.size());
     bool u_ok = sq >= 1 && sq <= 0x1p100;
     for (size_t i = 0; i < sec.fibers.size(); ++i) {
         scratch.u[i] = t * sec.fibers[i].X - sec.fibers[i].Y;
         u_ok = u_ok && in_quotient_range(scratch.u[i]);
     }
+    PlaneBlock planes{sec, scratch.u.data(), u_ok, sq, corner_span(sec, t), s.ecu, isa, {}, {}, {}};
 
     const long long N = s.N;
     const long long first = ends == EndPlanes::Selectable ? 0 : 1;
     const long long last = ends == EndPlanes::Selectable ? N : N - 1;
-    const int block = sweep_block_planes(isa);
-    double C[kMaxBlockPlanes], phi[kMaxBlockPlanes];
-    PlaneSums sums[kMaxBlockPlanes];
 
+    // The first sweep's range, widened until its end planes bracket the target.
+    double lambda = s.lambda;
+    double c_up = lambda * planes.span.c_max, c_low = lambda * planes.span.c_min;
+    for (int doublings = 0;; ++doublings) {
+        if (progress.cancelled()) return SearchOutcome::Cancelled;
+        planes.place(0, first, N, c_low, c_up);
+        planes.place(1, last, N, c_low, c_up);
+        planes.evaluate(2);
+        const double p_first = planes.axial_force(0), p_last = planes.axial_force(1);
+        if (std::min(p_first, p_last) <= target && target <= std::max(p_first, p_last)) break;
+        if (doublings == kMaxRangeDoublings) return SearchOutcome::OutOfReach;
+        lambda *= 2;
+        c_up = lambda * planes.span.c_max;
+        c_low = lambda * planes.span.c_min;
+    }
+
+    const int block = sweep_block_planes(isa);
     for (int sweep = 0; sweep < s.K; ++sweep) {
-        if (progress.cancelled()) return false;
+        if (progress.cancelled()) return SearchOutcome::Cancelled;
         const double width = c_up - c_low;
         long long chosen = first;
         double closest = HUGE_VAL;
         for (long long j0 = first; j0 <= last; j0 += block) {
             const int count = static_cast<int>(std::min<long long>(block, last - j0 + 1));
-            bool quotient_ok = u_ok;
-            for (int k = 0; k < count; ++k) {
-                C[k] = c_low + (static_cast<double>(j0 + k) / N) * width;
-                phi[k] = strain_scale((e_min + C[k]) / sq, (e_max + C[k]) / sq, s.ecu);
-                quotient_ok = quotient_ok && in_quotient_range(C[k]);
-            }
-            sweep_block(isa, sec, scratch.u.data(), sq, count, C, phi, quotient_ok, sums);
+            for (int k = 0; k < count; ++k) planes.place(k, j0 + k, N, c_low, c_up);
+            planes.evaluate(count);
             for (int k = 0; k < count; ++k) {
                 const long long j = j0 + k;
-                const double miss = std::fabs(-sums[k].S / 1000 - target);
+                const double miss = std::fabs(planes.axial_force(k) - target);
                 if (miss <= closest || j == first) {
                     chosen = j;
-                    result = sums[k];
+                    result = planes.sums[k];
                     if (!std::isnan(miss)) closest = miss;
                 }
             }
@@ -78,7 +124,7 @@ bool search_plane(const SearchSection& sec, double t, double target, const Sweep
         c_low = old_low + (static_cast<double>(chosen - 1) / N) * width;
         c_up = old_low + (static_cast<double>(chosen + 1) / N) * width;
     }
-    return true;
+    return SearchOutcome::Found;
 }
 
 }  // namespace zelqor

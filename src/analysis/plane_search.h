@@ -22,13 +22,27 @@ struct SearchScratch {
     std::vector<double> u;  // t·X − Y of every fiber for the current slope
 };
 
+// How a search of one point ended.
+enum class SearchOutcome {
+    Found,      // the sums of the chosen plane are in `result`
+    Cancelled,  // `progress` was cancelled; `result` holds nothing
+    OutOfReach  // no range tried brackets the target; `result` holds nothing
+};
+
+// The most times the first sweep's range is doubled to bracket a target.
+constexpr int kMaxRangeDoublings = 60;
+
 // The sweep-and-narrow search for one slope t: K sweeps of trial planes y = t·x + C across
 // the bounding rectangle, each choosing the plane whose axial force −S/1000 is closest to
 // `target` (ties to the larger offset index) and narrowing the next sweep to the two intervals
-// around it. Returns the sums of the plane chosen in the last sweep. Stops early, returning
-// false, when `progress` is cancelled.
-bool search_plane(const SearchSection& sec, double t, double target, const SweepSettings& s,
-                  EndPlanes ends, SweepIsa isa, SearchScratch& scratch, const Progress& progress,
-                  PlaneSums& result);
+// around it; `result` gets the sums of the plane chosen in the last sweep.
+//
+// First the range is made to reach the target: the first sweep runs from λ·min to λ·max of
+// the corner intercepts, and while the axial forces of its two selectable end planes do not
+// bracket the target, λ is doubled (at most kMaxRangeDoublings times). A target the settings'
+// λ brackets is searched exactly as with that λ alone.
+SearchOutcome search_plane(const SearchSection& sec, double t, double target, const SweepSettings& s,
+                           EndPlanes ends, SweepIsa isa, SearchScratch& scratch,
+                           const Progress& progress, PlaneSums& result);
 
 }  // namespace zelqor

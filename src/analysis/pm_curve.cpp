@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/capacity.h"
 #include "analysis/parallel_points.h"
 #include "model/mesh_blocks.h"
 
@@ -12,6 +13,10 @@ namespace {
 bool is_stored_angle(double ANG) { return ANG == 0 || ANG == 90; }
 
 }  // namespace
+
+double pm_level(int i, int NPM, double NMIN, double NMAX) {
+    return (NMAX - NMIN) / NPM * static_cast<double>(i) + NMIN;
+}
 
 std::vector<PmPoints> compute_pm_points(const SectionModel& m, const PmSettings& s,
                                         const std::vector<double>& angles, Progress& progress) {
@@ -36,10 +41,13 @@ std::vector<PmPoints> compute_pm_points(const SectionModel& m, const PmSettings&
                    [&](long long k, SearchScratch& scratch) {
         PmPoints& c = curves[static_cast<size_t>(searched[static_cast<size_t>(k / inner)])];
         const long long i = k % inner + 1;
-        const double target = (NMAX - NMIN) / s.NPM * static_cast<double>(i) + NMIN;
+        const double target = pm_level(static_cast<int>(i), s.NPM, NMIN, NMAX);
         const double t = std::tan(c.ANG * kDegToRad);
         PlaneSums p;
-        if (!search_plane(sec, t, target, s.sweep, EndPlanes::Selectable, isa, scratch, progress, p)) return;
+        const SearchOutcome outcome =
+            search_plane(sec, t, target, s.sweep, EndPlanes::Selectable, isa, scratch, progress, p);
+        if (outcome == SearchOutcome::Cancelled) return;
+        if (outcome == SearchOutcome::OutOfReach) refuse_unreached_level(target, {NMAX, NMIN});
         c.P[static_cast<size_t>(i - 1)] = -p.S / 1000;
         c.M[static_cast<size_t>(i - 1)] = std::fabs((c.ANG == 0 ? p.Sx : p.Sy) / 1000000);
     });

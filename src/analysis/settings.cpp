@@ -1,6 +1,5 @@
 #include "analysis/settings.h"
 
-#include <climits>
 #include <string>
 
 #include "text/format.h"
@@ -20,9 +19,7 @@ namespace {
 int read_count(const FormInputs& in, const char* control, int least, int most) {
     const int value = in.integer(control);
     if (value < least || value > most) {
-        refuse(in, control,
-               most == INT_MAX ? "应为不小于 " + format_int(least) + " 的整数"
-                               : "应为 " + format_int(least) + " 到 " + format_int(most) + " 之间的整数");
+        refuse(in, control, "应为 " + format_int(least) + " 到 " + format_int(most) + " 之间的整数");
     }
     return value;
 }
@@ -30,11 +27,15 @@ int read_count(const FormInputs& in, const char* control, int least, int most) {
 SweepSettings read_sweep(const FormInputs& in, const char* k, const char* n, int least_n,
                          const char* lambda, const char* ecu) {
     SweepSettings s;
-    s.K = read_count(in, k, 1, INT_MAX);
-    s.N = read_count(in, n, least_n, INT_MAX);
+    s.K = read_count(in, k, 1, kMaxSweeps);
+    s.N = read_count(in, n, least_n, kMaxSweepIntervals);
     s.lambda = in.real(lambda);
-    if (!(s.lambda > 0)) refuse(in, lambda, "应为正数");
+    if (!(s.lambda > 0 && s.lambda <= kMaxExtension)) refuse(in, lambda, "应为不大于 1e12 的正数");
+    // Compression is negative: the most compressed corner of every trial plane is put at εcu.
     s.ecu = in.real(ecu);
+    if (!(s.ecu < 0 && s.ecu >= kLeastUltimateStrain)) {
+        refuse(in, ecu, "应为 -0.1 到 0 之间的负数（压应变为负）");
+    }
     return s;
 }
 
@@ -53,7 +54,7 @@ PmSettings read_pm_settings(const FormInputs& in) {
 MmSettings read_mm_settings(const FormInputs& in) {
     MmSettings s;
     s.NMM = read_nmm(in);
-    s.sweep = read_sweep(in, "Edit61", "Edit62", 2, "Edit63", "Edit34");
+    s.sweep = read_sweep(in, "Edit61", "Edit62", 3, "Edit63", "Edit34");
     return s;
 }
 

@@ -6,6 +6,14 @@ namespace zelqor {
 // The most intervals a curve may have (NPM, NMM): keeps the curve arrays within a few megabytes.
 constexpr int kMaxCurveIntervals = 1'000'000;
 
+// The most sweeps (K) and intervals per sweep (N) of a search: far more than the precision of
+// a double needs, and a bound on the work of one point.
+constexpr int kMaxSweeps = 100;
+constexpr int kMaxSweepIntervals = 100'000;
+// The largest extension factor λ and the most compressive ultimate strain εcu accepted.
+constexpr double kMaxExtension = 1e12;
+constexpr double kLeastUltimateStrain = -0.1;
+
 // How a sweep-and-narrow search runs: K sweeps of N intervals, the first reaching λ times
 // beyond the corners of the bounding rectangle, the most compressed corner at most at εcu.
 struct SweepSettings {
@@ -29,12 +37,14 @@ struct MmSettings {
 
 // Converts and checks the P-M settings: Edit33, Edit52, Edit53, Edit60, Edit32 in this order.
 // Refused (InputError naming the field and the allowed range): NPM below 0 or above
-// kMaxCurveIntervals, K below 1, N below 1, λ not positive.
+// kMaxCurveIntervals, K outside 1..kMaxSweeps, N outside 1..kMaxSweepIntervals, λ not positive
+// or above kMaxExtension, εcu not negative or below kLeastUltimateStrain.
 PmSettings read_pm_settings(const FormInputs& in);
 
 // Converts and checks the Mx-My settings: Edit35, Edit61, Edit62, Edit63, Edit34 in this order.
-// Refused: NMM below 1 or above kMaxCurveIntervals, K below 1, N below 2 (the end planes of a
-// sweep are never chosen, so there must be one between them), λ not positive.
+// Refused as the P-M settings, with NMM below 1 and N below 3: the end planes of a sweep are
+// never chosen, so at least two planes lie between them (with one, every sweep would choose
+// the same middle plane whatever the level).
 MmSettings read_mm_settings(const FormInputs& in);
 
 // The number of axial levels (Edit33) and of Mx-My intervals (Edit35) alone, checked as above.

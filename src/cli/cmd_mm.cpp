@@ -6,8 +6,10 @@
 #include <string>
 
 #include "analysis/chains.h"
+#include "analysis/level_check.h"
 #include "cli/cli_app.h"
 #include "cli/json_out.h"
+#include "cli/warnings.h"
 #include "export/curve_reports.h"
 #include "text/parse.h"
 
@@ -25,8 +27,10 @@ void print_mm(CliContext& ctx, const MmOptions& o) {
     Progress progress;
     run_mm_chain(ctx.model, ctx.inputs, level, progress);
     const SectionModel& m = ctx.model;
+    warn(ctx, mm_level_warning(m));
     if (o.json) {
-        write_json(ctx.out, {{"P_LEVEL", m.P_LEVEL}, {"NMM", m.NMM}, {"MM_X", m.MM_X}, {"MM_Y", m.MM_Y}});
+        write_json(ctx.out, {{"P_LEVEL", m.P_LEVEL}, {"NMM", m.NMM}, {"MM_X", m.MM_X}, {"MM_Y", m.MM_Y},
+                             {"MM_P", m.MM_P}, {"MM_OFF_LEVEL", mm_off_level(m)}});
         return;
     }
     for (const std::string& line : GEN_MM_DATA(m, ctx.inputs)) ctx.out << line << "\n";

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "analysis/chains.h"
+#include "analysis/level_check.h"
 #include "cli/cli_app.h"
 #include "cli/json_out.h"
+#include "cli/warnings.h"
 #include "export/curve_reports.h"
 
 namespace zelqor {
@@ -17,10 +19,12 @@ void print_pm(CliContext& ctx, bool json) {
     Progress progress;
     run_pm_chain(ctx.model, ctx.inputs, progress);
     const SectionModel& m = ctx.model;
+    warn(ctx, pm_level_warning(m));
     if (json) {
         write_json(ctx.out, {{"NMAX", m.NMAX}, {"NMIN", m.NMIN}, {"NPM", m.NPM},
                              {"PMX_P", m.PMX_P}, {"PMX_M", m.PMX_M}, {"PMY_P", m.PMY_P},
-                             {"PMY_M", m.PMY_M}});
+                             {"PMY_M", m.PMY_M}, {"PMX_OFF_LEVEL", pm_off_level(m, 0)},
+                             {"PMY_OFF_LEVEL", pm_off_level(m, 90)}});
         return;
     }
     for (const std::string& line : GEN_PM_DATA(m, ctx.inputs)) ctx.out << line << "\n";

@@ -115,9 +115,9 @@ struct SectionModel : SectionVars {
     int NPM = 0;
     std::vector<double> PMX_P, PMX_M, PMY_P, PMY_M;
 
-    // Mx-My curve at P_LEVEL (indices 0..NMM).
+    // Mx-My curve at P_LEVEL (indices 0..NMM); MM_P is the axial force each point reached.
     int NMM = 0;
-    std::vector<double> MM_X, MM_Y;
+    std::vector<double> MM_X, MM_Y, MM_P;
     double P_LEVEL = 0.0;
 
     // Imported forces, used from index 1 to NLOAD.

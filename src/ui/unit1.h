@@ -183,6 +183,8 @@ private:
     void relabel_section_panel();
     // Runs `body` as one handler inside the window's error boundary.
     void handle(const std::function<void()>& body);
+    // Shows the warning of a curve whose points missed their axial levels; nothing for "".
+    void warn_off_level(const std::string& warning);
     // Asks for a colour for one swatch and its model colour.
     void choose_colour(ColourSwatch* swatch, Colour& colour);
     // Opens one of the manual pages shipped in docs/.

@@ -7,7 +7,9 @@
 #include <QScrollBar>
 #include <memory>
 
+#include "analysis/capacity.h"
 #include "analysis/chains.h"
+#include "analysis/level_check.h"
 #include "analysis/mm_curve.h"
 #include "plots/mm_plot.h"
 #include "plots/pm_plot.h"
@@ -15,6 +17,7 @@
 #include "ui/handler_runner.h"
 #include "ui/image_box.h"
 #include "ui/model_workspace.h"
+#include "ui/ui_services.h"
 #include "ui/unit1.h"
 
 namespace zelqor {
@@ -41,7 +44,9 @@ void TForm1::Button3Click() {
 
 void TForm1::Button8Click() {
     handle([&] {
-        model_.P_LEVEL = inputs().real("Edit30");
+        const double level = inputs().real("Edit30");
+        check_level_in_range(level, {model_.NMAX, model_.NMIN});
+        model_.P_LEVEL = level;
         Button3Click();
     });
 }
@@ -71,6 +76,7 @@ void TForm1::Button7Click() {
                     DRAW_MM_FORCE(curve, *work, band);
                     commit_workspace(model_, std::move(*work), SurfaceTables::Left);
                     picture->set_canvas(curve);
+                    warn_off_level(mm_level_warning(model_));
                 };
             };
         });
@@ -88,6 +94,10 @@ void TForm1::Button12Click() {
         curve_box->set_canvas(curve);
         reference_box->set_canvas(reference);
     });
+}
+
+void TForm1::warn_off_level(const std::string& warning) {
+    if (!warning.empty()) ui_services().show_message(this, QString::fromStdString(warning));
 }
 
 void TForm1::Button14Click() { save_picture(image(QStringLiteral("Image5"))); }

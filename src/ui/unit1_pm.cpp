@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "analysis/chains.h"
+#include "analysis/level_check.h"
 #include "plots/jpeg_writer.h"
 #include "plots/pm_plot.h"
 #include "plots/section_plot.h"
@@ -36,6 +37,7 @@ void TForm1::Button2Click() {
                     pictures[0]->set_canvas(section);
                     pictures[1]->set_canvas(about_x);
                     pictures[2]->set_canvas(about_y);
+                    warn_off_level(pm_level_warning(model_));
                 };
             };
         });

@@ -56,16 +56,24 @@ TEST(Chains, RefusedSettingsLeaveTheModelAsItWas) {
     const Case cases[] = {
         {"Edit33", "-1", true, {"“轴力划分点数”", "-1", "0 到 1000000"}},
         {"Edit33", "1000001", true, {"“轴力划分点数”", "1000001"}},
-        {"Edit52", "0", true, {"“PM曲线：外迭代步数K”", "0", "不小于 1"}},
-        {"Edit53", "0", true, {"“PM曲线：内迭代步数N”", "不小于 1"}},
-        {"Edit60", "0", true, {"“PM曲线：外延长系数”", "应为正数"}},
+        {"Edit52", "0", true, {"“PM曲线：外迭代步数K”", "0", "1 到 100 之间"}},
+        {"Edit52", "2147483647", true, {"“PM曲线：外迭代步数K”", "2147483647", "1 到 100 之间"}},
+        {"Edit53", "0", true, {"“PM曲线：内迭代步数N”", "1 到 100000 之间"}},
+        {"Edit53", "100001", true, {"“PM曲线：内迭代步数N”", "100001"}},
+        {"Edit60", "0", true, {"“PM曲线：外延长系数”", "正数"}},
         {"Edit60", "-1.2", true, {"“PM曲线：外延长系数”", "-1.2"}},
+        {"Edit60", "1e300", true, {"“PM曲线：外延长系数”", "1e300", "不大于 1e12"}},
         {"Edit32", "abc", true, {"PM曲线：混凝土极限应变", "abc"}},
+        {"Edit32", "0.0035", true, {"PM曲线：混凝土极限应变", "0.0035", "负数"}},
+        {"Edit32", "0", true, {"PM曲线：混凝土极限应变", "负数"}},
+        {"Edit32", "-0.5", true, {"PM曲线：混凝土极限应变", "-0.1 到 0"}},
         {"Edit35", "0", false, {"“MM曲线划分点数”", "1 到 1000000"}},
         {"Edit61", "0", false, {"“MM曲线：外迭代步数K”"}},
-        {"Edit62", "1", false, {"“MM曲线：内迭代步数N”", "不小于 2"}},
-        {"Edit63", "0", false, {"“MM曲线：外延长系数”", "应为正数"}},
+        {"Edit61", "101", false, {"“MM曲线：外迭代步数K”", "1 到 100 之间"}},
+        {"Edit62", "2", false, {"“MM曲线：内迭代步数N”", "3 到 100000 之间"}},
+        {"Edit63", "0", false, {"“MM曲线：外延长系数”", "正数"}},
         {"Edit34", "", false, {"MM曲线：混凝土极限应变"}},
+        {"Edit34", "0.0035", false, {"MM曲线：混凝土极限应变", "负数"}},
         {"Edit1", "x", true, {"截面宽度B", "x"}},  // a section text is refused first
     };
     for (const Case& c : cases) {
@@ -79,10 +87,11 @@ TEST(Chains, RefusedSettingsLeaveTheModelAsItWas) {
 TEST(Chains, AcceptedLimitsAndPositiveStrain) {
     EXPECT_EQ(refusal(coarse({{"Edit33", "0"}}), true), "(accepted)");
     EXPECT_EQ(refusal(coarse({{"Edit53", "1"}, {"Edit52", "1"}}), true), "(accepted)");
-    EXPECT_EQ(refusal(coarse({{"Edit62", "2"}}), false), "(accepted)");
+    EXPECT_EQ(refusal(coarse({{"Edit62", "3"}}), false), "(accepted)");
     EXPECT_EQ(refusal(coarse({{"Edit60", "0.5"}, {"Edit63", "0.5"}}), true), "(accepted)");
-    // A positive εcu reverses the strains; computed without complaint.
-    EXPECT_EQ(refusal(coarse({{"Edit32", "0.0035"}}), true), "(accepted)");
+    EXPECT_EQ(refusal(coarse({{"Edit60", "0.5"}, {"Edit63", "0.5"}}), false), "(accepted)");
+    EXPECT_EQ(refusal(coarse({{"Edit52", "100"}, {"Edit53", "3"}, {"Edit32", "-0.1"}}), true), "(accepted)");
+    EXPECT_EQ(refusal(coarse({{"Edit60", "1e12"}}), true), "(accepted)");
 }
 
 TEST(Chains, PmChainStoresBothCurvesAndEndsWithProgressZero) {

@@ -11,6 +11,7 @@
 #include "analysis/settings.h"
 #include "analysis_fixtures.h"
 #include "reference_search.h"
+#include "text/input_error.h"
 
 namespace zelqor {
 namespace {
@@ -114,13 +115,11 @@ TEST(PmCurve, EndPointsCountsAndTheTargetsNearNmax) {
     EXPECT_EQ(m.PMX_M[0], 0);
     EXPECT_EQ(m.PMX_M[10], 0);
     EXPECT_EQ(m.PMY_P[5], 0);  // not searched at angle 0
-    // Points rise with the targets; the target of point 9 lies beyond the most compressed
-    // plane of the first sweep (top corners at εcu, bottom at εcu/11), so the closest plane is
-    // stored, below it.
-    for (int i = 1; i <= 9; ++i) EXPECT_GT(m.PMX_P[i], m.PMX_P[i - 1]);
-    const double target9 = (m.NMAX - m.NMIN) / 10 * 9 + m.NMIN;
-    EXPECT_LT(m.PMX_P[9], target9 - 1000);
-    for (int i = 1; i <= 8; ++i) {
+    // Points rise with the targets and every one reaches its level, point 9 too, although
+    // its target lies beyond the most compressed plane of the first sweep with λ = 1.2 (top
+    // corners at εcu, bottom at εcu/11): the range is widened until it brackets the target.
+    for (int i = 1; i <= 10; ++i) EXPECT_GT(m.PMX_P[i], m.PMX_P[i - 1]);
+    for (int i = 1; i <= 9; ++i) {
         const double target = (m.NMAX - m.NMIN) / 10 * i + m.NMIN;
         EXPECT_NEAR(m.PMX_P[i], target, 1.0) << i;
         EXPECT_GT(m.PMX_M[i], 0) << i;
@@ -224,15 +223,26 @@ TEST(MmCurve, PureBendingCurveOfTheDefaultSectionIsPointSymmetric) {
     EXPECT_LT(std::fabs(m.MM_X[9]), 0.05 * largest);
 }
 
-// Levels beyond what the planes reach give, at every angle, the plane with the largest or
-// smallest force: a curve all the same, without complaint.
-TEST(MmCurve, LevelsOutOfReachStillGiveACurve) {
+// A level beyond the section's axial capacities is refused before any search, with the model
+// as it was; the capacities themselves give the single point (0, 0) in every direction.
+TEST(MmCurve, LevelsOutsideTheAxialCapacitiesAreRefusedAndTheLimitsArePoints) {
     SectionModel m = built(FormInputs::defaults());
     Progress progress;
-    GEN_MM_CURVE(m, mm_settings(8, 2, 20), 1e9, progress);
-    for (double x : m.MM_X) EXPECT_TRUE(std::isfinite(x));
-    GEN_MM_CURVE(m, mm_settings(8, 2, 20), -1e9, progress);
-    for (double y : m.MM_Y) EXPECT_TRUE(std::isfinite(y));
+    GEN_MM_CURVE(m, mm_settings(8, 2, 20), 1000, progress);
+    const SectionModel before = m;
+    for (double level : {std::nextafter(m.NMAX, HUGE_VAL), 1e9, std::nextafter(m.NMIN, -HUGE_VAL), -1e9}) {
+        EXPECT_THROW(GEN_MM_CURVE(m, mm_settings(8, 2, 20), level, progress), InputError) << level;
+        testing::expect_same_results(m, before);
+    }
+    for (double level : {m.NMAX, m.NMIN}) {
+        GEN_MM_CURVE(m, mm_settings(8, 2, 20), level, progress);
+        EXPECT_EQ(m.P_LEVEL, level);
+        ASSERT_EQ(m.MM_X.size(), 9u);
+        for (size_t j = 0; j < 9; ++j) {
+            EXPECT_EQ(m.MM_X[j], 0) << level;
+            EXPECT_EQ(m.MM_Y[j], 0) << level;
+        }
+    }
 }
 
 TEST(Parallel, ResultsDoNotDependOnTheNumberOfThreads) {
@@ -253,14 +263,18 @@ TEST(Parallel, ResultsDoNotDependOnTheNumberOfThreads) {
     EXPECT_TRUE(same_bits(one.MM_Y, many.MM_Y));
 }
 
-// The scroll bar: 0 at the top gives NMAX, 100 at the bottom NMIN, rounded halves to even.
+// The scroll bar: 0 at the top gives NMAX, 100 at the bottom NMIN, rounded halves to even,
+// except that a whole number beyond a capacity is pulled back inside it (the Mx-My chain
+// refuses levels outside the capacities).
 TEST(ScrollLevel, PositionsToLevels) {
     EXPECT_EQ(scroll_level(10000, -2000, 0), 10000);
     EXPECT_EQ(scroll_level(10000, -2000, 50), 4000);
     EXPECT_EQ(scroll_level(10000, -2000, 100), -2000);
     EXPECT_EQ(scroll_level(2.5, 0, 0), 2);
-    EXPECT_EQ(scroll_level(3.5, 0, 0), 4);
+    EXPECT_EQ(scroll_level(3.5, 0, 0), 3);                       // 4 would lie above NMAX
+    EXPECT_EQ(scroll_level(149291.25, -16190.625, 100), -16190);  // −16191 would lie below NMIN
     EXPECT_EQ(scroll_level(149290.625, -16190.625, 25), 107920);  // 107920.3125
+    EXPECT_EQ(scroll_level(0.8, 0.2, 0), 0.8);  // no whole number inside: the exact level
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ inline double scale(double dmin, double dmax, double ecu) {
     return phi;
 }
 
-// The sums of the plane chosen in the last sweep. P-M: `ends` true (j from 0 to N);
-// Mx-My: false (j from 1 to N − 1).
+// The sums of the plane chosen in the last sweep (NaN when no range brackets the target). P-M:
+// `ends` true (j from 0 to N); Mx-My: false (j from 1 to N − 1).
 inline Sums search(const SectionModel& m, double t, double target, int K, int N, double lambda,
                    double ecu, bool ends) {
     const double B = m.SEC_B, H = m.SEC_H;
@@ -56,7 +56,27 @@ inline Sums search(const SectionModel& m, double t, double target, int K, int N,
         cmax = std::fmax(cmax, y[k] - t * x[k]);
         cmin = std::fmin(cmin, y[k] - t * x[k]);
     }
+    const int first = ends ? 0 : 1, last = ends ? N : N - 1;
+    // The first range is doubled until the forces of its two end planes bracket the target.
     double up = lambda * cmax, low = lambda * cmin;
+    for (int doubling = 0;; ++doubling) {
+        double P_end[2];
+        for (int e = 0; e < 2; ++e) {
+            const double C = low + (double(e == 0 ? first : last) / N) * (up - low);
+            double dmin = HUGE_VAL, dmax = -HUGE_VAL;
+            for (int k = 0; k < 4; ++k) {
+                const double d = (t * x[k] - y[k] + C) / std::sqrt(1 + t * t);
+                dmin = std::fmin(dmin, d);
+                dmax = std::fmax(dmax, d);
+            }
+            P_end[e] = -plane(m, t, C, scale(dmin, dmax, ecu)).S / 1000;
+        }
+        if (std::fmin(P_end[0], P_end[1]) <= target && target <= std::fmax(P_end[0], P_end[1])) break;
+        if (doubling == 60) return {NAN, NAN, NAN};
+        lambda = 2 * lambda;
+        up = lambda * cmax;
+        low = lambda * cmin;
+    }
     std::vector<double> P(N + 1);
     std::vector<Sums> sums(N + 1);
     int s = 0;
@@ -72,7 +92,6 @@ inline Sums search(const SectionModel& m, double t, double target, int K, int N,
             sums[j] = plane(m, t, C, scale(dmin, dmax, ecu));
             P[j] = -sums[j].S / 1000;
         }
-        const int first = ends ? 0 : 1, last = ends ? N : N - 1;
         s = first;
         for (int j = first; j <= last; ++j) {
             if (std::fabs(P[j] - target) <= std::fabs(P[s] - target)) s = j;

@@ -113,6 +113,8 @@ TEST(Cli, BadInputExitsWithStatus2AndTheMessageOnStandardError) {
         {{"--type", "2", "--set", "Edit12=-1", "mesh", "--json"}, "环向划分网格数量"},
         {{"--set", "Edit26=0", "mesh", "--json"}, "钢筋本构：弹性模量 Es"},
         {{"--set", "Edit12=1500", "--set", "Edit13=1500", "mesh"}, "2000000"},
+        {{"mm", "--level", "200000"}, "轴力水平 200000 kN 超出截面轴力范围（NMIN -16190.63 到 NMAX 149290.63 kN）"},
+        {{"mm", "--level", "-16191", "--json"}, "超出截面轴力范围"},
         {{}, ""},             // no command
         {{"nosuch"}, ""},     // unknown command
         {{"mesh", "--bogus"}, ""},

@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "../analysis/bisection_reference.h"
+#include "analysis/capacity.h"
+#include "materials/section_build.h"
 #include "surface/pmm_surface.h"
 #include "text/input_error.h"
 
@@ -113,6 +116,29 @@ TEST(CapacityCheck, RefusedWithoutSurfaceOrForces) {
     EXPECT_THROW(check_capacity(empty), InputError);
     const SectionModel no_forces = circle_surface();
     EXPECT_THROW(check_capacity(no_forces), InputError);
+}
+
+// Near the squash load the rings belong to their levels, so a demand at 0.97 NMAX with 2.5
+// times the moment capacity there rates above 2 on a coarse and on a fine surface alike.
+TEST(CapacityCheck, DemandNearTheSquashLoadFailsOnEverySurface) {
+    FormInputs in = FormInputs::defaults();
+    const SectionModel section = [&] {
+        SectionModel m;
+        build_section(m, in);
+        CALC_NMAX(m);
+        return m;
+    }();
+    const double P = 0.97 * section.NMAX;
+    const double capacity = std::fabs(reference::plane_at_level(section, 0.0001, P, -0.0035).Sx) / 1e6;
+    for (const char* NPM : {"10", "20", "40"}) {
+        in.set("Edit33", NPM);
+        SectionModel m;
+        Progress progress;
+        run_surface_chain(m, in, progress);
+        const CapacityRow row = check_demand(m, P, 2.5 * capacity, 0);
+        ASSERT_EQ(row.state, CapacityState::Ratio) << NPM;
+        EXPECT_GT(row.ratio, 2.0) << "NPM " << NPM;
+    }
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST(Surface, ForceCombinationsBecomeNodes) {
     m.AMP_P = 1.2;
     m.AMP_MX = 1;
     m.AMP_MY = 1;
-    store_pmm_levels(m, {MmPoints{{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}}});
+    store_pmm_levels(m, {MmPoints{{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {}}});
     GEN_PMM_NODE(m);
     EXPECT_EQ(m.NFNODE, 1);
     EXPECT_EQ(m.FNODE[1].X, -200);
@@ -109,7 +109,7 @@ TEST(Surface, RegeneratingKeepsThePixelsOfTheLastPicture) {
     m.NODE[5].DX = 17;
     m.NODE[5].DY = 23;
     m.AXIS_NODE[2].DX = 9;
-    std::vector<MmPoints> curves(2, MmPoints{{0, 7, 7, 7, 7}, {0, 1, 1, 1, 1}});
+    std::vector<MmPoints> curves(2, MmPoints{{0, 7, 7, 7, 7}, {0, 1, 1, 1, 1}, {}});
     m.NPM = 3;
     store_pmm_levels(m, curves);
     GEN_PMM_NODE(m);

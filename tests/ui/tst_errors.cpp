@@ -24,6 +24,7 @@ class ErrorTest : public QObject {
 private slots:
     void bad_text_shows_a_message_and_changes_nothing();
     void refused_type_change_keeps_the_old_section();
+    void level_outside_the_axial_capacities_is_refused();
 };
 
 void ErrorTest::bad_text_shows_a_message_and_changes_nothing() {
@@ -64,6 +65,29 @@ void ErrorTest::refused_type_change_keeps_the_old_section() {
     QCOMPARE(w.form().model().SEC_TYPE, 1);
     QCOMPARE(w.form().model().NFIB, 248);
     QCOMPARE(statistics(w), before);
+}
+
+// "输入轴力" and "生成MM曲线" refuse a level beyond NMAX or NMIN with the range in the message;
+// the level, the pictures and the curve stay as they were.
+void ErrorTest::level_outside_the_axial_capacities_is_refused() {
+    WindowFixture w;
+    w.select_page(4);
+    QVERIFY(w.wait_idle());
+    const QImage reference = w.picture("Image4");
+    const QImage curve = w.picture("Image5");
+    const auto mm_x = w.form().model().MM_X;
+    w.type("Edit30", "200000");
+    w.click("Button8");
+    QCOMPARE(w.services.messages.size(), 1);
+    QVERIFY2(w.services.messages[0].contains("轴力水平 200000 kN 超出截面轴力范围"), qPrintable(w.services.messages[0]));
+    QVERIFY2(w.services.messages[0].contains("149290.63"), qPrintable(w.services.messages[0]));
+    QCOMPARE(w.form().model().P_LEVEL, 0.0);
+    QCOMPARE(w.picture("Image4"), reference);
+    w.click("Button7");
+    QVERIFY(w.wait_idle());
+    QCOMPARE(w.services.messages.size(), 1);  // the level did not change: the curve is drawn again at 0
+    QVERIFY(w.form().model().MM_X == mm_x);
+    QCOMPARE(w.picture("Image5"), curve);
 }
 
 REGISTER_UI_TEST(ErrorTest);

@@ -82,8 +82,8 @@ void PicturesTest::page_4_draws_the_level_first_then_the_curve_at_that_level() {
     auto* bar = w.control<QWidget>("ScrollBar1");
     QVERIFY(QMetaObject::invokeMethod(bar, "setValue", Q_ARG(int, 100)));
     const double nmin = w.form().model().NMIN;
-    QCOMPARE(w.form().model().P_LEVEL, std::nearbyint(nmin));
-    QCOMPARE(w.text("Edit30"), QString::number(std::nearbyint(nmin), 'f', 0));
+    QCOMPARE(w.form().model().P_LEVEL, std::ceil(nmin));  // the whole number inside the capacity
+    QCOMPARE(w.text("Edit30"), QString::number(std::ceil(nmin), 'f', 0));
     QVERIFY(w.services.messages.isEmpty());
 }
 

@@ -1,0 +1,92 @@
+#include "analysis/level_check.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "analysis/pm_curve.h"
+#include "model/form_inputs.h"
+#include "text/format.h"
+
+namespace zelqor {
+
+namespace {
+
+// The points of one curve that lie off their levels.
+struct Misses {
+    int count = 0;
+    size_t worst = 0;
+    double worst_miss = -1;
+};
+
+Misses misses(const std::vector<double>& reached, const std::vector<double>& levels, const AxialCapacity& range) {
+    Misses r;
+    for (size_t i = 0; i < reached.size(); ++i) {
+        if (!off_level(reached[i], levels[i], range)) continue;
+        ++r.count;
+        const double miss = std::fabs(reached[i] - levels[i]);
+        if (!(miss <= r.worst_miss)) {
+            r.worst = i;
+            r.worst_miss = miss;
+        }
+    }
+    return r;
+}
+
+std::vector<double> pm_levels(const SectionModel& m) {
+    std::vector<double> levels(static_cast<size_t>(m.NPM) + 1);
+    levels.front() = m.NMIN;
+    levels.back() = m.NMAX;
+    for (int i = 1; i < m.NPM; ++i) levels[static_cast<size_t>(i)] = pm_level(i, m.NPM, m.NMIN, m.NMAX);
+    return levels;
+}
+
+std::string describe(const std::string& curve, const Misses& r, double level, double reached, const char* k,
+                     const char* n, const char* lambda) {
+    return curve + "有 " + format_int(r.count) + " 个点的轴力偏离其轴力水平超过截面轴力范围的 0.5%，其中第 " +
+           format_int(static_cast<long long>(r.worst)) + " 点偏离最多：轴力水平 " + format_f2(level) +
+           " kN，实际 " + format_f2(reached) + " kN。请增大“" + field_label(k, 1) + "”或“" + field_label(n, 1) +
+           "”，或减小“" + field_label(lambda, 1) + "”后重新计算。";
+}
+
+}  // namespace
+
+bool off_level(double reached, double level, const AxialCapacity& range) {
+    return !(std::fabs(reached - level) <= kLevelTolerance * (range.NMAX - range.NMIN));
+}
+
+std::vector<bool> pm_off_level(const SectionModel& m, double ANG) {
+    const std::vector<double>& P = ANG == 0 ? m.PMX_P : m.PMY_P;
+    const std::vector<double> levels = pm_levels(m);
+    std::vector<bool> off(P.size(), false);
+    for (size_t i = 0; i < P.size() && i < levels.size(); ++i) off[i] = off_level(P[i], levels[i], {m.NMAX, m.NMIN});
+    return off;
+}
+
+std::vector<bool> mm_off_level(const SectionModel& m) {
+    std::vector<bool> off(m.MM_P.size(), false);
+    for (size_t j = 0; j < m.MM_P.size(); ++j) off[j] = off_level(m.MM_P[j], m.P_LEVEL, {m.NMAX, m.NMIN});
+    return off;
+}
+
+std::string pm_level_warning(const SectionModel& m) {
+    const std::vector<double> levels = pm_levels(m);
+    std::string text;
+    for (double ANG : {0.0, 90.0}) {
+        const std::vector<double>& P = ANG == 0 ? m.PMX_P : m.PMY_P;
+        if (P.size() != levels.size()) continue;
+        const Misses r = misses(P, levels, {m.NMAX, m.NMIN});
+        if (r.count == 0) continue;
+        if (!text.empty()) text += "\n";
+        text += describe(ANG == 0 ? "X方向PM曲线" : "Y方向PM曲线", r, levels[r.worst], P[r.worst], "Edit52",
+                         "Edit53", "Edit60");
+    }
+    return text;
+}
+
+std::string mm_level_warning(const SectionModel& m) {
+    const Misses r = misses(m.MM_P, std::vector<double>(m.MM_P.size(), m.P_LEVEL), {m.NMAX, m.NMIN});
+    if (r.count == 0) return "";
+    return describe("MM曲线", r, m.P_LEVEL, m.MM_P[r.worst], "Edit61", "Edit62", "Edit63");
+}
+
+}  // namespace zelqor
