@@ -40,13 +40,15 @@ std::vector<double> pm_levels(const SectionModel& m) {
     return levels;
 }
 
-std::string describe(const std::string& curve, const Misses& r, double level, double reached, const char* k,
-                     const char* n, const char* lambda) {
-    return curve + "有 " + format_int(r.count) + " 个点的轴力偏离其轴力水平超过截面轴力范围的 0.5%，其中第 " +
-           format_int(static_cast<long long>(r.worst)) + " 点偏离最多：轴力水平 " + format_f2(level) +
-           " kN，实际 " + format_f2(reached) + " kN。请增大“" + field_label(k, 1) + "”或“" + field_label(n, 1) +
-           "”，或减小“" + field_label(lambda, 1) + "”后重新计算。";
+// "第 i 点" or "第 i 层第 j 点".
+std::string describe(const std::string& curve, int count, const std::string& where, double level, double reached,
+                     const char* k, const char* n, const char* lambda) {
+    return curve + "有 " + format_int(count) + " 个点的轴力偏离其轴力水平超过截面轴力范围的 0.5%，其中" + where +
+           "偏离最多：轴力水平 " + format_f2(level) + " kN，实际 " + format_f2(reached) + " kN。请增大“" +
+           field_label(k, 1) + "”或“" + field_label(n, 1) + "”，或减小“" + field_label(lambda, 1) + "”后重新计算。";
 }
+
+std::string point_text(size_t i) { return "第 " + format_int(static_cast<long long>(i)) + " 点"; }
 
 }  // namespace
 
@@ -77,8 +79,8 @@ std::string pm_level_warning(const SectionModel& m) {
         const Misses r = misses(P, levels, {m.NMAX, m.NMIN});
         if (r.count == 0) continue;
         if (!text.empty()) text += "\n";
-        text += describe(ANG == 0 ? "X方向PM曲线" : "Y方向PM曲线", r, levels[r.worst], P[r.worst], "Edit52",
-                         "Edit53", "Edit60");
+        text += describe(ANG == 0 ? "X方向PM曲线" : "Y方向PM曲线", r.count, point_text(r.worst), levels[r.worst],
+                         P[r.worst], "Edit52", "Edit53", "Edit60");
     }
     return text;
 }
@@ -86,7 +88,27 @@ std::string pm_level_warning(const SectionModel& m) {
 std::string mm_level_warning(const SectionModel& m) {
     const Misses r = misses(m.MM_P, std::vector<double>(m.MM_P.size(), m.P_LEVEL), {m.NMAX, m.NMIN});
     if (r.count == 0) return "";
-    return describe("MM曲线", r, m.P_LEVEL, m.MM_P[r.worst], "Edit61", "Edit62", "Edit63");
+    return describe("MM曲线", r.count, point_text(r.worst), m.P_LEVEL, m.MM_P[r.worst], "Edit61", "Edit62", "Edit63");
+}
+
+std::string surface_level_warning(const std::vector<MmPoints>& rings, const std::vector<double>& levels,
+                                  const AxialCapacity& range) {
+    int count = 0;
+    size_t worst_ring = 0;
+    Misses worst;
+    for (size_t i = 0; i < rings.size() && i < levels.size(); ++i) {
+        const Misses r = misses(rings[i].P, std::vector<double>(rings[i].P.size(), levels[i]), range);
+        count += r.count;
+        if (r.count > 0 && !(r.worst_miss <= worst.worst_miss)) {
+            worst = r;
+            worst_ring = i;
+        }
+    }
+    if (count == 0) return "";
+    // Ring i of the list is level i + 1 of the surface; its points are numbered 0..NMM.
+    const std::string where = "第 " + format_int(static_cast<long long>(worst_ring) + 1) + " 层" + point_text(worst.worst);
+    return describe("PMM曲面", count, where, levels[worst_ring], rings[worst_ring].P[worst.worst], "Edit61", "Edit62",
+                    "Edit63");
 }
 
 }  // namespace zelqor

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "analysis/capacity.h"
+#include "analysis/mm_curve.h"
 #include "model/section_model.h"
 
 namespace zelqor {
@@ -25,5 +26,8 @@ std::vector<bool> mm_off_level(const SectionModel& m);
 // many points miss, the worst of them, and which settings to change.
 std::string pm_level_warning(const SectionModel& m);
 std::string mm_level_warning(const SectionModel& m);
+// The same for the rings of a surface: ring i was searched at levels[i].
+std::string surface_level_warning(const std::vector<MmPoints>& rings, const std::vector<double>& levels,
+                                  const AxialCapacity& range);
 
 }  // namespace zelqor

@@ -7,6 +7,7 @@
 #include "analysis/progress.h"
 #include "cli/cli_app.h"
 #include "cli/json_out.h"
+#include "cli/warnings.h"
 #include "forces/force_import.h"
 #include "surface/capacity_check.h"
 #include "surface/pmm_surface.h"
@@ -78,7 +79,7 @@ void run_check(CliContext& ctx, const CheckOptions& o) {
     ForceImportView view;
     LOAD_ETABS_FORCE(ctx.model, o.forces, ctx.inputs, view, choice);
     Progress progress;
-    run_surface_chain(ctx.model, ctx.inputs, progress);
+    warn(ctx, run_surface_chain(ctx.model, ctx.inputs, progress));
     const CapacityCheck c = check_capacity(ctx.model);
     if (o.json) {
         print_json(ctx.out, c);

@@ -5,6 +5,7 @@
 
 #include "cli/cli_app.h"
 #include "cli/json_out.h"
+#include "cli/warnings.h"
 #include "surface/pmm_surface.h"
 #include "text/format.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 void print_pmm(CliContext& ctx, bool json) {
     Progress progress;
-    run_surface_chain(ctx.model, ctx.inputs, progress);
+    warn(ctx, run_surface_chain(ctx.model, ctx.inputs, progress));
     const SectionModel& m = ctx.model;
     const size_t nodes = static_cast<size_t>(m.NNODE), frames = static_cast<size_t>(m.NFRAME);
     if (json) {

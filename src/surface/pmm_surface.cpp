@@ -4,6 +4,7 @@
 
 #include "analysis/capacity.h"
 #include "analysis/chains.h"
+#include "analysis/level_check.h"
 #include "analysis/settings.h"
 #include "materials/section_build.h"
 #include "text/format.h"
@@ -113,7 +114,7 @@ void GEN_PMM_LINE(SectionModel& m) {
     m.NFRAME = static_cast<int>(k);
 }
 
-void run_surface_chain(SectionModel& m, const FormInputs& in, Progress& progress) {
+std::string run_surface_chain(SectionModel& m, const FormInputs& in, Progress& progress) {
     const int NMM = read_nmm(in);
     const int NPM = read_npm(in);
     check_surface_size(NPM, NMM);
@@ -143,6 +144,7 @@ void run_surface_chain(SectionModel& m, const FormInputs& in, Progress& progress
     m.VIEW_ANG1 = 0;
     m.VIEW_ANG2 = -90;
     progress.report(0);
+    return surface_level_warning(curves, levels, {m.NMAX, m.NMIN});
 }
 
 }  // namespace zelqor

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "analysis/mm_curve.h"
@@ -35,6 +36,7 @@ void GEN_PMM_LINE(SectionModel& m);
 // tables, and the view reset to scale 1 and angles 0 and −90. MM_X, MM_Y and P_LEVEL are left
 // at the curve of the last level. Every input is checked and everything computed before the
 // model changes; progress 0..100, then 0. The window fits the view (ZOOM_ALL twice) afterwards.
-void run_surface_chain(SectionModel& m, const FormInputs& in, Progress& progress);
+// Returns the warning about ring points that missed their levels ("" when none did).
+std::string run_surface_chain(SectionModel& m, const FormInputs& in, Progress& progress);
 
 }  // namespace zelqor

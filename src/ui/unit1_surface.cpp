@@ -29,8 +29,8 @@ void TForm1::Button18Click() {
             const FormInputs in = inputs();
             return [this, work, in, source = surface_source(in)](
                        BackgroundTask& task) -> HandlerRunner::Commit {
-                run_surface_chain(*work, in, task.progress());
-                return [this, work, source] {
+                const std::string warning = run_surface_chain(*work, in, task.progress());
+                return [this, work, source, warning] {
                     ImageBox* view = image(QStringLiteral("Image12"));
                     Canvas picture = view->drawing_canvas();
                     ZOOM_ALL(picture, *work);  // projects the new surface
@@ -40,6 +40,7 @@ void TForm1::Button18Click() {
                     surface_source_ = source;
                     last_check_.reset();  // its marks went with the old force nodes
                     show_capacity_check();
+                    warn_off_level(warning);
                 };
             };
         });
