@@ -47,7 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int count = zelqor::GETSTR(bytes, fields);
     int commas = 0;
     for (char c : bytes) commas += c == ',';
-    require(count == commas + 1);
+    // Commas inside quoted fields do not split: without quotation marks every comma does.
+    require(count >= 1 && count <= commas + 1);
+    if (bytes.find('"') == std::string::npos) require(count == commas + 1);
 
     read_and_check(bytes, zelqor::ForceColumns{5, 10, 9});
     read_and_check(bytes, std::nullopt);

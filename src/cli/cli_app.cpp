@@ -2,8 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <new>
 #include <vector>
 
+#include "model/field_ranges.h"
 #include "model/section_file.h"
 #include "text/input_error.h"
 #include "text/parse.h"
@@ -27,6 +29,16 @@ std::vector<CommandEntry>& registry() {
 
 RegisterCommand::RegisterCommand(const char* name, const char* description, CommandSetup setup) {
     registry().push_back({name, description, setup});
+}
+
+double read_level(const CliContext& ctx, const std::optional<std::string>& level) {
+    if (!level) return ctx.inputs.real("Edit30");
+    const double value = parse_real(*level, "--level");
+    const FieldRange& range = *field_range("Edit30");
+    if (!in_range(value, range)) {
+        throw InputError("“--level”为 " + std::string(trim_blanks(*level)) + "，超出允许范围：" + range.allowed + "。");
+    }
+    return value;
 }
 
 int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -59,6 +71,9 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     CliContext ctx{FormInputs::defaults(), SectionModel{}, out, err};
     set_default_colours(ctx.model);
     try {
+        if (app.count("--section") != 0 && section_file.empty()) {
+            throw InputError("“--section”没有给出文件名：请写出截面文件（.zsec）的路径，或去掉这个选项以使用默认截面。");
+        }
         if (!section_file.empty()) {
             const SectionFile file = read_section_file(section_file);
             ctx.inputs = file.inputs;
@@ -81,6 +96,9 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         if (action) action(ctx);
     } catch (const InputError& e) {
         err << e.what() << "\n";
+        return 2;
+    } catch (const std::bad_alloc&) {
+        err << "内存不足，无法完成这一步：请减少网格数量或划分点数。\n";
         return 2;
     }
     return 0;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "model/form_inputs.h"
@@ -33,7 +34,12 @@ struct RegisterCommand {
     RegisterCommand(const char* name, const char* description, CommandSetup setup);
 };
 
-// Runs the tool; returns the exit status (0 success, 2 refused input or bad usage).
+// The axial level of a command: its --level text when given, checked against the range of
+// "轴力水平" (Edit30), otherwise the text of Edit30.
+double read_level(const CliContext& ctx, const std::optional<std::string>& level);
+
+// Runs the tool; returns the exit status (0 success, 2 refused input, bad usage or not enough
+// memory for the input).
 int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 }  // namespace zelqor

@@ -40,12 +40,11 @@ void print_mesh(CliContext& ctx, const MeshOptions& options) {
         nlohmann::json t;
         for (int k = 0; k < 6; ++k) t[kStatBoxes[k]] = texts[k];
         j["TEXTS"] = t;
-        if (!options.summary) {
-            nlohmann::json fibers = nlohmann::json::array();
-            for (int i = 1; i <= m.NFIB; ++i) fibers.push_back(fiber_json(m.FIB[i]));
-            j["FIB"] = std::move(fibers);
+        if (options.summary) {
+            write_json(ctx.out, j);
+        } else {
+            write_json_with_array(ctx.out, j, "FIB", m.NFIB, [&m](int i) { return fiber_json(m.FIB[i + 1]); });
         }
-        write_json(ctx.out, j);
         return;
     }
     ctx.out << "SEC_TYPE = " << m.SEC_TYPE << "\nNFib = " << m.NFIB << "\n";

@@ -8,10 +8,10 @@
 #include "analysis/chains.h"
 #include "analysis/level_check.h"
 #include "cli/cli_app.h"
+#include "model/finite_results.h"
 #include "cli/json_out.h"
 #include "cli/warnings.h"
 #include "export/curve_reports.h"
-#include "text/parse.h"
 
 namespace zelqor {
 
@@ -23,9 +23,10 @@ struct MmOptions {
 };
 
 void print_mm(CliContext& ctx, const MmOptions& o) {
-    const double level = o.level ? parse_real(*o.level, "--level") : ctx.inputs.real("Edit30");
+    const double level = read_level(ctx, o.level);
     Progress progress;
     run_mm_chain(ctx.model, ctx.inputs, level, progress);
+    require_finite_results(ctx.model);
     const SectionModel& m = ctx.model;
     warn(ctx, mm_level_warning(m));
     if (o.json) {

@@ -9,6 +9,7 @@
 
 #include "analysis/chains.h"
 #include "cli/cli_app.h"
+#include "model/finite_results.h"
 #include "forces/force_import.h"
 #include "materials/section_build.h"
 #include "plots/canvas.h"
@@ -22,7 +23,6 @@
 #include "plots/surface_plot.h"
 #include "surface/capacity_check.h"
 #include "surface/pmm_surface.h"
-#include "text/parse.h"
 
 namespace zelqor {
 
@@ -44,7 +44,7 @@ struct PlotInputs {
 
 PlotInputs read_plot_inputs(const CliContext& ctx, const PlotOptions& o) {
     PlotInputs p;
-    if (o.level) p.level = parse_real(*o.level, "--level");
+    if (o.level) p.level = read_level(ctx, o.level);
     if (o.kind == "mm") {
         if (!p.level) p.level = ctx.inputs.real("Edit30");
         if (o.forces) p.band = ctx.inputs.real("Edit64");
@@ -58,6 +58,7 @@ Canvas draw_pm(CliContext& ctx, const PlotOptions& o, const PlotInputs& p) {
     const double ang = o.kind == "pm-y" ? 90 : 0;
     Progress progress;
     run_pm_chain(ctx.model, ctx.inputs, progress);
+    require_finite_results(ctx.model);
     Canvas c = canvas_of(PM_PICTURE);
     DRAW_PM_CURVE(c, ctx.model, ang);
     if (o.forces) DRAW_PM_FORCE(c, ctx.model, ang);
@@ -68,6 +69,7 @@ Canvas draw_pm(CliContext& ctx, const PlotOptions& o, const PlotInputs& p) {
 Canvas draw_mm(CliContext& ctx, const PlotOptions& o, const PlotInputs& p) {
     Progress progress;
     run_mm_chain(ctx.model, ctx.inputs, *p.level, progress);
+    require_finite_results(ctx.model);
     Canvas c = canvas_of(MM_PICTURE);
     DRAW_MM_CURVE(c, ctx.model);
     if (o.forces) DRAW_MM_FORCE(c, ctx.model, p.band);
@@ -81,6 +83,7 @@ Canvas draw_surface(CliContext& ctx, const PlotOptions& o) {
     const double rz = ctx.inputs.real("Edit67");
     Progress progress;
     run_surface_chain(m, ctx.inputs, progress);
+    require_finite_results(m);
     // The combinations above capacity are drawn in red.
     if (o.forces && m.NFNODE > 0) mark_exceeding(m, check_capacity(m));
     m.AXIS_RX = rx, m.AXIS_RY = ry, m.AXIS_RZ = rz;

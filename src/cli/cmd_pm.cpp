@@ -7,6 +7,7 @@
 #include "analysis/chains.h"
 #include "analysis/level_check.h"
 #include "cli/cli_app.h"
+#include "model/finite_results.h"
 #include "cli/json_out.h"
 #include "cli/warnings.h"
 #include "export/curve_reports.h"
@@ -18,6 +19,7 @@ namespace {
 void print_pm(CliContext& ctx, bool json) {
     Progress progress;
     run_pm_chain(ctx.model, ctx.inputs, progress);
+    require_finite_results(ctx.model);
     const SectionModel& m = ctx.model;
     warn(ctx, pm_level_warning(m));
     if (json) {

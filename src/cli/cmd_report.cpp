@@ -9,12 +9,12 @@
 
 #include "analysis/chains.h"
 #include "cli/cli_app.h"
+#include "model/finite_results.h"
 #include "forces/force_import.h"
 #include "plots/gui_session.h"
 #include "plots/report.h"
 #include "surface/capacity_check.h"
 #include "surface/pmm_surface.h"
-#include "text/parse.h"
 
 namespace zelqor {
 
@@ -29,7 +29,7 @@ struct ReportOptions {
 
 void run_report(CliContext& ctx, const ReportOptions& o) {
     SectionModel& m = ctx.model;
-    const double level = o.level ? parse_real(*o.level, "--level") : ctx.inputs.real("Edit30");
+    const double level = read_level(ctx, o.level);
     GuiSession session;
     Progress progress;
     std::optional<CapacityCheck> check;
@@ -46,6 +46,7 @@ void run_report(CliContext& ctx, const ReportOptions& o) {
     }
     run_pm_chain(m, ctx.inputs, progress);
     run_mm_chain(m, ctx.inputs, level, progress);
+    require_finite_results(m);
     write_analysis_report(o.out, m, ctx.inputs, check ? &*check : nullptr);
     ctx.out << o.out << "\n";
 }

@@ -1,10 +1,12 @@
 #include "forces/force_reader.h"
 
 #include <climits>
+#include <cmath>
 
 #include "text/format.h"
 #include "text/input_error.h"
 #include "text/parse.h"
+#include "text/quote.h"
 
 namespace zelqor {
 
@@ -68,8 +70,13 @@ std::string shown(std::string_view text) {
     if (field.empty()) {
         throw InputError(where + which + "是空的：这一列应为数字，请检查列号设置或文件内容。");
     }
-    throw InputError(where + which + "的内容“" + shown(field) +
-                     "”不是数值：这一列应为数字，例如 -1500、12.5 或 1.2e3，请检查列号设置或文件内容。");
+    throw InputError(where + which + "的内容" + quote_text(shown(field)) +
+                     "不是数值：这一列应为数字，例如 -1500、12.5 或 1.2e3，请检查列号设置或文件内容。");
+}
+
+[[noreturn]] void refuse_value(int line_no, int column, int k, std::string_view field) {
+    throw InputError("内力文件第 " + format_int(line_no) + " 行第 " + format_int(column) + " 列（" + kColumnNames[k] +
+                     "）的数值" + quote_text(shown(field)) + "超出允许范围：内力的绝对值应不超过 1e15。");
 }
 
 void check_columns(const ForceColumns& c) {
@@ -121,49 +128,60 @@ ForceTable read_force_table(std::string bytes, const std::optional<ForceColumns>
     decoded.text.shrink_to_fit();  // the text stays for the import table: keep no spare room
     auto text = std::make_shared<const std::string>(std::move(decoded.text));
     const std::string_view all(*text);
-    std::vector<LineSpan> lines = split_lines(all);
-    const auto line_text = [&](size_t i) { return all.substr(lines[i].begin, lines[i].end - lines[i].begin); };
+    const auto line_text = [&](const LineSpan& s) { return all.substr(s.begin, s.end - s.begin); };
 
-    size_t header = 0;
-    if (!lines.empty() && is_title_line(line_text(0))) header = 1;
+    // Lines are taken one at a time, and the file is refused at its first bad line: memory
+    // grows with the lines read, never with the lines a refused file still holds.
+    std::vector<LineSpan> lines;
+    size_t pos = 0;
+    LineSpan line;
+    const auto take_line = [&] {
+        if (!next_line(all, pos, line)) return false;
+        if (lines.size() >= static_cast<size_t>(INT_MAX - 1)) throw InputError("内力文件的行数太多，无法读取。");
+        lines.push_back(line);
+        return true;
+    };
+
     CsvFields fields;
+    bool have_line = take_line();
+    size_t header = 0;
+    if (have_line && is_title_line(line_text(line))) {
+        header = 1;
+        have_line = take_line();
+    }
     ForceColumns c{};
     if (columns) {
         c = *columns;
     } else {
-        if (header >= lines.size()) throw InputError("内力文件没有表头行，无法按列名选择列：请改用列号导入。");
-        GETSTR(line_text(header), fields);
+        if (!have_line) throw InputError("内力文件没有表头行，无法按列名选择列：请改用列号导入。");
+        GETSTR(line_text(line), fields);
         c = pick_columns_by_name(fields);
     }
-    size_t first = header + 1;
-    if (first < lines.size()) {
-        GETSTR(line_text(first), fields);
-        if (is_units_row(fields, c)) ++first;
+    have_line = have_line && take_line();  // the first line under the header
+    if (have_line) {
+        GETSTR(line_text(line), fields);
+        if (is_units_row(fields, c)) have_line = take_line();
     }
-    const size_t count = first < lines.size() ? lines.size() - first : 0;
-    if (count > static_cast<size_t>(INT_MAX - 1)) throw InputError("内力文件的行数太多，无法读取。");
 
     ForceTable table;
-    table.FORCE.resize(count + 1);
-    for (size_t i = first; i < lines.size(); ++i) {
-        const std::string_view line = line_text(i);
-        const int field_count = GETSTR(line, fields);
+    for (; have_line; have_line = take_line()) {
+        const int field_count = GETSTR(line_text(line), fields);
         double values[3];
         for (int k = 0; k < 3; ++k) {
             const int column = column_of(c, k);
             const std::string_view field = fields[static_cast<size_t>(column)];
             if (!try_parse_real(field, values[k])) {
-                refuse_field(static_cast<int>(i + 1), column, k, field_count, line, field);
+                refuse_field(static_cast<int>(lines.size()), column, k, field_count, line_text(line), field);
             }
+            if (std::fabs(values[k]) > kMaxForceValue) refuse_value(static_cast<int>(lines.size()), column, k, field);
         }
-        TFORCE& f = table.FORCE[i - first + 1];
-        f.P = 0.0 - values[0];  // compression positive; a zero stays +0
-        f.MX = values[1];
-        f.MY = values[2];
+        table.FORCE.push_back({0.0 - values[0], values[1], values[2]});  // compression positive; a zero stays +0
     }
-    table.NLOAD = static_cast<int>(count);
+    table.FORCE.shrink_to_fit();
+    table.NLOAD = static_cast<int>(table.FORCE.size()) - 1;
     table.columns = c;
     table.encoding = decoded.encoding;
+    lines.shrink_to_fit();
     table.display = ForceDisplay(std::move(text), std::move(lines), static_cast<int>(header));
     return table;
 }

@@ -11,6 +11,10 @@
 
 namespace zelqor {
 
+// The largest magnitude of a force or moment a force file may hold: far beyond any column, and
+// small enough that no factor within its range makes it infinite.
+constexpr double kMaxForceValue = 1e15;
+
 // Column numbers (1..40) of P, MX and MY in a force file.
 struct ForceColumns {
     int P = 0;
@@ -60,8 +64,9 @@ ForceColumns pick_columns_by_name(const CsvFields& header);
 // A line right under the header whose P, MX and MY fields all hold unit words ("kN", "kN-m")
 // is the units row. Every later line is one combination: P is stored negated (ETABS writes
 // compression negative), MX and MY as read. `columns` gives the column numbers (1..40), or
-// none to pick them from the header by name. A field that is not a number throws InputError
-// naming the line, the column and the text.
+// none to pick them from the header by name. A field that is not a number, or a number beyond
+// kMaxForceValue, throws InputError naming the line, the column and the text; the file is read
+// line by line and refused at its first bad line.
 ForceTable read_force_table(std::string bytes, const std::optional<ForceColumns>& columns);
 
 }  // namespace zelqor

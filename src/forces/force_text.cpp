@@ -229,18 +229,22 @@ DecodedText decode_force_text(std::string bytes) {
     return {decode_gb18030(view), TextEncoding::Gb18030};
 }
 
-std::vector<LineSpan> split_lines(std::string_view text) {
-    std::vector<LineSpan> lines;
+bool next_line(std::string_view text, std::size_t& pos, LineSpan& line) {
     const char* const data = text.data();
     const size_t size = text.size();
-    size_t begin = 0;
-    while (begin < size) {
-        size_t end = begin;
-        while (end < size && data[end] != '\n' && data[end] != '\r') ++end;
-        lines.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end)});
-        if (end == size) break;
-        begin = end + ((data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ? 2 : 1);
-    }
+    if (pos >= size) return false;
+    size_t end = pos;
+    while (end < size && data[end] != '\n' && data[end] != '\r') ++end;
+    line = {static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(end)};
+    pos = end == size ? size : end + ((data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ? 2 : 1);
+    return true;
+}
+
+std::vector<LineSpan> split_lines(std::string_view text) {
+    std::vector<LineSpan> lines;
+    size_t pos = 0;
+    LineSpan line;
+    while (next_line(text, pos, line)) lines.push_back(line);
     return lines;
 }
 

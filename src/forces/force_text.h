@@ -37,4 +37,8 @@ constexpr std::size_t kMaxTextBytes = 0xFFFFFFFFu;
 // than kMaxTextBytes.
 std::vector<LineSpan> split_lines(std::string_view text);
 
+// The line starting at `pos` (a line start of `text`, or its end): stores it in `line`, moves
+// `pos` past its line break and returns true; false at the end of the text.
+bool next_line(std::string_view text, std::size_t& pos, LineSpan& line);
+
 }  // namespace zelqor

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "text/format.h"
 #include "text/input_error.h"
 
 namespace zelqor {
@@ -28,6 +29,11 @@ ConcreteGroup read_concrete_group(const FormInputs& in, int ty) {
     g.E0 = in.real(c.e0);
     g.FCU = in.real(c.fcu);
     g.ECU = in.real(c.ecu);
+    if (g.E0 > g.ECU) {
+        throw InputError("“" + field_label(c.e0, 1) + "”为 " + format_exact(g.E0) + "，超出允许范围：" +
+                         "不能大于“" + field_label(c.ecu, 1) + "”（" + format_exact(g.ECU) +
+                         "），峰值应变应在极限应变之前。");
+    }
     return g;
 }
 
@@ -39,10 +45,7 @@ SteelGroup read_steel_group(const FormInputs& in, int ty) {
     SteelGroup g;
     g.STEELTYPE = in.law_code(law);
     g.FY = in.real(fy);
-    g.ES = in.real(es);
-    if (g.ES == 0) {
-        throw InputError("“" + field_label(es, 1) + "”为 0，超出允许范围：弹性模量不能为 0（屈服应变 fy/Es 无法计算）。");
-    }
+    g.ES = in.real(es);  // its range (field_range) excludes 0: the yield strain is fy/Es
     return g;
 }
 

@@ -25,7 +25,8 @@ SteelGroup read_steel_group(const FormInputs& in, int ty);
 
 // Copies the material parameters into fibers 1..nfib by their type: concrete fibers get
 // CONCTYPE, FC, E0, FCU, ECU; steel fibers STEELTYPE, FY, ES. Only the groups some fiber uses
-// are read, all before any fiber changes; a refused text or an Es of 0 leaves `fib` as it was.
+// are read, all before any fiber changes; a refused text, a value outside its range or an e0
+// beyond its group's ecu leaves `fib` as it was.
 void GEN_FIBER_MATPRO(const FormInputs& in, std::vector<TFIB>& fib, int nfib);
 
 }  // namespace zelqor

@@ -1,6 +1,7 @@
 #include "materials/section_build.h"
 
 #include "materials/matpro.h"
+#include "model/finite_results.h"
 #include "model/input.h"
 #include "model/mesh.h"
 
@@ -11,6 +12,7 @@ void build_section(SectionModel& m, const FormInputs& in) {
     INPUT(in, vars);
     std::vector<TFIB> fib = mesh_fibers(vars);
     const int nfib = static_cast<int>(fib.size()) - 1;
+    require_finite_fibers(fib, nfib);
     GEN_FIBER_MATPRO(in, fib, nfib);
     static_cast<SectionVars&>(m) = vars;
     m.FIB = std::move(fib);

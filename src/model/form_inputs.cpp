@@ -1,7 +1,9 @@
 #include "model/form_inputs.h"
 
+#include "model/field_ranges.h"
 #include "text/input_error.h"
 #include "text/parse.h"
+#include "text/quote.h"
 
 namespace zelqor {
 
@@ -140,7 +142,7 @@ FormInputs FormInputs::defaults() {
 namespace {
 
 [[noreturn]] void refuse_unknown_control(const std::string& control) {
-    throw InputError("没有名为“" + control + "”的输入控件：应为窗口上输入控件的名称（区分大小写），例如 Edit1、ComboBox1。");
+    throw InputError("没有名为" + quote_text(control) + "的输入控件：应为窗口上输入控件的名称（区分大小写），例如 Edit1、ComboBox1。");
 }
 
 }  // namespace
@@ -175,23 +177,32 @@ int FormInputs::section_type() const {
 // The label is looked up only for a refused text.
 double FormInputs::real(const std::string& control) const {
     double value = 0.0;
-    if (try_parse_real(text(control), value)) return value;
-    return parse_real(text(control), field_label(control, label_type()));
+    if (!try_parse_real(text(control), value)) value = parse_real(text(control), field_label(control, label_type()));
+    check_range(control, value);
+    return value;
 }
 
 int FormInputs::integer(const std::string& control) const {
     int value = 0;
-    if (try_parse_int(text(control), value)) return value;
-    return parse_int(text(control), field_label(control, label_type()));
+    if (!try_parse_int(text(control), value)) value = parse_int(text(control), field_label(control, label_type()));
+    check_range(control, value);
+    return value;
+}
+
+void FormInputs::check_range(const std::string& control, double value) const {
+    const FieldRange* range = field_range(control);
+    if (range == nullptr || in_range(value, *range)) return;
+    throw InputError("“" + field_label(control, label_type()) + "”为 " + std::string(trim_blanks(text(control))) +
+                     "，超出允许范围：" + range->allowed + "。");
 }
 
 int FormInputs::law_code(const std::string& control) const {
-    // Each law selector holds one item: index 0 selects it, -1 is a selector with nothing
-    // selected (law code 0, which evaluates to no stress change). Any other index names no item.
+    // Each law selector holds one item, the law of code 1. Any other index (-1 is a selector
+    // with nothing selected) names no law: it would leave every stress at zero.
     const int index = integer(control);
-    if (index < -1 || index > 0) {
-        throw InputError("“" + field_label(control, label_type()) + "”的选择“" + text(control) +
-                         "”无效：只能是 0（唯一的本构类型）或 -1（未选择）。");
+    if (index != 0) {
+        throw InputError("“" + field_label(control, label_type()) + "”为 " + std::string(trim_blanks(text(control))) +
+                         "，超出允许范围：只能是 0（列表中唯一的本构类型）。");
     }
     return index + 1;
 }

@@ -44,14 +44,16 @@ public:
     int section_type() const;
 
     // Conversions of a control's text, with the control's label (for the current section
-    // type) in the message of a refused text.
+    // type) in the message of a refused text. A number outside the control's range
+    // (field_range) is refused the same way.
     double real(const std::string& control) const;
     int integer(const std::string& control) const;
-    // A selector's law code: item index + 1.
+    // A selector's law code: item index + 1; only the list's one item (index 0) is accepted.
     int law_code(const std::string& control) const;
 
 private:
     int label_type() const;
+    void check_range(const std::string& control, double value) const;
     std::map<std::string, std::string> texts_;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/form_inputs.h"
+#include "model/geometry_check.h"
 #include "model/mesh_blocks.h"
 #include "text/format.h"
 #include "text/input_error.h"
@@ -37,13 +38,15 @@ std::string label(const char* control, int type) { return "“" + field_label(co
 }
 
 // A count lies between its least value and kMaxFibers: no mesh needs more of anything, and the
-// bound keeps every loop and every product of two counts far from integer overflow.
-void require_count(int value, int least, const char* control, int type) {
+// bound keeps every loop and every product of two counts far from integer overflow. `why`
+// says, for a least value above 0, what fewer would lose.
+void require_count(int value, int least, const char* control, int type, const std::string& why = "") {
     if (value < least || value > kMaxFibers) {
         refuse(control, type, format_int(value),
-               "应为 " + format_int(least) + " 到 " + format_int(kMaxFibers) + " 之间的整数");
+               "应为 " + format_int(least) + " 到 " + format_int(kMaxFibers) + " 之间的整数" + why);
     }
 }
+
 
 void require_not_negative(double value, const char* control, int type) {
     if (!(value >= 0)) refuse(control, type, format_exact(value), "不能为负数");
@@ -209,11 +212,16 @@ void check_mesh_limits(const SectionVars& v) {
     require_positive(v.SEC_B, "Edit1", t);
     if (!is_circular(t)) require_positive(v.SEC_H, "Edit2", t);
 
-    // A circle may have no sectors or rings (no concrete); a rectangle needs its two cover
-    // cells in each direction.
-    const int least_div = is_circular(t) ? 0 : 2;
-    require_count(v.NDIV_X, least_div, "Edit12", t);
-    require_count(v.NDIV_Y, least_div, "Edit13", t);
+    // Fewer cells would lose material or its lever arm: a rectangle needs three core cells
+    // inside its two cover cells in each direction, a circle three sectors and one ring.
+    if (is_circular(t)) {
+        require_count(v.NDIV_X, 3, "Edit12", t, "（少于 3 个扇区时圆截面的抗弯无法表示）");
+        require_count(v.NDIV_Y, 1, "Edit13", t, "（至少 1 环，否则核心区没有混凝土）");
+    } else {
+        const std::string why = "（两侧各 1 格为保护层或钢板，核心区至少还要 3 格）";
+        require_count(v.NDIV_X, 5, "Edit12", t, why);
+        require_count(v.NDIV_Y, 5, "Edit13", t, why);
+    }
 
     if (has_ring_or_face_bars(t)) {
         require_not_negative(v.COVER_AS, "Edit3", t);
@@ -241,9 +249,13 @@ void check_mesh_limits(const SectionVars& v) {
         require_core(v.SEC_B, v.TW_Y, "Edit1", "Edit3", t);
         require_core(v.SEC_H, v.TW_X, "Edit2", "Edit41", t);
     }
-    if (has_steel_mesh_counts(t)) {
-        require_count(v.NDIV_FL, 0, "Edit50", t);
-        require_count(v.NDIV_WEB, 0, "Edit51", t);
+    if (t == 8) {
+        require_count(v.NDIV_FL, 3, "Edit50", t, "（少于 3 个扇区时钢管的抗弯无法表示）");
+        require_count(v.NDIV_WEB, 1, "Edit51", t, "（至少 1 环，否则钢管内没有混凝土）");
+    } else if (has_steel_mesh_counts(t)) {
+        const std::string why = "（少于 2 格时翼缘或腹板绕自身中心的抗弯无法表示）";
+        require_count(v.NDIV_FL, 2, "Edit50", t, why);
+        require_count(v.NDIV_WEB, 2, "Edit51", t, why);
     }
     if (t == 3 || t == 4 || t == 7) {
         require_shape("Edit42", v.HS_Y, "Edit43", v.BS_Y, "Edit44", v.TF_Y, "Edit45", v.TW_Y, t);
@@ -252,16 +264,10 @@ void check_mesh_limits(const SectionVars& v) {
         require_shape("Edit46", v.HS_X, "Edit47", v.BS_X, "Edit48", v.TF_X, "Edit49", v.TW_X, t);
     }
     if (t == 8) {
-        // The tube may be solid (inner diameter 0); its wall may not be thicker than its radius.
         require_not_negative(v.HS_Y, "Edit42", t);
         require_not_negative(v.TF_Y, "Edit44", t);
-        const double Din = v.HS_Y - 2 * v.TF_Y;
-        if (!(Din >= 0)) {
-            throw InputError(label("Edit44", t) + "为 " + format_exact(v.TF_Y) + "，超出允许范围：" +
-                             "钢管壁厚不能大于钢管外径" + label("Edit42", t) + "的一半（当前外径为 " +
-                             format_exact(v.HS_Y) + "）。");
-        }
     }
+    check_geometry(v);
 
     const long double count = count_in<long double>(v);
     if (count > kMaxFibers) {
@@ -274,6 +280,10 @@ void check_mesh_limits(const SectionVars& v) {
 
 std::vector<TFIB> mesh_fibers(const SectionVars& v) {
     check_mesh_limits(v);
+    return generate_fibers(v);
+}
+
+std::vector<TFIB> generate_fibers(const SectionVars& v) {
     switch (v.SEC_TYPE) {
         case 1: return FORM_FIBER_RECT(v);
         case 2: return FORM_FIBER_CIRCLE(v);

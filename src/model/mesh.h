@@ -23,13 +23,18 @@ std::vector<TFIB> FORM_FIBER_SIC_RECT(const SectionVars& v);
 // The fiber count of the section type's mesh, in 64 bits so that no count overflows.
 long long fiber_count(const SectionVars& v);
 
-// Refuses, with a message naming the field, input the mesh of SEC_TYPE cannot be built from:
-// counts below their limits, negative bar counts or diameters, a zero or negative section
-// size, a cover or wall that leaves no core, a mesh above kMaxFibers fibers.
+// Refuses, with a message naming the field, input the mesh of SEC_TYPE cannot represent:
+// counts too small to hold the section's material and lever arms (three core cells inside the
+// cover cells of a rectangle, three sectors and one ring of a circle, two cells across a steel
+// flange or web), negative bar counts or sizes, a zero or negative section size, a cover or wall
+// that leaves no core, impossible geometry (check_geometry), a mesh above kMaxFibers fibers.
 void check_mesh_limits(const SectionVars& v);
 
 // check_mesh_limits, then the generator of SEC_TYPE.
 std::vector<TFIB> mesh_fibers(const SectionVars& v);
+
+// The generator of SEC_TYPE (1..8) alone, without the checks.
+std::vector<TFIB> generate_fibers(const SectionVars& v);
 
 // Rebuilds the model's fiber table from its section variables; on refused input the model
 // is left as it was.

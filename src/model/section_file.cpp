@@ -6,6 +6,7 @@
 #include "text/file_io.h"
 #include "text/input_error.h"
 #include "text/parse.h"
+#include "text/quote.h"
 
 namespace zelqor {
 
@@ -54,6 +55,21 @@ bool parse_colour(const std::string& text, Colour& c) {
     throw InputError("截面文件“" + name + "”已损坏，无法打开：" + what + "。");
 }
 
+// The text of a top-level number member as the file writes it (a version too large for any
+// number type keeps its digits), or the parsed value's text when it cannot be found.
+std::string number_as_written(const std::string& text, const std::string& key, const nlohmann::json& value) {
+    const std::size_t at = text.find("\"" + key + "\"");
+    if (at != std::string::npos) {
+        std::size_t i = text.find_first_not_of(" \t\r\n", at + key.size() + 2);
+        if (i != std::string::npos && text[i] == ':') {
+            i = text.find_first_not_of(" \t\r\n", i + 1);
+            const std::size_t end = text.find_first_not_of("+-0123456789.eE", i);
+            if (i != std::string::npos && end != i) return text.substr(i, end - i);
+        }
+    }
+    return value.dump();
+}
+
 }  // namespace
 
 std::string section_file_text(const SectionFile& file) {
@@ -81,28 +97,30 @@ SectionFile parse_section_file(const std::string& text, const std::string& name)
     if (j.is_discarded() || !j.is_object() || !j.contains("format") || j["format"] != kFormat) {
         throw InputError("“" + name + "”不是 Zelqor 截面文件：截面文件是扩展名为 .zsec 的 JSON 文本，由“保存截面”写出。");
     }
-    if (!j.contains("version") || !j["version"].is_number_integer()) damaged(name, "缺少格式版本号");
-    const long long version = j["version"].get<long long>();
-    if (version > kSectionFileVersion) {
-        throw InputError("截面文件“" + name + "”的格式版本为 " + std::to_string(version) +
-                         "，比本程序能读取的版本 " + std::to_string(kSectionFileVersion) +
-                         " 新：请用较新版本的 Zelqor 打开。");
+    if (!j.contains("version") || !j["version"].is_number()) damaged(name, "缺少格式版本号");
+    const nlohmann::json& version = j["version"];
+    const std::string version_text = number_as_written(text, "version", version);
+    if (version.get<double>() > kSectionFileVersion) {
+        throw InputError("截面文件“" + name + "”的格式版本为 " + version_text + "，比本程序能读取的版本 " +
+                         std::to_string(kSectionFileVersion) + " 新：请用较新版本的 Zelqor 打开。");
     }
-    if (version < 1) damaged(name, "格式版本号 " + std::to_string(version) + " 无效");
+    if (!version.is_number_integer() || version.get<long long>() < 1) {
+        damaged(name, "格式版本号 " + version_text + " 无效");
+    }
     if (!j.contains("controls") || !j["controls"].is_object()) damaged(name, "缺少“controls”部分");
     if (!j.contains("colours") || !j["colours"].is_object()) damaged(name, "缺少“colours”部分");
 
     SectionFile file;
     for (auto& [control, value] : j["controls"].items()) {
-        if (!file.inputs.has(control)) damaged(name, "含有未知的控件“" + control + "”");
-        if (!value.is_string()) damaged(name, "控件“" + control + "”的内容不是文本");
+        if (!file.inputs.has(control)) damaged(name, "含有未知的控件" + quote_text(control));
+        if (!value.is_string()) damaged(name, "控件" + quote_text(control) + "的内容不是文本");
         file.inputs.set(control, value.get<std::string>());
     }
     int index = -1;
     const std::string& type_text = file.inputs.text("ComboBox1");
     if (!try_parse_int(type_text, index) || index < 0 || index > 7) {
-        throw InputError("截面文件“" + name + "”中的截面类型“" + type_text +
-                         "”未知：本程序只认识 8 种截面类型（序号 0 到 7）。");
+        throw InputError("截面文件“" + name + "”中的截面类型" + quote_text(type_text) +
+                         "未知：本程序只认识 8 种截面类型（序号 0 到 7）。");
     }
     for (const ColourSlot& slot : kColours) {
         const auto it = j["colours"].find(slot.key);

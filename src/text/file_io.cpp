@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <random>
 
 #include "text/input_error.h"
+#include "text/quote.h"
 
 namespace zelqor {
 
@@ -46,26 +48,74 @@ std::string read_whole_file(const std::string& path, std::size_t max_bytes) {
     return bytes;
 }
 
+namespace {
+
+// The longest file name the system allows in one folder (NAME_MAX on Linux).
+constexpr std::size_t kMaxNameBytes = 255;
+// ".tmp" and six digits.
+constexpr std::size_t kTempSuffixBytes = 10;
+
+// The start of the temporary files of `path`: its folder and its name, the name shortened (at
+// a character boundary) when the suffix would make it longer than the system allows.
+std::string temp_stem(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::size_t name_start = slash == std::string::npos ? 0 : slash + 1;
+    std::size_t name_end = path.size();
+    while (name_end - name_start + kTempSuffixBytes > kMaxNameBytes) {
+        --name_end;
+        while (name_end > name_start && (static_cast<unsigned char>(path[name_end]) & 0xC0) == 0x80) --name_end;
+    }
+    return path.substr(0, name_end) + ".tmp";
+}
+
+// Whether `name` (a file name without folder) is `stem_name` followed by one to six digits:
+// a temporary file of the same target that a killed write left behind.
+bool is_temp_of(const std::string& name, const std::string& stem_name) {
+    if (name.size() <= stem_name.size() || name.size() > stem_name.size() + 6) return false;
+    if (name.compare(0, stem_name.size(), stem_name) != 0) return false;
+    for (std::size_t i = stem_name.size(); i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9') return false;
+    }
+    return true;
+}
+
+// Removes the temporary files of the same target left by earlier writes that never finished.
+void remove_stale_temps(const std::string& stem) {
+    const std::size_t slash = stem.rfind('/');
+    const std::filesystem::path folder = slash == std::string::npos ? "." : stem.substr(0, slash + 1);
+    const std::string stem_name = slash == std::string::npos ? stem : stem.substr(slash + 1);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (is_temp_of(entry.path().filename().string(), stem_name)) std::filesystem::remove(entry.path(), ec);
+    }
+}
+
+}  // namespace
+
 void write_file_atomically(const std::string& path, const std::string& bytes) {
+    const std::string stem = temp_stem(path);
+    remove_stale_temps(stem);
     std::random_device rd;
-    const std::string temp = path + ".tmp" + std::to_string(rd() % 1000000);
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%06u", static_cast<unsigned>(rd() % 1000000));
+    const std::string temp = stem + digits;
     errno = 0;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) throw InputError("无法写入文件“" + path + "”：" + reason() + "。");
+        if (!out) throw InputError("无法写入文件" + quote_text(path) + "：" + reason() + "。");
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.flush();
         if (!out) {
             const std::string why = reason();
             out.close();
             std::remove(temp.c_str());
-            throw InputError("无法写入文件“" + path + "”：" + why + "。");
+            throw InputError("无法写入文件" + quote_text(path) + "：" + why + "。");
         }
     }
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
         const std::string why = reason();
         std::remove(temp.c_str());
-        throw InputError("无法写入文件“" + path + "”：" + why + "。");
+        throw InputError("无法写入文件" + quote_text(path) + "：" + why + "。");
     }
 }
 

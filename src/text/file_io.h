@@ -9,7 +9,10 @@ namespace zelqor {
 std::string read_whole_file(const std::string& path, std::size_t max_bytes);
 
 // Writes `bytes` to `path` through a temporary file in the same folder and a rename, so a
-// failed write never destroys the file that was there. Throws InputError naming the file.
+// failed write never destroys the file that was there. The temporary file is named after the
+// target with ".tmp" and six digits (the name shortened when the system would find it too long);
+// temporaries of the same target left by a write that was killed are removed first. Throws
+// InputError naming the file.
 void write_file_atomically(const std::string& path, const std::string& bytes);
 
 }  // namespace zelqor

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "text/input_error.h"
+#include "text/quote.h"
 
 namespace zelqor {
 
@@ -72,8 +73,6 @@ bool is_below_one(std::string_view s) {
     return magnitude + exponent < 0;
 }
 
-std::string quoted(std::string_view text) { return "“" + std::string(text) + "”"; }
-
 }  // namespace
 
 bool try_parse_int(std::string_view text, int& value) {
@@ -113,17 +112,17 @@ int parse_int(std::string_view text, const std::string& label) {
     if (try_parse_int(text, value)) return value;
     double as_real = 0.0;
     if (try_parse_real(text, as_real)) {
-        throw InputError("“" + label + "”的输入" + quoted(text) +
+        throw InputError("“" + label + "”的输入" + quote_text(text) +
                          "不是整数或超出范围：这里只能填写整数，例如 12。");
     }
-    throw InputError("“" + label + "”的输入" + quoted(text) +
+    throw InputError("“" + label + "”的输入" + quote_text(text) +
                      "不是有效的整数：这里只能填写整数，例如 12。");
 }
 
 double parse_real(std::string_view text, const std::string& label) {
     double value = 0.0;
     if (try_parse_real(text, value)) return value;
-    throw InputError("“" + label + "”的输入" + quoted(text) +
+    throw InputError("“" + label + "”的输入" + quote_text(text) +
                      "不是有效的数值：请填写数字，可带正负号、小数点和指数，例如 2200、-0.0035 或 1.2e3。");
 }
 

@@ -101,6 +101,11 @@ TEST(ReadForceTable, ABadFieldNamesTheLineTheColumnAndTheText) {
         {"S,C,D,0,1,0,0", {"第 3 行", "只有 7 列", "第 10 列（弯矩MX）"}},
         {"", {"第 3 行", "空行"}},
         {"S,C,D,0,1,0,0,0,1,1e999", {"第 3 行", "第 10 列（弯矩MX）", "“1e999”"}},
+        // Finite numbers beyond any force, which a factor could make infinite.
+        {"S,C,D,0,1e16,0,0,0,1,2", {"第 3 行", "第 5 列（轴力P）", "“1e16”", "1e15"}},
+        {"S,C,D,0,1,0,0,0,-1e308,2", {"第 3 行", "第 9 列（弯矩MY）", "“-1e308”", "1e15"}},
+        // A NUL byte inside a field is shown, not a cut in the message.
+        {std::string("S,C,D,0,1") + '\0' + "x,0,0,0,1,2", {"第 3 行", "“1\\x00x”", "不是数值"}},
     };
     const std::string head = std::string(kOldHeader) + "S,C,D,0,-1,0,0,0,1,2\r\n";
     for (const Case& c : cases) {
@@ -109,6 +114,30 @@ TEST(ReadForceTable, ABadFieldNamesTheLineTheColumnAndTheText) {
             EXPECT_NE(message.find(part), std::string::npos) << message << " lacks " << part;
         }
     }
+}
+
+// ETABS writes names holding commas in double quotes: they are one field, and the columns after
+// them keep their numbers.
+TEST(ReadForceTable, QuotedNamesHoldingCommasDoNotShiftTheColumns) {
+    const ForceTable t = read(std::string(kOldHeader) +
+                              "\"Roof, level 1\",C1,\"1.2D+1.4L, \"\"max\"\"\",0,-1000,1,2,3,-40,60\r\n"
+                              "Roof,C1,D,0,-2000,1,2,3,-41,61\r\n");
+    ASSERT_EQ(t.NLOAD, 2);
+    EXPECT_EQ(t.FORCE[1].P, 1000.0);
+    EXPECT_EQ(t.FORCE[1].MX, 60.0);
+    EXPECT_EQ(t.FORCE[1].MY, -40.0);
+    EXPECT_EQ(t.FORCE[2].P, 2000.0);
+    EXPECT_EQ(t.display.row(1)[0], "Roof, level 1");
+    EXPECT_EQ(t.display.row(1)[2], "1.2D+1.4L, \"max\"");
+}
+
+// A refused file is refused at its first bad line, whatever follows it: a file of blank lines
+// names line 2, and the lines after it are never taken.
+TEST(ReadForceTable, StopsAtTheFirstBadLine) {
+    const std::string blank_lines = "Story,P\n" + std::string(1 << 20, '\n');
+    EXPECT_NE(refusal(blank_lines).find("第 2 行是空行"), std::string::npos);
+    const std::string message = refusal(std::string(kOldHeader) + "S,C,D,0,x,0,0,0,1,2\nS,C,D,0,y,0,0,0,1,2\n");
+    EXPECT_NE(message.find("“x”"), std::string::npos) << message;
 }
 
 TEST(ReadForceTable, QuotesALongBadTextShortened) {

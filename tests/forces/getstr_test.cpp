@@ -25,7 +25,7 @@ struct SplitCase {
     std::vector<std::string> first;  // fields 1, 2, ... (the rest must be empty)
 };
 
-TEST(Getstr, SplitsAtEveryCommaAndTrimsBlanks) {
+TEST(Getstr, SplitsAtCommasOutsideQuotesAndTrimsBlanks) {
     const SplitCase cases[] = {
         {"Story,Column", 2, {"Story", "Column"}},
         {"  -1500 ,\t12.5\t, x y ", 3, {"-1500", "12.5", "x y"}},
@@ -33,7 +33,15 @@ TEST(Getstr, SplitsAtEveryCommaAndTrimsBlanks) {
         {"a,b,", 3, {"a", "b", ""}},
         {"a,,b", 3, {"a", "", "b"}},
         {"", 1, {""}},
-        {"\"ab,cd\",e", 3, {"\"ab", "cd\"", "e"}},
+        // Quoted fields: commas inside, doubled marks for one mark, blanks around the marks.
+        {"\"ab,cd\",e", 2, {"ab,cd", "e"}},
+        {"Story,\"Roof, level 1\",-1000", 3, {"Story", "Roof, level 1", "-1000"}},
+        {"\"say \"\"hi\"\", then\",x", 2, {"say \"hi\", then", "x"}},
+        {" \"a\" , \"\" ,b", 3, {"a", "", "b"}},
+        {"\"a\"tail,b", 2, {"atail", "b"}},
+        {"x,\"open, never closed", 2, {"x", "open, never closed"}},
+        // A mark inside an unquoted field is an ordinary character.
+        {"ab\"c,d\"", 2, {"ab\"c", "d\""}},
         {"\x01 a\x1f,\x7f", 2, {"a", "\x7f"}},  // codes up to 32 are trimmed, 127 is not
     };
     for (const SplitCase& c : cases) {

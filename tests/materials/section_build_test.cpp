@@ -27,9 +27,9 @@ SectionModel built(int type, Changes changes = {}) {
 
 // Distinct texts in every material box, to see which box feeds which field.
 const Changes kNumberedMaterials = {
-    {"Edit14", "1.1"}, {"Edit15", "1.2"}, {"Edit16", "1.3"}, {"Edit17", "1.4"},
-    {"Edit18", "2.1"}, {"Edit19", "2.2"}, {"Edit20", "2.3"}, {"Edit21", "2.4"},
-    {"Edit22", "3.1"}, {"Edit23", "3.2"}, {"Edit24", "3.3"}, {"Edit25", "3.4"},
+    {"Edit14", "1.1"}, {"Edit15", "0.0012"}, {"Edit16", "0.0013"}, {"Edit17", "1.4"},
+    {"Edit18", "2.1"}, {"Edit19", "0.0022"}, {"Edit20", "0.0023"}, {"Edit21", "2.4"},
+    {"Edit22", "3.1"}, {"Edit23", "0.0032"}, {"Edit24", "0.0033"}, {"Edit25", "3.4"},
     {"Edit26", "4.1"}, {"Edit27", "4.2"}, {"Edit28", "5.1"}, {"Edit29", "5.2"},
 };
 
@@ -39,10 +39,10 @@ TEST(FiberMaterials, EachFiberTypeGetsItsGroupWithTheCrossedFcuEcuBoxes) {
         int ty;
         double fc, e0, ecu, fcu;  // from the boxes in the order 14, 15, 16, 17 of each group
     };
-    const Expected concrete[] = {{FT_EDGE_CONCRETE, 1.1, 1.2, 1.3, 1.4},
-                                 {FT_CORE_CONCRETE1, 2.1, 2.2, 2.3, 2.4},
-                                 {FT_CORE_CONCRETE1_DEDUCT, 2.1, 2.2, 2.3, 2.4},
-                                 {FT_CORE_CONCRETE2, 3.1, 3.2, 3.3, 3.4}};
+    const Expected concrete[] = {{FT_EDGE_CONCRETE, 1.1, 0.0012, 0.0013, 1.4},
+                                 {FT_CORE_CONCRETE1, 2.1, 0.0022, 0.0023, 2.4},
+                                 {FT_CORE_CONCRETE1_DEDUCT, 2.1, 0.0022, 0.0023, 2.4},
+                                 {FT_CORE_CONCRETE2, 3.1, 0.0032, 0.0033, 3.4}};
     int seen = 0;
     for (int i = 1; i <= m.NFIB; ++i) {
         const TFIB& f = m.FIB[i];
@@ -67,16 +67,6 @@ TEST(FiberMaterials, EachFiberTypeGetsItsGroupWithTheCrossedFcuEcuBoxes) {
         }
     }
     EXPECT_EQ(seen, 404);
-}
-
-TEST(FiberMaterials, ASelectorWithNothingSelectedGivesLawCodeZero) {
-    const SectionModel m = built(8, {{"ComboBox3", "-1"}, {"ComboBox6", "-1"}});
-    EXPECT_EQ(m.FIB[1].CONCTYPE, 0);    // core concrete (1)
-    EXPECT_EQ(m.FIB[321].CONCTYPE, 0);  // its deduction fiber
-    EXPECT_EQ(m.FIB[101].CONCTYPE, 1);  // edge concrete
-    EXPECT_EQ(m.FIB[249].CONCTYPE, 1);  // core concrete (2)
-    EXPECT_EQ(m.FIB[393].STEELTYPE, 0);
-    EXPECT_EQ(m.FIB[149].STEELTYPE, 1);
 }
 
 TEST(FiberMaterials, AGroupNoFiberUsesIsNotRead) {
@@ -142,6 +132,8 @@ TEST(BuildSection, RefusedInputNamesTheFieldAndChangesNothing) {
         {1, {{"Edit1", "abc"}}, "截面宽度B"},
         {1, {{"ComboBox1", "8"}}, "截面类型"},
         {1, {{"ComboBox2", "1"}}, "边缘区混凝土本构：本构类型"},
+        {8, {{"ComboBox3", "-1"}}, "核心区混凝土本构(1)：本构类型"},  // nothing selected: no law
+        {8, {{"ComboBox6", "-1"}}, "型钢本构：本构类型"},
         // Material boxes, found through the fibers that read them.
         {1, {{"Edit26", "0"}}, "钢筋本构：弹性模量 Es"},
         {5, {{"Edit28", "0"}}, "型钢本构：弹性模量 Es"},
@@ -169,10 +161,10 @@ TEST(BuildSection, MessagesSayWhatIsAllowed) {
         const char* allowed;
     };
     const Case cases[] = {
-        {{{"Edit12", "1"}}, "2 到 2000000"},
+        {{{"Edit12", "1"}}, "5 到 2000000"},
         {{{"Edit6", "-1"}}, "0 到 2000000"},
         {{{"Edit12", "1500"}, {"Edit13", "1500"}}, "2000000"},
-        {{{"Edit7", "-25"}}, "不能为负数"},
+        {{{"Edit7", "-25"}}, "0 到 100000"},
     };
     for (const Case& c : cases) {
         SectionModel m;

@@ -21,11 +21,14 @@ inline FormInputs panel(int type, std::initializer_list<std::pair<const char*, c
     return in;
 }
 
-// INPUT and FORM_FIBER on a fresh model.
+// INPUT and the type's generator on a fresh model. The generators are tested for every count
+// they are defined for, including meshes the input check refuses as too coarse to represent a
+// section (those refusals are tested with the input check).
 inline SectionModel meshed(int type, std::initializer_list<std::pair<const char*, const char*>> changes = {}) {
     SectionModel m;
     INPUT(panel(type, changes), m);
-    FORM_FIBER(m);
+    m.FIB = generate_fibers(m);
+    m.NFIB = static_cast<int>(m.FIB.size()) - 1;
     return m;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "text/file_io.h"
 #include "text/input_error.h"
@@ -57,6 +58,15 @@ TEST(SectionFile, RefusesForeignDamagedNewerAndUnknownType) {
         {R"({"format":"something-else"})", "不是 Zelqor 截面文件"},
         {R"({"format":"zelqor-section","version":1,"controls":{"Edit1":"9)", "已损坏"},
         {R"({"format":"zelqor-section","version":2,"controls":{},)" + colours + "}", "比本程序能读取的版本 1 新"},
+        // A version too large for any number type is reported as the file writes it.
+        {R"({"format":"zelqor-section","version":18446744073709551616123,"controls":{},)" + colours + "}",
+         "格式版本为 18446744073709551616123，比本程序"},
+        {R"({"format":"zelqor-section","version":18446744073709551615,"controls":{},)" + colours + "}",
+         "格式版本为 18446744073709551615，比本程序"},
+        {R"({"format":"zelqor-section","version":0.5,"controls":{},)" + colours + "}", "格式版本号 0.5 无效"},
+        // A NUL byte in a control's text is shown in the message, which it does not cut short.
+        {R"({"format":"zelqor-section","version":1,"controls":{"ComboBox1":"1\u0000x"},)" + colours + "}",
+         "截面类型“1\\x00x”未知：本程序"},
         {R"({"format":"zelqor-section","version":1,"controls":{"ComboBox1":"8"},)" + colours + "}", "截面类型“8”未知"},
         {R"({"format":"zelqor-section","version":1,"controls":{"Edit999":"1"},)" + colours + "}", "未知的控件“Edit999”"},
         {R"({"format":"zelqor-section","version":1,"controls":{"Edit1":12},)" + colours + "}", "不是文本"},
@@ -89,6 +99,28 @@ TEST(SectionFile, FailedSaveKeepsThePreviousFile) {
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) files += entry.is_regular_file();
     EXPECT_EQ(files, 1);
+    std::filesystem::remove_all(dir);
+}
+
+// A write killed between creating its temporary file and the rename leaves FILE.tmpNNNNNN
+// beside the target: the next write of the same target removes it, and leaves alone the
+// temporaries of other files. A name as long as the system allows is written too.
+TEST(SectionFile, NextWriteRemovesStaleTemporariesOfTheSameTarget) {
+    const auto dir = std::filesystem::temp_directory_path() / "zelqor_section_file_temps";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "col.zsec").string();
+    for (const char* stale : {"col.zsec.tmp123456", "col.zsec.tmp7", "other.zsec.tmp123456", "col.zsec.tmp12x"}) {
+        std::ofstream((dir / stale).string()) << "half a file";
+    }
+    write_section_file(path, sample_file());
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"col.zsec", "other.zsec.tmp123456", "col.zsec.tmp12x"}));
+
+    const std::string longest = (dir / (std::string(250, 'c') + ".zsec")).string();  // 255 bytes
+    write_section_file(longest, sample_file());
+    EXPECT_EQ(read_section_file(longest).inputs.text("Edit1"), "1800");
     std::filesystem::remove_all(dir);
 }
 

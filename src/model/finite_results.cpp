@@ -1,0 +1,51 @@
+#include "model/finite_results.h"
+
+#include <cmath>
+#include <string>
+
+#include "text/input_error.h"
+
+namespace zelqor {
+
+namespace {
+
+bool all_finite(const std::vector<double>& values) {
+    for (double v : values) {
+        if (!std::isfinite(v)) return false;
+    }
+    return true;
+}
+
+[[noreturn]] void refuse(const std::string& result, const std::string& inputs) {
+    throw InputError("计算结果" + result + "中出现了无穷大或非数值，结果没有输出：请检查" + inputs + "。");
+}
+
+const char* const kSectionInputs = "截面尺寸、钢筋、型钢与网格数量的输入";
+const char* const kAnalysisInputs = "截面尺寸、材料本构参数和曲线计算参数（极限应变、迭代步数、外延长系数）的输入";
+
+}  // namespace
+
+void require_finite_fibers(const std::vector<TFIB>& fib, int nfib) {
+    for (int i = 1; i <= nfib; ++i) {
+        const TFIB& f = fib[static_cast<size_t>(i)];
+        bool finite = std::isfinite(f.X) && std::isfinite(f.Y) && std::isfinite(f.A) && std::isfinite(f.DB);
+        for (double p : f.POS) finite = finite && std::isfinite(p);
+        if (!finite) refuse("（第 " + std::to_string(i) + " 根纤维的位置或面积）", kSectionInputs);
+    }
+}
+
+void require_finite_results(const SectionModel& m) {
+    if (!std::isfinite(m.NMAX) || !std::isfinite(m.NMIN)) refuse("（轴压、轴拉承载力）", kAnalysisInputs);
+    if (!all_finite(m.PMX_P) || !all_finite(m.PMX_M) || !all_finite(m.PMY_P) || !all_finite(m.PMY_M)) {
+        refuse("（PM曲线）", kAnalysisInputs);
+    }
+    if (!std::isfinite(m.P_LEVEL) || !all_finite(m.MM_X) || !all_finite(m.MM_Y)) {
+        refuse("（MM曲线，轴力水平）", std::string(kAnalysisInputs) + "及“轴力水平”");
+    }
+    bool surface = all_finite(m.PMM_P);
+    for (const auto& ring : m.PMM_X) surface = surface && all_finite(ring);
+    for (const auto& ring : m.PMM_Y) surface = surface && all_finite(ring);
+    if (!surface) refuse("（PMM曲面）", kAnalysisInputs);
+}
+
+}  // namespace zelqor
