@@ -34,8 +34,8 @@ struct BarGroup {
 void require_bar_inside(const char* diameter_control, double d, double as, int type) {
     if (d > 2 * as) {
         refuse(diameter_control, type, format_exact(d),
-               "钢筋中心距截面边缘为保护层厚度 " + mm(as) + "，直径不能大于其两倍（" + mm(2 * as) +
-                   "），否则钢筋伸出截面");
+               "钢筋中心距截面边缘为" + label("Edit3", type) + " " + mm(as) + "，直径不能大于其两倍（" +
+                   mm(2 * as) + "），否则钢筋伸出截面：请加大保护层厚度或减小直径");
     }
 }
 

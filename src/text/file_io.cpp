@@ -36,6 +36,10 @@ std::string read_whole_file(const std::string& path, std::size_t max_bytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw InputError("无法打开文件“" + path + "”：" + reason() + "。");
     std::string bytes;
+    // Room for the whole file at once: growing by doubling would hold up to twice its size.
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size <= max_bytes) bytes.reserve(static_cast<std::size_t>(size));
     char buffer[1 << 16];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         bytes.append(buffer, static_cast<std::size_t>(in.gcount()));

@@ -54,7 +54,8 @@ TEST(Chains, RefusedSettingsLeaveTheModelAsItWas) {
         std::vector<std::string> message_parts;
     };
     const Case cases[] = {
-        {"Edit33", "-1", true, {"“轴力划分点数”", "-1", "0 到 1000000"}},
+        {"Edit33", "-1", true, {"“轴力划分点数”", "-1", "1 到 1000000"}},
+        {"Edit33", "0", true, {"“轴力划分点数”", "1 到 1000000"}},  // one point is no curve
         {"Edit33", "1000001", true, {"“轴力划分点数”", "1000001"}},
         {"Edit52", "0", true, {"“PM曲线：外迭代步数K”", "0", "1 到 100 之间"}},
         {"Edit52", "2147483647", true, {"“PM曲线：外迭代步数K”", "2147483647", "1 到 100 之间"}},
@@ -85,7 +86,7 @@ TEST(Chains, RefusedSettingsLeaveTheModelAsItWas) {
 }
 
 TEST(Chains, AcceptedLimitsAndPositiveStrain) {
-    EXPECT_EQ(refusal(coarse({{"Edit33", "0"}}), true), "(accepted)");
+    EXPECT_EQ(refusal(coarse({{"Edit33", "1"}}), true), "(accepted)");
     EXPECT_EQ(refusal(coarse({{"Edit53", "1"}, {"Edit52", "1"}}), true), "(accepted)");
     EXPECT_EQ(refusal(coarse({{"Edit62", "3"}}), false), "(accepted)");
     EXPECT_EQ(refusal(coarse({{"Edit60", "0.5"}, {"Edit63", "0.5"}}), true), "(accepted)");
