@@ -1,6 +1,5 @@
 #include "forces/force_import.h"
 
-#include "text/file_io.h"
 #include "text/format.h"
 #include "text/input_error.h"
 
@@ -41,7 +40,7 @@ std::string force_count_caption(int NLOAD) { return "导入内力组合的总数
 void LOAD_ETABS_FORCE(SectionModel& m, const std::string& path, const FormInputs& in, ForceImportView& view,
                       ColumnChoice choice) {
     const ForceSettings s = read_force_settings(in, choice);
-    ForceTable table = read_force_table(read_whole_file(path, kMaxForceFileBytes), s.columns);
+    ForceTable table = read_force_file(path, s.columns);
 
     ForceImportView shown{std::move(table.display), force_count_caption(table.NLOAD),
                           FORCE_STATISTICS(table.FORCE, table.NLOAD)};

@@ -2,15 +2,13 @@
 #include <optional>
 #include <string>
 
+#include "forces/force_file.h"
 #include "forces/force_reader.h"
 #include "forces/force_statistics.h"
 #include "model/form_inputs.h"
 #include "model/section_model.h"
 
 namespace zelqor {
-
-// Largest force file the import reads.
-constexpr std::size_t kMaxForceFileBytes = std::size_t(1) << 30;
 
 // What the import page shows about the last import: the file's lines (StringGrid1), the count
 // caption (Label66) and the governing combinations (StringGrid2).
@@ -37,8 +35,9 @@ ForceSettings read_force_settings(const FormInputs& in, ColumnChoice choice);
 // "导入内力组合的总数量 = %d".
 std::string force_count_caption(int NLOAD);
 
-// Imports the force file at `path`: converts the settings, reads and checks the whole file,
-// then replaces FORCE, NLOAD, COL_P/COL_MX/COL_MY, AMP_P/AMP_MX/AMP_MY and `view` at once.
+// Imports the force file at `path`: converts the settings, reads and checks the file line by
+// line (read_force_file), then replaces FORCE, NLOAD, COL_P/COL_MX/COL_MY, AMP_P/AMP_MX/AMP_MY
+// and `view` at once.
 // Any failure (bad setting, unreadable file, a field that is not a number) throws InputError
 // and leaves the model and `view` as they were.
 void LOAD_ETABS_FORCE(SectionModel& m, const std::string& path, const FormInputs& in, ForceImportView& view,

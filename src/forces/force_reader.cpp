@@ -45,8 +45,11 @@ bool equals_ignoring_case(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The text of a field for a message: at most 40 characters, cut at a character boundary.
-std::string shown(std::string_view text) {
+// The text of a field for a message: at most 40 characters, cut at a character boundary; bytes
+// that are not UTF-8 (a file read before its encoding is known) are taken as GB18030.
+std::string shown(std::string_view raw) {
+    const std::string decoded = is_valid_utf8(raw) ? std::string(raw) : decode_force_text(std::string(raw)).text;
+    const std::string_view text(decoded);
     const size_t kMaxChars = 40;
     size_t chars = 0;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -121,69 +124,70 @@ ForceColumns pick_columns_by_name(const CsvFields& header) {
     return {found[0], found[1], found[2]};
 }
 
+ForceLineReader::ForceLineReader(const std::optional<ForceColumns>& columns) : given_(columns) {
+    if (columns) {
+        check_columns(*columns);
+        columns_ = *columns;
+    }
+}
+
+void ForceLineReader::take(std::string_view line) {
+    if (lines_ >= INT_MAX - 1) throw InputError("内力文件的行数太多，无法读取。");
+    const int line_no = ++lines_;
+    CsvFields fields;
+    if (line_no == 1 && is_title_line(line)) {
+        header_row_ = 1;
+        return;
+    }
+    if (line_no == header_row_ + 1) {
+        if (!given_) {
+            GETSTR(line, fields);
+            columns_ = pick_columns_by_name(fields);
+            picked_ = true;
+        }
+        return;
+    }
+    const int field_count = GETSTR(line, fields);
+    if (line_no == header_row_ + 2 && is_units_row(fields, columns_)) return;
+    double values[3];
+    for (int k = 0; k < 3; ++k) {
+        const int column = column_of(columns_, k);
+        const std::string_view field = fields[static_cast<size_t>(column)];
+        if (!try_parse_real(field, values[k])) refuse_field(line_no, column, k, field_count, line, field);
+        if (std::fabs(values[k]) > kMaxForceValue) refuse_value(line_no, column, k, field);
+    }
+    forces_.push_back({0.0 - values[0], values[1], values[2]});  // compression positive; a zero stays +0
+}
+
+ForceTable ForceLineReader::finish(std::shared_ptr<const std::string> text, std::vector<LineSpan> lines,
+                                   TextEncoding encoding) {
+    if (!given_ && !picked_) throw InputError("内力文件没有表头行，无法按列名选择列：请改用列号导入。");
+    ForceTable table;
+    forces_.shrink_to_fit();
+    table.FORCE = std::move(forces_);
+    table.NLOAD = static_cast<int>(table.FORCE.size()) - 1;
+    table.columns = columns_;
+    table.encoding = encoding;
+    lines.shrink_to_fit();
+    table.display = ForceDisplay(std::move(text), std::move(lines), header_row_);
+    return table;
+}
+
 ForceTable read_force_table(std::string bytes, const std::optional<ForceColumns>& columns) {
-    if (columns) check_columns(*columns);
+    ForceLineReader reader(columns);
     DecodedText decoded = decode_force_text(std::move(bytes));
     if (decoded.text.size() > kMaxTextBytes) throw InputError("内力文件太大，无法读取。");
     decoded.text.shrink_to_fit();  // the text stays for the import table: keep no spare room
     auto text = std::make_shared<const std::string>(std::move(decoded.text));
     const std::string_view all(*text);
-    const auto line_text = [&](const LineSpan& s) { return all.substr(s.begin, s.end - s.begin); };
-
-    // Lines are taken one at a time, and the file is refused at its first bad line: memory
-    // grows with the lines read, never with the lines a refused file still holds.
     std::vector<LineSpan> lines;
     size_t pos = 0;
     LineSpan line;
-    const auto take_line = [&] {
-        if (!next_line(all, pos, line)) return false;
-        if (lines.size() >= static_cast<size_t>(INT_MAX - 1)) throw InputError("内力文件的行数太多，无法读取。");
+    while (next_line(all, pos, line)) {
         lines.push_back(line);
-        return true;
-    };
-
-    CsvFields fields;
-    bool have_line = take_line();
-    size_t header = 0;
-    if (have_line && is_title_line(line_text(line))) {
-        header = 1;
-        have_line = take_line();
+        reader.take(all.substr(line.begin, line.end - line.begin));
     }
-    ForceColumns c{};
-    if (columns) {
-        c = *columns;
-    } else {
-        if (!have_line) throw InputError("内力文件没有表头行，无法按列名选择列：请改用列号导入。");
-        GETSTR(line_text(line), fields);
-        c = pick_columns_by_name(fields);
-    }
-    have_line = have_line && take_line();  // the first line under the header
-    if (have_line) {
-        GETSTR(line_text(line), fields);
-        if (is_units_row(fields, c)) have_line = take_line();
-    }
-
-    ForceTable table;
-    for (; have_line; have_line = take_line()) {
-        const int field_count = GETSTR(line_text(line), fields);
-        double values[3];
-        for (int k = 0; k < 3; ++k) {
-            const int column = column_of(c, k);
-            const std::string_view field = fields[static_cast<size_t>(column)];
-            if (!try_parse_real(field, values[k])) {
-                refuse_field(static_cast<int>(lines.size()), column, k, field_count, line_text(line), field);
-            }
-            if (std::fabs(values[k]) > kMaxForceValue) refuse_value(static_cast<int>(lines.size()), column, k, field);
-        }
-        table.FORCE.push_back({0.0 - values[0], values[1], values[2]});  // compression positive; a zero stays +0
-    }
-    table.FORCE.shrink_to_fit();
-    table.NLOAD = static_cast<int>(table.FORCE.size()) - 1;
-    table.columns = c;
-    table.encoding = decoded.encoding;
-    lines.shrink_to_fit();
-    table.display = ForceDisplay(std::move(text), std::move(lines), static_cast<int>(header));
-    return table;
+    return reader.finish(std::move(text), std::move(lines), decoded.encoding);
 }
 
 }  // namespace zelqor

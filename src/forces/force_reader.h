@@ -69,4 +69,26 @@ ForceColumns pick_columns_by_name(const CsvFields& header);
 // line by line and refused at its first bad line.
 ForceTable read_force_table(std::string bytes, const std::optional<ForceColumns>& columns);
 
+// The rules of read_force_table applied one line at a time, for readers that take the lines as
+// they arrive: each line is checked when it is taken (InputError at the first bad one), and
+// only the combinations read so far are held.
+class ForceLineReader {
+public:
+    // Checks `columns` (1..40) at once; none: picked from the header by name.
+    explicit ForceLineReader(const std::optional<ForceColumns>& columns);
+    // The next line of the file, without its line break; its bytes need only be ASCII where
+    // the numbers, commas and quotation marks are.
+    void take(std::string_view line);
+    // The table of the lines taken; `text` and `lines` are what the import table shows.
+    ForceTable finish(std::shared_ptr<const std::string> text, std::vector<LineSpan> lines, TextEncoding encoding);
+
+private:
+    std::optional<ForceColumns> given_;
+    ForceColumns columns_{};
+    bool picked_ = false;
+    int lines_ = 0;
+    int header_row_ = 0;
+    std::vector<TFORCE> forces_ = std::vector<TFORCE>(1);
+};
+
 }  // namespace zelqor

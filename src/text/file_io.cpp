@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <vector>
 
 #include "text/input_error.h"
 #include "text/quote.h"
@@ -31,24 +32,32 @@ std::string reason() {
 
 }  // namespace
 
-std::string read_whole_file(const std::string& path, std::size_t max_bytes) {
+void read_file_in_pieces(const std::string& path, std::size_t max_bytes,
+                         const std::function<void(std::string_view)>& piece) {
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) throw InputError("无法打开文件“" + path + "”：" + reason() + "。");
+    std::vector<char> buffer(kPieceBytes);
+    std::size_t total = 0;
+    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
+        const auto count = static_cast<std::size_t>(in.gcount());
+        total += count;
+        if (total > max_bytes) {
+            throw InputError("文件“" + path + "”太大：超过 " + std::to_string(max_bytes / (1024 * 1024)) +
+                             " MB，不是本程序能读取的文件。");
+        }
+        piece(std::string_view(buffer.data(), count));
+    }
+    if (in.bad()) throw InputError("读取文件“" + path + "”时出错：" + reason() + "。");
+}
+
+std::string read_whole_file(const std::string& path, std::size_t max_bytes) {
     std::string bytes;
     // Room for the whole file at once: growing by doubling would hold up to twice its size.
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (!ec && size <= max_bytes) bytes.reserve(static_cast<std::size_t>(size));
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > max_bytes) {
-            throw InputError("文件“" + path + "”太大：超过 " + std::to_string(max_bytes / (1024 * 1024)) +
-                             " MB，不是本程序能读取的文件。");
-        }
-    }
-    if (in.bad()) throw InputError("读取文件“" + path + "”时出错：" + reason() + "。");
+    read_file_in_pieces(path, max_bytes, [&bytes](std::string_view piece) { bytes.append(piece); });
     return bytes;
 }
 
