@@ -13,7 +13,9 @@ bool is_blank(char c) { return static_cast<unsigned char>(c) <= 32; }
 int GETSTR(std::string_view STR, CsvFields& CSV_FIELD) {
     CSV_FIELD.views_.fill(std::string_view());
     CSV_FIELD.unquoted_.clear();
-    CSV_FIELD.unquoted_.reserve(STR.size());  // never reallocates below: the views stay valid
+    if (STR.find('"') != std::string_view::npos) {
+        CSV_FIELD.unquoted_.reserve(STR.size());  // never reallocates below: the views stay valid
+    }
     int count = 0;
     size_t pos = 0;
     while (true) {

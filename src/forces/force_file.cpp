@@ -1,5 +1,6 @@
 #include "forces/force_file.h"
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -20,7 +21,10 @@ bool starts_with(std::string_view text, std::string_view start) { return text.su
 // encodings, so the lines can be read before the encoding is known.
 class StreamedForceFile {
 public:
-    explicit StreamedForceFile(const std::optional<ForceColumns>& columns) : reader_(columns) {}
+    // `size`: the file's size, reserved at once (pages not yet read cost no memory).
+    StreamedForceFile(const std::optional<ForceColumns>& columns, std::size_t size) : reader_(columns) {
+        raw_.reserve(size);
+    }
 
     // Adds bytes of the file (after its UTF-8 mark, if any); takes every complete line.
     void add(std::string_view piece) {
@@ -78,7 +82,9 @@ ForceTable read_force_file(const std::string& path, const std::optional<ForceCol
     std::string head;  // the first bytes, until the byte-order mark (if any) is known
     bool utf16 = false, marked = false, streaming = false;
     std::string whole;  // a UTF-16 file
-    StreamedForceFile streamed(columns);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    StreamedForceFile streamed(columns, !ec && size <= kMaxForceFileBytes ? static_cast<std::size_t>(size) : 0);
     const auto decide = [&] {
         utf16 = starts_with(head, "\xFF\xFE") || starts_with(head, "\xFE\xFF");
         marked = starts_with(head, kUtf8Mark);

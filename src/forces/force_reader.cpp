@@ -134,7 +134,7 @@ ForceLineReader::ForceLineReader(const std::optional<ForceColumns>& columns) : g
 void ForceLineReader::take(std::string_view line) {
     if (lines_ >= INT_MAX - 1) throw InputError("内力文件的行数太多，无法读取。");
     const int line_no = ++lines_;
-    CsvFields fields;
+    CsvFields& fields = fields_;
     if (line_no == 1 && is_title_line(line)) {
         header_row_ = 1;
         return;

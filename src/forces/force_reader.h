@@ -89,6 +89,7 @@ private:
     int lines_ = 0;
     int header_row_ = 0;
     std::vector<TFORCE> forces_ = std::vector<TFORCE>(1);
+    CsvFields fields_;  // the fields of the line being taken, kept for their buffer
 };
 
 }  // namespace zelqor
