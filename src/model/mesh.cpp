@@ -47,7 +47,6 @@ void require_count(int value, int least, const char* control, int type, const st
     }
 }
 
-
 void require_not_negative(double value, const char* control, int type) {
     if (!(value >= 0)) refuse(control, type, format_exact(value), "不能为负数");
 }
