@@ -14,7 +14,9 @@ namespace zelqor {
 namespace {
 
 std::string label(const char* control, int type) { return "“" + field_label(control, type) + "”"; }
+// A length as typed (exact) and one computed from several inputs (two decimals).
 std::string mm(double value) { return format_exact(value) + " mm"; }
+std::string mm_computed(double value) { return format_f2(value) + " mm"; }
 
 [[noreturn]] void refuse(const char* control, int type, const std::string& value, const std::string& why) {
     throw InputError(label(control, type) + "为 " + value + "，超出允许范围：" + why + "。");
@@ -35,7 +37,7 @@ void require_bar_inside(const char* diameter_control, double d, double as, int t
     if (d > 2 * as) {
         refuse(diameter_control, type, format_exact(d),
                "钢筋中心距截面边缘为" + label("Edit3", type) + " " + mm(as) + "，直径不能大于其两倍（" +
-                   mm(2 * as) + "），否则钢筋伸出截面：请加大保护层厚度或减小直径");
+                   mm_computed(2 * as) + "），否则钢筋伸出截面：请加大保护层厚度或减小直径");
     }
 }
 
@@ -51,7 +53,7 @@ void require_rows_apart(const BarGroup& g, int type) {
 void require_spacing(const BarGroup& g, double spacing, int type) {
     if (g.per_row >= 1 && spacing < g.d) {
         refuse(g.count_control, type, format_int(g.per_row),
-               "钢筋中心距为 " + mm(spacing) + "，小于直径 " + mm(g.d) + "，钢筋相互重叠：请减少根数或直径");
+               "钢筋中心距为 " + mm_computed(spacing) + "，小于直径 " + mm(g.d) + "，钢筋相互重叠：请减少根数或直径");
     }
 }
 
@@ -60,8 +62,8 @@ void require_rows_before_centre(const BarGroup& g, double as, double half, int t
     const double inner = as + (g.rows - 1) * kRowPitch;
     if (g.rows >= 1 && inner + g.d / 2 > half) {
         refuse(g.rows_control, type, format_int(g.rows),
-               "最内一排钢筋距截面边缘 " + mm(inner) + "，已越过截面中心（距边缘 " + mm(half) +
-                   "）：请减少排数");
+               "最内一排钢筋（中心距截面边缘 " + mm_computed(inner) + "，直径 " + mm(g.d) +
+                   "）越过了截面中心（距边缘 " + mm_computed(half) + "）：请减少排数");
     }
 }
 
@@ -115,7 +117,7 @@ void require_shape_in_circle(const char* h_control, double h, double b, double t
     const double diagonal = std::hypot(h, std::max(b, tw));
     if (diagonal > D) {
         refuse(h_control, t, format_exact(h),
-               "型钢的四角须在圆截面以内：截面高度与翼缘宽度构成的对角线为 " + mm(diagonal) + "，大于" +
+               "型钢的四角须在圆截面以内：截面高度与翼缘宽度构成的对角线为 " + mm_computed(diagonal) + "，大于" +
                    label("Edit1", t) + "（" + mm(D) + "）");
     }
 }
@@ -129,7 +131,7 @@ void check_tube(const SectionVars& v, int t) {
     const double core = std::min(v.SEC_B, v.SEC_H) - 2 * v.COVER_AS;
     if (D > core) {
         refuse("Edit42", t, format_exact(D),
-               "钢管须在钢筋中心线以内：外径不能大于核心区的较小边长 " + mm(core));
+               "钢管须在钢筋中心线以内：外径不能大于核心区的较小边长 " + mm_computed(core));
     }
 }
 
