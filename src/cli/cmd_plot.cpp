@@ -9,9 +9,9 @@
 
 #include "analysis/chains.h"
 #include "cli/cli_app.h"
-#include "model/finite_results.h"
 #include "forces/force_import.h"
 #include "materials/section_build.h"
+#include "model/finite_results.h"
 #include "plots/canvas.h"
 #include "plots/gui_session.h"
 #include "plots/jpeg_writer.h"

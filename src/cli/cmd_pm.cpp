@@ -7,10 +7,10 @@
 #include "analysis/chains.h"
 #include "analysis/level_check.h"
 #include "cli/cli_app.h"
-#include "model/finite_results.h"
 #include "cli/json_out.h"
 #include "cli/warnings.h"
 #include "export/curve_reports.h"
+#include "model/finite_results.h"
 
 namespace zelqor {
 

@@ -9,8 +9,8 @@
 
 #include "analysis/chains.h"
 #include "cli/cli_app.h"
-#include "model/finite_results.h"
 #include "forces/force_import.h"
+#include "model/finite_results.h"
 #include "plots/gui_session.h"
 #include "plots/report.h"
 #include "surface/capacity_check.h"

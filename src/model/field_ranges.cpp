@@ -1,6 +1,5 @@
 #include "model/field_ranges.h"
 
-#include <limits>
 #include <map>
 
 namespace zelqor {
@@ -9,28 +8,22 @@ namespace {
 
 // Lengths in mm: a section from 1 mm to 100 m; covers, thicknesses, diameters and steel sizes
 // from 0 to 100 m.
-constexpr FieldRange kSectionSize{1, 1e5, false, false, "应为 1 到 100000 之间的数（单位 mm）"};
-constexpr FieldRange kLength{0, 1e5, false, false, "应为 0 到 100000 之间的数（单位 mm）"};
+constexpr FieldRange kSectionSize{1, 1e5, false, "应为 1 到 100000 之间的数（单位 mm）"};
+constexpr FieldRange kLength{0, 1e5, false, "应为 0 到 100000 之间的数（单位 mm）"};
 // Stresses in MPa, strains as ratios (positive numbers: the laws apply the sign).
-constexpr FieldRange kStrength{0, 1e4, true, false, "应为大于 0、不超过 10000 的数（单位 MPa）"};
-constexpr FieldRange kUltimateStrength{0, 1e4, false, false, "应为 0 到 10000 之间的数（单位 MPa）"};
-constexpr FieldRange kModulus{0, 1e7, true, false, "应为大于 0、不超过 10000000 的数（单位 MPa）"};
-constexpr FieldRange kStrain{0, 1, true, false, "应为大于 0、不超过 1 的数（应变，取正值）"};
-// Analysis settings. The searches refuse their own lower limits (a sweep needs at least one
-// interval, λ must be positive); the bounds here keep their work finite.
-constexpr double kNoLeast = -std::numeric_limits<double>::infinity();
-constexpr FieldRange kCurveStrain{-1, 1, false, false, "应为 -1 到 1 之间的数（受压应变为负）"};
-constexpr FieldRange kAxialDivisions{1, 1e6, false, false,
+constexpr FieldRange kStrength{0, 1e4, true, "应为大于 0、不超过 10000 的数（单位 MPa）"};
+constexpr FieldRange kUltimateStrength{0, 1e4, false, "应为 0 到 10000 之间的数（单位 MPa）"};
+constexpr FieldRange kModulus{0, 1e7, true, "应为大于 0、不超过 10000000 的数（单位 MPa）"};
+constexpr FieldRange kStrain{0, 1, true, "应为大于 0、不超过 1 的数（应变，取正值）"};
+// The number of axial intervals: one point (NPM 0) is no curve. (The search settings K, N, λ
+// and εcu are bounded where the searches read them.)
+constexpr FieldRange kAxialDivisions{1, 1e6, false,
                                      "应为 1 到 1000000 之间的整数（1 只给出纯拉、纯压两个端点）"};
-constexpr FieldRange kSweeps{kNoLeast, 100, false, false, "应为 1 到 100 之间的整数"};
-constexpr FieldRange kPmIntervals{kNoLeast, 1e4, false, false, "应为 1 到 10000 之间的整数"};
-constexpr FieldRange kMmIntervals{kNoLeast, 1e4, false, false, "应为 2 到 10000 之间的整数"};
-constexpr FieldRange kExtension{kNoLeast, 1e12, false, false, "应为大于 0、不超过 1e12 的数"};
 // Forces in kN and factors.
-constexpr FieldRange kAxialLevel{-1e12, 1e12, false, false, "应为 -1e12 到 1e12 之间的数（单位 kN）"};
-constexpr FieldRange kAxialBand{0, 1e12, false, false, "应为 0 到 1e12 之间的数（单位 kN）"};
-constexpr FieldRange kForceFactor{-1e6, 1e6, false, false, "应为 -1000000 到 1000000 之间的数"};
-constexpr FieldRange kAxisFactor{0, 1e6, true, false, "应为大于 0、不超过 1000000 的数"};
+constexpr FieldRange kAxialLevel{-1e12, 1e12, false, "应为 -1e12 到 1e12 之间的数（单位 kN）"};
+constexpr FieldRange kAxialBand{0, 1e12, false, "应为 0 到 1e12 之间的数（单位 kN）"};
+constexpr FieldRange kForceFactor{-1e6, 1e6, false, "应为 -1000000 到 1000000 之间的数"};
+constexpr FieldRange kAxisFactor{0, 1e6, true, "应为大于 0、不超过 1000000 的数"};
 
 const std::map<std::string, FieldRange>& ranges() {
     static const std::map<std::string, FieldRange> table = {
@@ -44,10 +37,7 @@ const std::map<std::string, FieldRange>& ranges() {
         {"Edit17", kUltimateStrength}, {"Edit21", kUltimateStrength}, {"Edit25", kUltimateStrength},
         {"Edit16", kStrain},         {"Edit20", kStrain},         {"Edit24", kStrain},
         {"Edit26", kModulus},        {"Edit28", kModulus},        {"Edit27", kStrength},
-        {"Edit29", kStrength},       {"Edit32", kCurveStrain},    {"Edit34", kCurveStrain},
-        {"Edit33", kAxialDivisions}, {"Edit52", kSweeps},
-        {"Edit61", kSweeps},         {"Edit53", kPmIntervals},    {"Edit62", kMmIntervals},
-        {"Edit60", kExtension},      {"Edit63", kExtension},      {"Edit30", kAxialLevel},
+        {"Edit29", kStrength},       {"Edit33", kAxialDivisions}, {"Edit30", kAxialLevel},
         {"Edit64", kAxialBand},      {"Edit57", kForceFactor},    {"Edit58", kForceFactor},
         {"Edit59", kForceFactor},    {"Edit65", kAxisFactor},     {"Edit66", kAxisFactor},
         {"Edit67", kAxisFactor},
@@ -64,8 +54,7 @@ const FieldRange* field_range(const std::string& control) {
 
 bool in_range(double value, const FieldRange& range) {
     const bool above_least = range.least_excluded ? value > range.least : value >= range.least;
-    const bool below_most = range.most_excluded ? value < range.most : value <= range.most;
-    return above_least && below_most;
+    return above_least && value <= range.most;
 }
 
 }  // namespace zelqor

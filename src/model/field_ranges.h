@@ -11,7 +11,6 @@ struct FieldRange {
     double least = 0.0;
     double most = 0.0;
     bool least_excluded = false;  // the value must be greater than `least`, not equal to it
-    bool most_excluded = false;   // the value must be less than `most`, not equal to it
     const char* allowed = "";     // the range in the user's words, for the message
 };
 

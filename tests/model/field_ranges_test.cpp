@@ -9,7 +9,7 @@
 namespace zelqor {
 namespace {
 
-// The bounded settings of the curve, force and view pages: refused beyond an engineer's reach,
+// The bounded inputs of the curve, force and view pages: refused beyond an engineer's reach,
 // naming the field, quoting the text and saying what is allowed; their unusual but meaningful
 // values still read.
 TEST(FieldRanges, Limits) {
@@ -19,24 +19,13 @@ TEST(FieldRanges, Limits) {
         std::vector<std::string> message;  // empty: accepted
     };
     const Case cases[] = {
-        {"Edit52", "2147483647", {"“PM曲线：外迭代步数K”为 2147483647", "1 到 100"}},
-        {"Edit53", "2147483647", {"“PM曲线：内迭代步数N”", "1 到 10000"}},
-        {"Edit61", "101", {"“MM曲线：外迭代步数K”", "1 到 100"}},
-        {"Edit62", "10001", {"“MM曲线：内迭代步数N”", "2 到 10000"}},
         {"Edit33", "0", {"“轴力划分点数”为 0", "1 到 1000000", "纯拉、纯压两个端点"}},
-        {"Edit60", "1e13", {"“PM曲线：外延长系数”为 1e13", "1e12"}},
-        {"Edit32", "-2", {"“PM曲线：混凝土极限应变”", "-1 到 1"}},
         {"Edit57", "1e308", {"“轴力P：放大倍数”为 1e308"}},
         {"Edit65", "0", {"“三轴显示相对比例：X方向”", "大于 0"}},
         {"Edit67", "-1", {"“三轴显示相对比例：Z方向”"}},
         {"Edit64", "-1", {"“轴力范围(kN)”"}},
         {"Edit30", "1e300", {"“轴力水平”为 1e300"}},
-        {"Edit52", "100", {}},
-        {"Edit53", "10000", {}},
-        {"Edit53", "1", {}},
         {"Edit33", "1", {}},
-        {"Edit60", "1e10", {}},  // far from any useful factor, yet still a search
-        {"Edit32", "0.0035", {}},
         {"Edit57", "-1", {}},  // a factor may turn the signs
         {"Edit59", "0", {}},
         {"Edit30", "-5000", {}},
@@ -44,9 +33,7 @@ TEST(FieldRanges, Limits) {
     for (const Case& c : cases) {
         FormInputs in = FormInputs::defaults();
         in.set(c.control, c.text);
-        const bool integer = std::string(c.control) == "Edit52" || std::string(c.control) == "Edit53" ||
-                             std::string(c.control) == "Edit61" || std::string(c.control) == "Edit62" ||
-                             std::string(c.control) == "Edit33";
+        const bool integer = std::string(c.control) == "Edit33";
         try {
             if (integer) in.integer(c.control);
             else in.real(c.control);
