@@ -5,6 +5,7 @@
 #include "analysis/pm_curve.h"
 #include "analysis/settings.h"
 #include "materials/section_build.h"
+#include "model/finite_results.h"
 
 namespace zelqor {
 
@@ -26,6 +27,11 @@ void run_pm_chain(SectionModel& m, const FormInputs& in, Progress& progress) {
     const PmSettings s = read_pm_settings(in);
     CALC_NMAX(work);
     const std::vector<PmPoints> curves = compute_pm_points(work, s, {0.0, 90.0}, progress);
+    require_finite_curve({work.NMAX, work.NMIN}, "轴压、轴拉承载力");
+    for (const PmPoints& c : curves) {
+        require_finite_curve(c.P, "PM曲线");
+        require_finite_curve(c.M, "PM曲线");
+    }
     commit_section(m, work);
     m.NMAX = work.NMAX;
     m.NMIN = work.NMIN;
@@ -38,6 +44,8 @@ void run_mm_chain(SectionModel& m, const FormInputs& in, double level, Progress&
     build_section(work, in);
     const MmSettings s = read_mm_settings(in);
     const std::vector<MmPoints> curves = compute_mm_curves(work, s, {level}, progress);
+    require_finite_curve(curves.front().X, "MM曲线");
+    require_finite_curve(curves.front().Y, "MM曲线");
     CALC_NMAX(work);
     commit_section(m, work);
     m.NMAX = work.NMAX;

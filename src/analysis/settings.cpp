@@ -41,7 +41,7 @@ SweepSettings read_sweep(const FormInputs& in, const char* k, const char* n, int
 
 }  // namespace
 
-int read_npm(const FormInputs& in) { return read_count(in, "Edit33", 0, kMaxCurveIntervals); }
+int read_npm(const FormInputs& in) { return read_count(in, "Edit33", 1, kMaxCurveIntervals); }
 int read_nmm(const FormInputs& in) { return read_count(in, "Edit35", 1, kMaxCurveIntervals); }
 
 PmSettings read_pm_settings(const FormInputs& in) {

@@ -36,7 +36,7 @@ struct MmSettings {
 };
 
 // Converts and checks the P-M settings: Edit33, Edit52, Edit53, Edit60, Edit32 in this order.
-// Refused (InputError naming the field and the allowed range): NPM below 0 or above
+// Refused (InputError naming the field and the allowed range): NPM below 1 or above
 // kMaxCurveIntervals, K outside 1..kMaxSweeps, N outside 1..kMaxSweepIntervals, λ not positive
 // or above kMaxExtension, εcu not negative or below kLeastUltimateStrain.
 PmSettings read_pm_settings(const FormInputs& in);

@@ -9,7 +9,6 @@
 #include "cli/json_out.h"
 #include "cli/warnings.h"
 #include "forces/force_import.h"
-#include "model/finite_results.h"
 #include "surface/capacity_check.h"
 #include "surface/pmm_surface.h"
 #include "text/format.h"
@@ -81,7 +80,6 @@ void run_check(CliContext& ctx, const CheckOptions& o) {
     LOAD_ETABS_FORCE(ctx.model, o.forces, ctx.inputs, view, choice);
     Progress progress;
     warn(ctx, run_surface_chain(ctx.model, ctx.inputs, progress));
-    require_finite_results(ctx.model);
     const CapacityCheck c = check_capacity(ctx.model);
     if (o.json) {
         print_json(ctx.out, c);

@@ -11,7 +11,6 @@
 #include "cli/json_out.h"
 #include "cli/warnings.h"
 #include "export/curve_reports.h"
-#include "model/finite_results.h"
 
 namespace zelqor {
 
@@ -26,7 +25,6 @@ void print_mm(CliContext& ctx, const MmOptions& o) {
     const double level = read_level(ctx, o.level);
     Progress progress;
     run_mm_chain(ctx.model, ctx.inputs, level, progress);
-    require_finite_results(ctx.model);
     const SectionModel& m = ctx.model;
     warn(ctx, mm_level_warning(m));
     if (o.json) {

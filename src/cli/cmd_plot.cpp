@@ -11,7 +11,6 @@
 #include "cli/cli_app.h"
 #include "forces/force_import.h"
 #include "materials/section_build.h"
-#include "model/finite_results.h"
 #include "plots/canvas.h"
 #include "plots/gui_session.h"
 #include "plots/jpeg_writer.h"
@@ -58,7 +57,6 @@ Canvas draw_pm(CliContext& ctx, const PlotOptions& o, const PlotInputs& p) {
     const double ang = o.kind == "pm-y" ? 90 : 0;
     Progress progress;
     run_pm_chain(ctx.model, ctx.inputs, progress);
-    require_finite_results(ctx.model);
     Canvas c = canvas_of(PM_PICTURE);
     DRAW_PM_CURVE(c, ctx.model, ang);
     if (o.forces) DRAW_PM_FORCE(c, ctx.model, ang);
@@ -69,7 +67,6 @@ Canvas draw_pm(CliContext& ctx, const PlotOptions& o, const PlotInputs& p) {
 Canvas draw_mm(CliContext& ctx, const PlotOptions& o, const PlotInputs& p) {
     Progress progress;
     run_mm_chain(ctx.model, ctx.inputs, *p.level, progress);
-    require_finite_results(ctx.model);
     Canvas c = canvas_of(MM_PICTURE);
     DRAW_MM_CURVE(c, ctx.model);
     if (o.forces) DRAW_MM_FORCE(c, ctx.model, p.band);
@@ -83,7 +80,6 @@ Canvas draw_surface(CliContext& ctx, const PlotOptions& o) {
     const double rz = ctx.inputs.real("Edit67");
     Progress progress;
     run_surface_chain(m, ctx.inputs, progress);
-    require_finite_results(m);
     // The combinations above capacity are drawn in red.
     if (o.forces && m.NFNODE > 0) mark_exceeding(m, check_capacity(m));
     m.AXIS_RX = rx, m.AXIS_RY = ry, m.AXIS_RZ = rz;

@@ -10,7 +10,6 @@
 #include "cli/json_out.h"
 #include "cli/warnings.h"
 #include "export/curve_reports.h"
-#include "model/finite_results.h"
 
 namespace zelqor {
 
@@ -19,7 +18,6 @@ namespace {
 void print_pm(CliContext& ctx, bool json) {
     Progress progress;
     run_pm_chain(ctx.model, ctx.inputs, progress);
-    require_finite_results(ctx.model);
     const SectionModel& m = ctx.model;
     warn(ctx, pm_level_warning(m));
     if (json) {

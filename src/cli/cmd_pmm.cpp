@@ -6,7 +6,6 @@
 #include "cli/cli_app.h"
 #include "cli/json_out.h"
 #include "cli/warnings.h"
-#include "model/finite_results.h"
 #include "surface/pmm_surface.h"
 #include "text/format.h"
 
@@ -17,7 +16,6 @@ namespace {
 void print_pmm(CliContext& ctx, bool json) {
     Progress progress;
     warn(ctx, run_surface_chain(ctx.model, ctx.inputs, progress));
-    require_finite_results(ctx.model);
     const SectionModel& m = ctx.model;
     const size_t nodes = static_cast<size_t>(m.NNODE), frames = static_cast<size_t>(m.NFRAME);
     if (json) {

@@ -10,7 +10,6 @@
 #include "analysis/chains.h"
 #include "cli/cli_app.h"
 #include "forces/force_import.h"
-#include "model/finite_results.h"
 #include "plots/gui_session.h"
 #include "plots/report.h"
 #include "surface/capacity_check.h"
@@ -46,7 +45,6 @@ void run_report(CliContext& ctx, const ReportOptions& o) {
     }
     run_pm_chain(m, ctx.inputs, progress);
     run_mm_chain(m, ctx.inputs, level, progress);
-    require_finite_results(m);
     write_analysis_report(o.out, m, ctx.inputs, check ? &*check : nullptr);
     ctx.out << o.out << "\n";
 }

@@ -34,18 +34,8 @@ void require_finite_fibers(const std::vector<TFIB>& fib, int nfib) {
     }
 }
 
-void require_finite_results(const SectionModel& m) {
-    if (!std::isfinite(m.NMAX) || !std::isfinite(m.NMIN)) refuse("（轴压、轴拉承载力）", kAnalysisInputs);
-    if (!all_finite(m.PMX_P) || !all_finite(m.PMX_M) || !all_finite(m.PMY_P) || !all_finite(m.PMY_M)) {
-        refuse("（PM曲线）", kAnalysisInputs);
-    }
-    if (!std::isfinite(m.P_LEVEL) || !all_finite(m.MM_X) || !all_finite(m.MM_Y)) {
-        refuse("（MM曲线，轴力水平）", std::string(kAnalysisInputs) + "及“轴力水平”");
-    }
-    bool surface = all_finite(m.PMM_P);
-    for (const auto& ring : m.PMM_X) surface = surface && all_finite(ring);
-    for (const auto& ring : m.PMM_Y) surface = surface && all_finite(ring);
-    if (!surface) refuse("（PMM曲面）", kAnalysisInputs);
+void require_finite_curve(const std::vector<double>& values, const std::string& result) {
+    if (!all_finite(values)) refuse("（" + result + "）", kAnalysisInputs);
 }
 
 }  // namespace zelqor

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "model/section_model.h"
@@ -12,8 +13,7 @@ namespace zelqor {
 // Fibers 1..nfib: centres, areas, outlines, bar diameters.
 void require_finite_fibers(const std::vector<TFIB>& fib, int nfib);
 
-// The analysis results the model holds: NMAX, NMIN, the P-M and Mx-My curves, the P-M-M
-// surface tables.
-void require_finite_results(const SectionModel& m);
+// One computed curve before a chain stores it; `result` names it for the message ("PM曲线").
+void require_finite_curve(const std::vector<double>& values, const std::string& result);
 
 }  // namespace zelqor

@@ -7,6 +7,7 @@
 #include "analysis/level_check.h"
 #include "analysis/settings.h"
 #include "materials/section_build.h"
+#include "model/finite_results.h"
 #include "text/format.h"
 #include "text/input_error.h"
 
@@ -129,6 +130,11 @@ std::string run_surface_chain(SectionModel& m, const FormInputs& in, Progress& p
     if (!levels.empty()) {
         s = read_mm_settings(in);
         curves = compute_mm_curves(work, s, levels, progress);
+    }
+    require_finite_curve({work.NMAX, work.NMIN}, "轴压、轴拉承载力");
+    for (const MmPoints& c : curves) {
+        require_finite_curve(c.X, "PMM曲面");
+        require_finite_curve(c.Y, "PMM曲面");
     }
 
     commit_section(m, work);
