@@ -28,10 +28,21 @@ struct SectionMapping {
     }
 };
 
-void draw_outline(Canvas& c, const SectionMapping& map, const TFIB& f) {
+// A cell narrower than this many pixels is drawn without its black outline: the outlines of a
+// fine mesh would cover the colours of its materials.
+constexpr double kOutlinedCellPixels = 2.0;
+
+// An area fiber: its outline filled with `fill`, framed in black when the cell is large enough.
+void draw_cell(Canvas& c, const SectionMapping& map, const TFIB& f, Colour fill) {
+    const auto [xmin, xmax] = std::minmax({f.POS[0], f.POS[2], f.POS[4], f.POS[6]});
+    const auto [ymin, ymax] = std::minmax({f.POS[1], f.POS[3], f.POS[5], f.POS[7]});
+    const bool outlined = std::min(xmax - xmin, ymax - ymin) * map.s >= kOutlinedCellPixels;
+    c.set_brush_colour(fill);
+    c.set_pen_colour(outlined ? kBlack : fill);
     const PixelPoint p1 = map.pixel(f.POS[0], f.POS[1]);
     c.Polygon({p1, map.pixel(f.POS[2], f.POS[3]), map.pixel(f.POS[4], f.POS[5]),
                map.pixel(f.POS[6], f.POS[7]), p1});
+    c.set_pen_colour(kBlack);
 }
 
 }  // namespace
@@ -80,13 +91,12 @@ void DRAW_SECTION(Canvas& c, const SectionModel& m) {
     for (int k = 1; k <= nfib; ++k) {
         const TFIB& f = m.FIB[k];
         if (f.TY == FT_EDGE_CONCRETE || f.TY == FT_CORE_CONCRETE1 || f.TY == FT_CORE_CONCRETE2) {
-            c.set_brush_colour(f.TY == FT_EDGE_CONCRETE    ? m.CLR_CONC0
-                               : f.TY == FT_CORE_CONCRETE1 ? m.CLR_CONC1
-                                                           : m.CLR_CONC2);
-            draw_outline(c, map, f);
+            draw_cell(c, map, f,
+                      f.TY == FT_EDGE_CONCRETE    ? m.CLR_CONC0
+                      : f.TY == FT_CORE_CONCRETE1 ? m.CLR_CONC1
+                                                  : m.CLR_CONC2);
         }
-        c.set_brush_colour(m.CLR_STEEL);
-        if (f.TY == FT_STEEL) draw_outline(c, map, f);
+        if (f.TY == FT_STEEL) draw_cell(c, map, f, m.CLR_STEEL);
         c.set_brush_colour(m.CLR_BAR);
         if (f.TY == FT_REBAR) {
             const PixelPoint centre = map.pixel(f.X, f.Y);
