@@ -1,7 +1,9 @@
 #include "ui/handler_runner.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QProgressBar>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -70,6 +72,8 @@ void HandlerRunner::run(const std::function<void()>& body) {
     }
     try {
         body();
+    } catch (const Cancelled&) {
+        // The person stopped the chain: nothing to report.
     } catch (const std::bad_alloc&) {
         report(QStringLiteral("内存不足，无法完成这一步：请减少网格数量或划分点数。"));
     } catch (const std::exception& e) {
@@ -77,14 +81,15 @@ void HandlerRunner::run(const std::function<void()>& body) {
     } catch (...) {
         report(QStringLiteral("发生未知错误，这一步没有完成。"));
     }
+    if (!busy_) emit idle();
 }
 
-void HandlerRunner::run_in_background(QProgressBar* bar, Prepare prepare) {
+void HandlerRunner::run_in_background(QProgressBar* bar, QAbstractButton* cancel, Prepare prepare) {
     if (busy_) {
-        waiting_.push_back([this, bar, prepare] { run_in_background(bar, prepare); });
+        waiting_.push_back([this, bar, cancel, prepare] { run_in_background(bar, cancel, prepare); });
         return;
     }
-    start(bar, prepare);
+    start(bar, cancel, prepare);
 }
 
 void HandlerRunner::then(const std::function<void()>& body) {
@@ -95,11 +100,14 @@ void HandlerRunner::then(const std::function<void()>& body) {
     run(body);
 }
 
-void HandlerRunner::start(QProgressBar* bar, const Prepare& prepare) {
+void HandlerRunner::start(QProgressBar* bar, QAbstractButton* cancel, const Prepare& prepare) {
     Work work = prepare();
     busy_ = true;
-    task_ = std::make_unique<BackgroundTask>(bar ? bar->value() : 0);
+    start_percent_ = bar ? bar->value() : 0;
+    task_ = std::make_unique<BackgroundTask>(start_percent_);
     bar_ = bar;
+    cancel_button_ = cancel;
+    if (cancel) cancel->setEnabled(true);
     qApp->installEventFilter(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     progress_timer_->start();
@@ -116,15 +124,22 @@ void HandlerRunner::start(QProgressBar* bar, const Prepare& prepare) {
 
 void HandlerRunner::finish() {
     if (!busy_) return;  // abandoned by cancel_and_wait
-    progress_timer_->stop();
-    if (bar_ && task_) bar_->setValue(task_->percent());
+    const bool cancelled = task_->progress().cancelled();
+    if (bar_) bar_->setValue(cancelled ? start_percent_ : task_->percent());
     Commit commit = watcher_.result();
+    release();
+    if (!cancelled) run(commit);  // a cancelled chain commits nothing it computed
+    drain();
+}
+
+void HandlerRunner::release() {
+    progress_timer_->stop();
     task_.reset();
     busy_ = false;
+    if (cancel_button_) cancel_button_->setEnabled(false);
+    cancel_button_ = nullptr;
     qApp->removeEventFilter(this);
     QApplication::restoreOverrideCursor();
-    run(commit);
-    drain();
 }
 
 void HandlerRunner::drain() {
@@ -136,23 +151,30 @@ void HandlerRunner::drain() {
     if (!busy_) emit idle();
 }
 
-void HandlerRunner::cancel_and_wait() {
+void HandlerRunner::cancel() {
     waiting_.clear();
+    if (task_) task_->cancel();
+}
+
+void HandlerRunner::cancel_and_wait() {
+    cancel();
     if (!busy_) return;
-    task_->cancel();
     watcher_.waitForFinished();
-    progress_timer_->stop();
-    busy_ = false;
-    task_.reset();
-    qApp->removeEventFilter(this);
-    QApplication::restoreOverrideCursor();
+    if (bar_) bar_->setValue(start_percent_);
+    release();
 }
 
 void HandlerRunner::report(const QString& message) { ui_services().show_message(window_, message); }
 
 bool HandlerRunner::eventFilter(QObject* watched, QEvent* event) {
-    if (busy_ && watched->isWidgetType() && is_user_input(event->type())) return true;
-    return QObject::eventFilter(watched, event);
+    if (!busy_ || !watched->isWidgetType() || !is_user_input(event->type())) {
+        return QObject::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        cancel();
+        return true;
+    }
+    return watched != cancel_button_.data();  // the cancel button alone takes the mouse
 }
 
 }  // namespace zelqor

@@ -9,6 +9,7 @@
 
 #include "analysis/progress.h"
 
+class QAbstractButton;
 class QProgressBar;
 class QTimer;
 class QWidget;
@@ -39,6 +40,10 @@ private:
 // worker thread while the window keeps painting and its progress bar moves; user input to
 // every window is held back until it ends, and its results are committed on the
 // user-interface thread. Handlers started by the program while a chain runs wait their turn.
+//
+// The only input a running chain takes is its cancel button and the Esc key: the chain stops
+// at its next check, commits nothing, its progress bar returns to where it stood, and the steps
+// waiting after it are dropped, so the window stays as it was before the person's request.
 class HandlerRunner : public QObject {
     Q_OBJECT
 public:
@@ -57,9 +62,10 @@ public:
     void run(const std::function<void()>& body);
 
     // Starts a chain: `prepare` now, its work on a worker thread with `bar` showing the
-    // progress, the commit it hands back on this thread inside the error boundary. While a
-    // chain runs, a new one waits its turn and is prepared when it starts.
-    void run_in_background(QProgressBar* bar, Prepare prepare);
+    // progress and `cancel` enabled while it runs, the commit it hands back on this thread
+    // inside the error boundary. While a chain runs, a new one waits its turn and is prepared
+    // when it starts.
+    void run_in_background(QProgressBar* bar, QAbstractButton* cancel, Prepare prepare);
 
     // Runs `body` as a handler of its own once the running chain has ended, or now when none
     // runs: the step a handler takes after the chain it started.
@@ -67,7 +73,11 @@ public:
 
     bool busy() const { return busy_; }
 
-    // Asks a running chain to stop and waits for its worker (when the window closes).
+    // Asks the running chain to stop (its cancel button, Esc) and drops the steps waiting after
+    // it; the chain ends, committing nothing, as soon as its worker sees the request.
+    void cancel();
+
+    // Cancels the running chain and waits for its worker (when the window closes).
     void cancel_and_wait();
 
 signals:
@@ -75,8 +85,10 @@ signals:
     void idle();
 
 private:
-    void start(QProgressBar* bar, const Prepare& prepare);
+    void start(QProgressBar* bar, QAbstractButton* cancel, const Prepare& prepare);
     void finish();
+    // Ends the running chain's hold on the window: timer, filter, cursor, cancel button.
+    void release();
     void drain();
     void report(const QString& message);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,7 +98,9 @@ private:
     bool busy_ = false;
     std::deque<std::function<void()>> waiting_;
     std::unique_ptr<BackgroundTask> task_;
+    int start_percent_ = 0;
     QPointer<QProgressBar> bar_;
+    QPointer<QAbstractButton> cancel_button_;
     QTimer* progress_timer_;
     QFutureWatcher<Commit> watcher_;
 };

@@ -21,12 +21,36 @@ Canvas ImageBox::blank_canvas() const { return Canvas(size_.width, size_.height)
 void ImageBox::set_canvas(const Canvas& canvas) {
     canvas_ = canvas;
     update();
+    emit redrawn();
+}
+
+void ImageBox::set_outdated(bool outdated) {
+    if (outdated == outdated_) return;
+    outdated_ = outdated;
+    update();
 }
 
 void ImageBox::paintEvent(QPaintEvent*) {
     if (!canvas_) return;
     QPainter painter(this);
     painter.drawImage(0, 0, canvas_->image());
+    if (!outdated_ || !has_picture()) return;
+    painter.fillRect(rect(), QColor(255, 255, 255, 150));  // greyed
+    const QString mark = QStringLiteral("已过期");
+    QFont font = painter.font();
+    font.setPixelSize(16);
+    font.setBold(true);
+    painter.setFont(font);
+    const QRect box = painter.fontMetrics().boundingRect(mark).adjusted(-8, -4, 8, 4);
+    const QRect placed = box.translated(width() - box.right() - 6, 6 - box.top());
+    painter.fillRect(placed, QColor(128, 128, 128));
+    painter.setPen(Qt::white);
+    painter.drawText(placed, Qt::AlignCenter, mark);
+}
+
+void ImageBox::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    emit mouse_left();
 }
 
 void ImageBox::mousePressEvent(QMouseEvent* event) {

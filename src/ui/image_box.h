@@ -9,7 +9,8 @@
 namespace zelqor {
 
 // A picture control of fixed pixel size: it shows the canvas last given to it (nothing before
-// the first) and reports the mouse in picture pixels.
+// the first) and reports the mouse in picture pixels. A picture that no longer matches the
+// input is shown greyed with the mark "已过期"; the picture itself stays as it was drawn.
 class ImageBox : public QWidget {
     Q_OBJECT
 public:
@@ -28,7 +29,14 @@ public:
     Canvas blank_canvas() const;
     void set_canvas(const Canvas& canvas);
 
+    bool outdated() const { return outdated_; }
+    void set_outdated(bool outdated);
+
 signals:
+    // A new picture was given.
+    void redrawn();
+    // The mouse left the control.
+    void mouse_left();
     void mouse_pressed(Qt::MouseButton button, int x, int y);
     void mouse_moved(int x, int y);
     void mouse_released(Qt::MouseButton button, int x, int y);
@@ -38,10 +46,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     PictureSize size_;
     std::optional<Canvas> canvas_;
+    bool outdated_ = false;
 };
 
 }  // namespace zelqor

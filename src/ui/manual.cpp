@@ -7,9 +7,12 @@
 namespace zelqor {
 
 QString manual_page_path(const QString& page) {
-    const QDir beside(QCoreApplication::applicationDirPath() + QStringLiteral("/docs"));
-    if (QFileInfo::exists(beside.filePath(page))) return beside.filePath(page);
-    return QDir(QStringLiteral(ZELQOR_SOURCE_DOCS_DIR)).filePath(page);
+    const QDir program(QCoreApplication::applicationDirPath());
+    for (const QString& folder : {QStringLiteral("docs"), QStringLiteral("../share/zelqor/docs")}) {
+        const QString path = QDir::cleanPath(program.filePath(folder + QLatin1Char('/') + page));
+        if (QFileInfo::exists(path)) return path;
+    }
+    return {};
 }
 
 QString program_version_text() { return QStringLiteral("Zelqor 版本 " ZELQOR_VERSION); }

@@ -9,8 +9,9 @@ inline const QString kManualPage = QStringLiteral("manual.html");
 inline const QString kOpenSeesPage = QStringLiteral("opensees.html");
 inline const QString kNewsPage = QStringLiteral("news.html");
 
-// The path of a manual page: docs/ beside the program (an installed copy) or else the source
-// tree's docs/.
+// The path of a manual page shipped beside the program: docs/ in the program's folder (the
+// build tree) or share/zelqor/docs beside its bin/ folder (an installed copy). Empty when
+// neither holds it.
 QString manual_page_path(const QString& page);
 
 // The program's version text, shown in the status bar and the about box.

@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -57,6 +59,23 @@ QGroupBox* make_group(QWidget* parent, const QString& title, const QString& name
     auto* group = new QGroupBox(title, parent);
     if (!name.isEmpty()) group->setObjectName(name);
     return group;
+}
+
+QHBoxLayout* make_progress_row(QWidget* parent, const QString& bar_name, const QString& cancel_name) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    auto* bar = new QProgressBar(parent);
+    bar->setObjectName(bar_name);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    bar->setFixedHeight(16);
+    row->addWidget(bar, 1);
+    QPushButton* cancel = make_button(parent, cancel_name, QStringLiteral("取消"));
+    cancel->setToolTip(QStringLiteral("停止正在进行的计算（Esc）"));
+    cancel->setEnabled(false);
+    row->addWidget(cancel);
+    return row;
 }
 
 QFrame* make_picture_panel(QWidget* parent, ImageBox*& image, const QString& name,

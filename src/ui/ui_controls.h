@@ -7,6 +7,7 @@
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,6 +29,9 @@ QPushButton* make_button(QWidget* parent, const QString& name, const QString& ca
 // A fixed drop-down list with `items`, its default item selected.
 QComboBox* make_combo(QWidget* parent, const QString& name, const QStringList& items);
 QGroupBox* make_group(QWidget* parent, const QString& title, const QString& name = {});
+// A long chain's progress bar (0 to 100) with its cancel button "取消" beside it, disabled
+// until the chain runs.
+QHBoxLayout* make_progress_row(QWidget* parent, const QString& bar_name, const QString& cancel_name);
 // A picture control of width × height pixels inside a panel with a lowered bevel.
 QFrame* make_picture_panel(QWidget* parent, ImageBox*& image, const QString& name,
                            PictureSize size);

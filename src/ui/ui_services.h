@@ -36,8 +36,8 @@ public:
     // A colour, starting from `initial`; nothing when the person cancels.
     virtual std::optional<QColor> choose_colour(QWidget* parent, const QColor& initial) = 0;
 
-    // Opens a local document in the person's browser; a failure is ignored.
-    virtual void open_document(const QString& path) = 0;
+    // Opens a local document in the person's browser; false when no browser took it.
+    virtual bool open_document(const QString& path) = 0;
 };
 
 // The services the windows use: the desktop's own until a test installs others.

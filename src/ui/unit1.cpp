@@ -1,16 +1,21 @@
 #include "ui/unit1.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <stdexcept>
 
+#include "plots/pm_plot.h"
 #include "ui/colour_swatch.h"
 #include "ui/fonts.h"
+#include "text/input_error.h"
 #include "ui/handler_runner.h"
+#include "ui/help_window.h"
 #include "ui/image_box.h"
 #include "ui/logo.h"
 #include "ui/manual.h"
@@ -22,6 +27,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), runner_(new HandlerRunner
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(program_title());
     setFont(window_font());
+    connect(runner_, &HandlerRunner::idle, this, &TForm1::show_outdated);
     connect(runner_, &HandlerRunner::idle, this, &TForm1::idle);
 
     pages_ = new QTabWidget(this);
@@ -78,6 +84,14 @@ QPushButton* TForm1::button(const QString& name) const { return named<QPushButto
 
 void TForm1::handle(const std::function<void()>& body) { runner_->run(body); }
 
+void TForm1::run_chain(const QString& bar, const QString& cancel, HandlerRunner::Prepare prepare) {
+    runner_->run_in_background(named<QProgressBar>(bar), button(cancel), std::move(prepare));
+}
+
+void TForm1::Button26Click() { runner_->cancel(); }
+void TForm1::Button27Click() { runner_->cancel(); }
+void TForm1::Button28Click() { runner_->cancel(); }
+
 void TForm1::connect_handlers() {
     connect(pages_, &QTabWidget::currentChanged, this, [this] {
         if (!selecting_page_) PageControl1Change();
@@ -95,7 +109,9 @@ void TForm1::connect_handlers() {
         {"Button15", &TForm1::Button15Click}, {"Button16", &TForm1::Button16Click},
         {"Button17", &TForm1::Button17Click}, {"Button18", &TForm1::Button18Click},
         {"Button19", &TForm1::Button19Click}, {"Button20", &TForm1::Button20Click},
-        {"Button24", &TForm1::Button24Click}, {"Button25", &TForm1::Button25Click}};
+        {"Button24", &TForm1::Button24Click}, {"Button25", &TForm1::Button25Click},
+        {"Button26", &TForm1::Button26Click}, {"Button27", &TForm1::Button27Click},
+        {"Button28", &TForm1::Button28Click}};
     for (const auto& [name, handler] : buttons) {
         connect(button(QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
     }
@@ -103,14 +119,30 @@ void TForm1::connect_handlers() {
             &TForm1::Image11Click);
     connect(named<QComboBox>(QStringLiteral("ComboBox7")), &QComboBox::activated, this,
             &TForm1::ComboBox7Change);
-    connect(named<QScrollBar>(QStringLiteral("ScrollBar1")), &QScrollBar::valueChanged, this,
-            &TForm1::ScrollBar1Change);
+    connect(named<QScrollBar>(QStringLiteral("ScrollBar1")), &QScrollBar::actionTriggered, this,
+            [this](int action) {
+                if (action == QAbstractSlider::SliderMove) {
+                    ScrollBar1Change();  // the thumb dragged: the level of its position
+                } else {
+                    ScrollBar1Scroll(action);
+                }
+            });
     const std::pair<const char*, void (TForm1::*)(int, int)> readouts[] = {
         {"Image2", &TForm1::Image2MouseMove}, {"Image3", &TForm1::Image3MouseMove},
         {"Image4", &TForm1::Image4MouseMove}, {"Image5", &TForm1::Image5MouseMove},
         {"Image12", &TForm1::Image12MouseMove}};
     for (const auto& [name, handler] : readouts) {
         connect(image(QString::fromLatin1(name)), &ImageBox::mouse_moved, this, handler);
+    }
+    // A read-out describes the point under the mouse on the picture shown: it clears when the
+    // mouse leaves the picture or the picture is drawn again.
+    const std::pair<const char*, const char*> readout_labels[] = {
+        {"Image2", "Label68"}, {"Image3", "Label69"}, {"Image4", "Label74"}, {"Image5", "Label73"}};
+    for (const auto& [picture, label] : readout_labels) {
+        QLabel* readout = named<QLabel>(QString::fromLatin1(label));
+        const auto clear = [readout] { readout->setText(QString::fromUtf8(READOUT_IDLE_TEXT)); };
+        connect(image(QString::fromLatin1(picture)), &ImageBox::mouse_left, readout, clear);
+        connect(image(QString::fromLatin1(picture)), &ImageBox::redrawn, readout, clear);
     }
     connect(image(QStringLiteral("Image12")), &ImageBox::mouse_pressed, this,
             &TForm1::Image12MouseDown);
@@ -126,13 +158,13 @@ void TForm1::connect_handlers() {
             &TForm1::Shape4MouseDown);
     connect(named<ColourSwatch>(QStringLiteral("Shape5")), &ColourSwatch::mouse_down, this,
             &TForm1::Shape5MouseDown);
-    // Any change of the input shows in the title.
+    // Any change of the input shows in the title and on the results it leaves out of date.
     for (const FormField& field : form_fields()) {
         const QString name = QString::fromStdString(field.control);
         if (is_selector(field.control)) {
-            connect(named<QComboBox>(name), &QComboBox::currentIndexChanged, this, &TForm1::update_title);
+            connect(named<QComboBox>(name), &QComboBox::currentIndexChanged, this, &TForm1::input_changed);
         } else {
-            connect(edit(name), &QLineEdit::textChanged, this, &TForm1::update_title);
+            connect(edit(name), &QLineEdit::textChanged, this, &TForm1::input_changed);
         }
     }
 }
@@ -175,6 +207,17 @@ void TForm1::PageControl1Change() {
     });
 }
 
-void TForm1::open_manual(const QString& page) { ui_services().open_document(manual_page_path(page)); }
+void TForm1::open_manual(const QString& page, const QString& caption) {
+    handle([&] {
+        const QString path = manual_page_path(page);
+        if (path.isEmpty()) {
+            throw InputError("找不到帮助页面“" + page.toStdString() +
+                             "”：它应在程序所在文件夹的 docs 文件夹中（安装后在 share/zelqor/docs 中）。");
+        }
+        if (ui_services().open_document(path)) return;
+        if (!help_window_) help_window_ = new HelpWindow(this);
+        help_window_->show_page(path, caption);
+    });
+}
 
 }  // namespace zelqor

@@ -14,6 +14,8 @@
 #include "model/section_model.h"
 #include "plots/pm_plot.h"
 #include "surface/capacity_check.h"
+#include "ui/handler_runner.h"
+#include "ui/result_sources.h"
 
 class QComboBox;
 class QGroupBox;
@@ -27,7 +29,7 @@ class QTabWidget;
 namespace zelqor {
 
 class ColourSwatch;
-class HandlerRunner;
+class HelpWindow;
 class ImageBox;
 class TForm2;
 class TForm3;
@@ -78,6 +80,11 @@ public slots:
     void Shape4MouseDown();
     void Shape5MouseDown();
 
+    // The cancel buttons beside the progress bars of pages "PM曲线", "MM曲线", "PMM三维曲面".
+    void Button26Click();
+    void Button27Click();
+    void Button28Click();
+
     // Page "PM曲线".
     void Button2Click();
     void Button9Click();
@@ -96,6 +103,8 @@ public slots:
     void Button14Click();
     void ComboBox7Change();
     void ScrollBar1Change();
+    // An arrow, a click beside the thumb or a key on the scroll bar: the level moves by one step.
+    void ScrollBar1Scroll(int action);
     void Image4MouseMove(int x, int y);
     void Image5MouseMove(int x, int y);
 
@@ -185,10 +194,13 @@ private:
     void handle(const std::function<void()>& body);
     // Shows the warning of a curve whose points missed their axial levels; nothing for "".
     void warn_off_level(const std::string& warning);
+    // Starts a long chain with its progress bar and cancel button (HandlerRunner).
+    void run_chain(const QString& bar, const QString& cancel, HandlerRunner::Prepare prepare);
     // Asks for a colour for one swatch and its model colour.
     void choose_colour(ColourSwatch* swatch, Colour& colour);
-    // Opens one of the manual pages shipped in docs/.
-    void open_manual(const QString& page);
+    // Opens one of the manual pages shipped beside the program in the browser, or in the
+    // program's help window under `caption` when no browser takes it.
+    void open_manual(const QString& page, const QString& caption);
     // The cursor read-out of a P-M picture (Image2, Image3 or the reference copy Image4) of
     // the curve of ANG in its label.
     void show_pm_readout(const QString& picture, const QString& label, double ANG,
@@ -200,6 +212,9 @@ private:
     ImageBox* reference_source() const;
     // Shows a text report in the result window.
     void show_report(const QStringList& lines);
+    // The surface's levels leave the last level's Mx-My curve in `work`: puts back the level and,
+    // when it has as many points, the curve of the page "MM曲线", or marks that curve replaced.
+    void keep_mm_curve(SectionModel& work);
     // Redraws the 3D view, fitted to the picture first when `fit`.
     void redraw_view(bool fit);
 
@@ -209,22 +224,38 @@ private:
     bool input_unsaved() const;
     // Shows the file's name and whether its input is unsaved in the title.
     void update_title();
+    // A control's text changed: the title and the results it leaves out of date.
+    void input_changed();
     // Asks for a file name and saves the input; false when the person cancels.
     bool save_section();
     // Before unsaved input is discarded: asks whether to save it; false when the person keeps
     // it (cancels, or the save failed and said why).
     bool may_discard_input();
+    // Asks for a file name and writes the analysis report of the results on show, unless one of
+    // them is still out of date.
+    void write_report();
     // Puts the texts of `file` into the controls and its colours into the model and swatches.
     void show_section_file(const SectionFile& file);
 
-    // What the surface on show was generated from: the texts the surface chain reads, the
-    // force table and its factors.
-    struct SurfaceSource {
+    // What a result on show was computed from: the texts its chain read and, for the Mx-My
+    // curve, its level; for the surface, the force table and its factors.
+    struct ResultSource {
         std::map<std::string, std::string> inputs;
+        double P_LEVEL = 0.0;
         int force_imports = 0;
         double AMP_P = 0.0, AMP_MX = 0.0, AMP_MY = 0.0;
+        bool replaced = false;  // the model's arrays hold another result since
+        bool operator==(const ResultSource&) const = default;
     };
-    SurfaceSource surface_source(const FormInputs& in) const;
+    ResultSource result_source(ResultKind kind, const FormInputs& in) const;
+    // True when a result of `kind` was computed and no longer matches the window.
+    bool outdated(ResultKind kind) const;
+    // Greys every result on show that no longer matches the window and marks it "已过期".
+    void show_outdated();
+    // Puts the thumb of the level scroll bar where the level stands in the section's range.
+    void show_level_on_scroll_bar();
+    // The reference P-M picture of the current section with the level line of Edit30.
+    void draw_reference();
     // What changed in the input or the forces since the surface was generated (the message a
     // check of it shows); nothing while the surface matches them.
     std::optional<std::string> surface_change() const;
@@ -238,6 +269,7 @@ private:
     HandlerRunner* runner_;
     TForm2* result_window_ = nullptr;
     TForm3* about_box_ = nullptr;
+    HelpWindow* help_window_ = nullptr;  // created when first needed
     QTabWidget* pages_ = nullptr;
     bool selecting_page_ = false;
     int wheel_delta_ = 0;
@@ -246,7 +278,7 @@ private:
     std::string saved_section_text_;   // its content as last saved or opened
     bool showing_file_ = false;        // the controls are being filled from a file
     int force_imports_ = 0;            // force files imported so far
-    std::optional<SurfaceSource> surface_source_;
+    std::map<ResultKind, ResultSource> sources_;
     std::shared_ptr<const CapacityCheck> last_check_;
 };
 

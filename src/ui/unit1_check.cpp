@@ -1,8 +1,6 @@
 // Page "PMM三维曲面", group "承载力验算": the demand/capacity ratio of every imported combination
 // against the surface on show.
 #include <QLabel>
-#include <algorithm>
-#include <iterator>
 #include <memory>
 
 #include "surface/capacity_check.h"
@@ -13,43 +11,14 @@
 
 namespace zelqor {
 
-namespace {
-
-// Controls the surface chain does not read: the P-M curve's own settings, the Mx-My curve's
-// level and band, the reference curve, the display ratios, the OpenSees numbers, and the force
-// columns and factors (the force nodes record what they were built from).
-constexpr const char* kNotReadBySurface[] = {
-    "Edit32", "Edit52", "Edit53", "Edit60", "Edit30", "ComboBox7", "Edit64", "Edit65", "Edit66",
-    "Edit67", "Edit68", "Edit69", "Edit70", "Edit71", "Edit72", "Edit54", "Edit55", "Edit56",
-    "Edit57", "Edit58", "Edit59"};
-
-bool read_by_surface(const std::string& control) {
-    return std::none_of(std::begin(kNotReadBySurface), std::end(kNotReadBySurface),
-                        [&](const char* name) { return control == name; });
-}
-
-}  // namespace
-
-TForm1::SurfaceSource TForm1::surface_source(const FormInputs& in) const {
-    SurfaceSource source;
-    for (const auto& [control, text] : in.texts()) {
-        if (read_by_surface(control)) source.inputs[control] = text;
-    }
-    source.force_imports = force_imports_;
-    source.AMP_P = model_.AMP_P;
-    source.AMP_MX = model_.AMP_MX;
-    source.AMP_MY = model_.AMP_MY;
-    return source;
-}
-
 std::optional<std::string> TForm1::surface_change() const {
-    if (!surface_source_) return std::nullopt;  // no surface: the check says so
-    const SurfaceSource now = surface_source(inputs());
-    if (now.inputs != surface_source_->inputs) {
+    const auto made = sources_.find(ResultKind::Surface);
+    if (made == sources_.end()) return std::nullopt;  // no surface: the check says so
+    const ResultSource now = result_source(ResultKind::Surface, inputs());
+    if (now.inputs != made->second.inputs) {
         return "截面、材料或曲面设置在生成三维PMM曲面之后已修改：请先按“生成三维PMM曲面图”重新生成曲面，再做承载力验算。";
     }
-    if (now.force_imports != surface_source_->force_imports || now.AMP_P != surface_source_->AMP_P ||
-        now.AMP_MX != surface_source_->AMP_MX || now.AMP_MY != surface_source_->AMP_MY) {
+    if (!(now == made->second)) {
         return "内力组合或放大倍数在生成三维PMM曲面之后已修改：请先按“生成三维PMM曲面图”重新生成曲面，再做承载力验算。";
     }
     return std::nullopt;

@@ -56,6 +56,12 @@ void TForm1::update_title() {
     setWindowTitle(title);
 }
 
+void TForm1::input_changed() {
+    if (showing_file_) return;
+    update_title();
+    show_outdated();
+}
+
 bool TForm1::save_section() {
     const SectionFile file = section_file();
     check_section_builds(file.inputs, QStringLiteral("截面输入有误，没有保存："));
@@ -154,24 +160,38 @@ void TForm1::N3Click() {
 
 void TForm1::N18Click() {
     handle([&] {
-        const ReportDocument report =
-            analysis_report(model_, inputs(), current_check(), report_date_today());
-        const QString base = section_path_.isEmpty() ? QStringLiteral("分析报告")
-                                                     : QFileInfo(section_path_).completeBaseName();
-        const auto path = ui_services().save_file(this, QStringLiteral("分析报告"),
-                                                  QStringLiteral("PDF文件 (*.pdf)"),
-                                                  base + QStringLiteral(".pdf"), QStringLiteral("pdf"));
-        if (!path) return;
-        write_report_file(path->toStdString(), report);
+        // The report describes one column: every result it prints is brought up to date first,
+        // each chain with its own progress bar and cancel button.
+        if (outdated(ResultKind::PmCurves)) Button2Click();
+        if (outdated(ResultKind::MmCurve)) Button7Click();
+        if (last_check_ && surface_change()) {
+            Button18Click();
+            runner_->then([this] { Button25Click(); });
+        }
+        runner_->then([this] { write_report(); });
     });
 }
 
+void TForm1::write_report() {
+    // A chain above was refused (its message said why) or cancelled: no report.
+    if (outdated(ResultKind::PmCurves) || outdated(ResultKind::MmCurve) || (last_check_ && surface_change())) {
+        return;
+    }
+    const ReportDocument report = analysis_report(model_, inputs(), current_check(), report_date_today());
+    const QString base = section_path_.isEmpty() ? QStringLiteral("分析报告")
+                                                 : QFileInfo(section_path_).completeBaseName();
+    const auto path = ui_services().save_file(this, QStringLiteral("分析报告"), QStringLiteral("PDF文件 (*.pdf)"),
+                                              base + QStringLiteral(".pdf"), QStringLiteral("pdf"));
+    if (!path) return;
+    write_report_file(path->toStdString(), report);
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
+    runner_->cancel_and_wait();  // a running chain stops first, so the question comes at once
     if (!may_discard_input()) {
         event->ignore();
         return;
     }
-    runner_->cancel_and_wait();
     QMainWindow::closeEvent(event);
 }
 

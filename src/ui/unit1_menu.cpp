@@ -140,9 +140,9 @@ void TForm1::N7Click() {
     about_box_->activateWindow();
 }
 
-void TForm1::N9Click() { open_manual(kManualPage); }
-void TForm1::N27Click() { open_manual(kNewsPage); }
-void TForm1::OPENSEES1Click() { open_manual(kOpenSeesPage); }
-void TForm1::Image11Click() { open_manual(kManualPage); }
+void TForm1::N9Click() { open_manual(kManualPage, QStringLiteral("操作说明")); }
+void TForm1::N27Click() { open_manual(kNewsPage, QStringLiteral("软件最新资讯")); }
+void TForm1::OPENSEES1Click() { open_manual(kOpenSeesPage, QStringLiteral("关于OPENSEES代码使用")); }
+void TForm1::Image11Click() { open_manual(kManualPage, QStringLiteral("操作说明")); }
 
 }  // namespace zelqor

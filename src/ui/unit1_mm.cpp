@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "analysis/capacity.h"
@@ -22,6 +24,16 @@
 
 namespace zelqor {
 
+namespace {
+
+// The positions of the level scroll bar: 0 (top) is NMAX, kLevelPositions (bottom) NMIN. An
+// arrow moves the level by one position's share of the range, a click beside the thumb by
+// kLevelPage of them.
+constexpr int kLevelPositions = 100;
+constexpr int kLevelPage = 10;
+
+}  // namespace
+
 double TForm1::reference_angle() const {
     return named<QComboBox>(QStringLiteral("ComboBox7"))->currentIndex() == 0 ? 0.0 : 90.0;
 }
@@ -34,11 +46,21 @@ void TForm1::ComboBox7Change() {
     handle([&] { image(QStringLiteral("Image4"))->set_canvas(reference_source()->drawing_canvas()); });
 }
 
+void TForm1::draw_reference() {
+    Canvas reference = reference_source()->drawing_canvas();
+    DRAW_AXIAL_LINE(reference, model_, reference_angle(), inputs());
+    image(QStringLiteral("Image4"))->set_canvas(reference);
+    show_level_on_scroll_bar();
+}
+
 void TForm1::Button3Click() {
     handle([&] {
-        Canvas reference = reference_source()->drawing_canvas();
-        DRAW_AXIAL_LINE(reference, model_, reference_angle(), inputs());
-        image(QStringLiteral("Image4"))->set_canvas(reference);
+        // The reference and the level's range belong to the section as the panel describes it.
+        if (outdated(ResultKind::PmCurves)) Button2Click();
+        runner_->then([this] {
+            if (outdated(ResultKind::PmCurves)) return;  // the P-M chain was refused or cancelled
+            draw_reference();
+        });
     });
 }
 
@@ -51,31 +73,61 @@ void TForm1::Button8Click() {
     });
 }
 
+void TForm1::show_level_on_scroll_bar() {
+    auto* bar = named<QScrollBar>(QStringLiteral("ScrollBar1"));
+    const double range = model_.NMAX - model_.NMIN;
+    const double at = range > 0 ? (model_.NMAX - model_.P_LEVEL) / range * kLevelPositions : 0.0;
+    bar->setValue(static_cast<int>(std::nearbyint(std::clamp(at, 0.0, double(kLevelPositions)))));
+}
+
 void TForm1::ScrollBar1Change() {
     handle([&] {
-        const int position = named<QScrollBar>(QStringLiteral("ScrollBar1"))->value();
+        const int position = named<QScrollBar>(QStringLiteral("ScrollBar1"))->sliderPosition();
         model_.P_LEVEL = scroll_level(model_.NMAX, model_.NMIN, position);
         edit(QStringLiteral("Edit30"))->setText(QString::fromStdString(format_f0(model_.P_LEVEL)));
         Button3Click();
     });
 }
 
+void TForm1::ScrollBar1Scroll(int action) {
+    handle([&] {
+        const double step = (model_.NMAX - model_.NMIN) / kLevelPositions;
+        double level = model_.P_LEVEL;
+        switch (action) {
+            case QAbstractSlider::SliderSingleStepAdd: level -= step; break;  // down, towards tension
+            case QAbstractSlider::SliderSingleStepSub: level += step; break;
+            case QAbstractSlider::SliderPageStepAdd: level -= kLevelPage * step; break;
+            case QAbstractSlider::SliderPageStepSub: level += kLevelPage * step; break;
+            case QAbstractSlider::SliderToMinimum: level = model_.NMAX; break;
+            case QAbstractSlider::SliderToMaximum: level = model_.NMIN; break;
+            default: return;
+        }
+        // A whole number of kN within the section's range.
+        model_.P_LEVEL = std::clamp(std::nearbyint(level), std::ceil(model_.NMIN), std::floor(model_.NMAX));
+        edit(QStringLiteral("Edit30"))->setText(QString::fromStdString(format_f0(model_.P_LEVEL)));
+        show_level_on_scroll_bar();  // the thumb follows the level, not the step the bar took
+        Button3Click();
+    });
+}
+
 void TForm1::Button7Click() {
     handle([&] {
-        runner_->run_in_background(named<QProgressBar>(QStringLiteral("ProgressBar2")), [this] {
+        run_chain(QStringLiteral("ProgressBar2"), QStringLiteral("Button27"), [this] {
             const FormInputs in = inputs();
             const double band = in.real("Edit64");  // refused before the long search
             auto work = std::make_shared<SectionModel>(
                 chain_workspace(model_, SurfaceTables::Left));
-            return [this, work, in, band](BackgroundTask& task) -> HandlerRunner::Commit {
+            return [this, work, in, band, source = result_source(ResultKind::MmCurve, in)](
+                       BackgroundTask& task) -> HandlerRunner::Commit {
                 run_mm_chain(*work, in, work->P_LEVEL, task.progress());
-                return [this, work, band] {
+                return [this, work, band, source] {
                     ImageBox* picture = image(QStringLiteral("Image5"));
                     Canvas curve = picture->blank_canvas();
                     DRAW_MM_CURVE(curve, *work);
                     DRAW_MM_FORCE(curve, *work, band);
                     commit_workspace(model_, std::move(*work), SurfaceTables::Left);
                     picture->set_canvas(curve);
+                    sources_[ResultKind::MmCurve] = source;
                     warn_off_level(mm_level_warning(model_));
                 };
             };

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -35,16 +34,6 @@ QGroupBox* settings_group(QWidget* page, const QString& title, const QStringList
         ++r;
     }
     return group;
-}
-
-QProgressBar* progress_bar(QWidget* page, const QString& name) {
-    auto* bar = new QProgressBar(page);
-    bar->setObjectName(name);
-    bar->setRange(0, 100);
-    bar->setValue(0);
-    bar->setTextVisible(false);
-    bar->setFixedHeight(16);
-    return bar;
 }
 
 // A curve picture with its title above and its read-out below.
@@ -101,7 +90,7 @@ QWidget* TForm1::build_pm_page() {
                                            {"Button17", "保存PMY图片"}}));
     settings->addStretch(1);
     outer->addLayout(settings);
-    outer->addWidget(progress_bar(page, QStringLiteral("ProgressBar1")));
+    outer->addLayout(make_progress_row(page, QStringLiteral("ProgressBar1"), QStringLiteral("Button26")));
     outer->addStretch(1);
     return page;
 }
@@ -150,7 +139,7 @@ QWidget* TForm1::build_mm_page() {
                                            {"Button14", "保存MM图片"}}));
     settings->addStretch(1);
     outer->addLayout(settings);
-    outer->addWidget(progress_bar(page, QStringLiteral("ProgressBar2")));
+    outer->addLayout(make_progress_row(page, QStringLiteral("ProgressBar2"), QStringLiteral("Button27")));
     outer->addStretch(1);
     return page;
 }

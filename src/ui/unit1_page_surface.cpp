@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -48,13 +47,7 @@ QWidget* TForm1::build_surface_page() {
     right->addWidget(group);
     right->addWidget(
         make_button(page, QStringLiteral("Button18"), QStringLiteral("生成三维PMM曲面图")));
-    auto* bar = new QProgressBar(page);
-    bar->setObjectName(QStringLiteral("ProgressBar3"));
-    bar->setRange(0, 100);
-    bar->setValue(0);
-    bar->setTextVisible(false);
-    bar->setFixedHeight(16);
-    right->addWidget(bar);
+    right->addLayout(make_progress_row(page, QStringLiteral("ProgressBar3"), QStringLiteral("Button28")));
     right->addWidget(build_check_group(page), 1);
     columns->addLayout(right, 1);
     return page;

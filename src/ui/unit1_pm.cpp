@@ -8,6 +8,7 @@
 #include "plots/jpeg_writer.h"
 #include "plots/pm_plot.h"
 #include "plots/section_plot.h"
+#include "ui/busy_cursor.h"
 #include "ui/handler_runner.h"
 #include "ui/image_box.h"
 #include "ui/model_workspace.h"
@@ -18,12 +19,16 @@ namespace zelqor {
 
 void TForm1::Button2Click() {
     handle([&] {
-        runner_->run_in_background(named<QProgressBar>(QStringLiteral("ProgressBar1")), [this] {
+        run_chain(QStringLiteral("ProgressBar1"), QStringLiteral("Button26"), [this] {
             auto work = std::make_shared<SectionModel>(
                 chain_workspace(model_, SurfaceTables::Left));
-            return [this, work, in = inputs()](BackgroundTask& task) -> HandlerRunner::Commit {
+            const FormInputs in = inputs();
+            return [this, work, in, section_source = result_source(ResultKind::Section, in),
+                    curves_source = result_source(ResultKind::PmCurves, in)](
+                       BackgroundTask& task) -> HandlerRunner::Commit {
                 run_pm_chain(*work, in, task.progress());
-                return [this, work] {
+                return [this, work, section_source, curves_source] {
+                    BusyCursor busy;  // the picture of a fine mesh takes a moment
                     ImageBox* pictures[] = {image(QStringLiteral("Image1")),
                                             image(QStringLiteral("Image2")),
                                             image(QStringLiteral("Image3"))};
@@ -37,6 +42,9 @@ void TForm1::Button2Click() {
                     pictures[0]->set_canvas(section);
                     pictures[1]->set_canvas(about_x);
                     pictures[2]->set_canvas(about_y);
+                    sources_[ResultKind::Section] = section_source;
+                    sources_[ResultKind::PmCurves] = curves_source;
+                    show_level_on_scroll_bar();  // the section's range
                     warn_off_level(pm_level_warning(model_));
                 };
             };

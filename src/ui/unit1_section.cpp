@@ -7,6 +7,7 @@
 #include "materials/section_build.h"
 #include "model/statistics.h"
 #include "plots/section_plot.h"
+#include "ui/busy_cursor.h"
 #include "ui/image_box.h"
 #include "ui/section_panel.h"
 #include "ui/unit1.h"
@@ -37,9 +38,11 @@ void TForm1::ComboBox1Change() {
 
 void TForm1::Button1Click() {
     handle([&] {
+        const FormInputs in = inputs();
         SectionModel next = section_workspace(model_);
         copy_colours(model_, next);
-        build_section(next, inputs());
+        BusyCursor busy;  // a fine mesh takes a moment to build and draw
+        build_section(next, in);
         ImageBox* picture = image(QStringLiteral("Image1"));
         Canvas section = picture->blank_canvas();
         DRAW_SECTION(section, next);
@@ -51,6 +54,7 @@ void TForm1::Button1Click() {
         for (int k = 0; k < 6; ++k) {
             edit(QString::fromLatin1(boxes[k]))->setText(QString::fromStdString(texts[k]));
         }
+        sources_[ResultKind::Section] = result_source(ResultKind::Section, in);
     });
 }
 

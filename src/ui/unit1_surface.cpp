@@ -23,11 +23,11 @@ constexpr int kWheelStep = 120;
 
 void TForm1::Button18Click() {
     handle([&] {
-        runner_->run_in_background(named<QProgressBar>(QStringLiteral("ProgressBar3")), [this] {
+        run_chain(QStringLiteral("ProgressBar3"), QStringLiteral("Button28"), [this] {
             auto work = std::make_shared<SectionModel>(
                 chain_workspace(model_, SurfaceTables::Rebuilt));
             const FormInputs in = inputs();
-            return [this, work, in, source = surface_source(in)](
+            return [this, work, in, source = result_source(ResultKind::Surface, in)](
                        BackgroundTask& task) -> HandlerRunner::Commit {
                 const std::string warning = run_surface_chain(*work, in, task.progress());
                 return [this, work, source, warning] {
@@ -35,9 +35,10 @@ void TForm1::Button18Click() {
                     Canvas picture = view->drawing_canvas();
                     ZOOM_ALL(picture, *work);  // projects the new surface
                     ZOOM_ALL(picture, *work);  // fits it
+                    keep_mm_curve(*work);
                     commit_workspace(model_, std::move(*work), SurfaceTables::Rebuilt);
                     view->set_canvas(picture);
-                    surface_source_ = source;
+                    sources_[ResultKind::Surface] = source;
                     last_check_.reset();  // its marks went with the old force nodes
                     show_capacity_check();
                     warn_off_level(warning);
@@ -45,6 +46,17 @@ void TForm1::Button18Click() {
             };
         });
     });
+}
+
+void TForm1::keep_mm_curve(SectionModel& work) {
+    work.P_LEVEL = model_.P_LEVEL;  // the level of the page "MM曲线" stays its own
+    if (work.NMM == model_.NMM) {
+        work.MM_X = model_.MM_X;
+        work.MM_Y = model_.MM_Y;
+        return;
+    }
+    // The model now holds the curve of the surface's last level: out of date whatever it shows.
+    sources_[ResultKind::MmCurve].replaced = true;
 }
 
 void TForm1::redraw_view(bool fit) {

@@ -164,6 +164,7 @@ void CapacityCheckTest::realistic_run_table_view_and_report_agree() {
     const QString pdf = folder_.filePath("report.pdf");
     w.services.file_answers.push_back(pdf);
     w.trigger("N18");
+    QVERIFY(w.wait_idle());  // the report computes the Mx-My curve it prints first
     QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join('\n')));
     QVERIFY(QFile::exists("/usr/bin/pdftotext"));
     QProcess tool;

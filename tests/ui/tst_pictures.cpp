@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTest>
 
 #include "analysis/chains.h"
@@ -78,9 +79,12 @@ void PicturesTest::page_4_draws_the_level_first_then_the_curve_at_that_level() {
     QVERIFY(w.form().model().MM_X == plain.MM_X);
     QVERIFY(count_colour(w.picture("Image5"), kRed) > 300);
 
-    // The scroll bar sets the level from the capacities and shows it as a whole number.
-    auto* bar = w.control<QWidget>("ScrollBar1");
-    QVERIFY(QMetaObject::invokeMethod(bar, "setValue", Q_ARG(int, 100)));
+    // The thumb dragged to the bottom sets the level from the capacities, as a whole number.
+    auto* bar = w.control<QScrollBar>("ScrollBar1");
+    bar->setSliderDown(true);
+    bar->setSliderPosition(100);
+    bar->setSliderDown(false);
+    QVERIFY(w.wait_idle());
     const double nmin = w.form().model().NMIN;
     QCOMPARE(w.form().model().P_LEVEL, std::ceil(nmin));  // the whole number inside the capacity
     QCOMPARE(w.text("Edit30"), QString::number(std::ceil(nmin), 'f', 0));

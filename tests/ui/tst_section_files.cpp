@@ -97,7 +97,6 @@ private slots:
     void title_shows_the_file_and_unsaved_input();
     void unsaved_input_is_asked_for_before_it_is_lost();
     void failed_save_keeps_the_previous_file();
-    void report_of_input_changed_since_the_computation_is_refused();
 
 private:
     QTemporaryDir folder_;
@@ -270,23 +269,6 @@ void SectionFileTest::failed_save_keeps_the_previous_file() {
     QCOMPARE(w.services.messages.size(), 1);
     QCOMPARE(file_bytes(path), before);
     QCOMPARE(w.form().windowTitle(), QStringLiteral("kept.zsec* - ") + kTitle);
-}
-
-void SectionFileTest::report_of_input_changed_since_the_computation_is_refused() {
-    WindowFixture w;
-    w.type("Edit1", "2000");
-    w.trigger("N18");  // refused before a file is asked for
-    QCOMPARE(w.services.messages.size(), 1);
-    QVERIFY(w.services.messages.first().contains(QStringLiteral("重新计算")));
-
-    w.select_page(3);  // recomputes: the report now describes what the window shows
-    w.wait_idle();
-    const QString path = folder_.filePath("分析报告.pdf");
-    w.services.file_answers.push_back(path);
-    w.trigger("N18");
-    QCOMPARE(w.services.messages.size(), 1);
-    QCOMPARE(w.services.save_suggestions.last(), QStringLiteral("分析报告.pdf"));
-    QVERIFY(file_bytes(path).startsWith("%PDF-"));
 }
 
 REGISTER_UI_TEST(SectionFileTest);

@@ -20,6 +20,7 @@ class FakeServices : public zelqor::UiServices {
 public:
     QStringList messages;
     QStringList opened_documents;
+    bool browser = true;  // whether a browser takes the documents the windows open
     std::deque<std::optional<QString>> file_answers;  // next open/save dialog answers
     std::deque<std::optional<QColor>> colour_answers;
     std::deque<zelqor::SaveAnswer> save_answers;  // next answers to "save the changes?"
@@ -48,7 +49,10 @@ public:
         colour_answers.pop_front();
         return answer;
     }
-    void open_document(const QString& path) override { opened_documents << path; }
+    bool open_document(const QString& path) override {
+        opened_documents << path;
+        return browser;
+    }
 
 private:
     std::optional<QString> next_file() {

@@ -1,0 +1,54 @@
+// Results that no longer match the window: what each was computed from, and the grey "已过期"
+// mark on the pictures, boxes and tables that show them.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "ui/image_box.h"
+#include "ui/string_grid.h"
+#include "ui/unit1.h"
+
+namespace zelqor {
+
+TForm1::ResultSource TForm1::result_source(ResultKind kind, const FormInputs& in) const {
+    ResultSource source;
+    source.inputs = texts_read_by(kind, in);
+    if (kind == ResultKind::MmCurve) source.P_LEVEL = model_.P_LEVEL;
+    if (kind == ResultKind::Surface) {
+        source.force_imports = force_imports_;
+        source.AMP_P = model_.AMP_P;
+        source.AMP_MX = model_.AMP_MX;
+        source.AMP_MY = model_.AMP_MY;
+    }
+    return source;
+}
+
+bool TForm1::outdated(ResultKind kind) const {
+    const auto made = sources_.find(kind);
+    return made != sources_.end() && !(made->second == result_source(kind, inputs()));
+}
+
+void TForm1::show_outdated() {
+    const bool section = outdated(ResultKind::Section);
+    image(QStringLiteral("Image1"))->set_outdated(section);
+    for (const char* box : {"Edit36", "Edit31", "Edit37", "Edit38", "Edit39", "Edit40"}) {
+        edit(QString::fromLatin1(box))->setEnabled(!section);
+    }
+    const std::pair<const char*, const char*> curves[] = {{"Image2", "Label68"}, {"Image3", "Label69"},
+                                                          {"Image4", "Label74"}, {"Image5", "Label73"}};
+    for (const auto& [picture, readout] : curves) {
+        const bool old = outdated(QLatin1String(picture) == QLatin1String("Image5") ? ResultKind::MmCurve
+                                                                                   : ResultKind::PmCurves);
+        image(QString::fromLatin1(picture))->set_outdated(old);
+        named<QLabel>(QString::fromLatin1(readout))->setEnabled(!old);
+    }
+    const bool surface = outdated(ResultKind::Surface);
+    image(QStringLiteral("Image12"))->set_outdated(surface);
+    const bool check = surface && last_check_;
+    named<QGroupBox>(QStringLiteral("GroupBox20"))
+        ->setTitle(check ? QStringLiteral("承载力验算（已过期）") : QStringLiteral("承载力验算"));
+    named<QLabel>(QStringLiteral("Label75"))->setEnabled(!check);
+    named<StringGrid>(QStringLiteral("StringGrid3"))->setEnabled(!check);
+}
+
+}  // namespace zelqor
