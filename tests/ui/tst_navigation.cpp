@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QCoreApplication>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "test_registry.h"
 #include "window_fixture.h"
@@ -16,6 +18,7 @@ private slots:
     void menu_items_select_their_pages();
     void about_box_opens_beside_the_window_and_okay_closes_it();
     void help_items_open_the_shipped_manual_pages();
+    void help_without_a_browser_opens_in_the_help_window();
     void pages_5_6_7_compute_nothing();
     void exit_closes_the_main_window_only_it_ends_the_program();
 };
@@ -72,11 +75,35 @@ void NavigationTest::help_items_open_the_shipped_manual_pages() {
     w.trigger("OPENSEES1");
     QCOMPARE(w.services.opened_documents.size(), 3);
     QStringList names;
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/docs");
     for (const QString& path : w.services.opened_documents) {
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        QCOMPARE(QFileInfo(path).absolutePath(), beside);  // shipped with the program
         names << QFileInfo(path).fileName();
     }
     QCOMPARE(names, (QStringList{"manual.html", "news.html", "opensees.html"}));
+    QVERIFY(!w.form().findChild<QWidget*>("HelpWindow"));  // the browser took them
+}
+
+void NavigationTest::help_without_a_browser_opens_in_the_help_window() {
+    WindowFixture w;
+    w.services.browser = false;
+    const std::pair<const char*, const char*> items[] = {{"OPENSEES1", "opensees.html"},
+                                                         {"N9", "manual.html"},
+                                                         {"N27", "news.html"}};
+    for (const auto& [item, page] : items) {
+        w.trigger(item);
+        auto* help = w.form().findChild<QWidget*>("HelpWindow");
+        QVERIFY(help && help->isVisible());
+        QVERIFY(!help->testAttribute(Qt::WA_QuitOnClose));
+        auto* browser = help->findChild<QTextBrowser*>("HelpBrowser");
+        QCOMPARE(browser->source().fileName(), QString::fromLatin1(page));
+        const QString caption = w.form().findChild<QAction*>(item)->text();
+        QVERIFY2(help->windowTitle().startsWith(caption), qPrintable(help->windowTitle()));
+        QVERIFY2(browser->toPlainText().contains(caption), item);  // the page itself, shown
+    }
+    QCOMPARE(w.form().findChildren<QTextBrowser*>().size(), 1);  // one help window for all
+    QVERIFY(w.services.messages.isEmpty());
 }
 
 // With a refused text in the panel, any page that runs a chain would show a message.
