@@ -128,7 +128,20 @@ void HandlerRunner::finish() {
     if (bar_) bar_->setValue(cancelled ? start_percent_ : task_->percent());
     Commit commit = watcher_.result();
     release();
-    if (!cancelled) run(commit);  // a cancelled chain commits nothing it computed
+    if (cancelled) {
+        waiting_.clear();  // a cancelled chain commits nothing it computed
+    } else {
+        bool failed = false;
+        run([&] {
+            try {
+                commit();
+            } catch (...) {
+                failed = true;
+                throw;
+            }
+        });
+        if (failed) waiting_.clear();  // the steps after a failed chain belong to the same request
+    }
     drain();
 }
 

@@ -41,6 +41,7 @@ private:
 // every window is held back until it ends, and its results are committed on the
 // user-interface thread. Handlers started by the program while a chain runs wait their turn.
 //
+// A chain that fails ends the request that started it: the steps waiting after it are dropped.
 // The only input a running chain takes is its cancel button and the Esc key: the chain stops
 // at its next check, commits nothing, its progress bar returns to where it stood, and the steps
 // waiting after it are dropped, so the window stays as it was before the person's request.

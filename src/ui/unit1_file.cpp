@@ -161,11 +161,24 @@ void TForm1::N3Click() {
 void TForm1::N18Click() {
     handle([&] {
         // The report describes one column: every result it prints is brought up to date first,
-        // each chain with its own progress bar and cancel button.
-        if (outdated(ResultKind::PmCurves)) Button2Click();
-        if (outdated(ResultKind::MmCurve)) Button7Click();
-        if (last_check_ && surface_change()) {
-            Button18Click();
+        // each chain on its own page, where its progress bar and cancel button are in view.
+        const bool mm_curve = outdated(ResultKind::MmCurve);
+        const bool check = last_check_ && surface_change();
+        if (outdated(ResultKind::PmCurves)) {
+            select_page(3);
+            Button2Click();
+        }
+        if (mm_curve) {
+            runner_->then([this] {
+                select_page(4);
+                Button7Click();
+            });
+        }
+        if (check) {
+            runner_->then([this] {
+                select_page(6);
+                Button18Click();
+            });
             runner_->then([this] { Button25Click(); });
         }
         runner_->then([this] { write_report(); });

@@ -177,17 +177,30 @@ void OneColumnTest::report_computes_what_it_prints_first() {
 }
 
 void OneColumnTest::report_with_a_refused_input_says_why_and_writes_nothing() {
-    WindowFixture w;
-    const SectionModel before = w.form().model();
-    w.type("Edit1", "2000");
-    w.type("Edit33", "ten");
-    w.trigger("N18");  // no file dialog: the fake services would complain of one
-    QVERIFY(w.wait_idle());
-    QCOMPARE(w.services.messages.size(), 1);
-    QVERIFY2(w.services.messages[0].contains(QStringLiteral("轴力划分点数")), qPrintable(w.services.messages[0]));
-    QVERIFY(w.services.save_suggestions.isEmpty());
-    QVERIFY(w.form().model().PMX_P == before.PMX_P);
-    QCOMPARE(w.form().model().SEC_B, 2200.0);
+    struct Refused {
+        const char* control;
+        const char* text;
+        const char* label;  // named by the one message
+    };
+    // A P-M setting stops the P-M chain; a width stops the P-M and the Mx-My chains alike, and
+    // the first refusal ends the report.
+    const Refused cases[] = {{"Edit33", "ten", "轴力划分点数"}, {"Edit1", "x", "截面宽度B"}};
+    for (const Refused& c : cases) {
+        WindowFixture w;
+        w.select_page(4);
+        QVERIFY(w.wait_idle());
+        const SectionModel before = w.form().model();
+        w.type("Edit2", "2000");
+        w.type(c.control, c.text);
+        w.trigger("N18");  // no file dialog: the fake services would complain of one
+        QVERIFY(w.wait_idle());
+        QCOMPARE(w.services.messages.size(), 1);
+        QVERIFY2(w.services.messages[0].contains(QString::fromUtf8(c.label)), qPrintable(w.services.messages[0]));
+        QVERIFY(w.services.save_suggestions.isEmpty());
+        QVERIFY(w.form().model().PMX_P == before.PMX_P);
+        QVERIFY(w.form().model().MM_X == before.MM_X);
+        QCOMPARE(w.form().model().SEC_H, 2200.0);
+    }
 }
 
 void OneColumnTest::results_that_no_longer_match_are_marked_outdated() {
