@@ -18,7 +18,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
     browser_->setOpenExternalLinks(true);
     column->addWidget(browser_);
-    resize(760, 620);
+    resize(820, 640);
 }
 
 void HelpWindow::show_page(const QString& path, const QString& caption) {

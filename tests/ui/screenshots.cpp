@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -67,6 +68,12 @@ int main(int argc, char** argv) {
     bool ok = save(w.form(), folder, QStringLiteral("page0-section.png"));
     w.choose(QStringLiteral("ComboBox1"), 2);  // 矩形钢骨柱1: every group of the panel shown
     ok = save(w.form(), folder, QStringLiteral("page0-steel-cross.png")) && ok;
+    w.type(QStringLiteral("Edit12"), QStringLiteral("200"));  // cells under two pixels: no outlines
+    w.type(QStringLiteral("Edit13"), QStringLiteral("200"));
+    w.click(QStringLiteral("Button1"));
+    ok = save(w.form(), folder, QStringLiteral("page0-fine-mesh.png")) && ok;
+    w.type(QStringLiteral("Edit12"), QStringLiteral("12"));
+    w.type(QStringLiteral("Edit13"), QStringLiteral("12"));
     w.choose(QStringLiteral("ComboBox1"), 0);
     w.select_page(1);
     ok = save(w.form(), folder, QStringLiteral("page1-concrete.png")) && ok;
@@ -89,6 +96,11 @@ int main(int argc, char** argv) {
     w.wait_idle();
     w.click(QStringLiteral("Button12"));
     ok = save(w.form(), folder, QStringLiteral("page4-mm.png")) && ok;
+    // The level moved by the arrows: the curve of the old level is out of date.
+    auto* level_bar = w.control<QScrollBar>(QStringLiteral("ScrollBar1"));
+    for (int k = 0; k < 5; ++k) level_bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    w.wait_idle();
+    ok = save(w.form(), folder, QStringLiteral("page4-level-moved.png")) && ok;
 
     w.select_page(6);
     w.click(QStringLiteral("Button18"));
@@ -101,6 +113,20 @@ int main(int argc, char** argv) {
     w.click(QStringLiteral("Button25"));  // the capacity check colours the dots above 1
     ok = save(w.form(), folder, QStringLiteral("page6-surface.png")) && ok;
 
+    // The same surface after a new width: the surface and its check are out of date.
+    w.type(QStringLiteral("Edit1"), QStringLiteral("2000"));
+    ok = save(w.form(), folder, QStringLiteral("page6-outdated.png")) && ok;
+    w.type(QStringLiteral("Edit1"), QStringLiteral("2200"));
+
+    // A slow surface on its way, with its cancel button; then cancelled.
+    w.type(QStringLiteral("Edit62"), QStringLiteral("20000"));
+    w.click(QStringLiteral("Button18"));
+    QTest::qWait(1500);
+    ok = save(w.form(), folder, QStringLiteral("page6-running.png")) && ok;
+    w.click(QStringLiteral("Button28"));
+    w.wait_idle();
+    w.type(QStringLiteral("Edit62"), QStringLiteral("100"));
+
     w.select_page(7);
     w.click(QStringLiteral("Button20"));
     ok = save(w.form(), folder, QStringLiteral("page7-opensees.png")) && ok;
@@ -111,6 +137,14 @@ int main(int argc, char** argv) {
     ok = save(w.result_window(), folder, QStringLiteral("result-window.png")) && ok;
     w.trigger(QStringLiteral("N7"));
     ok = save(w.about_box(), folder, QStringLiteral("about.png")) && ok;
+    w.services.browser = false;  // the help pages in the program's own window
+    w.trigger(QStringLiteral("OPENSEES1"));
+    if (auto* help = w.form().findChild<QWidget*>(QStringLiteral("HelpWindow"))) {
+        ok = save(*help, folder, QStringLiteral("help-window.png")) && ok;
+    } else {
+        std::fprintf(stderr, "no help window\n");
+        ok = false;
+    }
 
     for (const QString& message : w.services.messages) {
         std::fprintf(stderr, "message: %s\n", qPrintable(message));
