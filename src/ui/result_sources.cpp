@@ -1,7 +1,9 @@
 #include "ui/result_sources.h"
 
 #include <algorithm>
-#include <iterator>
+#include <vector>
+
+#include "model/section_controls.h"
 
 namespace zelqor {
 
@@ -20,17 +22,14 @@ bool read_by_no_chain(const std::string& c) {
 bool pm_setting(const std::string& c) { return one_of(c, {"Edit32", "Edit33", "Edit52", "Edit53", "Edit60"}); }
 bool mm_setting(const std::string& c) { return one_of(c, {"Edit34", "Edit35", "Edit61", "Edit62", "Edit63"}); }
 
-// The controls of the page "截面输入": the section type and its panel.
+// The section type and the boxes of the section panel any type reads.
 bool section_control(const std::string& c) {
-    static const std::vector<std::string> panel = [] {
-        std::vector<std::string> names;
-        for (const FormField& f : form_fields()) {
-            if (f.control == "ComboBox2") break;  // the material pages start here
-            names.push_back(f.control);
-        }
-        return names;
-    }();
-    return std::find(panel.begin(), panel.end(), c) != panel.end();
+    if (c == "ComboBox1") return true;
+    for (int type = 1; type <= 8; ++type) {
+        const std::vector<std::string>& boxes = section_controls(type);
+        if (std::find(boxes.begin(), boxes.end(), c) != boxes.end()) return true;
+    }
+    return false;
 }
 
 bool read_by(ResultKind kind, const std::string& c) {

@@ -103,7 +103,9 @@ void TForm1::ScrollBar1Scroll(int action) {
             default: return;
         }
         // A whole number of kN within the section's range.
-        model_.P_LEVEL = std::clamp(std::nearbyint(level), std::ceil(model_.NMIN), std::floor(model_.NMAX));
+        const double lowest = std::ceil(model_.NMIN);
+        const double highest = std::max(lowest, std::floor(model_.NMAX));
+        model_.P_LEVEL = std::clamp(std::nearbyint(level), lowest, highest);
         edit(QStringLiteral("Edit30"))->setText(QString::fromStdString(format_f0(model_.P_LEVEL)));
         show_level_on_scroll_bar();  // the thumb follows the level, not the step the bar took
         Button3Click();
