@@ -7,7 +7,11 @@
 namespace zelqor {
 
 QString manual_page_path(const QString& page) {
-    const QDir program(QCoreApplication::applicationDirPath());
+    return manual_page_path(page, QCoreApplication::applicationDirPath());
+}
+
+QString manual_page_path(const QString& page, const QString& program_folder) {
+    const QDir program(program_folder);
     for (const QString& folder : {QStringLiteral("docs"), QStringLiteral("../share/zelqor/docs")}) {
         const QString path = QDir::cleanPath(program.filePath(folder + QLatin1Char('/') + page));
         if (QFileInfo::exists(path)) return path;

@@ -9,9 +9,11 @@ inline const QString kManualPage = QStringLiteral("manual.html");
 inline const QString kOpenSeesPage = QStringLiteral("opensees.html");
 inline const QString kNewsPage = QStringLiteral("news.html");
 
-// The path of a manual page shipped beside the program: docs/ in the program's folder (the
-// build tree) or share/zelqor/docs beside its bin/ folder (an installed copy). Empty when
-// neither holds it.
+// The path of a manual page shipped beside the program in `program_folder`: docs/ in that
+// folder (the build tree) or share/zelqor/docs beside it (an installed copy, the program in
+// bin/). Empty when neither holds it.
+QString manual_page_path(const QString& page, const QString& program_folder);
+// The same beside the running program.
 QString manual_page_path(const QString& page);
 
 // The program's version text, shown in the status bar and the about box.

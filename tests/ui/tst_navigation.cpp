@@ -4,11 +4,15 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 
 #include "test_registry.h"
+#include "ui/manual.h"
 #include "window_fixture.h"
 
 class NavigationTest : public QObject {
@@ -19,6 +23,7 @@ private slots:
     void about_box_opens_beside_the_window_and_okay_closes_it();
     void help_items_open_the_shipped_manual_pages();
     void help_without_a_browser_opens_in_the_help_window();
+    void help_pages_are_found_in_the_build_and_the_installed_tree();
     void pages_5_6_7_compute_nothing();
     void exit_closes_the_main_window_only_it_ends_the_program();
 };
@@ -127,6 +132,28 @@ void NavigationTest::exit_closes_the_main_window_only_it_ends_the_program() {
     QVERIFY(w.form().testAttribute(Qt::WA_QuitOnClose));
     QVERIFY(!w.about_box().testAttribute(Qt::WA_QuitOnClose));
     QVERIFY(!w.result_window().testAttribute(Qt::WA_QuitOnClose));
+}
+
+void NavigationTest::help_pages_are_found_in_the_build_and_the_installed_tree() {
+    struct Layout {
+        const char* program;  // the program's folder
+        const char* page;     // where the page lies, or nullptr for nowhere
+    };
+    const Layout layouts[] = {{"build/src/ui", "build/src/ui/docs/opensees.html"},
+                              {"prefix/bin", "prefix/share/zelqor/docs/opensees.html"},
+                              {"lonely/bin", nullptr}};
+    QTemporaryDir root;
+    for (const Layout& l : layouts) {
+        QVERIFY(QDir(root.path()).mkpath(l.program));
+        QString expected;
+        if (l.page) {
+            expected = root.filePath(l.page);
+            QVERIFY(QDir().mkpath(QFileInfo(expected).absolutePath()));
+            QFile page(expected);
+            QVERIFY(page.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(zelqor::manual_page_path("opensees.html", root.filePath(l.program)), expected);
+    }
 }
 
 REGISTER_UI_TEST(NavigationTest);
