@@ -37,9 +37,11 @@ void TForm1::show_outdated() {
     const std::pair<const char*, const char*> curves[] = {{"Image2", "Label68"}, {"Image3", "Label69"},
                                                           {"Image4", "Label74"}, {"Image5", "Label73"}};
     for (const auto& [picture, readout] : curves) {
-        const bool old = outdated(QLatin1String(picture) == QLatin1String("Image5") ? ResultKind::MmCurve
-                                                                                   : ResultKind::PmCurves);
-        image(QString::fromLatin1(picture))->set_outdated(old);
+        ImageBox* box = image(QString::fromLatin1(picture));
+        const bool old = box->has_picture() && outdated(QLatin1String(picture) == QLatin1String("Image5")
+                                                            ? ResultKind::MmCurve
+                                                            : ResultKind::PmCurves);
+        box->set_outdated(old);
         named<QLabel>(QString::fromLatin1(readout))->setEnabled(!old);
     }
     const bool surface = outdated(ResultKind::Surface);
