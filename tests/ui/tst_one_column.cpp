@@ -180,26 +180,33 @@ void OneColumnTest::report_with_a_refused_input_says_why_and_writes_nothing() {
     struct Refused {
         const char* control;
         const char* text;
-        const char* label;  // named by the one message
+        const char* message;  // what the one message says
+        bool pm_refused;      // the P-M chain refused it too
     };
     // A P-M setting stops the P-M chain; a width stops the P-M and the Mx-My chains alike, and
-    // the first refusal ends the report.
-    const Refused cases[] = {{"Edit33", "ten", "轴力划分点数"}, {"Edit1", "x", "截面宽度B"}};
+    // the first refusal ends the report. A smaller column leaves the Mx-My curve's level of
+    // 100 000 kN beyond its capacity: the Mx-My chain refuses it.
+    const Refused cases[] = {{"Edit33", "ten", "轴力划分点数", true},
+                             {"Edit1", "x", "截面宽度B", true},
+                             {"Edit1", "1000", "轴力水平 100000 kN 超出截面轴力范围", false}};
     for (const Refused& c : cases) {
         WindowFixture w;
+        w.type("Edit30", "100000");
         w.select_page(4);
         QVERIFY(w.wait_idle());
+        QVERIFY(w.services.messages.isEmpty());
         const SectionModel before = w.form().model();
-        w.type("Edit2", "2000");
+        w.type("Edit2", "1000");
         w.type(c.control, c.text);
         w.trigger("N18");  // no file dialog: the fake services would complain of one
         QVERIFY(w.wait_idle());
         QCOMPARE(w.services.messages.size(), 1);
-        QVERIFY2(w.services.messages[0].contains(QString::fromUtf8(c.label)), qPrintable(w.services.messages[0]));
+        QVERIFY2(w.services.messages[0].contains(QString::fromUtf8(c.message)), qPrintable(w.services.messages[0]));
         QVERIFY(w.services.save_suggestions.isEmpty());
-        QVERIFY(w.form().model().PMX_P == before.PMX_P);
         QVERIFY(w.form().model().MM_X == before.MM_X);
-        QCOMPARE(w.form().model().SEC_H, 2200.0);
+        QCOMPARE(w.form().model().P_LEVEL, 100000.0);
+        QCOMPARE(w.form().model().PMX_P == before.PMX_P, c.pm_refused);
+        QCOMPARE(w.form().model().SEC_H == 2200.0, c.pm_refused);
     }
 }
 
