@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
 
 #include "text/file_io.h"
@@ -35,6 +37,37 @@ TEST(SectionFile, RoundTripKeepsEveryTextAndColourAndTheBytes) {
     EXPECT_EQ(section_file_text(back), text);
     EXPECT_NE(text.find("\"section\": \"矩形叠合柱\""), std::string::npos);
     EXPECT_NE(text.find("\"Edit42\": \"1400\""), std::string::npos);
+}
+
+// Files saved by the program before the typed column input: they open to the texts and colours
+// they were saved with, and saving them again gives the same bytes.
+TEST(SectionFile, FilesSavedBeforeOpenTheSame) {
+    struct Saved {
+        const char* name;
+        std::map<std::string, std::string> texts;
+        Colour bar;
+    };
+    const Saved saved[] = {
+        {"golden_type3.zsec",
+         {{"ComboBox1", "2"}, {"Edit1", "1800"}, {"Edit2", "1600"}, {"Edit42", "1000"}, {"Edit46", "1100"},
+          {"Edit14", "32.4"}, {"Edit27", "400"}, {"Edit33", "12"}, {"Edit3", "40"}},
+         rgb(0x33, 0x66, 0x99)},
+        {"golden_type8.zsec",
+         {{"ComboBox1", "7"}, {"Edit1", "1500"}, {"Edit42", "900"}, {"Edit44", "25"}, {"Edit22", "19.1"},
+          {"Edit30", "5000"}, {"Edit50", "12"}},
+         rgb(255, 0, 0)},
+    };
+    for (const Saved& s : saved) {
+        SCOPED_TRACE(s.name);
+        const std::string path = std::string(ZELQOR_TEST_DATA_DIR) + "/" + s.name;
+        const SectionFile file = read_section_file(path);
+        for (const auto& [control, text] : s.texts) EXPECT_EQ(file.inputs.text(control), text) << control;
+        EXPECT_EQ(file.CLR_BAR, s.bar);
+        EXPECT_EQ(file.inputs.texts().size(), FormInputs::defaults().texts().size());
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(section_file_text(file), bytes);
+    }
 }
 
 TEST(SectionFile, MissingControlTakesItsDefault) {
