@@ -65,12 +65,15 @@ void GEN_MM_CURVE(SectionModel& m, const MmSettings& s, double NFORCE, Progress&
     store_mm_curve(m, s.NMM, NFORCE, curves.front());
 }
 
-double scroll_level(double NMAX, double NMIN, int position) {
-    const double exact = NMAX - (position / 100.0) * (NMAX - NMIN);
+double whole_level(double exact, double NMAX, double NMIN) {
     double level = std::nearbyint(exact);
     if (level > NMAX) level = std::floor(NMAX);
     if (level < NMIN) level = std::ceil(NMIN);
     return level > NMAX || level < NMIN ? exact : level;
+}
+
+double scroll_level(double NMAX, double NMIN, int position) {
+    return whole_level(NMAX - (position / 100.0) * (NMAX - NMIN), NMAX, NMIN);
 }
 
 }  // namespace zelqor

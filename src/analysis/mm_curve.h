@@ -35,9 +35,12 @@ void store_mm_curve(SectionModel& m, int NMM, double NFORCE, const MmPoints& poi
 // progress is left at 100. On Cancelled the model is unchanged.
 void GEN_MM_CURVE(SectionModel& m, const MmSettings& s, double NFORCE, Progress& progress);
 
-// The axial level of scroll-bar position 0..100 (0 at the top gives NMAX, 100 gives NMIN),
-// rounded to a whole number, halves to even; a whole number beyond NMAX or NMIN is replaced by
-// the nearest one inside them (the exact level when there is none).
+// An axial level (kN) rounded to a whole number, halves to even; a whole number beyond NMAX or
+// NMIN is replaced by the nearest one inside them (the exact level when there is none).
+double whole_level(double exact, double NMAX, double NMIN);
+
+// The axial level of scroll-bar position 0..100 (0 at the top gives NMAX, 100 gives NMIN), as
+// a whole_level.
 double scroll_level(double NMAX, double NMIN, int position);
 
 }  // namespace zelqor

@@ -102,10 +102,7 @@ void TForm1::ScrollBar1Scroll(int action) {
             case QAbstractSlider::SliderToMaximum: level = model_.NMIN; break;
             default: return;
         }
-        // A whole number of kN within the section's range.
-        const double lowest = std::ceil(model_.NMIN);
-        const double highest = std::max(lowest, std::floor(model_.NMAX));
-        model_.P_LEVEL = std::clamp(std::nearbyint(level), lowest, highest);
+        model_.P_LEVEL = whole_level(std::clamp(level, model_.NMIN, model_.NMAX), model_.NMAX, model_.NMIN);
         edit(QStringLiteral("Edit30"))->setText(QString::fromStdString(format_f0(model_.P_LEVEL)));
         show_level_on_scroll_bar();  // the thumb follows the level, not the step the bar took
         Button3Click();
