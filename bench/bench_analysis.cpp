@@ -133,7 +133,8 @@ void BM_PlainLoopDefaultMm(benchmark::State& state) {
                 const TFIB& f = m.FIB[size_t(i)];
                 const double EE = phi * ((t * f.X - f.Y + C) / sq);
                 double SS = 0;
-                if (f.TY == 0 || f.TY == 1 || f.TY == 2) SS = CONCRETE01(f.FC, f.E0, f.FCU, f.ECU, SS, EE, f.CONCTYPE);
+                if (f.TY == 0 || f.TY == 1 || f.TY == 2)
+                    SS = CONCRETE01(f.FC, f.E0, f.FCU, f.ECU, SS, EE, f.CONCTYPE);
                 if (f.TY == 31) SS = -CONCRETE01(f.FC, f.E0, f.FCU, f.ECU, SS, EE, f.CONCTYPE);
                 if (f.TY == 11 || f.TY == 12) SS = STEEL01(f.ES, f.FY, SS, EE, f.STEELTYPE);
                 S = S + SS * f.A;

@@ -29,25 +29,28 @@ std::string force_file_text(bool chinese) {
         const double m3 = static_cast<double>((k * 104729) % 30001 - 15000) * 0.0117;
         std::snprintf(line, sizeof line, "%s%d,C%d,%s%d,%.1f,%.2f,%.2f,%.2f,%.3f,%.3f,%.3f\r\n",
                       chinese ? "\xE6\xA5\xBC\xE5\xB1\x82" : "STORY", story, 1 + i % 12,
-                      chinese ? "\xE7\xBB\x84\xE5\x90\x88" : "DCON", 1 + i % 40, (i % 2) * 3.6, p, 12.5 + i % 50,
-                      -3.25, 0.125, m2, m3);
+                      chinese ? "\xE7\xBB\x84\xE5\x90\x88" : "DCON", 1 + i % 40, (i % 2) * 3.6, p,
+                      12.5 + i % 50, -3.25, 0.125, m2, m3);
         text += line;
     }
     return text;
 }
 
 std::string write_force_file(bool chinese) {
-    const auto path = std::filesystem::temp_directory_path() /
-                      (chinese ? "zelqor_bench_forces_gb18030.csv" : "zelqor_bench_forces_utf8.csv");
+    const auto path =
+        std::filesystem::temp_directory_path() /
+        (chinese ? "zelqor_bench_forces_gb18030.csv" : "zelqor_bench_forces_utf8.csv");
     std::string text = force_file_text(chinese);
     if (chinese) {
         // "楼层" and "组合" in GB18030.
-        for (auto [from, to] : {std::pair<std::string, std::string>{"\xE6\xA5\xBC\xE5\xB1\x82", "\xC2\xA5\xB2\xE3"},
-                                {"\xE7\xBB\x84\xE5\x90\x88", "\xD7\xE9\xBA\xCF"}}) {
+        for (auto [from, to] :
+             {std::pair<std::string, std::string>{"\xE6\xA5\xBC\xE5\xB1\x82", "\xC2\xA5\xB2\xE3"},
+              {"\xE7\xBB\x84\xE5\x90\x88", "\xD7\xE9\xBA\xCF"}}) {
             std::string out;
             out.reserve(text.size());
             size_t at = 0;
-            for (size_t hit; (hit = text.find(from, at)) != std::string::npos; at = hit + from.size()) {
+            for (size_t hit; (hit = text.find(from, at)) != std::string::npos;
+                 at = hit + from.size()) {
                 out.append(text, at, hit - at);
                 out += to;
             }
@@ -71,7 +74,8 @@ void BM_LoadEtabsForce(benchmark::State& state) {
     }
     if (m.NLOAD != kCombinations) state.SkipWithError("wrong combination count");
     state.SetItemsProcessed(state.iterations() * kCombinations);
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(path)));
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<int64_t>(std::filesystem::file_size(path)));
     state.SetLabel(chinese ? "GB18030" : "UTF-8");
     std::filesystem::remove(path);
 }

@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // What was read saves to a text that reads back to the same content and the same text.
     const std::string text = zelqor::section_file_text(file);
     const zelqor::SectionFile again = zelqor::parse_section_file(text, "again.zsec");
-    if (again.inputs.texts() != file.inputs.texts() || zelqor::section_file_text(again) != text) std::abort();
+    if (again.inputs.texts() != file.inputs.texts() || zelqor::section_file_text(again) != text)
+        std::abort();
     return 0;
 }

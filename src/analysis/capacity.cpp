@@ -49,8 +49,8 @@ void CALC_NMAX(SectionModel& m) {
 
 void check_level_in_range(double level, const AxialCapacity& range) {
     if (level > range.NMAX || level < range.NMIN) {
-        throw InputError("轴力水平 " + level_text(level) + " kN 超出截面轴力范围" + range_text(range) +
-                         "，应在此范围之内。");
+        throw InputError("轴力水平 " + level_text(level) + " kN 超出截面轴力范围" +
+                         range_text(range) + "，应在此范围之内。");
     }
 }
 

@@ -18,7 +18,8 @@ struct Misses {
     double worst_miss = -1;
 };
 
-Misses misses(const std::vector<double>& reached, const std::vector<double>& levels, const AxialCapacity& range) {
+Misses misses(const std::vector<double>& reached, const std::vector<double>& levels,
+              const AxialCapacity& range) {
     Misses r;
     for (size_t i = 0; i < reached.size(); ++i) {
         if (!off_level(reached[i], levels[i], range)) continue;
@@ -36,16 +37,19 @@ std::vector<double> pm_levels(const SectionModel& m) {
     std::vector<double> levels(static_cast<size_t>(m.NPM) + 1);
     levels.front() = m.NMIN;
     levels.back() = m.NMAX;
-    for (int i = 1; i < m.NPM; ++i) levels[static_cast<size_t>(i)] = pm_level(i, m.NPM, m.NMIN, m.NMAX);
+    for (int i = 1; i < m.NPM; ++i)
+        levels[static_cast<size_t>(i)] = pm_level(i, m.NPM, m.NMIN, m.NMAX);
     return levels;
 }
 
 // "第 i 点" or "第 i 层第 j 点".
-std::string describe(const std::string& curve, int count, const std::string& where, double level, double reached,
-                     const char* k, const char* n, const char* lambda) {
-    return curve + "有 " + format_int(count) + " 个点的轴力偏离其轴力水平超过截面轴力范围的 0.5%，其中" + where +
-           "偏离最多：轴力水平 " + format_f2(level) + " kN，实际 " + format_f2(reached) + " kN。请增大“" +
-           field_label(k, 1) + "”或“" + field_label(n, 1) + "”，或减小“" + field_label(lambda, 1) + "”后重新计算。";
+std::string describe(const std::string& curve, int count, const std::string& where, double level,
+                     double reached, const char* k, const char* n, const char* lambda) {
+    return curve + "有 " + format_int(count) +
+           " 个点的轴力偏离其轴力水平超过截面轴力范围的 0.5%，其中" + where +
+           "偏离最多：轴力水平 " + format_f2(level) + " kN，实际 " + format_f2(reached) +
+           " kN。请增大“" + field_label(k, 1) + "”或“" + field_label(n, 1) + "”，或减小“" +
+           field_label(lambda, 1) + "”后重新计算。";
 }
 
 std::string point_text(size_t i) { return "第 " + format_int(static_cast<long long>(i)) + " 点"; }
@@ -60,13 +64,15 @@ std::vector<bool> pm_off_level(const SectionModel& m, double ANG) {
     const std::vector<double>& P = ANG == 0 ? m.PMX_P : m.PMY_P;
     const std::vector<double> levels = pm_levels(m);
     std::vector<bool> off(P.size(), false);
-    for (size_t i = 0; i < P.size() && i < levels.size(); ++i) off[i] = off_level(P[i], levels[i], {m.NMAX, m.NMIN});
+    for (size_t i = 0; i < P.size() && i < levels.size(); ++i)
+        off[i] = off_level(P[i], levels[i], {m.NMAX, m.NMIN});
     return off;
 }
 
 std::vector<bool> mm_off_level(const SectionModel& m) {
     std::vector<bool> off(m.MM_P.size(), false);
-    for (size_t j = 0; j < m.MM_P.size(); ++j) off[j] = off_level(m.MM_P[j], m.P_LEVEL, {m.NMAX, m.NMIN});
+    for (size_t j = 0; j < m.MM_P.size(); ++j)
+        off[j] = off_level(m.MM_P[j], m.P_LEVEL, {m.NMAX, m.NMIN});
     return off;
 }
 
@@ -79,25 +85,28 @@ std::string pm_level_warning(const SectionModel& m) {
         const Misses r = misses(P, levels, {m.NMAX, m.NMIN});
         if (r.count == 0) continue;
         if (!text.empty()) text += "\n";
-        text += describe(ANG == 0 ? "X方向PM曲线" : "Y方向PM曲线", r.count, point_text(r.worst), levels[r.worst],
-                         P[r.worst], "Edit52", "Edit53", "Edit60");
+        text += describe(ANG == 0 ? "X方向PM曲线" : "Y方向PM曲线", r.count, point_text(r.worst),
+                         levels[r.worst], P[r.worst], "Edit52", "Edit53", "Edit60");
     }
     return text;
 }
 
 std::string mm_level_warning(const SectionModel& m) {
-    const Misses r = misses(m.MM_P, std::vector<double>(m.MM_P.size(), m.P_LEVEL), {m.NMAX, m.NMIN});
+    const Misses r =
+        misses(m.MM_P, std::vector<double>(m.MM_P.size(), m.P_LEVEL), {m.NMAX, m.NMIN});
     if (r.count == 0) return "";
-    return describe("MM曲线", r.count, point_text(r.worst), m.P_LEVEL, m.MM_P[r.worst], "Edit61", "Edit62", "Edit63");
+    return describe("MM曲线", r.count, point_text(r.worst), m.P_LEVEL, m.MM_P[r.worst], "Edit61",
+                    "Edit62", "Edit63");
 }
 
-std::string surface_level_warning(const std::vector<MmPoints>& rings, const std::vector<double>& levels,
-                                  const AxialCapacity& range) {
+std::string surface_level_warning(const std::vector<MmPoints>& rings,
+                                  const std::vector<double>& levels, const AxialCapacity& range) {
     int count = 0;
     size_t worst_ring = 0;
     Misses worst;
     for (size_t i = 0; i < rings.size() && i < levels.size(); ++i) {
-        const Misses r = misses(rings[i].P, std::vector<double>(rings[i].P.size(), levels[i]), range);
+        const Misses r =
+            misses(rings[i].P, std::vector<double>(rings[i].P.size(), levels[i]), range);
         count += r.count;
         if (r.count > 0 && !(r.worst_miss <= worst.worst_miss)) {
             worst = r;
@@ -106,9 +115,10 @@ std::string surface_level_warning(const std::vector<MmPoints>& rings, const std:
     }
     if (count == 0) return "";
     // Ring i of the list is level i + 1 of the surface; its points are numbered 0..NMM.
-    const std::string where = "第 " + format_int(static_cast<long long>(worst_ring) + 1) + " 层" + point_text(worst.worst);
-    return describe("PMM曲面", count, where, levels[worst_ring], rings[worst_ring].P[worst.worst], "Edit61", "Edit62",
-                    "Edit63");
+    const std::string where = "第 " + format_int(static_cast<long long>(worst_ring) + 1) + " 层" +
+                              point_text(worst.worst);
+    return describe("PMM曲面", count, where, levels[worst_ring], rings[worst_ring].P[worst.worst],
+                    "Edit61", "Edit62", "Edit63");
 }
 
 }  // namespace zelqor

@@ -27,7 +27,7 @@ std::vector<bool> mm_off_level(const SectionModel& m);
 std::string pm_level_warning(const SectionModel& m);
 std::string mm_level_warning(const SectionModel& m);
 // The same for the rings of a surface: ring i was searched at levels[i].
-std::string surface_level_warning(const std::vector<MmPoints>& rings, const std::vector<double>& levels,
-                                  const AxialCapacity& range);
+std::string surface_level_warning(const std::vector<MmPoints>& rings,
+                                  const std::vector<double>& levels, const AxialCapacity& range);
 
 }  // namespace zelqor

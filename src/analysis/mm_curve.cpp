@@ -35,20 +35,23 @@ std::vector<MmPoints> compute_mm_curves(const SectionModel& m, const MmSettings&
     const SweepIsa isa = best_sweep_isa();
     for_each_point(points * static_cast<long long>(levels.size()), progress,
                    [&](long long k, SearchScratch& scratch) {
-        const size_t level = static_cast<size_t>(k / points);
-        // At the squash load and at the tension capacity the curve is the point (0, 0).
-        if (levels[level] == range.NMAX || levels[level] == range.NMIN) return;
-        const int j = static_cast<int>(k % points);
-        const MmDirection dir = mm_direction(j, s.NMM);
-        PlaneSums p;
-        const SearchOutcome outcome =
-            search_plane(sec, dir.t, levels[level], s.sweep, EndPlanes::Excluded, isa, scratch, progress, p);
-        if (outcome == SearchOutcome::Cancelled) return;
-        if (outcome == SearchOutcome::OutOfReach) refuse_unreached_level(levels[level], range);
-        curves[level].X[static_cast<size_t>(j)] = dir.g * p.Sx / 1000000;
-        curves[level].Y[static_cast<size_t>(j)] = dir.g * p.Sy / 1000000;
-        curves[level].P[static_cast<size_t>(j)] = -p.S / 1000;
-    });
+                       const size_t level = static_cast<size_t>(k / points);
+                       // At the squash load and at the tension capacity the curve is the point (0,
+                       // 0).
+                       if (levels[level] == range.NMAX || levels[level] == range.NMIN) return;
+                       const int j = static_cast<int>(k % points);
+                       const MmDirection dir = mm_direction(j, s.NMM);
+                       PlaneSums p;
+                       const SearchOutcome outcome =
+                           search_plane(sec, dir.t, levels[level], s.sweep, EndPlanes::Excluded,
+                                        isa, scratch, progress, p);
+                       if (outcome == SearchOutcome::Cancelled) return;
+                       if (outcome == SearchOutcome::OutOfReach)
+                           refuse_unreached_level(levels[level], range);
+                       curves[level].X[static_cast<size_t>(j)] = dir.g * p.Sx / 1000000;
+                       curves[level].Y[static_cast<size_t>(j)] = dir.g * p.Sy / 1000000;
+                       curves[level].P[static_cast<size_t>(j)] = -p.S / 1000;
+                   });
     return curves;
 }
 

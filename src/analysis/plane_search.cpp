@@ -67,9 +67,9 @@ struct PlaneBlock {
 
 }  // namespace
 
-SearchOutcome search_plane(const SearchSection& sec, double t, double target, const SweepSettings& s,
-                           EndPlanes ends, SweepIsa isa, SearchScratch& scratch,
-                           const Progress& progress, PlaneSums& result) {
+SearchOutcome search_plane(const SearchSection& sec, double t, double target,
+                           const SweepSettings& s, EndPlanes ends, SweepIsa isa,
+                           SearchScratch& scratch, const Progress& progress, PlaneSums& result) {
     const double sq = std::sqrt(1 + t * t);
     scratch.u.resize(sec.fibers.size());
     bool u_ok = sq >= 1 && sq <= 0x1p100;

@@ -41,8 +41,8 @@ constexpr int kMaxRangeDoublings = 60;
 // the corner intercepts, and while the axial forces of its two selectable end planes do not
 // bracket the target, λ is doubled (at most kMaxRangeDoublings times). A target the settings'
 // λ brackets is searched exactly as with that λ alone.
-SearchOutcome search_plane(const SearchSection& sec, double t, double target, const SweepSettings& s,
-                           EndPlanes ends, SweepIsa isa, SearchScratch& scratch,
-                           const Progress& progress, PlaneSums& result);
+SearchOutcome search_plane(const SearchSection& sec, double t, double target,
+                           const SweepSettings& s, EndPlanes ends, SweepIsa isa,
+                           SearchScratch& scratch, const Progress& progress, PlaneSums& result);
 
 }  // namespace zelqor

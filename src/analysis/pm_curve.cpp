@@ -37,20 +37,21 @@ std::vector<PmPoints> compute_pm_points(const SectionModel& m, const PmSettings&
     const SearchSection sec = make_search_section(m);
     const SweepIsa isa = best_sweep_isa();
     const double NMAX = m.NMAX, NMIN = m.NMIN;
-    for_each_point(inner * static_cast<long long>(searched.size()), progress,
-                   [&](long long k, SearchScratch& scratch) {
-        PmPoints& c = curves[static_cast<size_t>(searched[static_cast<size_t>(k / inner)])];
-        const long long i = k % inner + 1;
-        const double target = pm_level(static_cast<int>(i), s.NPM, NMIN, NMAX);
-        const double t = std::tan(c.ANG * kDegToRad);
-        PlaneSums p;
-        const SearchOutcome outcome =
-            search_plane(sec, t, target, s.sweep, EndPlanes::Selectable, isa, scratch, progress, p);
-        if (outcome == SearchOutcome::Cancelled) return;
-        if (outcome == SearchOutcome::OutOfReach) refuse_unreached_level(target, {NMAX, NMIN});
-        c.P[static_cast<size_t>(i - 1)] = -p.S / 1000;
-        c.M[static_cast<size_t>(i - 1)] = std::fabs((c.ANG == 0 ? p.Sx : p.Sy) / 1000000);
-    });
+    for_each_point(
+        inner * static_cast<long long>(searched.size()), progress,
+        [&](long long k, SearchScratch& scratch) {
+            PmPoints& c = curves[static_cast<size_t>(searched[static_cast<size_t>(k / inner)])];
+            const long long i = k % inner + 1;
+            const double target = pm_level(static_cast<int>(i), s.NPM, NMIN, NMAX);
+            const double t = std::tan(c.ANG * kDegToRad);
+            PlaneSums p;
+            const SearchOutcome outcome = search_plane(
+                sec, t, target, s.sweep, EndPlanes::Selectable, isa, scratch, progress, p);
+            if (outcome == SearchOutcome::Cancelled) return;
+            if (outcome == SearchOutcome::OutOfReach) refuse_unreached_level(target, {NMAX, NMIN});
+            c.P[static_cast<size_t>(i - 1)] = -p.S / 1000;
+            c.M[static_cast<size_t>(i - 1)] = std::fabs((c.ANG == 0 ? p.Sx : p.Sy) / 1000000);
+        });
     return curves;
 }
 

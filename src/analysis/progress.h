@@ -8,7 +8,7 @@ namespace zelqor {
 
 // Thrown by a long computation that was asked to stop. The model is left as it was.
 class Cancelled : public std::runtime_error {
-public:
+   public:
     Cancelled() : std::runtime_error("计算已取消。") {}
 };
 
@@ -19,7 +19,7 @@ public:
 // the value over to its own thread (for example through a queued signal). `cancel` may be called
 // from any thread; the computation stops at its next check and throws Cancelled.
 class Progress {
-public:
+   public:
     using Callback = std::function<void(int percent)>;
 
     Progress() = default;
@@ -35,7 +35,7 @@ public:
         if (cancelled()) throw Cancelled();
     }
 
-private:
+   private:
     Callback on_change_;
     std::atomic<bool> cancelled_{false};
     std::mutex mutex_;
@@ -46,11 +46,11 @@ private:
 // to a whole percent (halves to even). Safe to call from several threads; the values reported
 // never go down.
 class ProgressSteps {
-public:
+   public:
     ProgressSteps(Progress& progress, long long total) : progress_(progress), total_(total) {}
     void step();
 
-private:
+   private:
     Progress& progress_;
     long long total_;
     long long done_ = 0;

@@ -12,14 +12,16 @@ namespace {
 
 // The analysis settings sit on the curve pages, whose labels do not change with the section type.
 [[noreturn]] void refuse(const FormInputs& in, const char* control, const std::string& allowed) {
-    throw InputError("“" + field_label(control, 1) + "”为 " + std::string(trim_blanks(in.text(control))) +
-                     "，超出允许范围：" + allowed + "。");
+    throw InputError("“" + field_label(control, 1) + "”为 " +
+                     std::string(trim_blanks(in.text(control))) + "，超出允许范围：" + allowed +
+                     "。");
 }
 
 int read_count(const FormInputs& in, const char* control, int least, int most) {
     const int value = in.integer(control);
     if (value < least || value > most) {
-        refuse(in, control, "应为 " + format_int(least) + " 到 " + format_int(most) + " 之间的整数");
+        refuse(in, control,
+               "应为 " + format_int(least) + " 到 " + format_int(most) + " 之间的整数");
     }
     return value;
 }

@@ -21,7 +21,8 @@ inline void block(const SearchFiber* fibers, const FiberRun* runs, int run_count
     Vd c[V], ph[V], s[V], sx[V], sy[V];
     for (int v = 0; v < V; ++v) {
         for (int l = 0; l < L; ++l) {
-            const int k = v * L + l < count ? v * L + l : count - 1;  // spare lanes repeat the last plane
+            const int k =
+                v * L + l < count ? v * L + l : count - 1;  // spare lanes repeat the last plane
             c[v][l] = C[k];
             ph[v][l] = phi[k];
         }
@@ -38,7 +39,8 @@ inline void block(const SearchFiber* fibers, const FiberRun* runs, int run_count
                 // x − 0 is x in every lane, −0 included: a broadcast.
                 const Vd neg_e0 = f.p0 - zero, neg_fc = f.p1 - zero;
                 for (int v = 0; v < V; ++v) {
-                    const Vd ee = ph[v] * (Quotient ? quotient(ui + c[v], sq_lanes, sq_inverse) : (ui + c[v]) / sq);
+                    const Vd ee = ph[v] * (Quotient ? quotient(ui + c[v], sq_lanes, sq_inverse)
+                                                    : (ui + c[v]) / sq);
                     // CONCRETE01: 0 in tension, a parabola down to −E0, the plateau −FC beyond.
                     // The parabola and the plateau never hold together (with E0 ≤ 0 there is no
                     // parabola), so the division is skipped when no lane is on the parabola.
@@ -58,9 +60,11 @@ inline void block(const SearchFiber* fibers, const FiberRun* runs, int run_count
             for (int i = run.begin; i < run.end; ++i) {
                 const SearchFiber& f = fibers[i];
                 const double ui = u[i];
-                const Vd ey = f.p0 - zero, neg_ey = f.p1 - zero, fy = f.p3 - zero, neg_fy = f.p4 - zero;
+                const Vd ey = f.p0 - zero, neg_ey = f.p1 - zero, fy = f.p3 - zero,
+                         neg_fy = f.p4 - zero;
                 for (int v = 0; v < V; ++v) {
-                    const Vd ee = ph[v] * (Quotient ? quotient(ui + c[v], sq_lanes, sq_inverse) : (ui + c[v]) / sq);
+                    const Vd ee = ph[v] * (Quotient ? quotient(ui + c[v], sq_lanes, sq_inverse)
+                                                    : (ui + c[v]) / sq);
                     // STEEL01: elastic within ±εy, ±FY beyond.
                     Vd ss = select(le(neg_ey, ee) & le(ee, ey), f.p2 * ee, zero);
                     ss = select(lt(ee, neg_ey) | gt(ee, ey), select(lt(ee, zero), neg_fy, fy), ss);
@@ -83,12 +87,17 @@ inline void block(const SearchFiber* fibers, const FiberRun* runs, int run_count
 // otherwise kMaxVectors vectors per pass over the fibers.
 template <int L>
 inline void run(const SearchFiber* fibers, const FiberRun* runs, int run_count, const double* u,
-                double sq, int count, const double* C, const double* phi, bool quotient_ok, PlaneSums* out) {
+                double sq, int count, const double* C, const double* phi, bool quotient_ok,
+                PlaneSums* out) {
     if (count <= L) {
-        if (quotient_ok) block<L, 1, true>(fibers, runs, run_count, u, sq, count, C, phi, out);
-        else block<L, 1, false>(fibers, runs, run_count, u, sq, count, C, phi, out);
+        if (quotient_ok)
+            block<L, 1, true>(fibers, runs, run_count, u, sq, count, C, phi, out);
+        else
+            block<L, 1, false>(fibers, runs, run_count, u, sq, count, C, phi, out);
     } else {
-        if (quotient_ok) block<L, kMaxVectors, true>(fibers, runs, run_count, u, sq, count, C, phi, out);
-        else block<L, kMaxVectors, false>(fibers, runs, run_count, u, sq, count, C, phi, out);
+        if (quotient_ok)
+            block<L, kMaxVectors, true>(fibers, runs, run_count, u, sq, count, C, phi, out);
+        else
+            block<L, kMaxVectors, false>(fibers, runs, run_count, u, sq, count, C, phi, out);
     }
 }

@@ -14,16 +14,18 @@ namespace zelqor {
 // multiply-add. A zero a may come out as +0 for −0; a zero strain gives the same stress.
 
 // With GCC's vector types the comparisons give vectors of all-ones or zero lanes.
-#define ZELQOR_VECTOR_MASKS(V)                                           \
-    inline V::mask lt(V::type a, V::type b) { return a < b; }           \
-    inline V::mask le(V::type a, V::type b) { return a <= b; }          \
-    inline V::mask gt(V::type a, V::type b) { return a > b; }           \
-    inline V::mask ge(V::type a, V::type b) { return a >= b; }          \
+#define ZELQOR_VECTOR_MASKS(V)                                 \
+    inline V::mask lt(V::type a, V::type b) { return a < b; }  \
+    inline V::mask le(V::type a, V::type b) { return a <= b; } \
+    inline V::mask gt(V::type a, V::type b) { return a > b; }  \
+    inline V::mask ge(V::type a, V::type b) { return a >= b; } \
     inline V::type select(V::mask m, V::type a, V::type b) { return m ? a : b; }
 
 namespace generic {
 ZELQOR_VECTOR_MASKS(VecOf<2>)
-inline bool any_lane(VecOf<2>::mask m) { return _mm_movemask_pd(reinterpret_cast<__m128d>(m)) != 0; }
+inline bool any_lane(VecOf<2>::mask m) {
+    return _mm_movemask_pd(reinterpret_cast<__m128d>(m)) != 0;
+}
 // No fused multiply-add in the base instruction set: the divider.
 inline VecOf<2>::type quotient(VecOf<2>::type a, VecOf<2>::type b, VecOf<2>::type) { return a / b; }
 #include "analysis/sweep_block_body.h"
@@ -33,7 +35,9 @@ inline VecOf<2>::type quotient(VecOf<2>::type a, VecOf<2>::type b, VecOf<2>::typ
 #pragma GCC target("avx2,fma")
 namespace avx2 {
 ZELQOR_VECTOR_MASKS(VecOf<4>)
-inline bool any_lane(VecOf<4>::mask m) { return _mm256_movemask_pd(reinterpret_cast<__m256d>(m)) != 0; }
+inline bool any_lane(VecOf<4>::mask m) {
+    return _mm256_movemask_pd(reinterpret_cast<__m256d>(m)) != 0;
+}
 inline VecOf<4>::type quotient(VecOf<4>::type va, VecOf<4>::type vb, VecOf<4>::type vy) {
     const __m256d a = va, b = vb, y = vy;
     const __m256d q0 = _mm256_mul_pd(a, y);
@@ -79,8 +83,8 @@ bool sweep_isa_supported(SweepIsa isa) {
 
 SweepIsa best_sweep_isa() {
     static const SweepIsa best = sweep_isa_supported(SweepIsa::Avx512) ? SweepIsa::Avx512
-                                 : sweep_isa_supported(SweepIsa::Avx2)  ? SweepIsa::Avx2
-                                                                        : SweepIsa::Sse2;
+                                 : sweep_isa_supported(SweepIsa::Avx2) ? SweepIsa::Avx2
+                                                                       : SweepIsa::Sse2;
     return best;
 }
 
@@ -98,7 +102,9 @@ void sweep_block(SweepIsa isa, const SearchSection& sec, const double* u, double
     const FiberRun* r = sec.runs.data();
     const int n = static_cast<int>(sec.runs.size());
     switch (isa) {
-        case SweepIsa::Avx512: avx512::run<8>(f, r, n, u, sq, count, C, phi, quotient_ok, out); break;
+        case SweepIsa::Avx512:
+            avx512::run<8>(f, r, n, u, sq, count, C, phi, quotient_ok, out);
+            break;
         case SweepIsa::Avx2: avx2::run<4>(f, r, n, u, sq, count, C, phi, quotient_ok, out); break;
         default: generic::run<2>(f, r, n, u, sq, count, C, phi, false, out); break;
     }

@@ -36,7 +36,8 @@ double read_level(const CliContext& ctx, const std::optional<std::string>& level
     const double value = parse_real(*level, "--level");
     const FieldRange& range = *field_range("Edit30");
     if (!in_range(value, range)) {
-        throw InputError("“--level”为 " + std::string(trim_blanks(*level)) + "，超出允许范围：" + range.allowed + "。");
+        throw InputError("“--level”为 " + std::string(trim_blanks(*level)) + "，超出允许范围：" +
+                         range.allowed + "。");
     }
     return value;
 }
@@ -72,7 +73,9 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     set_default_colours(ctx.model);
     try {
         if (app.count("--section") != 0 && section_file.empty()) {
-            throw InputError("“--section”没有给出文件名：请写出截面文件（.zsec）的路径，或去掉这个选项以使用默认截面。");
+            throw InputError(
+                "“--section”没有给出文件名：请写出截面文件（."
+                "zsec）的路径，或去掉这个选项以使用默认截面。");
         }
         if (!section_file.empty()) {
             const SectionFile file = read_section_file(section_file);
@@ -82,14 +85,16 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         if (app.count("--type") != 0) {
             const int type = parse_int(type_text, "--type");
             if (type < 1 || type > 8) {
-                throw InputError("“--type”为 " + std::to_string(type) + "，超出允许范围：截面类型应为 1 到 8。");
+                throw InputError("“--type”为 " + std::to_string(type) +
+                                 "，超出允许范围：截面类型应为 1 到 8。");
             }
             ctx.inputs.set("ComboBox1", std::to_string(type - 1));
         }
         for (const std::string& s : sets) {
             const size_t eq = s.find('=');
             if (eq == std::string::npos || eq == 0) {
-                throw InputError("“--set " + s + "”的格式不对：应写成 控件名=文本，例如 --set Edit1=1800。");
+                throw InputError("“--set " + s +
+                                 "”的格式不对：应写成 控件名=文本，例如 --set Edit1=1800。");
             }
             ctx.inputs.set(s.substr(0, eq), s.substr(eq + 1));
         }

@@ -52,8 +52,13 @@ std::string cell(const std::string& text, size_t width) {
 void print_json(std::ostream& out, const CapacityCheck& c) {
     nlohmann::json rows = nlohmann::json::array();
     for (const CapacityRow& r : c.rows) {
-        nlohmann::json row = {{"N", r.number}, {"P", r.P}, {"MX", r.MX}, {"MY", r.MY}, {"STATE", state_name(r.state)}};
-        row["RATIO"] = r.state == CapacityState::Ratio ? nlohmann::json(r.ratio) : nlohmann::json(nullptr);
+        nlohmann::json row = {{"N", r.number},
+                              {"P", r.P},
+                              {"MX", r.MX},
+                              {"MY", r.MY},
+                              {"STATE", state_name(r.state)}};
+        row["RATIO"] =
+            r.state == CapacityState::Ratio ? nlohmann::json(r.ratio) : nlohmann::json(nullptr);
         rows.push_back(std::move(row));
     }
     const nlohmann::json j = {{"NPM", c.NPM},
@@ -67,10 +72,13 @@ void print_json(std::ostream& out, const CapacityCheck& c) {
 
 void print_table(std::ostream& out, const CapacityCheck& c) {
     for (const std::string& line : capacity_summary(c)) out << line << "\n";
-    out << "\n" << cell("序号", 8) << cell("P", 15) << cell("MX", 15) << cell("MY", 15) << cell("比值", 15) << "\n";
+    out << "\n"
+        << cell("序号", 8) << cell("P", 15) << cell("MX", 15) << cell("MY", 15) << cell("比值", 15)
+        << "\n";
     for (const CapacityRow& r : c.rows) {
-        out << cell(format_int(r.number), 8) << cell(format_f2(r.P), 15) << cell(format_f2(r.MX), 15)
-            << cell(format_f2(r.MY), 15) << cell(ratio_text(r), 15) << (r.exceeds() ? "  *" : "") << "\n";
+        out << cell(format_int(r.number), 8) << cell(format_f2(r.P), 15)
+            << cell(format_f2(r.MX), 15) << cell(format_f2(r.MY), 15) << cell(ratio_text(r), 15)
+            << (r.exceeds() ? "  *" : "") << "\n";
     }
 }
 
@@ -97,8 +105,8 @@ void setup(CLI::App& sub, CliAction& action) {
     sub.callback([&action, o] { action = [o](CliContext& ctx) { run_check(ctx, *o); }; });
 }
 
-const RegisterCommand registered("check", "demand/capacity ratio of every force combination against the P-M-M surface",
-                                 setup);
+const RegisterCommand registered(
+    "check", "demand/capacity ratio of every force combination against the P-M-M surface", setup);
 
 }  // namespace
 

@@ -15,7 +15,8 @@ void print_fields(CliContext& ctx) {
     } catch (...) {
     }
     for (const FormField& f : form_fields()) {
-        ctx.out << f.control << "\t" << field_label(f.control, type) << "\t" << ctx.inputs.text(f.control) << "\n";
+        ctx.out << f.control << "\t" << field_label(f.control, type) << "\t"
+                << ctx.inputs.text(f.control) << "\n";
     }
 }
 
@@ -23,7 +24,8 @@ void setup(CLI::App& sub, CliAction& action) {
     sub.callback([&action] { action = print_fields; });
 }
 
-const RegisterCommand registered("fields", "every control name with its label and current text", setup);
+const RegisterCommand registered("fields", "every control name with its label and current text",
+                                 setup);
 
 }  // namespace
 

@@ -22,7 +22,8 @@ void print_statistics(std::ostream& out, const ForceStatisticsTable& rows) {
     for (const auto& row : rows) {
         for (size_t k = 0; k < row.size(); ++k) {
             out << row[k];
-            if (k + 1 < row.size()) out << std::string(row[k].size() < 10 ? 10 - row[k].size() : 1, ' ');
+            if (k + 1 < row.size())
+                out << std::string(row[k].size() < 10 ? 10 - row[k].size() : 1, ' ');
         }
         out << "\n";
     }
@@ -39,15 +40,16 @@ void print_forces(CliContext& ctx, const ForcesOptions& o) {
             const TFORCE& f = m.FORCE[static_cast<size_t>(i)];
             forces.push_back({f.P, f.MX, f.MY});
         }
-        const nlohmann::json j = {{"NLOAD", m.NLOAD},     {"COL_P", m.COL_P},   {"COL_MX", m.COL_MX},
-                                  {"COL_MY", m.COL_MY},   {"AMP_P", m.AMP_P},   {"AMP_MX", m.AMP_MX},
-                                  {"AMP_MY", m.AMP_MY},   {"FORCE", std::move(forces)},
-                                  {"STATISTICS", view.statistics}};
+        const nlohmann::json j = {
+            {"NLOAD", m.NLOAD},   {"COL_P", m.COL_P},           {"COL_MX", m.COL_MX},
+            {"COL_MY", m.COL_MY}, {"AMP_P", m.AMP_P},           {"AMP_MX", m.AMP_MX},
+            {"AMP_MY", m.AMP_MY}, {"FORCE", std::move(forces)}, {"STATISTICS", view.statistics}};
         write_json(ctx.out, j);
         return;
     }
     ctx.out << view.count_caption << "\n"
-            << "COL_P = " << m.COL_P << ", COL_MX = " << m.COL_MX << ", COL_MY = " << m.COL_MY << "\n\n";
+            << "COL_P = " << m.COL_P << ", COL_MX = " << m.COL_MX << ", COL_MY = " << m.COL_MY
+            << "\n\n";
     print_statistics(ctx.out, view.statistics);
 }
 
@@ -60,7 +62,8 @@ void setup(CLI::App& sub, CliAction& action) {
     sub.callback([&action, o] { action = [o](CliContext& ctx) { print_forces(ctx, *o); }; });
 }
 
-const RegisterCommand registered("forces", "imported force combinations and their statistics", setup);
+const RegisterCommand registered("forces", "imported force combinations and their statistics",
+                                 setup);
 
 }  // namespace
 

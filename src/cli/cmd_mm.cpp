@@ -28,8 +28,12 @@ void print_mm(CliContext& ctx, const MmOptions& o) {
     const SectionModel& m = ctx.model;
     warn(ctx, mm_level_warning(m));
     if (o.json) {
-        write_json(ctx.out, {{"P_LEVEL", m.P_LEVEL}, {"NMM", m.NMM}, {"MM_X", m.MM_X}, {"MM_Y", m.MM_Y},
-                             {"MM_P", m.MM_P}, {"MM_OFF_LEVEL", mm_off_level(m)}});
+        write_json(ctx.out, {{"P_LEVEL", m.P_LEVEL},
+                             {"NMM", m.NMM},
+                             {"MM_X", m.MM_X},
+                             {"MM_Y", m.MM_Y},
+                             {"MM_P", m.MM_P},
+                             {"MM_OFF_LEVEL", mm_off_level(m)}});
         return;
     }
     for (const std::string& line : GEN_MM_DATA(m, ctx.inputs)) ctx.out << line << "\n";
@@ -38,7 +42,8 @@ void print_mm(CliContext& ctx, const MmOptions& o) {
 void setup(CLI::App& sub, CliAction& action) {
     auto o = std::make_shared<MmOptions>();
     sub.add_flag("--json", o->json, "print one JSON object");
-    sub.add_option("--level", o->level, "axial force level in kN, compression positive (default: Edit30)");
+    sub.add_option("--level", o->level,
+                   "axial force level in kN, compression positive (default: Edit30)");
     sub.callback([&action, o] { action = [o](CliContext& ctx) { print_mm(ctx, *o); }; });
 }
 

@@ -10,7 +10,8 @@ namespace zelqor {
 namespace {
 
 void print_opensees(CliContext& ctx) {
-    for (const std::string& line : GEN_OPENSEES_SECTION(ctx.model, ctx.inputs)) ctx.out << line << "\n";
+    for (const std::string& line : GEN_OPENSEES_SECTION(ctx.model, ctx.inputs))
+        ctx.out << line << "\n";
 }
 
 void setup(CLI::App& sub, CliAction& action) {

@@ -128,14 +128,16 @@ void setup(CLI::App& sub, CliAction& action) {
         ->required()
         ->check(CLI::IsMember({"section", "pm-x", "pm-y", "mm", "pmm", "concrete", "steel"}));
     sub.add_option("--out", o->out, "the JPEG file to write")->required();
-    sub.add_option("--forces", o->forces,
-                   "ETABS force file whose combinations are drawn on pm-x, pm-y, mm and pmm (on pmm those "
-                   "above capacity in red)");
+    sub.add_option(
+        "--forces", o->forces,
+        "ETABS force file whose combinations are drawn on pm-x, pm-y, mm and pmm (on pmm those "
+        "above capacity in red)");
     sub.add_option("--level", o->level,
                    "axial force level in kN: the Mx-My curve's level (default: Edit30), the "
                    "purple line on pm-x and pm-y");
-    sub.add_option("--group", o->group,
-                   "material group: concrete 1 edge, 2 core (1), 3 core (2); steel 1 bars, 2 shapes");
+    sub.add_option(
+        "--group", o->group,
+        "material group: concrete 1 edge, 2 core (1), 3 core (2); steel 1 bars, 2 shapes");
     sub.callback([&action, o] { action = [o](CliContext& ctx) { run_plot(ctx, *o); }; });
 }
 

@@ -21,9 +21,14 @@ void print_pm(CliContext& ctx, bool json) {
     const SectionModel& m = ctx.model;
     warn(ctx, pm_level_warning(m));
     if (json) {
-        write_json(ctx.out, {{"NMAX", m.NMAX}, {"NMIN", m.NMIN}, {"NPM", m.NPM},
-                             {"PMX_P", m.PMX_P}, {"PMX_M", m.PMX_M}, {"PMY_P", m.PMY_P},
-                             {"PMY_M", m.PMY_M}, {"PMX_OFF_LEVEL", pm_off_level(m, 0)},
+        write_json(ctx.out, {{"NMAX", m.NMAX},
+                             {"NMIN", m.NMIN},
+                             {"NPM", m.NPM},
+                             {"PMX_P", m.PMX_P},
+                             {"PMX_M", m.PMX_M},
+                             {"PMY_P", m.PMY_P},
+                             {"PMY_M", m.PMY_M},
+                             {"PMX_OFF_LEVEL", pm_off_level(m, 0)},
                              {"PMY_OFF_LEVEL", pm_off_level(m, 90)}});
         return;
     }

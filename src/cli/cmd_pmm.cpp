@@ -21,9 +21,15 @@ void print_pmm(CliContext& ctx, bool json) {
     if (json) {
         nlohmann::json node = nlohmann::json::array(), frame = nlohmann::json::array();
         for (size_t k = 1; k <= nodes; ++k) node.push_back({m.NODE[k].X, m.NODE[k].Y, m.NODE[k].Z});
-        for (size_t k = 1; k <= frames; ++k) frame.push_back({m.FRAME[k].I, m.FRAME[k].J, m.FRAME[k].CL});
-        write_json(ctx.out, {{"NPM", m.NPM}, {"NMM", m.NMM}, {"NNODE", m.NNODE}, {"NFRAME", m.NFRAME},
-                             {"PMM_P", m.PMM_P}, {"NODE", std::move(node)}, {"FRAME", std::move(frame)}});
+        for (size_t k = 1; k <= frames; ++k)
+            frame.push_back({m.FRAME[k].I, m.FRAME[k].J, m.FRAME[k].CL});
+        write_json(ctx.out, {{"NPM", m.NPM},
+                             {"NMM", m.NMM},
+                             {"NNODE", m.NNODE},
+                             {"NFRAME", m.NFRAME},
+                             {"PMM_P", m.PMM_P},
+                             {"NODE", std::move(node)},
+                             {"FRAME", std::move(frame)}});
         return;
     }
     ctx.out << "NPM = " << m.NPM << "\nNMM = " << m.NMM << "\nNNODE = " << m.NNODE

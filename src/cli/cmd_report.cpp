@@ -23,7 +23,7 @@ struct ReportOptions {
     std::string out;
     std::optional<std::string> forces;  // an ETABS force file to check
     std::string columns;                // "" (Edit54..Edit56) or "auto" (by header name)
-    std::optional<std::string> level;   // the Mx-My curve's axial level as typed; Edit30 when absent
+    std::optional<std::string> level;  // the Mx-My curve's axial level as typed; Edit30 when absent
 };
 
 void run_report(CliContext& ctx, const ReportOptions& o) {
@@ -53,14 +53,17 @@ void setup(CLI::App& sub, CliAction& action) {
     auto o = std::make_shared<ReportOptions>();
     sub.add_option("--out", o->out, "the PDF file to write")->required();
     sub.add_option("--forces", o->forces,
-                   "ETABS force file: its combinations are drawn on the curves and checked against the P-M-M surface");
+                   "ETABS force file: its combinations are drawn on the curves and checked against "
+                   "the P-M-M surface");
     sub.add_option("--columns", o->columns, "auto: find the columns P, M3 and M2 by header name")
         ->check(CLI::IsMember({"auto"}));
-    sub.add_option("--level", o->level, "axial force level of the Mx-My curve in kN (default: Edit30)");
+    sub.add_option("--level", o->level,
+                   "axial force level of the Mx-My curve in kN (default: Edit30)");
     sub.callback([&action, o] { action = [o](CliContext& ctx) { run_report(ctx, *o); }; });
 }
 
-const RegisterCommand registered("report", "the analysis report of the column as an A4 PDF file", setup);
+const RegisterCommand registered("report", "the analysis report of the column as an A4 PDF file",
+                                 setup);
 
 }  // namespace
 

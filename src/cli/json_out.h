@@ -13,7 +13,8 @@ inline void write_json(std::ostream& out, const nlohmann::json& j) { out << j.du
 // `element(0..count-1)`, so a long array is never held whole. The text is the same as that of
 // write_json with the whole array in `j`.
 template <class Element>
-void write_json_with_array(std::ostream& out, nlohmann::json j, const std::string& key, int count, Element element) {
+void write_json_with_array(std::ostream& out, nlohmann::json j, const std::string& key, int count,
+                           Element element) {
     j[key] = nlohmann::json::array({nullptr});  // a placeholder of one element to cut at
     const std::string text = j.dump(1);
     const std::string placeholder = "\"" + key + "\": [\n  null\n ]";

@@ -30,13 +30,19 @@ std::string report_cell(double value) {
 
 std::vector<std::string> GEN_PM_DATA(const SectionModel& m, int n) {
     const std::string rule(60, '=');
-    std::vector<std::string> lines = {"", "PMM曲线关键点数据", "", rule,
-                                      "轴力P          弯矩Mx         轴力P          弯矩My         ", rule};
-    const long last = std::min<long>(n, last_point(m.NPM, {&m.PMX_P, &m.PMX_M, &m.PMY_P, &m.PMY_M}));
+    std::vector<std::string> lines = {
+        "",
+        "PMM曲线关键点数据",
+        "",
+        rule,
+        "轴力P          弯矩Mx         轴力P          弯矩My         ",
+        rule};
+    const long last =
+        std::min<long>(n, last_point(m.NPM, {&m.PMX_P, &m.PMX_M, &m.PMY_P, &m.PMY_M}));
     for (long i = 0; i <= last; ++i) {
         const auto k = static_cast<size_t>(i);
-        lines.push_back(report_cell(m.PMX_P[k]) + report_cell(m.PMX_M[k]) + report_cell(m.PMY_P[k]) +
-                        report_cell(m.PMY_M[k]));
+        lines.push_back(report_cell(m.PMX_P[k]) + report_cell(m.PMX_M[k]) +
+                        report_cell(m.PMY_P[k]) + report_cell(m.PMY_M[k]));
     }
     lines.push_back(rule);
     return lines;
@@ -48,8 +54,14 @@ std::vector<std::string> GEN_PM_DATA(const SectionModel& m, const FormInputs& in
 
 std::vector<std::string> GEN_MM_DATA(const SectionModel& m, int count) {
     const std::string rule(30, '=');
-    std::vector<std::string> lines = {"", "Mx-My曲线关键点数据", "", "轴力水平 P = " + format_f2(m.P_LEVEL), "",
-                                      rule, "弯矩Mx         弯矩My         ", rule};
+    std::vector<std::string> lines = {"",
+                                      "Mx-My曲线关键点数据",
+                                      "",
+                                      "轴力水平 P = " + format_f2(m.P_LEVEL),
+                                      "",
+                                      rule,
+                                      "弯矩Mx         弯矩My         ",
+                                      rule};
     const long last = std::min<long>(count, last_point(m.NMM, {&m.MM_X, &m.MM_Y}));
     for (long i = 1; i <= last; ++i) {
         const auto k = static_cast<size_t>(i);

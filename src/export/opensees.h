@@ -25,7 +25,8 @@ OpenSeesMaterials read_opensees_materials(const FormInputs& in);
 // "section Fiber 1 {", one "fiber X Y A material" line per fiber in table order, "}". A
 // deduction fiber (type 31) is written with its area negated and the core concrete (1)
 // material, so OpenSees sums the same net section as the analysis.
-std::vector<std::string> opensees_section_lines(const SectionModel& m, const OpenSeesMaterials& materials);
+std::vector<std::string> opensees_section_lines(const SectionModel& m,
+                                                const OpenSeesMaterials& materials);
 
 // The OpenSees button: reads the material numbers, rebuilds the section from the inputs and
 // returns the command lines. A bad text throws InputError before the model changes.

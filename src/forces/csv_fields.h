@@ -14,7 +14,7 @@ constexpr int kCsvMaxFields = 40;
 // doubled quotation mark, into the fields' own copy of its text; they stay valid until the next
 // split. Not copyable, so no view can outlive the text it points into.
 class CsvFields {
-public:
+   public:
     CsvFields() = default;
     CsvFields(const CsvFields&) = delete;
     CsvFields& operator=(const CsvFields&) = delete;
@@ -24,7 +24,7 @@ public:
     auto begin() const { return views_.begin(); }
     auto end() const { return views_.end(); }
 
-private:
+   private:
     friend int GETSTR(std::string_view STR, CsvFields& CSV_FIELD);
     std::array<std::string_view, kCsvMaxFields + 1> views_{};
     std::string unquoted_;  // quoted fields with their doubled quotation marks made single

@@ -14,15 +14,18 @@ namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-bool starts_with(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+bool starts_with(std::string_view text, std::string_view start) {
+    return text.substr(0, start.size()) == start;
+}
 
 // The bytes of a UTF-8 or GB18030 file, split into lines and checked as they arrive. Line
 // breaks, commas, quotation marks and the digits of numbers are the same bytes in both
 // encodings, so the lines can be read before the encoding is known.
 class StreamedForceFile {
-public:
+   public:
     // `size`: the file's size, reserved at once (pages not yet read cost no memory).
-    StreamedForceFile(const std::optional<ForceColumns>& columns, std::size_t size) : reader_(columns) {
+    StreamedForceFile(const std::optional<ForceColumns>& columns, std::size_t size)
+        : reader_(columns) {
         raw_.reserve(size);
     }
 
@@ -36,24 +39,27 @@ public:
         take_lines(true);
         if (valid_utf8_) {
             raw_.shrink_to_fit();
-            return reader_.finish(std::make_shared<const std::string>(std::move(raw_)), std::move(lines_),
+            return reader_.finish(std::make_shared<const std::string>(std::move(raw_)),
+                                  std::move(lines_),
                                   marked ? TextEncoding::Utf8Bom : TextEncoding::Utf8);
         }
         // Not UTF-8: the import table shows the text decoded as read_force_table decodes it.
-        DecodedText decoded = decode_force_text((marked ? std::string(kUtf8Mark) : std::string()) + raw_);
+        DecodedText decoded =
+            decode_force_text((marked ? std::string(kUtf8Mark) : std::string()) + raw_);
         raw_ = std::string();
         std::vector<LineSpan> lines = split_lines(decoded.text);
-        return reader_.finish(std::make_shared<const std::string>(std::move(decoded.text)), std::move(lines),
-                              decoded.encoding);
+        return reader_.finish(std::make_shared<const std::string>(std::move(decoded.text)),
+                              std::move(lines), decoded.encoding);
     }
 
-private:
+   private:
     // Takes the lines that end in the bytes so far: at the end of the file the last one too.
     // A CR at the very end may be the first half of a CR LF, so its line waits for more.
     void take_lines(bool at_end) {
         while (next_ < raw_.size()) {
             std::size_t end = raw_.find_first_of("\r\n", std::max(next_, searched_));
-            if (end == std::string::npos || (raw_[end] == '\r' && end + 1 == raw_.size() && !at_end)) {
+            if (end == std::string::npos ||
+                (raw_[end] == '\r' && end + 1 == raw_.size() && !at_end)) {
                 searched_ = end == std::string::npos ? raw_.size() : end;
                 if (!at_end) return;
                 end = end == std::string::npos ? raw_.size() : end;
@@ -63,7 +69,8 @@ private:
             valid_utf8_ = valid_utf8_ && is_valid_utf8(line);
             lines_.push_back({static_cast<std::uint32_t>(next_), static_cast<std::uint32_t>(end)});
             reader_.take(line);
-            const bool crlf = end < raw_.size() && raw_[end] == '\r' && end + 1 < raw_.size() && raw_[end + 1] == '\n';
+            const bool crlf = end < raw_.size() && raw_[end] == '\r' && end + 1 < raw_.size() &&
+                              raw_[end + 1] == '\n';
             next_ = end == raw_.size() ? end : end + (crlf ? 2 : 1);
         }
     }
@@ -84,18 +91,23 @@ ForceTable read_force_file(const std::string& path, const std::optional<ForceCol
     std::string whole;  // a UTF-16 file
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
-    StreamedForceFile streamed(columns, !ec && size <= kMaxForceFileBytes ? static_cast<std::size_t>(size) : 0);
+    StreamedForceFile streamed(
+        columns, !ec && size <= kMaxForceFileBytes ? static_cast<std::size_t>(size) : 0);
     const auto decide = [&] {
         utf16 = starts_with(head, "\xFF\xFE") || starts_with(head, "\xFE\xFF");
         marked = starts_with(head, kUtf8Mark);
         streaming = true;
-        if (utf16) whole = std::move(head);
-        else streamed.add(std::string_view(head).substr(marked ? kUtf8Mark.size() : 0));
+        if (utf16)
+            whole = std::move(head);
+        else
+            streamed.add(std::string_view(head).substr(marked ? kUtf8Mark.size() : 0));
     };
     read_file_in_pieces(path, kMaxForceFileBytes, [&](std::string_view piece) {
         if (streaming) {
-            if (utf16) whole.append(piece);
-            else streamed.add(piece);
+            if (utf16)
+                whole.append(piece);
+            else
+                streamed.add(piece);
             return;
         }
         head.append(piece);

@@ -37,8 +37,8 @@ ForceSettings read_force_settings(const FormInputs& in, ColumnChoice choice) {
 
 std::string force_count_caption(int NLOAD) { return "导入内力组合的总数量 = " + format_int(NLOAD); }
 
-void LOAD_ETABS_FORCE(SectionModel& m, const std::string& path, const FormInputs& in, ForceImportView& view,
-                      ColumnChoice choice) {
+void LOAD_ETABS_FORCE(SectionModel& m, const std::string& path, const FormInputs& in,
+                      ForceImportView& view, ColumnChoice choice) {
     const ForceSettings s = read_force_settings(in, choice);
     ForceTable table = read_force_file(path, s.columns);
 

@@ -40,8 +40,8 @@ std::string force_count_caption(int NLOAD);
 // and `view` at once.
 // Any failure (bad setting, unreadable file, a field that is not a number) throws InputError
 // and leaves the model and `view` as they were.
-void LOAD_ETABS_FORCE(SectionModel& m, const std::string& path, const FormInputs& in, ForceImportView& view,
-                      ColumnChoice choice = ColumnChoice::Numbered);
+void LOAD_ETABS_FORCE(SectionModel& m, const std::string& path, const FormInputs& in,
+                      ForceImportView& view, ColumnChoice choice = ColumnChoice::Numbered);
 
 // The factor button: AMP_P, AMP_MX, AMP_MY from Edit57, Edit58, Edit59, all three converted
 // before any changes.

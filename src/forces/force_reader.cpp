@@ -39,7 +39,9 @@ bool is_units_row(const CsvFields& fields, const ForceColumns& c) {
 bool equals_ignoring_case(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char ch) { return (ch >= 'A' && ch <= 'Z') ? char(ch - 'A' + 'a') : ch; };
+        const auto lower = [](char ch) {
+            return (ch >= 'A' && ch <= 'Z') ? char(ch - 'A' + 'a') : ch;
+        };
         if (lower(a[i]) != lower(b[i])) return false;
     }
     return true;
@@ -48,7 +50,8 @@ bool equals_ignoring_case(std::string_view a, std::string_view b) {
 // The text of a field for a message: at most 40 characters, cut at a character boundary; bytes
 // that are not UTF-8 (a file read before its encoding is known) are taken as GB18030.
 std::string shown(std::string_view raw) {
-    const std::string decoded = is_valid_utf8(raw) ? std::string(raw) : decode_force_text(std::string(raw)).text;
+    const std::string decoded =
+        is_valid_utf8(raw) ? std::string(raw) : decode_force_text(std::string(raw)).text;
     const std::string_view text(decoded);
     const size_t kMaxChars = 40;
     size_t chars = 0;
@@ -59,12 +62,13 @@ std::string shown(std::string_view raw) {
     return std::string(text);
 }
 
-[[noreturn]] void refuse_field(int line_no, int column, int k, int field_count, std::string_view line,
-                               std::string_view field) {
+[[noreturn]] void refuse_field(int line_no, int column, int k, int field_count,
+                               std::string_view line, std::string_view field) {
     const std::string where = "内力文件第 " + format_int(line_no) + " 行";
     const std::string which = "第 " + format_int(column) + " 列（" + kColumnNames[k] + "）";
     if (trim_blanks(line).empty()) {
-        throw InputError(where + "是空行：表头以下的每一行都应是一个内力组合，请删去空行后再导入。");
+        throw InputError(where +
+                         "是空行：表头以下的每一行都应是一个内力组合，请删去空行后再导入。");
     }
     if (column > field_count) {
         throw InputError(where + "只有 " + format_int(field_count) + " 列，读不到" + which +
@@ -73,28 +77,31 @@ std::string shown(std::string_view raw) {
     if (field.empty()) {
         throw InputError(where + which + "是空的：这一列应为数字，请检查列号设置或文件内容。");
     }
-    throw InputError(where + which + "的内容" + quote_text(shown(field)) +
-                     "不是数值：这一列应为数字，例如 -1500、12.5 或 1.2e3，请检查列号设置或文件内容。");
+    throw InputError(
+        where + which + "的内容" + quote_text(shown(field)) +
+        "不是数值：这一列应为数字，例如 -1500、12.5 或 1.2e3，请检查列号设置或文件内容。");
 }
 
 [[noreturn]] void refuse_value(int line_no, int column, int k, std::string_view field) {
-    throw InputError("内力文件第 " + format_int(line_no) + " 行第 " + format_int(column) + " 列（" + kColumnNames[k] +
-                     "）的数值" + quote_text(shown(field)) + "超出允许范围：内力的绝对值应不超过 1e15。");
+    throw InputError("内力文件第 " + format_int(line_no) + " 行第 " + format_int(column) + " 列（" +
+                     kColumnNames[k] + "）的数值" + quote_text(shown(field)) +
+                     "超出允许范围：内力的绝对值应不超过 1e15。");
 }
 
 void check_columns(const ForceColumns& c) {
     for (int k = 0; k < 3; ++k) {
         const int column = column_of(c, k);
         if (column < 1 || column > kCsvMaxFields) {
-            throw InputError(std::string("“") + kColumnNames[k] + "”的列号为 " + format_int(column) +
-                             "，超出允许范围：列号应为 1 到 40 之间的整数。");
+            throw InputError(std::string("“") + kColumnNames[k] + "”的列号为 " +
+                             format_int(column) + "，超出允许范围：列号应为 1 到 40 之间的整数。");
         }
     }
 }
 
 }  // namespace
 
-ForceDisplay::ForceDisplay(std::shared_ptr<const std::string> text, std::vector<LineSpan> lines, int header_row)
+ForceDisplay::ForceDisplay(std::shared_ptr<const std::string> text, std::vector<LineSpan> lines,
+                           int header_row)
     : text_(std::move(text)), lines_(std::move(lines)), header_row_(header_row) {}
 
 int ForceDisplay::row_count() const { return lines_.empty() ? 1 : static_cast<int>(lines_.size()); }
@@ -105,7 +112,8 @@ ForceDisplayRow ForceDisplay::row(int row) const {
     const LineSpan span = lines_[static_cast<size_t>(row)];
     CsvFields fields;
     GETSTR(std::string_view(*text_).substr(span.begin, span.end - span.begin), fields);
-    for (int k = 0; k < kForceDisplayColumns; ++k) cells[static_cast<size_t>(k)] = std::string(fields[static_cast<size_t>(k + 1)]);
+    for (int k = 0; k < kForceDisplayColumns; ++k)
+        cells[static_cast<size_t>(k)] = std::string(fields[static_cast<size_t>(k + 1)]);
     return cells;
 }
 
@@ -114,11 +122,13 @@ ForceColumns pick_columns_by_name(const CsvFields& header) {
     int found[3] = {0, 0, 0};
     for (int k = 0; k < 3; ++k) {
         for (int column = 1; column <= kCsvMaxFields && found[k] == 0; ++column) {
-            if (equals_ignoring_case(header[static_cast<size_t>(column)], names[k])) found[k] = column;
+            if (equals_ignoring_case(header[static_cast<size_t>(column)], names[k]))
+                found[k] = column;
         }
         if (found[k] == 0) {
-            throw InputError(std::string("内力文件的表头中没有名为“") + names[k] + "”的列（" + kColumnNames[k] +
-                             "）：按列名选择列时，表头应含有 P、M3 和 M2 三列；也可以改用列号导入。");
+            throw InputError(
+                std::string("内力文件的表头中没有名为“") + names[k] + "”的列（" + kColumnNames[k] +
+                "）：按列名选择列时，表头应含有 P、M3 和 M2 三列；也可以改用列号导入。");
         }
     }
     return {found[0], found[1], found[2]};
@@ -153,15 +163,18 @@ void ForceLineReader::take(std::string_view line) {
     for (int k = 0; k < 3; ++k) {
         const int column = column_of(columns_, k);
         const std::string_view field = fields[static_cast<size_t>(column)];
-        if (!try_parse_real(field, values[k])) refuse_field(line_no, column, k, field_count, line, field);
+        if (!try_parse_real(field, values[k]))
+            refuse_field(line_no, column, k, field_count, line, field);
         if (std::fabs(values[k]) > kMaxForceValue) refuse_value(line_no, column, k, field);
     }
-    forces_.push_back({0.0 - values[0], values[1], values[2]});  // compression positive; a zero stays +0
+    forces_.push_back(
+        {0.0 - values[0], values[1], values[2]});  // compression positive; a zero stays +0
 }
 
-ForceTable ForceLineReader::finish(std::shared_ptr<const std::string> text, std::vector<LineSpan> lines,
-                                   TextEncoding encoding) {
-    if (!given_ && !picked_) throw InputError("内力文件没有表头行，无法按列名选择列：请改用列号导入。");
+ForceTable ForceLineReader::finish(std::shared_ptr<const std::string> text,
+                                   std::vector<LineSpan> lines, TextEncoding encoding) {
+    if (!given_ && !picked_)
+        throw InputError("内力文件没有表头行，无法按列名选择列：请改用列号导入。");
     ForceTable table;
     forces_.shrink_to_fit();
     table.FORCE = std::move(forces_);

@@ -30,9 +30,10 @@ using ForceDisplayRow = std::array<std::string, kForceDisplayColumns>;
 // header and units rows included), at least one row (the fixed title row). Rows are split
 // when asked for, so a large file costs its text and eight bytes per line.
 class ForceDisplay {
-public:
+   public:
     ForceDisplay() = default;
-    ForceDisplay(std::shared_ptr<const std::string> text, std::vector<LineSpan> lines, int header_row);
+    ForceDisplay(std::shared_ptr<const std::string> text, std::vector<LineSpan> lines,
+                 int header_row);
 
     int row_count() const;
     // Columns 1..10 of line `row` (counted from 0); empty cells for a row past the file.
@@ -40,7 +41,7 @@ public:
     // The row that holds the header (0, or 1 under a "TABLE:" title line).
     int header_row() const { return header_row_; }
 
-private:
+   private:
     std::shared_ptr<const std::string> text_;
     std::vector<LineSpan> lines_;
     int header_row_ = 0;
@@ -73,16 +74,17 @@ ForceTable read_force_table(std::string bytes, const std::optional<ForceColumns>
 // they arrive: each line is checked when it is taken (InputError at the first bad one), and
 // only the combinations read so far are held.
 class ForceLineReader {
-public:
+   public:
     // Checks `columns` (1..40) at once; none: picked from the header by name.
     explicit ForceLineReader(const std::optional<ForceColumns>& columns);
     // The next line of the file, without its line break; its bytes need only be ASCII where
     // the numbers, commas and quotation marks are.
     void take(std::string_view line);
     // The table of the lines taken; `text` and `lines` are what the import table shows.
-    ForceTable finish(std::shared_ptr<const std::string> text, std::vector<LineSpan> lines, TextEncoding encoding);
+    ForceTable finish(std::shared_ptr<const std::string> text, std::vector<LineSpan> lines,
+                      TextEncoding encoding);
 
-private:
+   private:
     std::optional<ForceColumns> given_;
     ForceColumns columns_{};
     bool picked_ = false;

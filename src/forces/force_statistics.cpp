@@ -27,10 +27,14 @@ int last_best(const std::vector<TFORCE>& FORCE, int NLOAD, Quantity quantity, Be
 std::array<int, 4> governing_combinations(const std::vector<TFORCE>& FORCE, int NLOAD) {
     const auto larger = [](double a, double b) { return a > b; };
     const auto smaller = [](double a, double b) { return a < b; };
-    return {last_best(FORCE, NLOAD, [](const TFORCE& f) { return f.P; }, larger),
-            last_best(FORCE, NLOAD, [](const TFORCE& f) { return f.P; }, smaller),
-            last_best(FORCE, NLOAD, [](const TFORCE& f) { return std::fabs(f.MX); }, larger),
-            last_best(FORCE, NLOAD, [](const TFORCE& f) { return std::fabs(f.MY); }, larger)};
+    return {last_best(
+                FORCE, NLOAD, [](const TFORCE& f) { return f.P; }, larger),
+            last_best(
+                FORCE, NLOAD, [](const TFORCE& f) { return f.P; }, smaller),
+            last_best(
+                FORCE, NLOAD, [](const TFORCE& f) { return std::fabs(f.MX); }, larger),
+            last_best(
+                FORCE, NLOAD, [](const TFORCE& f) { return std::fabs(f.MY); }, larger)};
 }
 
 ForceStatisticsTable FORCE_STATISTICS(const std::vector<TFORCE>& FORCE, int NLOAD) {

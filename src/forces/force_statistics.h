@@ -18,6 +18,8 @@ std::array<int, 4> governing_combinations(const std::vector<TFORCE>& FORCE, int 
 
 // The table of the governing combinations, from the stored forces (without the factors).
 ForceStatisticsTable FORCE_STATISTICS(const std::vector<TFORCE>& FORCE, int NLOAD);
-inline ForceStatisticsTable FORCE_STATISTICS(const SectionModel& m) { return FORCE_STATISTICS(m.FORCE, m.NLOAD); }
+inline ForceStatisticsTable FORCE_STATISTICS(const SectionModel& m) {
+    return FORCE_STATISTICS(m.FORCE, m.NLOAD);
+}
 
 }  // namespace zelqor

@@ -1,9 +1,10 @@
 #include "forces/force_text.h"
 
+#include <iconv.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <iconv.h>
 
 #include "text/input_error.h"
 
@@ -102,10 +103,12 @@ std::string decode_utf16(std::string_view bytes, bool big_endian) {
 }
 
 class Iconv {
-public:
+   public:
     Iconv(const char* to, const char* from) : handle_(iconv_open(to, from)) {
         if (handle_ == reinterpret_cast<iconv_t>(-1)) {
-            throw InputError("这台计算机不支持 GB18030 编码的转换，无法读取这个内力文件：请把文件另存为 UTF-8 编码后再导入。");
+            throw InputError(
+                "这台计算机不支持 GB18030 编码的转换，无法读取这个内力文件：请把文件另存为 UTF-8 "
+                "编码后再导入。");
         }
     }
     ~Iconv() { iconv_close(handle_); }
@@ -113,7 +116,7 @@ public:
     Iconv& operator=(const Iconv&) = delete;
     iconv_t get() const { return handle_; }
 
-private:
+   private:
     iconv_t handle_;
 };
 
@@ -154,7 +157,8 @@ void append_gb18030_run(iconv_t cd, std::string_view run, std::string& out) {
     while (in_left > 0) {
         if (iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left) != static_cast<size_t>(-1)) break;
         if (errno != EILSEQ && errno != EINVAL) {
-            throw InputError("内力文件的 GB18030 编码转换失败，无法读取：请把文件另存为 UTF-8 编码后再导入。");
+            throw InputError(
+                "内力文件的 GB18030 编码转换失败，无法读取：请把文件另存为 UTF-8 编码后再导入。");
         }
         std::memcpy(out_ptr, kUtf8Replacement, 3);
         out_ptr += 3;
@@ -223,8 +227,10 @@ DecodedText decode_force_text(std::string bytes) {
         const std::string_view body = view.substr(3);
         return {is_valid_utf8(body) ? std::string(body) : repair_utf8(body), TextEncoding::Utf8Bom};
     }
-    if (starts_with(view, "\xFF\xFE")) return {decode_utf16(view.substr(2), false), TextEncoding::Utf16LE};
-    if (starts_with(view, "\xFE\xFF")) return {decode_utf16(view.substr(2), true), TextEncoding::Utf16BE};
+    if (starts_with(view, "\xFF\xFE"))
+        return {decode_utf16(view.substr(2), false), TextEncoding::Utf16LE};
+    if (starts_with(view, "\xFE\xFF"))
+        return {decode_utf16(view.substr(2), true), TextEncoding::Utf16BE};
     if (is_valid_utf8(view)) return {std::move(bytes), TextEncoding::Utf8};
     return {decode_gb18030(view), TextEncoding::Gb18030};
 }
@@ -236,7 +242,9 @@ bool next_line(std::string_view text, std::size_t& pos, LineSpan& line) {
     size_t end = pos;
     while (end < size && data[end] != '\n' && data[end] != '\r') ++end;
     line = {static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(end)};
-    pos = end == size ? size : end + ((data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ? 2 : 1);
+    pos = end == size
+              ? size
+              : end + ((data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ? 2 : 1);
     return true;
 }
 

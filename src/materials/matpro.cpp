@@ -30,9 +30,9 @@ ConcreteGroup read_concrete_group(const FormInputs& in, int ty) {
     g.FCU = in.real(c.fcu);
     g.ECU = in.real(c.ecu);
     if (g.E0 > g.ECU) {
-        throw InputError("“" + field_label(c.e0, 1) + "”为 " + format_exact(g.E0) + "，超出允许范围：" +
-                         "不能大于“" + field_label(c.ecu, 1) + "”（" + format_exact(g.ECU) +
-                         "），峰值应变应在极限应变之前。");
+        throw InputError("“" + field_label(c.e0, 1) + "”为 " + format_exact(g.E0) +
+                         "，超出允许范围：" + "不能大于“" + field_label(c.ecu, 1) + "”（" +
+                         format_exact(g.ECU) + "），峰值应变应在极限应变之前。");
     }
     return g;
 }

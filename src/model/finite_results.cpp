@@ -17,18 +17,21 @@ bool all_finite(const std::vector<double>& values) {
 }
 
 [[noreturn]] void refuse(const std::string& result, const std::string& inputs) {
-    throw InputError("计算结果" + result + "中出现了无穷大或非数值，结果没有输出：请检查" + inputs + "。");
+    throw InputError("计算结果" + result + "中出现了无穷大或非数值，结果没有输出：请检查" + inputs +
+                     "。");
 }
 
 const char* const kSectionInputs = "截面尺寸、钢筋、型钢与网格数量的输入";
-const char* const kAnalysisInputs = "截面尺寸、材料本构参数和曲线计算参数（极限应变、迭代步数、外延长系数）的输入";
+const char* const kAnalysisInputs =
+    "截面尺寸、材料本构参数和曲线计算参数（极限应变、迭代步数、外延长系数）的输入";
 
 }  // namespace
 
 void require_finite_fibers(const std::vector<TFIB>& fib, int nfib) {
     for (int i = 1; i <= nfib; ++i) {
         const TFIB& f = fib[static_cast<size_t>(i)];
-        bool finite = std::isfinite(f.X) && std::isfinite(f.Y) && std::isfinite(f.A) && std::isfinite(f.DB);
+        bool finite =
+            std::isfinite(f.X) && std::isfinite(f.Y) && std::isfinite(f.A) && std::isfinite(f.DB);
         for (double p : f.POS) finite = finite && std::isfinite(p);
         if (!finite) refuse("（第 " + std::to_string(i) + " 根纤维的位置或面积）", kSectionInputs);
     }

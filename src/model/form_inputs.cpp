@@ -95,8 +95,8 @@ const std::vector<FormField>& form_fields() {
 
 const std::vector<std::string>& section_type_names() {
     static const std::vector<std::string> names = {
-        "矩形混凝土柱", "圆形混凝土柱", "矩形钢骨柱1", "矩形钢骨柱2",
-        "圆形钢管混凝土柱", "矩形钢管混凝土柱", "圆形钢骨柱", "矩形叠合柱"};
+        "矩形混凝土柱",     "圆形混凝土柱",     "矩形钢骨柱1", "矩形钢骨柱2",
+        "圆形钢管混凝土柱", "矩形钢管混凝土柱", "圆形钢骨柱",  "矩形叠合柱"};
     return names;
 }
 
@@ -142,7 +142,8 @@ FormInputs FormInputs::defaults() {
 namespace {
 
 [[noreturn]] void refuse_unknown_control(const std::string& control) {
-    throw InputError("没有名为" + quote_text(control) + "的输入控件：应为窗口上输入控件的名称（区分大小写），例如 Edit1、ComboBox1。");
+    throw InputError("没有名为" + quote_text(control) +
+                     "的输入控件：应为窗口上输入控件的名称（区分大小写），例如 Edit1、ComboBox1。");
 }
 
 }  // namespace
@@ -177,14 +178,16 @@ int FormInputs::section_type() const {
 // The label is looked up only for a refused text.
 double FormInputs::real(const std::string& control) const {
     double value = 0.0;
-    if (!try_parse_real(text(control), value)) value = parse_real(text(control), field_label(control, label_type()));
+    if (!try_parse_real(text(control), value))
+        value = parse_real(text(control), field_label(control, label_type()));
     check_range(control, value);
     return value;
 }
 
 int FormInputs::integer(const std::string& control) const {
     int value = 0;
-    if (!try_parse_int(text(control), value)) value = parse_int(text(control), field_label(control, label_type()));
+    if (!try_parse_int(text(control), value))
+        value = parse_int(text(control), field_label(control, label_type()));
     check_range(control, value);
     return value;
 }
@@ -192,8 +195,9 @@ int FormInputs::integer(const std::string& control) const {
 void FormInputs::check_range(const std::string& control, double value) const {
     const FieldRange* range = field_range(control);
     if (range == nullptr || in_range(value, *range)) return;
-    throw InputError("“" + field_label(control, label_type()) + "”为 " + std::string(trim_blanks(text(control))) +
-                     "，超出允许范围：" + range->allowed + "。");
+    throw InputError("“" + field_label(control, label_type()) + "”为 " +
+                     std::string(trim_blanks(text(control))) + "，超出允许范围：" + range->allowed +
+                     "。");
 }
 
 int FormInputs::law_code(const std::string& control) const {
@@ -201,7 +205,8 @@ int FormInputs::law_code(const std::string& control) const {
     // with nothing selected) names no law: it would leave every stress at zero.
     const int index = integer(control);
     if (index != 0) {
-        throw InputError("“" + field_label(control, label_type()) + "”为 " + std::string(trim_blanks(text(control))) +
+        throw InputError("“" + field_label(control, label_type()) + "”为 " +
+                         std::string(trim_blanks(text(control))) +
                          "，超出允许范围：只能是 0（列表中唯一的本构类型）。");
     }
     return index + 1;

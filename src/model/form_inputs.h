@@ -29,7 +29,7 @@ std::string field_label(const std::string& control, int sec_type);
 
 // The texts of the input controls, keyed by control name.
 class FormInputs {
-public:
+   public:
     // All controls at their default texts.
     static FormInputs defaults();
 
@@ -51,7 +51,7 @@ public:
     // A selector's law code: item index + 1; only the list's one item (index 0) is accepted.
     int law_code(const std::string& control) const;
 
-private:
+   private:
     int label_type() const;
     void check_range(const std::string& control, double value) const;
     std::map<std::string, std::string> texts_;

@@ -18,7 +18,8 @@ std::string label(const char* control, int type) { return "“" + field_label(co
 std::string mm(double value) { return format_exact(value) + " mm"; }
 std::string mm_computed(double value) { return format_f2(value) + " mm"; }
 
-[[noreturn]] void refuse(const char* control, int type, const std::string& value, const std::string& why) {
+[[noreturn]] void refuse(const char* control, int type, const std::string& value,
+                         const std::string& why) {
     throw InputError(label(control, type) + "为 " + value + "，超出允许范围：" + why + "。");
 }
 
@@ -36,8 +37,9 @@ struct BarGroup {
 void require_bar_inside(const char* diameter_control, double d, double as, int type) {
     if (d > 2 * as) {
         refuse(diameter_control, type, format_exact(d),
-               "钢筋中心距截面边缘为" + label("Edit3", type) + " " + mm(as) + "，直径不能大于其两倍（" +
-                   mm_computed(2 * as) + "），否则钢筋伸出截面：请加大保护层厚度或减小直径");
+               "钢筋中心距截面边缘为" + label("Edit3", type) + " " + mm(as) +
+                   "，直径不能大于其两倍（" + mm_computed(2 * as) +
+                   "），否则钢筋伸出截面：请加大保护层厚度或减小直径");
     }
 }
 
@@ -45,7 +47,8 @@ void require_bar_inside(const char* diameter_control, double d, double as, int t
 void require_rows_apart(const BarGroup& g, int type) {
     if (g.rows >= 2 && g.d > kRowPitch) {
         refuse(g.rows_control, type, format_int(g.rows),
-               "多排钢筋的排距固定为 40 mm，直径 " + mm(g.d) + " 的钢筋排成多排会相互重叠：只能排 1 排，或改用不大于 40 mm 的直径");
+               "多排钢筋的排距固定为 40 mm，直径 " + mm(g.d) +
+                   " 的钢筋排成多排会相互重叠：只能排 1 排，或改用不大于 40 mm 的直径");
     }
 }
 
@@ -53,7 +56,8 @@ void require_rows_apart(const BarGroup& g, int type) {
 void require_spacing(const BarGroup& g, double spacing, int type) {
     if (g.per_row >= 1 && spacing < g.d) {
         refuse(g.count_control, type, format_int(g.per_row),
-               "钢筋中心距为 " + mm_computed(spacing) + "，小于直径 " + mm(g.d) + "，钢筋相互重叠：请减少根数或直径");
+               "钢筋中心距为 " + mm_computed(spacing) + "，小于直径 " + mm(g.d) +
+                   "，钢筋相互重叠：请减少根数或直径");
     }
 }
 
@@ -99,26 +103,29 @@ void check_ring_bars(const SectionVars& v, int t) {
 
 // An I-shape centred on a rectangle: its depth and its widest plate must fit the rectangle's
 // sides along them.
-void require_shape_in_rect(const char* h_control, double h, const char* b_control, double b, double tw,
-                           double along_h, const char* along_h_control, double across, const char* across_control,
-                           int t) {
+void require_shape_in_rect(const char* h_control, double h, const char* b_control, double b,
+                           double tw, double along_h, const char* along_h_control, double across,
+                           const char* across_control, int t) {
     if (h > along_h) {
         refuse(h_control, t, format_exact(h),
-               "型钢截面高度不能大于" + label(along_h_control, t) + "（" + mm(along_h) + "），否则型钢伸出截面");
+               "型钢截面高度不能大于" + label(along_h_control, t) + "（" + mm(along_h) +
+                   "），否则型钢伸出截面");
     }
     if (std::max(b, tw) > across) {
         refuse(b_control, t, format_exact(b),
-               "型钢翼缘（或腹板）宽度不能大于" + label(across_control, t) + "（" + mm(across) + "），否则型钢伸出截面");
+               "型钢翼缘（或腹板）宽度不能大于" + label(across_control, t) + "（" + mm(across) +
+                   "），否则型钢伸出截面");
     }
 }
 
 // An I-shape centred on a circle: its four corners must lie inside it.
-void require_shape_in_circle(const char* h_control, double h, double b, double tw, double D, int t) {
+void require_shape_in_circle(const char* h_control, double h, double b, double tw, double D,
+                             int t) {
     const double diagonal = std::hypot(h, std::max(b, tw));
     if (diagonal > D) {
         refuse(h_control, t, format_exact(h),
-               "型钢的四角须在圆截面以内：截面高度与翼缘宽度构成的对角线为 " + mm_computed(diagonal) + "，大于" +
-                   label("Edit1", t) + "（" + mm(D) + "）");
+               "型钢的四角须在圆截面以内：截面高度与翼缘宽度构成的对角线为 " +
+                   mm_computed(diagonal) + "，大于" + label("Edit1", t) + "（" + mm(D) + "）");
     }
 }
 
@@ -126,7 +133,8 @@ void check_tube(const SectionVars& v, int t) {
     const double D = v.HS_Y, wall = v.TF_Y;
     if (!(D - 2 * wall > 0)) {
         refuse("Edit44", t, format_exact(wall),
-               "钢管壁厚应小于外径" + label("Edit42", t) + "（" + mm(D) + "）的一半，钢管内才有混凝土");
+               "钢管壁厚应小于外径" + label("Edit42", t) + "（" + mm(D) +
+                   "）的一半，钢管内才有混凝土");
     }
     const double core = std::min(v.SEC_B, v.SEC_H) - 2 * v.COVER_AS;
     if (D > core) {
@@ -142,10 +150,12 @@ void check_geometry(const SectionVars& v) {
     if (t == 1 || t == 3 || t == 4 || t == 8) check_face_bars(v, t);
     if (t == 2 || t == 7) check_ring_bars(v, t);
     if (t == 3 || t == 4) {
-        require_shape_in_rect("Edit42", v.HS_Y, "Edit43", v.BS_Y, v.TW_Y, v.SEC_H, "Edit2", v.SEC_B, "Edit1", t);
+        require_shape_in_rect("Edit42", v.HS_Y, "Edit43", v.BS_Y, v.TW_Y, v.SEC_H, "Edit2", v.SEC_B,
+                              "Edit1", t);
     }
     if (t == 3) {
-        require_shape_in_rect("Edit46", v.HS_X, "Edit47", v.BS_X, v.TW_X, v.SEC_B, "Edit1", v.SEC_H, "Edit2", t);
+        require_shape_in_rect("Edit46", v.HS_X, "Edit47", v.BS_X, v.TW_X, v.SEC_B, "Edit1", v.SEC_H,
+                              "Edit2", t);
     }
     if (t == 7) {
         require_shape_in_circle("Edit42", v.HS_Y, v.BS_Y, v.TW_Y, v.SEC_H, t);

@@ -56,12 +56,8 @@ void INPUT(const FormInputs& in, SectionVars& v) {
     SectionVars next = v;
     next.SEC_TYPE = in.section_type();
     switch (next.SEC_TYPE) {
-        case 1:
-            read_face_bars(in, next);
-            break;
-        case 2:
-            read_ring_bars(in, next);
-            break;
+        case 1: read_face_bars(in, next); break;
+        case 2: read_ring_bars(in, next); break;
         case 3:
             read_face_bars(in, next);
             read_shape_y(in, next);

@@ -33,14 +33,16 @@ void write_ring_bars(FiberWriter& w, const SectionVars& v, double Dc) {
 
 std::string label(const char* control, int type) { return "“" + field_label(control, type) + "”"; }
 
-[[noreturn]] void refuse(const char* control, int type, const std::string& value, const std::string& allowed) {
+[[noreturn]] void refuse(const char* control, int type, const std::string& value,
+                         const std::string& allowed) {
     throw InputError(label(control, type) + "为 " + value + "，超出允许范围：" + allowed + "。");
 }
 
 // A count lies between its least value and kMaxFibers: no mesh needs more of anything, and the
 // bound keeps every loop and every product of two counts far from integer overflow. `why`
 // says, for a least value above 0, what fewer would lose.
-void require_count(int value, int least, const char* control, int type, const std::string& why = "") {
+void require_count(int value, int least, const char* control, int type,
+                   const std::string& why = "") {
     if (value < least || value > kMaxFibers) {
         refuse(control, type, format_int(value),
                "应为 " + format_int(least) + " 到 " + format_int(kMaxFibers) + " 之间的整数" + why);
@@ -56,7 +58,8 @@ void require_positive(double value, const char* control, int type) {
 }
 
 // A cover or wall of thickness t on both sides of a width leaves width − 2t, which must be > 0.
-void require_core(double width, double t, const char* width_control, const char* t_control, int type) {
+void require_core(double width, double t, const char* width_control, const char* t_control,
+                  int type) {
     const double core = width - 2 * t;
     if (!(core > 0)) {
         throw InputError(label(t_control, type) + "为 " + format_exact(t) + "，超出允许范围：" +
@@ -91,7 +94,8 @@ std::pair<const char*, const char*> largest_block(const SectionVars& v) {
     };
     const int t = v.SEC_TYPE;
     std::vector<Block> blocks = {{(long double)v.NDIV_X * v.NDIV_Y, "Edit12", "Edit13"}};
-    if (has_ring_or_face_bars(t)) blocks.push_back({(long double)v.NROW_X * v.NBAR_X, "Edit5", "Edit6"});
+    if (has_ring_or_face_bars(t))
+        blocks.push_back({(long double)v.NROW_X * v.NBAR_X, "Edit5", "Edit6"});
     if (has_face_bars(t)) blocks.push_back({(long double)v.NROW_Y * v.NBAR_Y, "Edit4", "Edit8"});
     if (has_steel_mesh_counts(t)) {
         const long double fl = v.NDIV_FL, web = v.NDIV_WEB;
@@ -271,9 +275,9 @@ void check_mesh_limits(const SectionVars& v) {
     const long double count = count_in<long double>(v);
     if (count > kMaxFibers) {
         const auto [first, second] = largest_block(v);
-        throw InputError("网格过密：按当前输入将生成 " + format_fixed(double(count), 0) + " 根纤维，超过上限 " +
-                         format_int(kMaxFibers) + " 根。请减少" + label(first, t) + "或" +
-                         label(second, t) + "。");
+        throw InputError("网格过密：按当前输入将生成 " + format_fixed(double(count), 0) +
+                         " 根纤维，超过上限 " + format_int(kMaxFibers) + " 根。请减少" +
+                         label(first, t) + "或" + label(second, t) + "。");
     }
 }
 

@@ -24,7 +24,8 @@ void FiberWriter::cell(double xc, double yc, double w, double h, double area, in
 void FiberWriter::sector(double r_in, double r_out, double t1, double t2, int k, int ty) {
     TFIB& f = next();
     const double c1 = std::cos(t1), s1 = std::sin(t1), c2 = std::cos(t2), s2 = std::sin(t2);
-    f.POS = {r_in * c1, r_in * s1, r_out * c1, r_out * s1, r_out * c2, r_out * s2, r_in * c2, r_in * s2};
+    f.POS = {r_in * c1,  r_in * s1,  r_out * c1, r_out * s1,
+             r_out * c2, r_out * s2, r_in * c2,  r_in * s2};
     f.X = (f.POS[0] + f.POS[2] + f.POS[4] + f.POS[6]) / 4;
     f.Y = (f.POS[1] + f.POS[3] + f.POS[5] + f.POS[7]) / 4;
     f.A = (3.14 * r_out * r_out - 3.14 * r_in * r_in) / k;
@@ -102,18 +103,22 @@ void write_flanges_y(FiberWriter& w, const SectionVars& v) {
     const int n = v.NDIV_FL;
     const double cw = v.BS_Y / n, area = v.BS_Y * v.TF_Y / n;
     for (int i = 1; i <= n; ++i)
-        w.cell((i - 0.5) * v.BS_Y / n - v.BS_Y / 2, 0.5 * v.TF_Y - v.HS_Y / 2, cw, v.TF_Y, area, FT_STEEL);
+        w.cell((i - 0.5) * v.BS_Y / n - v.BS_Y / 2, 0.5 * v.TF_Y - v.HS_Y / 2, cw, v.TF_Y, area,
+               FT_STEEL);
     for (int i = 1; i <= n; ++i)
-        w.cell((i - 0.5) * v.BS_Y / n - v.BS_Y / 2, v.HS_Y / 2 - 0.5 * v.TF_Y, cw, v.TF_Y, area, FT_STEEL);
+        w.cell((i - 0.5) * v.BS_Y / n - v.BS_Y / 2, v.HS_Y / 2 - 0.5 * v.TF_Y, cw, v.TF_Y, area,
+               FT_STEEL);
 }
 
 void write_flanges_x(FiberWriter& w, const SectionVars& v) {
     const int n = v.NDIV_FL;
     const double ch = v.BS_X / n, area = v.BS_X * v.TF_X / n;
     for (int i = 1; i <= n; ++i)
-        w.cell(0.5 * v.TF_X - v.HS_X / 2, (i - 0.5) * v.BS_X / n - v.BS_X / 2, v.TF_X, ch, area, FT_STEEL);
+        w.cell(0.5 * v.TF_X - v.HS_X / 2, (i - 0.5) * v.BS_X / n - v.BS_X / 2, v.TF_X, ch, area,
+               FT_STEEL);
     for (int i = 1; i <= n; ++i)
-        w.cell(v.HS_X / 2 - 0.5 * v.TF_X, (i - 0.5) * v.BS_X / n - v.BS_X / 2, v.TF_X, ch, area, FT_STEEL);
+        w.cell(v.HS_X / 2 - 0.5 * v.TF_X, (i - 0.5) * v.BS_X / n - v.BS_X / 2, v.TF_X, ch, area,
+               FT_STEEL);
 }
 
 void write_web_y(FiberWriter& w, const SectionVars& v) {

@@ -9,7 +9,7 @@ namespace zelqor {
 // Appends fibers to a table used from index 1, in the order they are added. The table holds
 // exactly the fibers written, so a count formula can never let a write run past its end.
 class FiberWriter {
-public:
+   public:
     // `nfib`, the expected count, only reserves room (at most kMaxFibers).
     explicit FiberWriter(long long nfib);
 
@@ -23,7 +23,7 @@ public:
 
     std::vector<TFIB> finish();
 
-private:
+   private:
     TFIB& next();
     std::vector<TFIB> fib_;
 };

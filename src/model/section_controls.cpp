@@ -16,7 +16,7 @@ Controls joined(std::initializer_list<Controls> parts) {
 
 const std::vector<std::string>& section_controls(int sec_type) {
     static const Controls face = {"Edit1", "Edit2", "Edit3", "Edit12", "Edit13", "Edit5", "Edit6",
-                                  "Edit7", "Edit4", "Edit8", "Edit9", "Edit10", "Edit11"};
+                                  "Edit7", "Edit4", "Edit8", "Edit9",  "Edit10", "Edit11"};
     static const Controls ring = {"Edit1", "Edit3", "Edit12", "Edit13", "Edit5", "Edit6", "Edit7"};
     static const Controls shape_y = {"Edit42", "Edit43", "Edit44", "Edit45"};
     static const Controls shape_x = {"Edit46", "Edit47", "Edit48", "Edit49"};

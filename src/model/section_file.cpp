@@ -31,7 +31,8 @@ const ColourSlot kColours[] = {
 
 std::string colour_text(Colour c) {
     char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", (c >> 16) & 0xFFu, (c >> 8) & 0xFFu, c & 0xFFu);
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", (c >> 16) & 0xFFu, (c >> 8) & 0xFFu,
+                  c & 0xFFu);
     return text;
 }
 
@@ -57,7 +58,8 @@ bool parse_colour(const std::string& text, Colour& c) {
 
 // The text of a top-level number member as the file writes it (a version too large for any
 // number type keeps its digits), or the parsed value's text when it cannot be found.
-std::string number_as_written(const std::string& text, const std::string& key, const nlohmann::json& value) {
+std::string number_as_written(const std::string& text, const std::string& key,
+                              const nlohmann::json& value) {
     const std::size_t at = text.find("\"" + key + "\"");
     if (at != std::string::npos) {
         std::size_t i = text.find_first_not_of(" \t\r\n", at + key.size() + 2);
@@ -95,14 +97,17 @@ SectionFile parse_section_file(const std::string& text, const std::string& name)
         damaged(name, "文件内容不完整或有语法错误");
     }
     if (j.is_discarded() || !j.is_object() || !j.contains("format") || j["format"] != kFormat) {
-        throw InputError("“" + name + "”不是 Zelqor 截面文件：截面文件是扩展名为 .zsec 的 JSON 文本，由“保存截面”写出。");
+        throw InputError(
+            "“" + name +
+            "”不是 Zelqor 截面文件：截面文件是扩展名为 .zsec 的 JSON 文本，由“保存截面”写出。");
     }
     if (!j.contains("version") || !j["version"].is_number()) damaged(name, "缺少格式版本号");
     const nlohmann::json& version = j["version"];
     const std::string version_text = number_as_written(text, "version", version);
     if (version.get<double>() > kSectionFileVersion) {
-        throw InputError("截面文件“" + name + "”的格式版本为 " + version_text + "，比本程序能读取的版本 " +
-                         std::to_string(kSectionFileVersion) + " 新：请用较新版本的 Zelqor 打开。");
+        throw InputError("截面文件“" + name + "”的格式版本为 " + version_text +
+                         "，比本程序能读取的版本 " + std::to_string(kSectionFileVersion) +
+                         " 新：请用较新版本的 Zelqor 打开。");
     }
     if (!version.is_number_integer() || version.get<long long>() < 1) {
         damaged(name, "格式版本号 " + version_text + " 无效");

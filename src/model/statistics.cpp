@@ -11,7 +11,8 @@ SectionStats CALC_RATIO(const SectionModel& m) {
     s.Ag = circular ? 3.14 * m.SEC_H * m.SEC_H / 4 : m.SEC_B * m.SEC_H;
     for (int i = 1; i <= m.NFIB; ++i) {
         const TFIB& f = m.FIB[i];
-        if (f.TY == FT_EDGE_CONCRETE || f.TY == FT_CORE_CONCRETE1 || f.TY == FT_CORE_CONCRETE2) s.Ac += f.A;
+        if (f.TY == FT_EDGE_CONCRETE || f.TY == FT_CORE_CONCRETE1 || f.TY == FT_CORE_CONCRETE2)
+            s.Ac += f.A;
         if (f.TY == FT_CORE_CONCRETE1_DEDUCT) s.Ac -= f.A;
         if (f.TY == FT_REBAR) s.As += f.A;
         if (f.TY == FT_STEEL) s.Aa += f.A;
@@ -23,8 +24,8 @@ SectionStats CALC_RATIO(const SectionModel& m) {
 }
 
 std::array<std::string, 6> stats_texts(const SectionStats& s) {
-    return {format_f0(s.Ag), format_f0(s.Ac), format_f0(s.As), format_f0(s.Aa),
-            format_f3(s.bar_ratio), format_f3(s.steel_ratio)};
+    return {format_f0(s.Ag), format_f0(s.Ac),        format_f0(s.As),
+            format_f0(s.Aa), format_f3(s.bar_ratio), format_f3(s.steel_ratio)};
 }
 
 }  // namespace zelqor

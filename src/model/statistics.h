@@ -8,10 +8,10 @@ namespace zelqor {
 
 // Areas (mm²) and ratios (percent) of the section.
 struct SectionStats {
-    double Ag = 0.0;  // gross area from the outline
-    double Ac = 0.0;  // concrete (deduction fibers subtracted)
-    double As = 0.0;  // reinforcing bars
-    double Aa = 0.0;  // structural steel
+    double Ag = 0.0;           // gross area from the outline
+    double Ac = 0.0;           // concrete (deduction fibers subtracted)
+    double As = 0.0;           // reinforcing bars
+    double Aa = 0.0;           // structural steel
     double bar_ratio = 0.0;    // As / Ag · 100
     double steel_ratio = 0.0;  // Aa / Ag · 100
 };

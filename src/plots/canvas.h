@@ -22,7 +22,7 @@ struct PixelPoint {
 // paint its end pixel; text is placed by its top-left corner and drawn on the brush colour
 // unless the brush is clear. Antialiasing is off, so every pixel is exact.
 class Canvas {
-public:
+   public:
     // A white picture of width × height pixels, black pen of width 1, white solid brush,
     // the label font in black.
     Canvas(int width, int height);
@@ -60,7 +60,7 @@ public:
     int text_width(const std::string& text) const;
     int text_height() const;
 
-private:
+   private:
     void begin(QPainter& p) const;
 
     QImage image_;

@@ -26,7 +26,8 @@ QFont label_font() {
 }
 
 QFont caption_font_3d() {
-    if (QFontDatabase::hasFamily("Comic Sans MS")) return font_of({"Comic Sans MS"}, kCaptionPixels);
+    if (QFontDatabase::hasFamily("Comic Sans MS"))
+        return font_of({"Comic Sans MS"}, kCaptionPixels);
     QFont f = label_font();
     f.setPixelSize(kCaptionPixels);
     return f;

@@ -10,13 +10,13 @@ namespace zelqor {
 // command-line tool) holds a GuiSession while it draws: it starts an application on the
 // offscreen platform when none exists and ends it again; otherwise it does nothing.
 class GuiSession {
-public:
+   public:
     GuiSession();
     ~GuiSession();
     GuiSession(const GuiSession&) = delete;
     GuiSession& operator=(const GuiSession&) = delete;
 
-private:
+   private:
     int argc_ = 1;
     char* argv_[2];
     std::unique_ptr<QGuiApplication> app_;

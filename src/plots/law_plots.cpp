@@ -38,7 +38,8 @@ void draw_law(Canvas& c, const LawCurve& curve) {
     draw_plot_frame(c);
     draw_plot_grid(c, b, 2, 1000.0);
     if (!bounds_usable(b)) {
-        draw_plot_note(c, b.xmax == b.xmin ? "应变范围为零，无法绘制曲线" : "应力全部相等，无法绘制曲线");
+        draw_plot_note(
+            c, b.xmax == b.xmin ? "应变范围为零，无法绘制曲线" : "应力全部相等，无法绘制曲线");
         return;
     }
     c.set_pen_width(2);

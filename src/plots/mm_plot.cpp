@@ -27,8 +27,8 @@ PlotBounds mm_bounds_of(double xmax, double ymax) {
 }
 
 void DRAW_MM_CURVE(Canvas& c, SectionModel& m) {
-    const int n = std::min({m.NMM, static_cast<int>(m.MM_X.size()) - 1,
-                            static_cast<int>(m.MM_Y.size()) - 1});
+    const int n =
+        std::min({m.NMM, static_cast<int>(m.MM_X.size()) - 1, static_cast<int>(m.MM_Y.size()) - 1});
     clear_plot(c);
     draw_plot_frame(c);
     if (n < 1) {

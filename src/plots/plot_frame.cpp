@@ -48,7 +48,8 @@ void draw_plot_frame(Canvas& c) {
 GridLabels grid_labels(const PlotBounds& b, int decimals, double x_label_factor) {
     GridLabels labels;
     for (int i = 0; i <= 5; ++i) {
-        labels.across.push_back(format_fixed((b.xmin + i / 5.0 * (b.xmax - b.xmin)) * x_label_factor, decimals));
+        labels.across.push_back(
+            format_fixed((b.xmin + i / 5.0 * (b.xmax - b.xmin)) * x_label_factor, decimals));
     }
     for (int j = 0; j <= 10; ++j) {
         labels.up.push_back(format_fixed(b.ymin + j / 10.0 * (b.ymax - b.ymin), decimals));

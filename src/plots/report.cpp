@@ -30,7 +30,8 @@ bool same_material(const FormInputs& in, const TFIB& f, int ty) {
         return g.STEELTYPE == f.STEELTYPE && g.ES == f.ES && g.FY == f.FY;
     }
     const ConcreteGroup g = read_concrete_group(in, ty);
-    return g.CONCTYPE == f.CONCTYPE && g.FC == f.FC && g.E0 == f.E0 && g.FCU == f.FCU && g.ECU == f.ECU;
+    return g.CONCTYPE == f.CONCTYPE && g.FC == f.FC && g.E0 == f.E0 && g.FCU == f.FCU &&
+           g.ECU == f.ECU;
 }
 
 // The report prints the texts next to the pictures and curves computed from them: both must
@@ -40,27 +41,30 @@ void check_inputs_match_model(const SectionModel& m, const FormInputs& in) {
     SectionVars typed = m;
     INPUT(in, typed);
     if (!(typed == static_cast<const SectionVars&>(m))) {
-        throw InputError("截面输入在上次计算之后已修改：请先按“输入截面”或“绘制PM”重新计算，再生成分析报告。");
+        throw InputError(
+            "截面输入在上次计算之后已修改：请先按“输入截面”或“绘制PM”重新计算，再生成分析报告。");
     }
     for (int ty : used_material_types(m)) {
         const TFIB* f = first_fiber_of(m, ty);
         if (f != nullptr && !same_material(in, *f, ty)) {
-            throw InputError("材料本构在上次计算之后已修改：请先按“绘制PM”重新计算，再生成分析报告。");
+            throw InputError(
+                "材料本构在上次计算之后已修改：请先按“绘制PM”重新计算，再生成分析报告。");
         }
     }
 }
 
 }  // namespace
 
-ReportDocument analysis_report(const SectionModel& m, const FormInputs& in, const CapacityCheck* check,
-                               const std::string& date) {
+ReportDocument analysis_report(const SectionModel& m, const FormInputs& in,
+                               const CapacityCheck* check, const std::string& date) {
     check_inputs_match_model(m, in);
     const double band = m.NLOAD > 0 && m.NMM > 0 ? in.real("Edit64") : 0.0;
 
     ReportDocument doc;
     doc.title = std::string(kProgramName) + " 分析报告";
     doc.subtitle = section_title_line(m) + "　　生成日期：" + date;
-    doc.running_head = std::string(kProgramName) + " 分析报告　" + section_title_line(m) + "　" + date;
+    doc.running_head =
+        std::string(kProgramName) + " 分析报告　" + section_title_line(m) + "　" + date;
     add_section_chapter(doc.blocks, m, in);
     doc.blocks.push_back(ReportPageBreak{});
     add_material_chapter(doc.blocks, m, in);

@@ -24,8 +24,8 @@ constexpr int kReportCheckRows = 1000;
 // The section and material texts must be those the model was computed from: a text changed
 // since the last computation, or a model without a section, is refused with InputError. A text
 // the report converts (the band of Edit64) is refused likewise. Needs a QGuiApplication.
-ReportDocument analysis_report(const SectionModel& m, const FormInputs& in, const CapacityCheck* check,
-                               const std::string& date);
+ReportDocument analysis_report(const SectionModel& m, const FormInputs& in,
+                               const CapacityCheck* check, const std::string& date);
 
 // Today's date as a report prints it (2026-12-16).
 std::string report_date_today();

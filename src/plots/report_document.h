@@ -43,7 +43,8 @@ struct ReportPictureRow {
 // The following blocks start on a new page.
 struct ReportPageBreak {};
 
-using ReportBlock = std::variant<ReportHeading, ReportParagraph, ReportTable, ReportPictureRow, ReportPageBreak>;
+using ReportBlock =
+    std::variant<ReportHeading, ReportParagraph, ReportTable, ReportPictureRow, ReportPageBreak>;
 
 struct ReportDocument {
     std::string title;         // at the top of the first page

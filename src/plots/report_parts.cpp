@@ -61,7 +61,8 @@ std::string law_name(const FormInputs& in, const MaterialGroup& g) {
 Canvas picture(PictureSize size) { return Canvas(size.width, size.height); }
 
 // Label and text pairs in a table of two pairs per row, the first half down the left side.
-ReportTable pair_table(const std::vector<std::pair<std::string, std::string>>& pairs, const char* value_header) {
+ReportTable pair_table(const std::vector<std::pair<std::string, std::string>>& pairs,
+                       const char* value_header) {
     ReportTable t;
     t.header = {"项目", value_header, "项目", value_header};
     t.widths = {3, 1.4, 3, 1.4};
@@ -111,27 +112,17 @@ std::vector<int> used_material_types(const SectionModel& m) {
     bool used[5] = {};
     for (int i = 1; i <= m.NFIB; ++i) {
         switch (m.FIB[i].TY) {
-            case FT_EDGE_CONCRETE:
-                used[0] = true;
-                break;
+            case FT_EDGE_CONCRETE: used[0] = true; break;
             case FT_CORE_CONCRETE1:
-            case FT_CORE_CONCRETE1_DEDUCT:
-                used[1] = true;
-                break;
-            case FT_CORE_CONCRETE2:
-                used[2] = true;
-                break;
-            case FT_REBAR:
-                used[3] = true;
-                break;
-            case FT_STEEL:
-                used[4] = true;
-                break;
-            default:
-                break;
+            case FT_CORE_CONCRETE1_DEDUCT: used[1] = true; break;
+            case FT_CORE_CONCRETE2: used[2] = true; break;
+            case FT_REBAR: used[3] = true; break;
+            case FT_STEEL: used[4] = true; break;
+            default: break;
         }
     }
-    const int types[5] = {FT_EDGE_CONCRETE, FT_CORE_CONCRETE1, FT_CORE_CONCRETE2, FT_REBAR, FT_STEEL};
+    const int types[5] = {FT_EDGE_CONCRETE, FT_CORE_CONCRETE1, FT_CORE_CONCRETE2, FT_REBAR,
+                          FT_STEEL};
     std::vector<int> out;
     for (int k = 0; k < 5; ++k) {
         if (used[k]) out.push_back(types[k]);
@@ -141,9 +132,9 @@ std::vector<int> used_material_types(const SectionModel& m) {
 
 void add_section_chapter(ReportBlocks& blocks, const SectionModel& m, const FormInputs& in) {
     blocks.push_back(ReportHeading{"1 截面"});
-    blocks.push_back(ReportParagraph{section_title_line(m) + "（类型 " + format_int(m.SEC_TYPE) + "），" +
-                                     section_size_line(m) + "，纤维数量 NFib = " + format_int(m.NFIB) +
-                                     "。长度单位 mm。"});
+    blocks.push_back(ReportParagraph{
+        section_title_line(m) + "（类型 " + format_int(m.SEC_TYPE) + "），" + section_size_line(m) +
+        "，纤维数量 NFib = " + format_int(m.NFIB) + "。长度单位 mm。"});
     std::vector<std::pair<std::string, std::string>> fields;
     for (const std::string& control : section_controls(m.SEC_TYPE)) {
         fields.emplace_back(field_label(control, m.SEC_TYPE), in.text(control));
@@ -167,31 +158,38 @@ void add_section_chapter(ReportBlocks& blocks, const SectionModel& m, const Form
 
 void add_material_chapter(ReportBlocks& blocks, const SectionModel& m, const FormInputs& in) {
     blocks.push_back(ReportHeading{"2 材料本构"});
-    blocks.push_back(
-        ReportParagraph{"本截面纤维所用的材料。应力单位 MPa，应变为比值；本构曲线中混凝土以受压为正，"
-                        "钢材画受拉段，横轴为应变的千分数。"});
+    blocks.push_back(ReportParagraph{
+        "本截面纤维所用的材料。应力单位 MPa，应变为比值；本构曲线中混凝土以受压为正，"
+        "钢材画受拉段，横轴为应变的千分数。"});
     const std::vector<int> used = used_material_types(m);
     for (const bool steel : {false, true}) {
         // One column per group, as the groups stand side by side on their page.
         ReportTable t;
         std::vector<ReportPicture> plots;
         for (const MaterialGroup& g : material_groups()) {
-            if (is_steel_type(g.ty) != steel || std::find(used.begin(), used.end(), g.ty) == used.end()) continue;
+            if (is_steel_type(g.ty) != steel ||
+                std::find(used.begin(), used.end(), g.ty) == used.end())
+                continue;
             const std::string group = label_group(field_label(g.values.front(), m.SEC_TYPE));
             if (t.rows.empty()) {
                 t.header = {"参数"};
                 t.rows.push_back({"本构类型"});
-                for (const char* v : g.values) t.rows.push_back({label_field(field_label(v, m.SEC_TYPE))});
+                for (const char* v : g.values)
+                    t.rows.push_back({label_field(field_label(v, m.SEC_TYPE))});
             }
             t.header.push_back(group);
             t.rows[0].push_back(law_name(in, g));
-            for (size_t k = 0; k < g.values.size(); ++k) t.rows[k + 1].push_back(in.text(g.values[k]));
+            for (size_t k = 0; k < g.values.size(); ++k)
+                t.rows[k + 1].push_back(in.text(g.values[k]));
 
             Canvas c = picture(LAW_PICTURE);
             if (steel) {
                 draw_steel_group(c, in, g.ty == FT_REBAR ? 1 : 2);
             } else {
-                draw_concrete_group(c, in, g.ty == FT_EDGE_CONCRETE ? 1 : g.ty == FT_CORE_CONCRETE1 ? 2 : 3);
+                draw_concrete_group(c, in,
+                                    g.ty == FT_EDGE_CONCRETE    ? 1
+                                    : g.ty == FT_CORE_CONCRETE1 ? 2
+                                                                : 3);
             }
             plots.push_back({c.image(), group});
         }
@@ -210,29 +208,35 @@ void add_material_chapter(ReportBlocks& blocks, const SectionModel& m, const For
 void add_curve_chapters(ReportBlocks& blocks, const SectionModel& m, double band) {
     SectionModel curves = curve_copy(m);
     blocks.push_back(ReportHeading{"3 PM曲线"});
-    std::string text = "轴压承载力 NMAX = " + format_f2(m.NMAX) + " kN，轴拉承载力 NMIN = " + format_f2(m.NMIN) +
+    std::string text = "轴压承载力 NMAX = " + format_f2(m.NMAX) +
+                       " kN，轴拉承载力 NMIN = " + format_f2(m.NMIN) +
                        " kN（受压为正）；轴力划分点数 NPM = " + format_int(m.NPM) + "。";
-    if (m.NLOAD > 0) text += "蓝色小圆圈为导入的 " + format_int(m.NLOAD) + " 个内力组合（乘放大系数，弯矩取绝对值）。";
+    if (m.NLOAD > 0)
+        text += "蓝色小圆圈为导入的 " + format_int(m.NLOAD) +
+                " 个内力组合（乘放大系数，弯矩取绝对值）。";
     if (m.NMM > 0) text += "紫色水平线为MM曲线的轴力水平 P = " + format_f2(m.P_LEVEL) + " kN。";
     blocks.push_back(ReportParagraph{text});
-    blocks.push_back(ReportPictureRow{
-        {{pm_picture(curves, 0), "X方向PM曲线(角度=0度)"}, {pm_picture(curves, 90), "Y方向PM曲线(角度=90度)"}},
-        kPmWidth});
+    blocks.push_back(ReportPictureRow{{{pm_picture(curves, 0), "X方向PM曲线(角度=0度)"},
+                                       {pm_picture(curves, 90), "Y方向PM曲线(角度=90度)"}},
+                                      kPmWidth});
 
     blocks.push_back(ReportHeading{"4 MM曲线"});
     if (m.NMM <= 0) {
         blocks.push_back(ReportParagraph{"尚未生成MM曲线。"});
         return;
     }
-    text = "轴力水平 P = " + format_f2(m.P_LEVEL) + " kN，MM曲线划分点数 NMM = " + format_int(m.NMM) + "。";
+    text = "轴力水平 P = " + format_f2(m.P_LEVEL) +
+           " kN，MM曲线划分点数 NMM = " + format_int(m.NMM) + "。";
     if (m.NLOAD > 0) {
-        text += "灰色点为全部内力组合，蓝色圆圈为轴力在 P ± " + format_f2(band) + " kN 之内的组合。";
+        text +=
+            "灰色点为全部内力组合，蓝色圆圈为轴力在 P ± " + format_f2(band) + " kN 之内的组合。";
     }
     blocks.push_back(ReportParagraph{text});
     Canvas c = picture(MM_PICTURE);
     DRAW_MM_CURVE(c, curves);
     if (m.NLOAD > 0) DRAW_MM_FORCE(c, curves, band);
-    blocks.push_back(ReportPictureRow{{{c.image(), "Mx-My曲线 (P = " + format_f2(m.P_LEVEL) + " kN)"}}, kMmWidth});
+    blocks.push_back(ReportPictureRow{
+        {{c.image(), "Mx-My曲线 (P = " + format_f2(m.P_LEVEL) + " kN)"}}, kMmWidth});
 }
 
 void add_force_chapter(ReportBlocks& blocks, const SectionModel& m) {
@@ -281,15 +285,18 @@ void add_check_chapter(ReportBlocks& blocks, const CapacityCheck* check) {
         blocks.push_back(ReportParagraph{"未进行承载力验算（需先导入内力并生成三维PMM曲面）。"});
         return;
     }
-    for (const std::string& line : capacity_summary(*check)) blocks.push_back(ReportParagraph{line});
-    blocks.push_back(ReportParagraph{
-        "比值为组合弯矩与同一轴力下承载力曲线在同一方向的半径之比（P、MX、MY 已乘放大系数），控制组合在前；"
-        "比值大于 1 或轴力超出承载范围的组合以红色标为“超限”。"});
+    for (const std::string& line : capacity_summary(*check))
+        blocks.push_back(ReportParagraph{line});
+    blocks.push_back(
+        ReportParagraph{"比值为组合弯矩与同一轴力下承载力曲线在同一方向的半径之比（P、MX、MY "
+                        "已乘放大系数），控制组合在前；"
+                        "比值大于 1 或轴力超出承载范围的组合以红色标为“超限”。"});
     const size_t shown = std::min(check->rows.size(), static_cast<size_t>(kReportCheckRows));
     if (shown < check->rows.size()) {
-        blocks.push_back(ReportParagraph{"表中列出控制性最强的前 " + format_int(static_cast<long long>(shown)) +
-                                         " 个组合（共 " + format_int(static_cast<long long>(check->rows.size())) +
-                                         " 个）；完整的表格可用 zelqor-cli check 输出。"});
+        blocks.push_back(ReportParagraph{
+            "表中列出控制性最强的前 " + format_int(static_cast<long long>(shown)) + " 个组合（共 " +
+            format_int(static_cast<long long>(check->rows.size())) +
+            " 个）；完整的表格可用 zelqor-cli check 输出。"});
     }
     ReportTable t;
     t.header = {"序号", "P (kN)", "MX (kN·m)", "MY (kN·m)", "比值", "判定"};
@@ -298,8 +305,8 @@ void add_check_chapter(ReportBlocks& blocks, const CapacityCheck* check) {
                CellAlign::Right, CellAlign::Right, CellAlign::Centre};
     for (size_t i = 0; i < shown; ++i) {
         const CapacityRow& r = check->rows[i];
-        t.rows.push_back({format_int(r.number), format_f2(r.P), format_f2(r.MX), format_f2(r.MY), ratio_text(r),
-                          r.exceeds() ? "超限" : ""});
+        t.rows.push_back({format_int(r.number), format_f2(r.P), format_f2(r.MX), format_f2(r.MY),
+                          ratio_text(r), r.exceeds() ? "超限" : ""});
         t.marked.push_back(r.exceeds() ? 1 : 0);
     }
     blocks.push_back(t);

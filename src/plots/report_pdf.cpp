@@ -38,7 +38,9 @@ const QColor kShade(232, 232, 232);
 const QColor kMarkInk(190, 0, 0);
 const QColor kMarkShade(255, 228, 228);
 
-QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString qs(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 QFont report_font(double points) {
     QFont f = label_font();
@@ -58,19 +60,16 @@ struct Fonts {
 
 int qt_align(CellAlign a) {
     switch (a) {
-        case CellAlign::Right:
-            return Qt::AlignRight;
-        case CellAlign::Centre:
-            return Qt::AlignHCenter;
-        default:
-            return Qt::AlignLeft;
+        case CellAlign::Right: return Qt::AlignRight;
+        case CellAlign::Centre: return Qt::AlignHCenter;
+        default: return Qt::AlignLeft;
     }
 }
 
 // Lays the document out page by page. Without a painter it only measures and counts the pages;
 // with one it draws them, numbering them out of `total_pages`.
 class PageFlow {
-public:
+   public:
     PageFlow(QPdfWriter& writer, QPainter* painter, const ReportDocument& doc, int total_pages)
         : writer_(writer), painter_(painter), doc_(doc), total_pages_(total_pages) {}
 
@@ -80,7 +79,8 @@ public:
         for (size_t i = 0; i < doc_.blocks.size(); ++i) {
             const ReportBlock& b = doc_.blocks[i];
             if (const auto* h = std::get_if<ReportHeading>(&b)) {
-                heading(*h, i + 1 < doc_.blocks.size() ? first_unit_height(doc_.blocks[i + 1]) : 0.0);
+                heading(*h,
+                        i + 1 < doc_.blocks.size() ? first_unit_height(doc_.blocks[i + 1]) : 0.0);
             } else if (const auto* p = std::get_if<ReportParagraph>(&b)) {
                 paragraph(*p);
             } else if (const auto* t = std::get_if<ReportTable>(&b)) {
@@ -95,7 +95,7 @@ public:
 
     int pages() const { return page_; }
 
-private:
+   private:
     double mm(double v) const { return v * kResolution / 25.4; }
     double left() const { return mm(kSide); }
     double width() const { return mm(kPageWidth - 2 * kSide); }
@@ -108,7 +108,8 @@ private:
         return std::max(r.height(), fm.height());
     }
 
-    void draw_text(const QFont& font, const QColor& colour, const QRectF& rect, int flags, const std::string& text) {
+    void draw_text(const QFont& font, const QColor& colour, const QRectF& rect, int flags,
+                   const std::string& text) {
         if (painter_ == nullptr) return;
         painter_->setFont(font);
         painter_->setPen(colour);
@@ -125,11 +126,13 @@ private:
         ++page_;
         y_ = top();
         const double head_h = text_height(fonts_.margin, doc_.running_head, width());
-        draw_text(fonts_.margin, kQuietInk, QRectF(left(), mm(kHeadTop), width(), head_h), Qt::AlignLeft,
-                  doc_.running_head);
+        draw_text(fonts_.margin, kQuietInk, QRectF(left(), mm(kHeadTop), width(), head_h),
+                  Qt::AlignLeft, doc_.running_head);
         rule(mm(kHeadRule), left(), left() + width());
-        const std::string number = "第 " + std::to_string(page_) + " 页 / 共 " + std::to_string(total_pages_) + " 页";
-        draw_text(fonts_.margin, kQuietInk, QRectF(left(), mm(kFootTop), width(), mm(6)), Qt::AlignHCenter, number);
+        const std::string number =
+            "第 " + std::to_string(page_) + " 页 / 共 " + std::to_string(total_pages_) + " 页";
+        draw_text(fonts_.margin, kQuietInk, QRectF(left(), mm(kFootTop), width(), mm(6)),
+                  Qt::AlignHCenter, number);
     }
 
     void new_page() {
@@ -146,10 +149,12 @@ private:
     void title() {
         if (doc_.title.empty()) return;
         const double th = text_height(fonts_.title, doc_.title, width());
-        draw_text(fonts_.title, kInk, QRectF(left(), y_, width(), th), Qt::AlignHCenter, doc_.title);
+        draw_text(fonts_.title, kInk, QRectF(left(), y_, width(), th), Qt::AlignHCenter,
+                  doc_.title);
         y_ += th + mm(1.5);
         const double sh = text_height(fonts_.subtitle, doc_.subtitle, width());
-        draw_text(fonts_.subtitle, kQuietInk, QRectF(left(), y_, width(), sh), Qt::AlignHCenter, doc_.subtitle);
+        draw_text(fonts_.subtitle, kQuietInk, QRectF(left(), y_, width(), sh), Qt::AlignHCenter,
+                  doc_.subtitle);
         y_ += sh + mm(2);
         rule(y_, left(), left() + width());
         y_ += mm(3);
@@ -164,7 +169,8 @@ private:
         if (const auto* p = std::get_if<ReportParagraph>(&b)) return paragraph_height(*p);
         if (const auto* t = std::get_if<ReportTable>(&b)) {
             const std::vector<double> w = column_widths(*t);
-            return row_height(t->header, w) + (t->rows.empty() ? 0.0 : row_height(t->rows.front(), w));
+            return row_height(t->header, w) +
+                   (t->rows.empty() ? 0.0 : row_height(t->rows.front(), w));
         }
         if (const auto* r = std::get_if<ReportPictureRow>(&b)) return picture_row_height(*r);
         return 0.0;
@@ -174,13 +180,16 @@ private:
         if (y_ > top()) y_ += mm(3);
         need(heading_height(h) + keep_with);
         const double th = text_height(fonts_.heading, h.text, width());
-        draw_text(fonts_.heading, kHeadingInk, QRectF(left(), y_, width(), th), Qt::AlignLeft, h.text);
+        draw_text(fonts_.heading, kHeadingInk, QRectF(left(), y_, width(), th), Qt::AlignLeft,
+                  h.text);
         y_ += th + mm(0.8);
         rule(y_, left(), left() + width());
         y_ += mm(1.7);
     }
 
-    double paragraph_height(const ReportParagraph& p) const { return text_height(fonts_.body, p.text, width()); }
+    double paragraph_height(const ReportParagraph& p) const {
+        return text_height(fonts_.body, p.text, width());
+    }
 
     void paragraph(const ReportParagraph& p) {
         const double h = paragraph_height(p);
@@ -198,17 +207,19 @@ private:
         return w;
     }
 
-    double row_height(const std::vector<std::string>& cells, const std::vector<double>& widths) const {
+    double row_height(const std::vector<std::string>& cells,
+                      const std::vector<double>& widths) const {
         double h = 0.0;
         for (size_t c = 0; c < widths.size(); ++c) {
             const std::string& text = c < cells.size() ? cells[c] : std::string();
-            h = std::max(h, text_height(fonts_.table, text, std::max(widths[c] - 2 * mm(kCellPadX), 1.0)));
+            h = std::max(
+                h, text_height(fonts_.table, text, std::max(widths[c] - 2 * mm(kCellPadX), 1.0)));
         }
         return h + 2 * mm(kCellPadY);
     }
 
-    void draw_row(const ReportTable& t, const std::vector<std::string>& cells, const std::vector<double>& widths,
-                  double h, bool header, bool marked) {
+    void draw_row(const ReportTable& t, const std::vector<std::string>& cells,
+                  const std::vector<double>& widths, double h, bool header, bool marked) {
         if (painter_ == nullptr) return;
         double x = left();
         const QColor ground = header ? kShade : (marked ? kMarkShade : QColor(Qt::white));
@@ -218,8 +229,10 @@ private:
             painter_->setPen(QPen(kRule, mm(0.2)));
             painter_->setBrush(Qt::NoBrush);
             painter_->drawRect(cell);
-            const int align = header ? Qt::AlignHCenter : qt_align(c < t.align.size() ? t.align[c] : CellAlign::Left);
-            const QRectF inner = cell.adjusted(mm(kCellPadX), mm(kCellPadY), -mm(kCellPadX), -mm(kCellPadY));
+            const int align = header ? Qt::AlignHCenter
+                                     : qt_align(c < t.align.size() ? t.align[c] : CellAlign::Left);
+            const QRectF inner =
+                cell.adjusted(mm(kCellPadX), mm(kCellPadY), -mm(kCellPadX), -mm(kCellPadY));
             draw_text(fonts_.table, marked ? kMarkInk : kInk, inner, align | Qt::AlignVCenter,
                       c < cells.size() ? cells[c] : std::string());
             x += widths[c];
@@ -266,16 +279,17 @@ private:
         const double n = static_cast<double>(row.pictures.size());
         double x = left() + (width() - n * w - (n - 1) * mm(kPictureGap)) / 2;
         double tallest = 0.0;
-        for (const ReportPicture& p : row.pictures) tallest = std::max(tallest, picture_height(p, w));
+        for (const ReportPicture& p : row.pictures)
+            tallest = std::max(tallest, picture_height(p, w));
         for (const ReportPicture& p : row.pictures) {
             if (painter_ != nullptr && !p.image.isNull()) {
-                const QImage enlarged =
-                    p.image.scaled(p.image.width() * kPictureEnlargement, p.image.height() * kPictureEnlargement,
-                                   Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                const QImage enlarged = p.image.scaled(
+                    p.image.width() * kPictureEnlargement, p.image.height() * kPictureEnlargement,
+                    Qt::IgnoreAspectRatio, Qt::FastTransformation);
                 painter_->drawImage(QRectF(x, y_, w, picture_height(p, w)), enlarged);
             }
-            draw_text(fonts_.caption, kInk, QRectF(x, y_ + tallest + mm(1.5), w, h - tallest), Qt::AlignHCenter,
-                      p.caption);
+            draw_text(fonts_.caption, kInk, QRectF(x, y_ + tallest + mm(1.5), w, h - tallest),
+                      Qt::AlignHCenter, p.caption);
             x += w + mm(kPictureGap);
         }
         y_ += h + mm(4);
@@ -298,7 +312,8 @@ std::string render_report_pdf(const ReportDocument& doc) {
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(kResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     writer.setTitle(qs(doc.title));
     writer.setCreator(QStringLiteral("Zelqor"));
 

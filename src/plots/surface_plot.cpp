@@ -38,7 +38,8 @@ void DRAW_NODE(Canvas& c, const SectionModel& m) {
     c.set_brush_style(BrushStyle::Solid);
     const int n = std::min<int>(m.NFNODE, static_cast<int>(m.FNODE.size()) - 1);
     for (int i = 1; i <= n; ++i) {
-        const bool exceeds = static_cast<size_t>(i) < m.FNODE_EXCEEDS.size() && m.FNODE_EXCEEDS[i] != 0;
+        const bool exceeds =
+            static_cast<size_t>(i) < m.FNODE_EXCEEDS.size() && m.FNODE_EXCEEDS[i] != 0;
         const Colour colour = exceeds ? kRed : kGreen;
         c.set_brush_colour(colour);
         c.set_pen_colour(colour);

@@ -16,7 +16,8 @@ double cross(double ax, double ay, double bx, double by) { return ax * by - ay *
 // Distance from the origin, along the unit direction (ux, uy), to the closed polygon of the
 // points (xs[j], ys[j]); the nearest crossing when the ray meets the outline more than once.
 // Infinity when the ray does not meet it.
-double radius_along(const std::vector<double>& xs, const std::vector<double>& ys, double ux, double uy) {
+double radius_along(const std::vector<double>& xs, const std::vector<double>& ys, double ux,
+                    double uy) {
     const size_t n = xs.size();
     double best = std::numeric_limits<double>::infinity();
     for (size_t j = 0; j < n; ++j) {
@@ -50,7 +51,9 @@ CapacityRow check_demand(const SectionModel& m, double P, double MX, double MY) 
     if (moment == 0) return row;  // ratio 0
 
     // The two levels that bracket P: levels[i] <= P <= levels[i + 1].
-    int i = static_cast<int>(std::upper_bound(levels.begin(), levels.begin() + npm + 1, P) - levels.begin()) - 1;
+    int i = static_cast<int>(std::upper_bound(levels.begin(), levels.begin() + npm + 1, P) -
+                             levels.begin()) -
+            1;
     i = std::clamp(i, 0, npm - 1);
     const double span = levels[i + 1] - levels[i];
     const double t = span > 0 ? (P - levels[i]) / span : 0.0;
@@ -75,7 +78,8 @@ CapacityCheck check_capacity(const SectionModel& m) {
         throw InputError("还没有PMM曲面：请先按“生成三维PMM曲面图”生成曲面，再做承载力验算。");
     }
     if (m.NFNODE <= 0) {
-        throw InputError("曲面中没有内力组合：请先在“导入内力”页导入ETABS内力，再重新生成三维PMM曲面。");
+        throw InputError(
+            "曲面中没有内力组合：请先在“导入内力”页导入ETABS内力，再重新生成三维PMM曲面。");
     }
     CapacityCheck check;
     check.NPM = m.NPM;
@@ -92,8 +96,9 @@ CapacityCheck check_capacity(const SectionModel& m) {
     auto severity = [](const CapacityRow& r) {
         return r.state == CapacityState::Ratio ? r.ratio : std::numeric_limits<double>::infinity();
     };
-    std::stable_sort(check.rows.begin(), check.rows.end(),
-                     [&](const CapacityRow& a, const CapacityRow& b) { return severity(a) > severity(b); });
+    std::stable_sort(
+        check.rows.begin(), check.rows.end(),
+        [&](const CapacityRow& a, const CapacityRow& b) { return severity(a) > severity(b); });
     return check;
 }
 
@@ -119,10 +124,10 @@ void mark_exceeding(SectionModel& m, const CapacityCheck& check) {
 
 std::vector<std::string> capacity_summary(const CapacityCheck& check) {
     std::vector<std::string> lines = {
-        "承载力验算（PMM曲面：轴力划分点数 = " + format_int(check.NPM) + "，MM曲线划分点数 = " +
-            format_int(check.NMM) + "）",
-        "内力组合总数 = " + format_int(static_cast<long long>(check.rows.size())) + "，比值大于 1 的组合数 = " +
-            format_int(check.exceeding)};
+        "承载力验算（PMM曲面：轴力划分点数 = " + format_int(check.NPM) +
+            "，MM曲线划分点数 = " + format_int(check.NMM) + "）",
+        "内力组合总数 = " + format_int(static_cast<long long>(check.rows.size())) +
+            "，比值大于 1 的组合数 = " + format_int(check.exceeding)};
     if (!check.rows.empty()) {
         const CapacityRow& g = check.rows.front();
         lines.push_back("控制组合 = " + format_int(g.number) + "，比值 = " + ratio_text(g));

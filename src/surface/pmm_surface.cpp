@@ -19,9 +19,9 @@ void check_surface_size(int NPM, int NMM) {
     const long long nodes = (static_cast<long long>(NPM) + 1) * (static_cast<long long>(NMM) + 1);
     if (nodes > kMaxSurfaceNodes) {
         throw InputError("曲面网格过密：“" + field_label("Edit33", 1) + "”为 " + format_int(NPM) +
-                         "、“" + field_label("Edit35", 1) + "”为 " + format_int(NMM) + " 时曲面有 " +
-                         format_int(nodes) + " 个节点，超过上限 " + format_int(kMaxSurfaceNodes) +
-                         " 个。请减少划分点数。");
+                         "、“" + field_label("Edit35", 1) + "”为 " + format_int(NMM) +
+                         " 时曲面有 " + format_int(nodes) + " 个节点，超过上限 " +
+                         format_int(kMaxSurfaceNodes) + " 个。请减少划分点数。");
     }
 }
 

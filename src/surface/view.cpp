@@ -91,9 +91,7 @@ void view_mouse_down(SectionModel& m, ViewButton button, int x, int y) {
             m.DRAG_Y = y;
             m.DRAG_MODE = DRAG_MOVING;
             break;
-        case ViewButton::Right:
-            m.DRAG_MODE = 0;
-            break;
+        case ViewButton::Right: m.DRAG_MODE = 0; break;
     }
 }
 

@@ -43,7 +43,8 @@ void read_file_in_pieces(const std::string& path, std::size_t max_bytes,
         const auto count = static_cast<std::size_t>(in.gcount());
         total += count;
         if (total > max_bytes) {
-            throw InputError("文件“" + path + "”太大：超过 " + std::to_string(max_bytes / (1024 * 1024)) +
+            throw InputError("文件“" + path + "”太大：超过 " +
+                             std::to_string(max_bytes / (1024 * 1024)) +
                              " MB，不是本程序能读取的文件。");
         }
         piece(std::string_view(buffer.data(), count));
@@ -76,7 +77,8 @@ std::string temp_stem(const std::string& path) {
     std::size_t name_end = path.size();
     while (name_end - name_start + kTempSuffixBytes > kMaxNameBytes) {
         --name_end;
-        while (name_end > name_start && (static_cast<unsigned char>(path[name_end]) & 0xC0) == 0x80) --name_end;
+        while (name_end > name_start && (static_cast<unsigned char>(path[name_end]) & 0xC0) == 0x80)
+            --name_end;
     }
     return path.substr(0, name_end) + ".tmp";
 }
@@ -95,11 +97,13 @@ bool is_temp_of(const std::string& name, const std::string& stem_name) {
 // Removes the temporary files of the same target left by earlier writes that never finished.
 void remove_stale_temps(const std::string& stem) {
     const std::size_t slash = stem.rfind('/');
-    const std::filesystem::path folder = slash == std::string::npos ? "." : stem.substr(0, slash + 1);
+    const std::filesystem::path folder =
+        slash == std::string::npos ? "." : stem.substr(0, slash + 1);
     const std::string stem_name = slash == std::string::npos ? stem : stem.substr(slash + 1);
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (is_temp_of(entry.path().filename().string(), stem_name)) std::filesystem::remove(entry.path(), ec);
+        if (is_temp_of(entry.path().filename().string(), stem_name))
+            std::filesystem::remove(entry.path(), ec);
     }
 }
 

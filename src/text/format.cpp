@@ -75,7 +75,8 @@ std::string format_sci5(double value) {
     }
     if (all_zero(digits)) exponent = 0;
     char exp_text[16];
-    std::snprintf(exp_text, sizeof exp_text, "%c%03d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    std::snprintf(exp_text, sizeof exp_text, "%c%03d", exponent < 0 ? '-' : '+',
+                  std::abs(exponent));
     std::string result = digits.substr(0, 1) + "." + digits.substr(1) + "E" + exp_text;
     if (negative && !all_zero(digits)) result.insert(result.begin(), '-');
     return result;

@@ -27,17 +27,26 @@ bool has_real_shape(std::string_view s) {
     size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     size_t digits = 0;
-    while (i < s.size() && is_digit(s[i])) { ++i; ++digits; }
+    while (i < s.size() && is_digit(s[i])) {
+        ++i;
+        ++digits;
+    }
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && is_digit(s[i])) { ++i; ++digits; }
+        while (i < s.size() && is_digit(s[i])) {
+            ++i;
+            ++digits;
+        }
     }
     if (digits == 0) return false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
         size_t exp_digits = 0;
-        while (i < s.size() && is_digit(s[i])) { ++i; ++exp_digits; }
+        while (i < s.size() && is_digit(s[i])) {
+            ++i;
+            ++exp_digits;
+        }
         if (exp_digits == 0) return false;
     }
     return i == s.size();
@@ -67,7 +76,8 @@ bool is_below_one(std::string_view s) {
         ++i;
         const bool negative = s[i] == '-';
         if (s[i] == '+' || s[i] == '-') ++i;
-        for (; i < s.size(); ++i) exponent = std::min(exponent * 10 + (s[i] - '0'), 1'000'000'000LL);
+        for (; i < s.size(); ++i)
+            exponent = std::min(exponent * 10 + (s[i] - '0'), 1'000'000'000LL);
         if (negative) exponent = -exponent;
     }
     return magnitude + exponent < 0;
@@ -122,8 +132,9 @@ int parse_int(std::string_view text, const std::string& label) {
 double parse_real(std::string_view text, const std::string& label) {
     double value = 0.0;
     if (try_parse_real(text, value)) return value;
-    throw InputError("“" + label + "”的输入" + quote_text(text) +
-                     "不是有效的数值：请填写数字，可带正负号、小数点和指数，例如 2200、-0.0035 或 1.2e3。");
+    throw InputError(
+        "“" + label + "”的输入" + quote_text(text) +
+        "不是有效的数值：请填写数字，可带正负号、小数点和指数，例如 2200、-0.0035 或 1.2e3。");
 }
 
 }  // namespace zelqor

@@ -13,20 +13,20 @@ inline QColor to_qcolor(Colour c) { return QColor::fromRgb(static_cast<QRgb>(c))
 // for a new colour.
 class ColourSwatch : public QWidget {
     Q_OBJECT
-public:
+   public:
     ColourSwatch(const QString& name, const QColor& colour, QWidget* parent = nullptr);
 
     QColor colour() const { return colour_; }
     void set_colour(const QColor& colour);
 
-signals:
+   signals:
     void mouse_down();
 
-protected:
+   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+   private:
     QColor colour_;
 };
 

@@ -7,7 +7,8 @@ namespace zelqor {
 QFont window_font() {
     QFont font;
     font.setFamilies(QStringList{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei")});
+                                 QStringLiteral("DejaVu Sans"),
+                                 QStringLiteral("WenQuanYi Micro Hei")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;

@@ -36,10 +36,8 @@ bool is_user_input(QEvent::Type type) {
         case QEvent::TouchEnd:
         case QEvent::DragEnter:
         case QEvent::DragMove:
-        case QEvent::Drop:
-            return true;
-        default:
-            return false;
+        case QEvent::Drop: return true;
+        default: return false;
     }
 }
 
@@ -86,7 +84,8 @@ void HandlerRunner::run(const std::function<void()>& body) {
 
 void HandlerRunner::run_in_background(QProgressBar* bar, QAbstractButton* cancel, Prepare prepare) {
     if (busy_) {
-        waiting_.push_back([this, bar, cancel, prepare] { run_in_background(bar, cancel, prepare); });
+        waiting_.push_back(
+            [this, bar, cancel, prepare] { run_in_background(bar, cancel, prepare); });
         return;
     }
     start(bar, cancel, prepare);
@@ -183,7 +182,8 @@ bool HandlerRunner::eventFilter(QObject* watched, QEvent* event) {
     if (!busy_ || !watched->isWidgetType() || !is_user_input(event->type())) {
         return QObject::eventFilter(watched, event);
     }
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         cancel();
         return true;
     }

@@ -19,7 +19,7 @@ namespace zelqor {
 // A chain running off the user-interface thread: the progress it reports (0 to 100, read by
 // the window's timer) and the window's request to stop it.
 class BackgroundTask {
-public:
+   public:
     explicit BackgroundTask(int start_percent)
         : percent_(start_percent),
           progress_([this](int percent) { percent_.store(percent, std::memory_order_relaxed); }) {}
@@ -28,7 +28,7 @@ public:
     int percent() const { return percent_.load(std::memory_order_relaxed); }
     void cancel() { progress_.cancel(); }
 
-private:
+   private:
     std::atomic<int> percent_;
     Progress progress_;
 };
@@ -47,7 +47,7 @@ private:
 // waiting after it are dropped, so the window stays as it was before the person's request.
 class HandlerRunner : public QObject {
     Q_OBJECT
-public:
+   public:
     // What a background computation hands back: the step that puts its results into the model
     // and the pictures, run on the user-interface thread.
     using Commit = std::function<void()>;
@@ -81,11 +81,11 @@ public:
     // Cancels the running chain and waits for its worker (when the window closes).
     void cancel_and_wait();
 
-signals:
+   signals:
     // No chain runs and no handler waits.
     void idle();
 
-private:
+   private:
     void start(QProgressBar* bar, QAbstractButton* cancel, const Prepare& prepare);
     void finish();
     // Ends the running chain's hold on the window: timer, filter, cursor, cancel button.

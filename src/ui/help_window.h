@@ -9,14 +9,14 @@ namespace zelqor {
 // the manual pages stay in the window; addresses on the web go to the browser.
 class HelpWindow : public QWidget {
     Q_OBJECT
-public:
+   public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
     // Shows the page at `path` (a local file) under the caption of the menu item that asked for
     // it, and brings the window forward.
     void show_page(const QString& path, const QString& caption);
 
-private:
+   private:
     QTextBrowser* browser_;
 };
 

@@ -13,7 +13,7 @@ namespace zelqor {
 // input is shown greyed with the mark "已过期"; the picture itself stays as it was drawn.
 class ImageBox : public QWidget {
     Q_OBJECT
-public:
+   public:
     ImageBox(const QString& name, PictureSize size, QWidget* parent = nullptr);
 
     int picture_width() const { return size_.width; }
@@ -32,7 +32,7 @@ public:
     bool outdated() const { return outdated_; }
     void set_outdated(bool outdated);
 
-signals:
+   signals:
     // A new picture was given.
     void redrawn();
     // The mouse left the control.
@@ -41,14 +41,14 @@ signals:
     void mouse_moved(int x, int y);
     void mouse_released(Qt::MouseButton button, int x, int y);
 
-protected:
+   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
-private:
+   private:
     PictureSize size_;
     std::optional<Canvas> canvas_;
     bool outdated_ = false;

@@ -10,13 +10,13 @@ QImage zelqor_logo(int width, int height);
 // The logo as a control: a picture with a hand cursor that reports a click.
 class LogoPicture : public QLabel {
     Q_OBJECT
-public:
+   public:
     LogoPicture(const QString& name, int width, int height, QWidget* parent = nullptr);
 
-signals:
+   signals:
     void clicked();
 
-protected:
+   protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 

@@ -10,17 +10,22 @@ namespace zelqor {
 namespace {
 
 bool one_of(const std::string& control, std::initializer_list<const char*> names) {
-    return std::any_of(names.begin(), names.end(), [&](const char* name) { return control == name; });
+    return std::any_of(names.begin(), names.end(),
+                       [&](const char* name) { return control == name; });
 }
 
 bool read_by_no_chain(const std::string& c) {
-    return one_of(c, {"Edit30", "ComboBox7", "Edit64", "Edit54", "Edit55", "Edit56", "Edit57", "Edit58",
-                      "Edit59", "Edit65", "Edit66", "Edit67", "Edit68", "Edit69", "Edit70", "Edit71",
-                      "Edit72"});
+    return one_of(c, {"Edit30", "ComboBox7", "Edit64", "Edit54", "Edit55", "Edit56", "Edit57",
+                      "Edit58", "Edit59", "Edit65", "Edit66", "Edit67", "Edit68", "Edit69",
+                      "Edit70", "Edit71", "Edit72"});
 }
 
-bool pm_setting(const std::string& c) { return one_of(c, {"Edit32", "Edit33", "Edit52", "Edit53", "Edit60"}); }
-bool mm_setting(const std::string& c) { return one_of(c, {"Edit34", "Edit35", "Edit61", "Edit62", "Edit63"}); }
+bool pm_setting(const std::string& c) {
+    return one_of(c, {"Edit32", "Edit33", "Edit52", "Edit53", "Edit60"});
+}
+bool mm_setting(const std::string& c) {
+    return one_of(c, {"Edit34", "Edit35", "Edit61", "Edit62", "Edit63"});
+}
 
 // The section type and the boxes of the section panel any type reads.
 bool section_control(const std::string& c) {
@@ -38,7 +43,8 @@ bool read_by(ResultKind kind, const std::string& c) {
         case ResultKind::Section: return section_control(c);
         case ResultKind::PmCurves: return !mm_setting(c);
         case ResultKind::MmCurve: return !pm_setting(c);
-        case ResultKind::Surface: return !pm_setting(c) || c == "Edit33";  // the levels of the surface
+        case ResultKind::Surface:
+            return !pm_setting(c) || c == "Edit33";  // the levels of the surface
     }
     return true;
 }

@@ -19,7 +19,9 @@ bool has_steel_shape(int t) { return t == 3 || t == 4 || t == 7; }
 
 SectionPanel section_panel(int t) {
     SectionPanel p;
-    auto label = [&](const char* name, const QString& text) { p.labels[QString::fromLatin1(name)] = text; };
+    auto label = [&](const char* name, const QString& text) {
+        p.labels[QString::fromLatin1(name)] = text;
+    };
     auto show = [&](std::initializer_list<const char*> names, bool on) {
         for (const char* name : names) p.shown[QString::fromLatin1(name)] = on;
     };

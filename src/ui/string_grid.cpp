@@ -17,7 +17,7 @@ constexpr int kRowHeight = 20;
 
 // The cells below the title row and right of the title column; the titles are header data.
 class StringGrid::Model : public QAbstractTableModel {
-public:
+   public:
     Model(int columns, QObject* parent) : QAbstractTableModel(parent), columns_(columns) {}
 
     int rowCount(const QModelIndex& parent = {}) const override {
@@ -55,7 +55,7 @@ public:
         endResetModel();
     }
 
-private:
+   private:
     QVariant mark_colour(int row) const {
         if (!marked(row)) return {};
         return QBrush(Qt::red);
@@ -68,7 +68,9 @@ private:
 };
 
 StringGrid::StringGrid(const QString& name, int columns, int rows, QWidget* parent)
-    : QTableView(parent), model_(new Model(columns, this)), columns_(columns),
+    : QTableView(parent),
+      model_(new Model(columns, this)),
+      columns_(columns),
       corner_(new QLabel(this)) {
     setObjectName(name);
     setModel(model_);

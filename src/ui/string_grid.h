@@ -13,7 +13,7 @@ namespace zelqor {
 // only for the cells in view, so a table of a million rows costs nothing until shown.
 class StringGrid : public QTableView {
     Q_OBJECT
-public:
+   public:
     using CellText = std::function<QString(int row, int column)>;
     // Rows shown in red (row numbers as for CellText).
     using RowMark = std::function<bool(int row)>;
@@ -32,10 +32,10 @@ public:
     // The widths in pixels of the columns, the title column first (64 each unless set).
     void set_column_widths(const std::vector<int>& widths);
 
-protected:
+   protected:
     void updateGeometries() override;
 
-private:
+   private:
     void apply_column_widths();
 
     class Model;

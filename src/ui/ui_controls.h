@@ -31,7 +31,8 @@ QComboBox* make_combo(QWidget* parent, const QString& name, const QStringList& i
 QGroupBox* make_group(QWidget* parent, const QString& title, const QString& name = {});
 // A long chain's progress bar (0 to 100) with its cancel button "取消" beside it, disabled
 // until the chain runs.
-QHBoxLayout* make_progress_row(QWidget* parent, const QString& bar_name, const QString& cancel_name);
+QHBoxLayout* make_progress_row(QWidget* parent, const QString& bar_name,
+                               const QString& cancel_name);
 // A picture control of width × height pixels inside a panel with a lowered bevel.
 QFrame* make_picture_panel(QWidget* parent, ImageBox*& image, const QString& name,
                            PictureSize size);

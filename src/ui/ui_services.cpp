@@ -13,7 +13,7 @@ namespace zelqor {
 namespace {
 
 class DesktopServices final : public UiServices {
-public:
+   public:
     void show_message(QWidget* parent, const QString& text) override {
         QMessageBox::warning(parent, QStringLiteral("Zelqor"), text);
     }
@@ -25,9 +25,8 @@ public:
         return path;
     }
 
-    std::optional<QString> save_file(QWidget* parent, const QString& title,
-                                     const QString& filter, const QString& suggested,
-                                     const QString& suffix) override {
+    std::optional<QString> save_file(QWidget* parent, const QString& title, const QString& filter,
+                                     const QString& suggested, const QString& suffix) override {
         QFileDialog dialog(parent, title, QString(), filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(suffix);
@@ -45,7 +44,8 @@ public:
                         QStringLiteral("截面“%1”的输入已修改，是否保存？").arg(name),
                         QMessageBox::NoButton, parent);
         QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
-        QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
+        QPushButton* discard =
+            box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
         box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
         box.setDefaultButton(save);
         box.exec();

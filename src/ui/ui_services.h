@@ -13,7 +13,7 @@ enum class SaveAnswer { Save, Discard, Cancel };
 // What a window asks of the person or the desktop: messages, file and colour dialogs, opening
 // a document in the browser. The program shows real dialogs; tests install their own answers.
 class UiServices {
-public:
+   public:
     virtual ~UiServices() = default;
 
     // The program's one error message box.

@@ -11,9 +11,9 @@
 #include <stdexcept>
 
 #include "plots/pm_plot.h"
+#include "text/input_error.h"
 #include "ui/colour_swatch.h"
 #include "ui/fonts.h"
-#include "text/input_error.h"
 #include "ui/handler_runner.h"
 #include "ui/help_window.h"
 #include "ui/image_box.h"
@@ -128,8 +128,10 @@ void TForm1::connect_handlers() {
                 }
             });
     const std::pair<const char*, void (TForm1::*)(int, int)> readouts[] = {
-        {"Image2", &TForm1::Image2MouseMove}, {"Image3", &TForm1::Image3MouseMove},
-        {"Image4", &TForm1::Image4MouseMove}, {"Image5", &TForm1::Image5MouseMove},
+        {"Image2", &TForm1::Image2MouseMove},
+        {"Image3", &TForm1::Image3MouseMove},
+        {"Image4", &TForm1::Image4MouseMove},
+        {"Image5", &TForm1::Image5MouseMove},
         {"Image12", &TForm1::Image12MouseMove}};
     for (const auto& [name, handler] : readouts) {
         connect(image(QString::fromLatin1(name)), &ImageBox::mouse_moved, this, handler);
@@ -162,7 +164,8 @@ void TForm1::connect_handlers() {
     for (const FormField& field : form_fields()) {
         const QString name = QString::fromStdString(field.control);
         if (is_selector(field.control)) {
-            connect(named<QComboBox>(name), &QComboBox::currentIndexChanged, this, &TForm1::input_changed);
+            connect(named<QComboBox>(name), &QComboBox::currentIndexChanged, this,
+                    &TForm1::input_changed);
         } else {
             connect(edit(name), &QLineEdit::textChanged, this, &TForm1::input_changed);
         }
@@ -185,24 +188,15 @@ void TForm1::FormCreate() {
 void TForm1::PageControl1Change() {
     handle([&] {
         switch (pages_->currentIndex()) {
-            case 0:
-                Button1Click();
-                break;
-            case 1:
-                Button10Click();
-                break;
-            case 2:
-                Button11Click();
-                break;
-            case 3:
-                Button2Click();
-                break;
+            case 0: Button1Click(); break;
+            case 1: Button10Click(); break;
+            case 2: Button11Click(); break;
+            case 3: Button2Click(); break;
             case 4:
                 Button3Click();
                 Button7Click();
                 break;
-            default:
-                break;  // pages 5, 6 and 7 compute nothing
+            default: break;  // pages 5, 6 and 7 compute nothing
         }
     });
 }
@@ -211,8 +205,9 @@ void TForm1::open_manual(const QString& page, const QString& caption) {
     handle([&] {
         const QString path = manual_page_path(page);
         if (path.isEmpty()) {
-            throw InputError("找不到帮助页面“" + page.toStdString() +
-                             "”：它应在程序所在文件夹的 docs 文件夹中（安装后在 share/zelqor/docs 中）。");
+            throw InputError(
+                "找不到帮助页面“" + page.toStdString() +
+                "”：它应在程序所在文件夹的 docs 文件夹中（安装后在 share/zelqor/docs 中）。");
         }
         if (ui_services().open_document(path)) return;
         if (!help_window_) help_window_ = new HelpWindow(this);

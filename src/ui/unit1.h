@@ -41,7 +41,7 @@ void copy_colours(const SectionModel& from, SectionModel& to);
 // handlers collect the texts of the controls, run the chains of the core and show the results.
 class TForm1 : public QMainWindow {
     Q_OBJECT
-public:
+   public:
     // Builds the window and runs FormCreate.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
@@ -58,11 +58,11 @@ public:
     void set_result_window(TForm2* form) { result_window_ = form; }
     void set_about_box(TForm3* form) { about_box_ = form; }
 
-signals:
+   signals:
     // No chain runs and no handler waits: the window shows the results of everything asked.
     void idle();
 
-public slots:
+   public slots:
     void FormCreate();
     void PageControl1Change();
 
@@ -151,12 +151,12 @@ public slots:
     void N27Click();
     void OPENSEES1Click();
 
-protected:
+   protected:
     void closeEvent(QCloseEvent* event) override;
     // Wheel steps that no control under the mouse took: they zoom the 3D view.
     void wheelEvent(QWheelEvent* event) override;
 
-private:
+   private:
     // Window construction, one page each.
     QWidget* build_section_page();
     QWidget* build_concrete_page();
@@ -203,8 +203,8 @@ private:
     void open_manual(const QString& page, const QString& caption);
     // The cursor read-out of a P-M picture (Image2, Image3 or the reference copy Image4) of
     // the curve of ANG in its label.
-    void show_pm_readout(const QString& picture, const QString& label, double ANG,
-                         PmReadout kind, int x, int y);
+    void show_pm_readout(const QString& picture, const QString& label, double ANG, PmReadout kind,
+                         int x, int y);
     // Asks for a file name and writes the picture as a JPEG file.
     void save_picture(ImageBox* picture);
     // The angle and the picture of the P-M curve ComboBox7 chooses as the reference.
@@ -273,11 +273,11 @@ private:
     QTabWidget* pages_ = nullptr;
     bool selecting_page_ = false;
     int wheel_delta_ = 0;
-    QString last_picture_file_;  // offered by the next picture save
-    QString section_path_;             // the section file open, empty before the first save
-    std::string saved_section_text_;   // its content as last saved or opened
-    bool showing_file_ = false;        // the controls are being filled from a file
-    int force_imports_ = 0;            // force files imported so far
+    QString last_picture_file_;       // offered by the next picture save
+    QString section_path_;            // the section file open, empty before the first save
+    std::string saved_section_text_;  // its content as last saved or opened
+    bool showing_file_ = false;       // the controls are being filled from a file
+    int force_imports_ = 0;           // force files imported so far
     std::map<ResultKind, ResultSource> sources_;
     std::shared_ptr<const CapacityCheck> last_check_;
 };

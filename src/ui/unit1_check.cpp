@@ -16,10 +16,12 @@ std::optional<std::string> TForm1::surface_change() const {
     if (made == sources_.end()) return std::nullopt;  // no surface: the check says so
     const ResultSource now = result_source(ResultKind::Surface, inputs());
     if (now.inputs != made->second.inputs) {
-        return "截面、材料或曲面设置在生成三维PMM曲面之后已修改：请先按“生成三维PMM曲面图”重新生成曲面，再做承载力验算。";
+        return "截面、材料或曲面设置在生成三维PMM曲面之后已修改：请先按“生成三维PMM曲面图”重新生成"
+               "曲面，再做承载力验算。";
     }
     if (!(now == made->second)) {
-        return "内力组合或放大倍数在生成三维PMM曲面之后已修改：请先按“生成三维PMM曲面图”重新生成曲面，再做承载力验算。";
+        return "内力组合或放大倍数在生成三维PMM曲面之后已修改：请先按“生成三维PMM曲面图”重新生成曲"
+               "面，再做承载力验算。";
     }
     return std::nullopt;
 }
@@ -47,12 +49,14 @@ void TForm1::show_capacity_check() {
                                       QStringLiteral("MX"), QStringLiteral("MY"),
                                       QStringLiteral("比值")};
     if (!last_check_) {
-        summary->setText(QStringLiteral("生成三维PMM曲面后，按“验算内力组合”求每个内力组合的需求/承载力比值。"));
+        summary->setText(
+            QStringLiteral("生成三维PMM曲面后，按“验算内力组合”求每个内力组合的需求/承载力比值。"));
         table->set_table(1, [](int, int column) { return kTitles[column]; });
         return;
     }
     QStringList lines;
-    for (const std::string& line : capacity_summary(*last_check_)) lines << QString::fromStdString(line);
+    for (const std::string& line : capacity_summary(*last_check_))
+        lines << QString::fromStdString(line);
     summary->setText(lines.join(QLatin1Char('\n')));
     std::shared_ptr<const CapacityCheck> check = last_check_;
     table->set_table(

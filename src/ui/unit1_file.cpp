@@ -43,7 +43,9 @@ SectionFile TForm1::section_file() const {
     return file;
 }
 
-bool TForm1::input_unsaved() const { return section_file_text(section_file()) != saved_section_text_; }
+bool TForm1::input_unsaved() const {
+    return section_file_text(section_file()) != saved_section_text_;
+}
 
 void TForm1::update_title() {
     if (showing_file_) return;
@@ -65,8 +67,7 @@ void TForm1::input_changed() {
 bool TForm1::save_section() {
     const SectionFile file = section_file();
     check_section_builds(file.inputs, QStringLiteral("截面输入有误，没有保存："));
-    const QString suggested =
-        section_path_.isEmpty() ? QStringLiteral("截面.zsec") : section_path_;
+    const QString suggested = section_path_.isEmpty() ? QStringLiteral("截面.zsec") : section_path_;
     const auto path = ui_services().save_file(this, QStringLiteral("保存截面"), kSectionFilter,
                                               suggested, QStringLiteral("zsec"));
     if (!path) return false;
@@ -81,12 +82,9 @@ bool TForm1::may_discard_input() {
     if (!input_unsaved()) return true;
     const QString name = section_path_.isEmpty() ? kUntitled : file_name(section_path_);
     switch (ui_services().ask_to_save(this, name)) {
-        case SaveAnswer::Discard:
-            return true;
-        case SaveAnswer::Cancel:
-            return false;
-        case SaveAnswer::Save:
-            break;
+        case SaveAnswer::Discard: return true;
+        case SaveAnswer::Cancel: return false;
+        case SaveAnswer::Save: break;
     }
     try {
         return save_section();
@@ -108,9 +106,11 @@ void TForm1::show_section_file(const SectionFile& file) {
         }
     }
     give_colours(file, model_);
-    const std::pair<const char*, Colour> swatches[] = {
-        {"Shape1", model_.CLR_CONC0}, {"Shape2", model_.CLR_CONC1}, {"Shape3", model_.CLR_CONC2},
-        {"Shape4", model_.CLR_BAR},   {"Shape5", model_.CLR_STEEL}};
+    const std::pair<const char*, Colour> swatches[] = {{"Shape1", model_.CLR_CONC0},
+                                                       {"Shape2", model_.CLR_CONC1},
+                                                       {"Shape3", model_.CLR_CONC2},
+                                                       {"Shape4", model_.CLR_BAR},
+                                                       {"Shape5", model_.CLR_STEEL}};
     for (const auto& [name, colour] : swatches) {
         named<ColourSwatch>(QString::fromLatin1(name))->set_colour(to_qcolor(colour));
     }
@@ -132,13 +132,14 @@ void TForm1::N2Click() {
             bool ok = false;
             const int index = QString::fromStdString(text).toInt(&ok);
             if (!ok || index < 0 || index >= items) {
-                throw InputError("截面文件“" + file_name(*path).toStdString() + "”已损坏，无法打开：“" +
-                                 field.label + "”的选项序号“" + text + "”应为 0 到 " +
-                                 std::to_string(items - 1) + " 的整数。");
+                throw InputError("截面文件“" + file_name(*path).toStdString() +
+                                 "”已损坏，无法打开：“" + field.label + "”的选项序号“" + text +
+                                 "”应为 0 到 " + std::to_string(items - 1) + " 的整数。");
             }
         }
-        check_section_builds(file.inputs, QStringLiteral("截面文件“%1”中的输入有误，无法打开：")
-                                              .arg(file_name(*path)));
+        check_section_builds(
+            file.inputs,
+            QStringLiteral("截面文件“%1”中的输入有误，无法打开：").arg(file_name(*path)));
 
         show_section_file(file);
         section_path_ = *path;
@@ -187,14 +188,17 @@ void TForm1::N18Click() {
 
 void TForm1::write_report() {
     // A chain above was refused (its message said why) or cancelled: no report.
-    if (outdated(ResultKind::PmCurves) || outdated(ResultKind::MmCurve) || (last_check_ && surface_change())) {
+    if (outdated(ResultKind::PmCurves) || outdated(ResultKind::MmCurve) ||
+        (last_check_ && surface_change())) {
         return;
     }
-    const ReportDocument report = analysis_report(model_, inputs(), current_check(), report_date_today());
+    const ReportDocument report =
+        analysis_report(model_, inputs(), current_check(), report_date_today());
     const QString base = section_path_.isEmpty() ? QStringLiteral("分析报告")
                                                  : QFileInfo(section_path_).completeBaseName();
-    const auto path = ui_services().save_file(this, QStringLiteral("分析报告"), QStringLiteral("PDF文件 (*.pdf)"),
-                                              base + QStringLiteral(".pdf"), QStringLiteral("pdf"));
+    const auto path =
+        ui_services().save_file(this, QStringLiteral("分析报告"), QStringLiteral("PDF文件 (*.pdf)"),
+                                base + QStringLiteral(".pdf"), QStringLiteral("pdf"));
     if (!path) return;
     write_report_file(path->toStdString(), report);
 }

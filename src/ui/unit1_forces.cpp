@@ -29,10 +29,12 @@ void TForm1::Button4Click() {
         ++force_imports_;
         force_display_ = std::make_shared<ForceDisplay>(std::move(view.display));
         named<StringGrid>(QStringLiteral("StringGrid1"))
-            ->set_table(force_display_->row_count(), [display = force_display_](int row, int column) {
-                return QString::fromStdString(display->row(row)[column]);
-            });
-        named<QLabel>(QStringLiteral("Label66"))->setText(QString::fromStdString(view.count_caption));
+            ->set_table(force_display_->row_count(),
+                        [display = force_display_](int row, int column) {
+                            return QString::fromStdString(display->row(row)[column]);
+                        });
+        named<QLabel>(QStringLiteral("Label66"))
+            ->setText(QString::fromStdString(view.count_caption));
         show_statistics(named<StringGrid>(QStringLiteral("StringGrid2")), view.statistics);
     });
 }

@@ -35,8 +35,7 @@ void TForm1::Button11Click() {
 
 void TForm1::choose_colour(ColourSwatch* swatch, Colour& colour) {
     handle([&] {
-        const auto chosen =
-            ui_services().choose_colour(this, to_qcolor(colour));
+        const auto chosen = ui_services().choose_colour(this, to_qcolor(colour));
         if (!chosen) return;
         colour = rgb(chosen->red(), chosen->green(), chosen->blue());
         swatch->set_colour(to_qcolor(colour));

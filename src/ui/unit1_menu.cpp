@@ -32,8 +32,8 @@ void TForm1::build_menu() {
     connect(add_item(file, this, QStringLiteral("N3"), QStringLiteral("保存截面")),
             &QAction::triggered, this, &TForm1::N3Click);
     file->addSeparator();
-    connect(add_item(file, this, QStringLiteral("N6"), QStringLiteral("退出")),
-            &QAction::triggered, this, &TForm1::N6Click);
+    connect(add_item(file, this, QStringLiteral("N6"), QStringLiteral("退出")), &QAction::triggered,
+            this, &TForm1::N6Click);
 
     QMenu* types = bar->addMenu(QStringLiteral("截面类型"));
     const std::pair<const char*, void (TForm1::*)()> type_items[] = {
@@ -74,9 +74,9 @@ void TForm1::build_menu() {
             &QAction::triggered, this, &TForm1::N9Click);
     connect(add_item(help, this, QStringLiteral("N27"), QStringLiteral("软件最新资讯")),
             &QAction::triggered, this, &TForm1::N27Click);
-    connect(add_item(help, this, QStringLiteral("OPENSEES1"),
-                     QStringLiteral("关于OPENSEES代码使用")),
-            &QAction::triggered, this, &TForm1::OPENSEES1Click);
+    connect(
+        add_item(help, this, QStringLiteral("OPENSEES1"), QStringLiteral("关于OPENSEES代码使用")),
+        &QAction::triggered, this, &TForm1::OPENSEES1Click);
 }
 
 void TForm1::build_status_bar() {
@@ -142,7 +142,9 @@ void TForm1::N7Click() {
 
 void TForm1::N9Click() { open_manual(kManualPage, QStringLiteral("操作说明")); }
 void TForm1::N27Click() { open_manual(kNewsPage, QStringLiteral("软件最新资讯")); }
-void TForm1::OPENSEES1Click() { open_manual(kOpenSeesPage, QStringLiteral("关于OPENSEES代码使用")); }
+void TForm1::OPENSEES1Click() {
+    open_manual(kOpenSeesPage, QStringLiteral("关于OPENSEES代码使用"));
+}
 void TForm1::Image11Click() { open_manual(kManualPage, QStringLiteral("操作说明")); }
 
 }  // namespace zelqor

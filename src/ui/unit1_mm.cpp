@@ -43,7 +43,8 @@ ImageBox* TForm1::reference_source() const {
 }
 
 void TForm1::ComboBox7Change() {
-    handle([&] { image(QStringLiteral("Image4"))->set_canvas(reference_source()->drawing_canvas()); });
+    handle(
+        [&] { image(QStringLiteral("Image4"))->set_canvas(reference_source()->drawing_canvas()); });
 }
 
 void TForm1::draw_reference() {
@@ -94,7 +95,9 @@ void TForm1::ScrollBar1Scroll(int action) {
         const double step = (model_.NMAX - model_.NMIN) / kLevelPositions;
         double level = model_.P_LEVEL;
         switch (action) {
-            case QAbstractSlider::SliderSingleStepAdd: level -= step; break;  // down, towards tension
+            case QAbstractSlider::SliderSingleStepAdd:
+                level -= step;
+                break;  // down, towards tension
             case QAbstractSlider::SliderSingleStepSub: level += step; break;
             case QAbstractSlider::SliderPageStepAdd: level -= kLevelPage * step; break;
             case QAbstractSlider::SliderPageStepSub: level += kLevelPage * step; break;
@@ -102,7 +105,8 @@ void TForm1::ScrollBar1Scroll(int action) {
             case QAbstractSlider::SliderToMaximum: level = model_.NMIN; break;
             default: return;
         }
-        model_.P_LEVEL = whole_level(std::clamp(level, model_.NMIN, model_.NMAX), model_.NMAX, model_.NMIN);
+        model_.P_LEVEL =
+            whole_level(std::clamp(level, model_.NMIN, model_.NMAX), model_.NMAX, model_.NMIN);
         edit(QStringLiteral("Edit30"))->setText(QString::fromStdString(format_f0(model_.P_LEVEL)));
         show_level_on_scroll_bar();  // the thumb follows the level, not the step the bar took
         Button3Click();
@@ -114,8 +118,8 @@ void TForm1::Button7Click() {
         run_chain(QStringLiteral("ProgressBar2"), QStringLiteral("Button27"), [this] {
             const FormInputs in = inputs();
             const double band = in.real("Edit64");  // refused before the long search
-            auto work = std::make_shared<SectionModel>(
-                chain_workspace(model_, SurfaceTables::Left));
+            auto work =
+                std::make_shared<SectionModel>(chain_workspace(model_, SurfaceTables::Left));
             return [this, work, in, band, source = result_source(ResultKind::MmCurve, in)](
                        BackgroundTask& task) -> HandlerRunner::Commit {
                 run_mm_chain(*work, in, work->P_LEVEL, task.progress());

@@ -34,13 +34,14 @@ void TForm1::show_outdated() {
     for (const char* box : {"Edit36", "Edit31", "Edit37", "Edit38", "Edit39", "Edit40"}) {
         edit(QString::fromLatin1(box))->setEnabled(!section);
     }
-    const std::pair<const char*, const char*> curves[] = {{"Image2", "Label68"}, {"Image3", "Label69"},
-                                                          {"Image4", "Label74"}, {"Image5", "Label73"}};
+    const std::pair<const char*, const char*> curves[] = {
+        {"Image2", "Label68"}, {"Image3", "Label69"}, {"Image4", "Label74"}, {"Image5", "Label73"}};
     for (const auto& [picture, readout] : curves) {
         ImageBox* box = image(QString::fromLatin1(picture));
-        const bool old = box->has_picture() && outdated(QLatin1String(picture) == QLatin1String("Image5")
-                                                            ? ResultKind::MmCurve
-                                                            : ResultKind::PmCurves);
+        const bool old =
+            box->has_picture() &&
+            outdated(QLatin1String(picture) == QLatin1String("Image5") ? ResultKind::MmCurve
+                                                                       : ResultKind::PmCurves);
         box->set_outdated(old);
         named<QLabel>(QString::fromLatin1(readout))->setEnabled(!old);
     }

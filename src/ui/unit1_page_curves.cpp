@@ -90,7 +90,8 @@ QWidget* TForm1::build_pm_page() {
                                            {"Button17", "保存PMY图片"}}));
     settings->addStretch(1);
     outer->addLayout(settings);
-    outer->addLayout(make_progress_row(page, QStringLiteral("ProgressBar1"), QStringLiteral("Button26")));
+    outer->addLayout(
+        make_progress_row(page, QStringLiteral("ProgressBar1"), QStringLiteral("Button26")));
     outer->addStretch(1);
     return page;
 }
@@ -107,22 +108,23 @@ QWidget* TForm1::build_mm_page() {
     level_row->addWidget(make_button(page, QStringLiteral("Button8"), QStringLiteral("输入轴力")));
     level_row->addSpacing(30);
     level_row->addWidget(make_label(page, row_caption(QStringLiteral("ComboBox7"))));
-    level_row->addWidget(make_combo(page, QStringLiteral("ComboBox7"),
-                                    {QStringLiteral("X方向PM曲线"), QStringLiteral("Y方向PM曲线")}));
+    level_row->addWidget(
+        make_combo(page, QStringLiteral("ComboBox7"),
+                   {QStringLiteral("X方向PM曲线"), QStringLiteral("Y方向PM曲线")}));
     level_row->addStretch(1);
     outer->addLayout(level_row);
 
     auto* middle = new QHBoxLayout;
     middle->setSpacing(4);
-    middle->addLayout(
-        plot_column(page, QString(), QStringLiteral("Image4"), PM_PICTURE, QStringLiteral("Label74")));
+    middle->addLayout(plot_column(page, QString(), QStringLiteral("Image4"), PM_PICTURE,
+                                  QStringLiteral("Label74")));
     auto* level_bar = new QScrollBar(Qt::Vertical, page);
     level_bar->setObjectName(QStringLiteral("ScrollBar1"));
     level_bar->setRange(0, 100);
     level_bar->setFixedHeight(PM_PICTURE.height + 2);
     middle->addWidget(level_bar, 0, Qt::AlignTop);
-    middle->addLayout(
-        plot_column(page, QString(), QStringLiteral("Image5"), MM_PICTURE, QStringLiteral("Label73")));
+    middle->addLayout(plot_column(page, QString(), QStringLiteral("Image5"), MM_PICTURE,
+                                  QStringLiteral("Label73")));
     middle->addStretch(1);
     outer->addLayout(middle);
 
@@ -139,7 +141,8 @@ QWidget* TForm1::build_mm_page() {
                                            {"Button14", "保存MM图片"}}));
     settings->addStretch(1);
     outer->addLayout(settings);
-    outer->addLayout(make_progress_row(page, QStringLiteral("ProgressBar2"), QStringLiteral("Button27")));
+    outer->addLayout(
+        make_progress_row(page, QStringLiteral("ProgressBar2"), QStringLiteral("Button27")));
     outer->addStretch(1);
     return page;
 }

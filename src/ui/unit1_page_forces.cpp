@@ -59,7 +59,8 @@ QWidget* TForm1::build_forces_page() {
     buttons->setSpacing(6);
     buttons->addWidget(
         make_button(page, QStringLiteral("Button4"), QStringLiteral("导入ETABS内力(CSV文件)")));
-    buttons->addWidget(make_button(page, QStringLiteral("Button15"), QStringLiteral("统计内力数据")));
+    buttons->addWidget(
+        make_button(page, QStringLiteral("Button15"), QStringLiteral("统计内力数据")));
     buttons->addStretch(1);
     top->addLayout(buttons);
     top->addStretch(1);

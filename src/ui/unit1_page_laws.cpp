@@ -36,8 +36,7 @@ QVBoxLayout* material_column(QWidget* page, const MaterialGroup& g, const QStrin
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(3);
     auto* law_row = new QHBoxLayout;
-    law_row->addWidget(
-        new ColourSwatch(QString::fromLatin1(g.swatch), to_qcolor(g.colour), group));
+    law_row->addWidget(new ColourSwatch(QString::fromLatin1(g.swatch), to_qcolor(g.colour), group));
     law_row->addSpacing(4);
     law_row->addWidget(make_label(group, row_caption(QString::fromLatin1(g.selector))));
     law_row->addWidget(make_combo(group, QString::fromLatin1(g.selector), laws), 1);
@@ -86,14 +85,22 @@ SectionModel default_colours() {
 
 QWidget* TForm1::build_concrete_page() {
     const SectionModel d = default_colours();
-    return material_page(
-        {{"Shape1", d.CLR_CONC0, "ComboBox2", {"Edit14", "Edit15", "Edit17", "Edit16", "Edit68"},
-          "Image8"},
-         {"Shape2", d.CLR_CONC1, "ComboBox3", {"Edit18", "Edit19", "Edit21", "Edit20", "Edit69"},
-          "Image9"},
-         {"Shape3", d.CLR_CONC2, "ComboBox4", {"Edit22", "Edit23", "Edit25", "Edit24", "Edit70"},
-          "Image10"}},
-        {QStringLiteral("混凝土规范简化版")}, QStringLiteral("Button10"));
+    return material_page({{"Shape1",
+                           d.CLR_CONC0,
+                           "ComboBox2",
+                           {"Edit14", "Edit15", "Edit17", "Edit16", "Edit68"},
+                           "Image8"},
+                          {"Shape2",
+                           d.CLR_CONC1,
+                           "ComboBox3",
+                           {"Edit18", "Edit19", "Edit21", "Edit20", "Edit69"},
+                           "Image9"},
+                          {"Shape3",
+                           d.CLR_CONC2,
+                           "ComboBox4",
+                           {"Edit22", "Edit23", "Edit25", "Edit24", "Edit70"},
+                           "Image10"}},
+                         {QStringLiteral("混凝土规范简化版")}, QStringLiteral("Button10"));
 }
 
 QWidget* TForm1::build_steel_page() {

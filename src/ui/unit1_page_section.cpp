@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -36,7 +35,7 @@ QGridLayout* compact_grid(QWidget* parent) {
 QGroupBox* input_group(QWidget* page) {
     auto* group = make_group(page, QStringLiteral("输入参数"), QStringLiteral("GroupBox1"));
     auto* grid = compact_grid(group);
-    const char* rows[][2] = {{"Label2", "Edit1"},  {"Label3", "Edit2"},   {"Label4", "Edit3"},
+    const char* rows[][2] = {{"Label2", "Edit1"},   {"Label3", "Edit2"},   {"Label4", "Edit3"},
                              {"Label49", "Edit41"}, {"Label12", "Edit12"}, {"Label13", "Edit13"}};
     int r = 0;
     for (const auto& row : rows) {
@@ -72,8 +71,7 @@ QGroupBox* bar_group(QWidget* page) {
 }
 
 QGroupBox* steel_group(QWidget* page) {
-    auto* group =
-        make_group(page, QStringLiteral("内置型钢或钢管"), QStringLiteral("GroupBox10"));
+    auto* group = make_group(page, QStringLiteral("内置型钢或钢管"), QStringLiteral("GroupBox10"));
     auto* grid = compact_grid(group);
     grid->addWidget(make_label(group, QString(), QStringLiteral("Label54")), 0, 1);
     grid->addWidget(make_label(group, group_caption("Edit46"), QStringLiteral("Label55")), 0, 2);
@@ -84,9 +82,9 @@ QGroupBox* steel_group(QWidget* page) {
     int r = 1;
     for (const auto& row : rows) {
         const QString left = QString::fromLatin1(row[1]);
-        grid->addWidget(make_label(group, row_caption(left),
-                                   row[0] ? QString::fromLatin1(row[0]) : QString()),
-                        r, 0);
+        grid->addWidget(
+            make_label(group, row_caption(left), row[0] ? QString::fromLatin1(row[0]) : QString()),
+            r, 0);
         grid->addWidget(make_edit(group, left, 64), r, 1);
         grid->addWidget(make_edit(group, QString::fromLatin1(row[2]), 64), r, 2);
         ++r;

@@ -2,8 +2,8 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,8 +25,8 @@ QWidget* TForm1::build_surface_page() {
     columns->setContentsMargins(6, 6, 6, 6);
     columns->setSpacing(10);
     ImageBox* view = nullptr;
-    columns->addWidget(make_picture_panel(page, view, QStringLiteral("Image12"), SURFACE_PICTURE), 0,
-                       Qt::AlignTop);
+    columns->addWidget(make_picture_panel(page, view, QStringLiteral("Image12"), SURFACE_PICTURE),
+                       0, Qt::AlignTop);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(8);
@@ -36,8 +36,8 @@ QWidget* TForm1::build_surface_page() {
     grid->setContentsMargins(6, 4, 6, 6);
     grid->setVerticalSpacing(3);
     int r = 0;
-    for (const QString& name : {QStringLiteral("Edit65"), QStringLiteral("Edit66"),
-                               QStringLiteral("Edit67")}) {
+    for (const QString& name :
+         {QStringLiteral("Edit65"), QStringLiteral("Edit66"), QStringLiteral("Edit67")}) {
         grid->addWidget(make_label(group, row_caption(name)), r, 0);
         grid->addWidget(make_edit(group, name, 70), r, 1);
         ++r;
@@ -47,7 +47,8 @@ QWidget* TForm1::build_surface_page() {
     right->addWidget(group);
     right->addWidget(
         make_button(page, QStringLiteral("Button18"), QStringLiteral("生成三维PMM曲面图")));
-    right->addLayout(make_progress_row(page, QStringLiteral("ProgressBar3"), QStringLiteral("Button28")));
+    right->addLayout(
+        make_progress_row(page, QStringLiteral("ProgressBar3"), QStringLiteral("Button28")));
     right->addWidget(build_check_group(page), 1);
     columns->addLayout(right, 1);
     return page;
@@ -58,7 +59,8 @@ QGroupBox* TForm1::build_check_group(QWidget* page) {
     auto* column = new QVBoxLayout(group);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(4);
-    column->addWidget(make_button(group, QStringLiteral("Button25"), QStringLiteral("验算内力组合")));
+    column->addWidget(
+        make_button(group, QStringLiteral("Button25"), QStringLiteral("验算内力组合")));
     QLabel* summary = make_label(group, QString(), QStringLiteral("Label75"));
     summary->setWordWrap(true);
     column->addWidget(summary);

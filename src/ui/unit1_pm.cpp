@@ -20,8 +20,8 @@ namespace zelqor {
 void TForm1::Button2Click() {
     handle([&] {
         run_chain(QStringLiteral("ProgressBar1"), QStringLiteral("Button26"), [this] {
-            auto work = std::make_shared<SectionModel>(
-                chain_workspace(model_, SurfaceTables::Left));
+            auto work =
+                std::make_shared<SectionModel>(chain_workspace(model_, SurfaceTables::Left));
             const FormInputs in = inputs();
             return [this, work, in, section_source = result_source(ResultKind::Section, in),
                     curves_source = result_source(ResultKind::PmCurves, in)](
@@ -80,8 +80,8 @@ void TForm1::show_pm_readout(const QString& picture, const QString& label, doubl
                              PmReadout kind, int x, int y) {
     handle([&] {
         const ImageBox* box = image(picture);
-        named<QLabel>(label)->setText(QString::fromStdString(pm_readout_text(
-            model_, ANG, kind, x, y, box->picture_width(), box->picture_height())));
+        named<QLabel>(label)->setText(QString::fromStdString(
+            pm_readout_text(model_, ANG, kind, x, y, box->picture_width(), box->picture_height())));
     });
 }
 

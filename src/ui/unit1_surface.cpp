@@ -24,8 +24,8 @@ constexpr int kWheelStep = 120;
 void TForm1::Button18Click() {
     handle([&] {
         run_chain(QStringLiteral("ProgressBar3"), QStringLiteral("Button28"), [this] {
-            auto work = std::make_shared<SectionModel>(
-                chain_workspace(model_, SurfaceTables::Rebuilt));
+            auto work =
+                std::make_shared<SectionModel>(chain_workspace(model_, SurfaceTables::Rebuilt));
             const FormInputs in = inputs();
             return [this, work, in, source = result_source(ResultKind::Surface, in)](
                        BackgroundTask& task) -> HandlerRunner::Commit {

@@ -13,12 +13,10 @@
 #include "ui/handler_runner.h"
 #include "ui/ui_controls.h"
 #include "ui/ui_services.h"
-#include "ui/ui_services.h"
 
 namespace zelqor {
 
-TForm2::TForm2(QWidget* parent)
-    : QWidget(parent, Qt::Window), runner_(new HandlerRunner(this)) {
+TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window), runner_(new HandlerRunner(this)) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("分析结果"));
     setAttribute(Qt::WA_QuitOnClose, false);  // closing the main window ends the program

@@ -12,7 +12,7 @@ class HandlerRunner;
 // person copies or saves.
 class TForm2 : public QWidget {
     Q_OBJECT
-public:
+   public:
     explicit TForm2(QWidget* parent = nullptr);
     ~TForm2() override;
 
@@ -21,11 +21,11 @@ public:
     // Replaces the text with `lines` and brings the window forward.
     void show_lines(const QStringList& lines);
 
-public slots:
+   public slots:
     void Button1Click();  // copies the text to the clipboard
     void Button2Click();  // saves the text to a file
 
-private:
+   private:
     HandlerRunner* runner_;
     QPlainTextEdit* memo_;
     QString last_file_ = QStringLiteral("result.txt");  // offered by the next save

@@ -24,8 +24,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     column->addWidget(new LogoPicture(QStringLiteral("Image1"), 199, 63, this), 0,
                       Qt::AlignHCenter);
     for (const QString& line :
-         {program_title(),
-          QStringLiteral("纤维法柱截面分析：PM曲线、MM曲线、PMM三维曲面"),
+         {program_title(), QStringLiteral("纤维法柱截面分析：PM曲线、MM曲线、PMM三维曲面"),
           QStringLiteral("编制：Orlend 博士"), program_version_text()}) {
         column->addWidget(make_label(this, line), 0, Qt::AlignHCenter);
     }

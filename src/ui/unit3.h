@@ -6,10 +6,10 @@ namespace zelqor {
 // The about box: logo, program name, version and date; "Okay" closes it.
 class TForm3 : public QWidget {
     Q_OBJECT
-public:
+   public:
     explicit TForm3(QWidget* parent = nullptr);
 
-public slots:
+   public slots:
     void Button1Click();
 };
 

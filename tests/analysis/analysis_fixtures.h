@@ -30,7 +30,8 @@ inline SectionModel built(const FormInputs& in) {
 }
 
 // Equal to the last bit (so 0 and −0 differ, and NaN equals itself).
-inline ::testing::AssertionResult same_bits(const std::vector<double>& a, const std::vector<double>& b) {
+inline ::testing::AssertionResult same_bits(const std::vector<double>& a,
+                                            const std::vector<double>& b) {
     if (a.size() != b.size()) {
         return ::testing::AssertionFailure() << "sizes " << a.size() << " and " << b.size();
     }

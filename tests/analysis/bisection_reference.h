@@ -36,8 +36,10 @@ inline Sums plane_at_level(const SectionModel& m, double t, double level, double
     for (int i = 0; i < 200; ++i) {
         const double mid = low + (up - low) / 2;
         if (mid == low || mid == up) break;
-        if (-limit_plane(m, t, mid, ecu).S / 1000 >= level) low = mid;
-        else up = mid;
+        if (-limit_plane(m, t, mid, ecu).S / 1000 >= level)
+            low = mid;
+        else
+            up = mid;
     }
     return limit_plane(m, t, low, ecu);
 }

@@ -1,9 +1,10 @@
+#include "analysis/chains.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "analysis/chains.h"
 #include "analysis/settings.h"
 #include "analysis_fixtures.h"
 #include "text/input_error.h"
@@ -16,8 +17,14 @@ using testing::inputs_with;
 
 // Coarse searches keep the chains quick where only the flow matters.
 FormInputs coarse(std::initializer_list<std::pair<const char*, const char*>> more = {}) {
-    FormInputs in = inputs_with({{"Edit12", "6"}, {"Edit13", "6"}, {"Edit33", "4"}, {"Edit52", "2"},
-                                 {"Edit53", "10"}, {"Edit35", "8"}, {"Edit61", "2"}, {"Edit62", "10"}});
+    FormInputs in = inputs_with({{"Edit12", "6"},
+                                 {"Edit13", "6"},
+                                 {"Edit33", "4"},
+                                 {"Edit52", "2"},
+                                 {"Edit53", "10"},
+                                 {"Edit35", "8"},
+                                 {"Edit61", "2"},
+                                 {"Edit62", "10"}});
     for (const auto& [control, text] : more) in.set(control, text);
     return in;
 }
@@ -35,8 +42,10 @@ std::string refusal(const FormInputs& in, bool pm) {
     const SectionModel before = m;
     Progress progress;
     try {
-        if (pm) run_pm_chain(m, in, progress);
-        else run_mm_chain(m, in, 0, progress);
+        if (pm)
+            run_pm_chain(m, in, progress);
+        else
+            run_mm_chain(m, in, 0, progress);
     } catch (const InputError& e) {
         expect_same_results(m, before);
         return e.what();
@@ -80,7 +89,8 @@ TEST(Chains, RefusedSettingsLeaveTheModelAsItWas) {
     for (const Case& c : cases) {
         const std::string message = refusal(coarse({{c.control, c.text}}), c.pm);
         for (const std::string& part : c.message_parts) {
-            EXPECT_NE(message.find(part), std::string::npos) << c.control << "=" << c.text << ": " << message;
+            EXPECT_NE(message.find(part), std::string::npos)
+                << c.control << "=" << c.text << ": " << message;
         }
     }
 }
@@ -91,7 +101,8 @@ TEST(Chains, AcceptedLimitsAndPositiveStrain) {
     EXPECT_EQ(refusal(coarse({{"Edit62", "3"}}), false), "(accepted)");
     EXPECT_EQ(refusal(coarse({{"Edit60", "0.5"}, {"Edit63", "0.5"}}), true), "(accepted)");
     EXPECT_EQ(refusal(coarse({{"Edit60", "0.5"}, {"Edit63", "0.5"}}), false), "(accepted)");
-    EXPECT_EQ(refusal(coarse({{"Edit52", "100"}, {"Edit53", "3"}, {"Edit32", "-0.1"}}), true), "(accepted)");
+    EXPECT_EQ(refusal(coarse({{"Edit52", "100"}, {"Edit53", "3"}, {"Edit32", "-0.1"}}), true),
+              "(accepted)");
     EXPECT_EQ(refusal(coarse({{"Edit60", "1e12"}}), true), "(accepted)");
 }
 

@@ -54,14 +54,19 @@ TEST(Capacity, DeductionFibersSubtract) {
     double concrete2 = 0, deduct = 0, steel = 0, rest = 0;
     for (int i = 1; i <= m.NFIB; ++i) {
         const TFIB& f = m.FIB[static_cast<size_t>(i)];
-        if (f.TY == FT_CORE_CONCRETE2) concrete2 += f.A;
-        else if (f.TY == FT_CORE_CONCRETE1_DEDUCT) deduct += f.A;
-        else if (f.TY == FT_STEEL) steel += f.A;
-        else rest += f.A * (f.TY == FT_REBAR ? 330 : 27.5);
+        if (f.TY == FT_CORE_CONCRETE2)
+            concrete2 += f.A;
+        else if (f.TY == FT_CORE_CONCRETE1_DEDUCT)
+            deduct += f.A;
+        else if (f.TY == FT_STEEL)
+            steel += f.A;
+        else
+            rest += f.A * (f.TY == FT_REBAR ? 330 : 27.5);
     }
     EXPECT_GT(deduct, 0);
     EXPECT_NEAR(concrete2, deduct, 1e-6 * deduct);
-    EXPECT_NEAR(m.NMAX, (rest + steel * 260 + concrete2 * 11.9 - deduct * 27.5) / 1000, 1e-6 * m.NMAX);
+    EXPECT_NEAR(m.NMAX, (rest + steel * 260 + concrete2 * 11.9 - deduct * 27.5) / 1000,
+                1e-6 * m.NMAX);
 }
 
 TEST(Capacity, AllConcreteSectionHasNoTensionCapacity) {
@@ -92,8 +97,8 @@ TEST(PmCurve, EqualsThePlainSearchBitForBit) {
         for (double ANG : {0.0, 90.0}) {
             Progress progress;
             GEN_PM_CURVE(m, c.s, ANG, progress);
-            const reference::Curve r =
-                reference::pm_curve(m, c.s.NPM, c.s.sweep.K, c.s.sweep.N, c.s.sweep.lambda, c.s.sweep.ecu, ANG);
+            const reference::Curve r = reference::pm_curve(m, c.s.NPM, c.s.sweep.K, c.s.sweep.N,
+                                                           c.s.sweep.lambda, c.s.sweep.ecu, ANG);
             SCOPED_TRACE(::testing::Message() << "type " << m.SEC_TYPE << " angle " << ANG);
             EXPECT_TRUE(same_bits(inner(ANG == 0 ? m.PMX_P : m.PMY_P), r.P));
             EXPECT_TRUE(same_bits(inner(ANG == 0 ? m.PMX_M : m.PMY_M), r.M));
@@ -162,8 +167,10 @@ TEST(PmCurve, CurvesAboutXAndYCoincideForASquareSymmetricSection) {
         GEN_PM_CURVE(m, pm_settings(10, 5, 100), 90, progress);
         const double largest = *std::max_element(m.PMX_M.begin(), m.PMX_M.end());
         for (int i = 0; i <= 10; ++i) {
-            EXPECT_NEAR(m.PMX_P[i], m.PMY_P[i], c.tolerance * m.NMAX) << "type " << m.SEC_TYPE << " " << i;
-            EXPECT_NEAR(m.PMX_M[i], m.PMY_M[i], c.tolerance * largest) << "type " << m.SEC_TYPE << " " << i;
+            EXPECT_NEAR(m.PMX_P[i], m.PMY_P[i], c.tolerance * m.NMAX)
+                << "type " << m.SEC_TYPE << " " << i;
+            EXPECT_NEAR(m.PMX_M[i], m.PMY_M[i], c.tolerance * largest)
+                << "type " << m.SEC_TYPE << " " << i;
         }
     }
 }
@@ -183,8 +190,8 @@ TEST(MmCurve, EqualsThePlainSearchBitForBit) {
         SectionModel m = built(c.in);
         Progress progress;
         GEN_MM_CURVE(m, c.s, c.level, progress);
-        const reference::Curve r =
-            reference::mm_curve(m, c.s.NMM, c.s.sweep.K, c.s.sweep.N, c.s.sweep.lambda, c.s.sweep.ecu, c.level);
+        const reference::Curve r = reference::mm_curve(m, c.s.NMM, c.s.sweep.K, c.s.sweep.N,
+                                                       c.s.sweep.lambda, c.s.sweep.ecu, c.level);
         SCOPED_TRACE(::testing::Message() << "type " << m.SEC_TYPE);
         EXPECT_EQ(m.NMM, c.s.NMM);
         EXPECT_EQ(m.P_LEVEL, c.level);
@@ -230,7 +237,8 @@ TEST(MmCurve, LevelsOutsideTheAxialCapacitiesAreRefusedAndTheLimitsArePoints) {
     Progress progress;
     GEN_MM_CURVE(m, mm_settings(8, 2, 20), 1000, progress);
     const SectionModel before = m;
-    for (double level : {std::nextafter(m.NMAX, HUGE_VAL), 1e9, std::nextafter(m.NMIN, -HUGE_VAL), -1e9}) {
+    for (double level :
+         {std::nextafter(m.NMAX, HUGE_VAL), 1e9, std::nextafter(m.NMIN, -HUGE_VAL), -1e9}) {
         EXPECT_THROW(GEN_MM_CURVE(m, mm_settings(8, 2, 20), level, progress), InputError) << level;
         testing::expect_same_results(m, before);
     }
@@ -271,7 +279,7 @@ TEST(ScrollLevel, PositionsToLevels) {
     EXPECT_EQ(scroll_level(10000, -2000, 50), 4000);
     EXPECT_EQ(scroll_level(10000, -2000, 100), -2000);
     EXPECT_EQ(scroll_level(2.5, 0, 0), 2);
-    EXPECT_EQ(scroll_level(3.5, 0, 0), 3);                       // 4 would lie above NMAX
+    EXPECT_EQ(scroll_level(3.5, 0, 0), 3);                        // 4 would lie above NMAX
     EXPECT_EQ(scroll_level(149291.25, -16190.625, 100), -16190);  // −16191 would lie below NMIN
     EXPECT_EQ(scroll_level(149290.625, -16190.625, 25), 107920);  // 107920.3125
     EXPECT_EQ(scroll_level(0.8, 0.2, 0), 0.8);  // no whole number inside: the exact level

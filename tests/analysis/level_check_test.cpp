@@ -1,4 +1,6 @@
 // Points that miss their axial levels with coarse search settings are found and reported.
+#include "analysis/level_check.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "analysis/chains.h"
-#include "analysis/level_check.h"
 #include "analysis/pm_curve.h"
 #include "analysis_fixtures.h"
 #include "surface/pmm_surface.h"
@@ -17,7 +18,9 @@ namespace {
 
 using testing::inputs_with;
 
-int count(const std::vector<bool>& flags) { return static_cast<int>(std::count(flags.begin(), flags.end(), true)); }
+int count(const std::vector<bool>& flags) {
+    return static_cast<int>(std::count(flags.begin(), flags.end(), true));
+}
 
 TEST(LevelCheck, CoarseSettingsAreFlaggedAndTheDefaultsAreNot) {
     Progress progress;
@@ -32,8 +35,9 @@ TEST(LevelCheck, CoarseSettingsAreFlaggedAndTheDefaultsAreNot) {
 
     // One sweep of one interval, and a first range 10^10 times the section: the points land
     // far from their levels; they are still computed, and flagged.
-    for (const FormInputs& in : {inputs_with({{"Edit52", "1"}, {"Edit53", "1"}, {"Edit61", "1"}, {"Edit62", "3"}}),
-                                 inputs_with({{"Edit60", "1e10"}, {"Edit63", "1e10"}})}) {
+    for (const FormInputs& in :
+         {inputs_with({{"Edit52", "1"}, {"Edit53", "1"}, {"Edit61", "1"}, {"Edit62", "3"}}),
+          inputs_with({{"Edit60", "1e10"}, {"Edit63", "1e10"}})}) {
         SectionModel coarse;
         run_pm_chain(coarse, in, progress);
         run_mm_chain(coarse, in, 20000, progress);
@@ -44,7 +48,9 @@ TEST(LevelCheck, CoarseSettingsAreFlaggedAndTheDefaultsAreNot) {
         EXPECT_GT(count(off), 0);
         for (size_t i = 0; i < off.size(); ++i) {
             const double level = pm_level(static_cast<int>(i), 10, coarse.NMIN, coarse.NMAX);
-            EXPECT_EQ(off[i], std::fabs(coarse.PMX_P[i] - level) > 0.005 * (coarse.NMAX - coarse.NMIN)) << i;
+            EXPECT_EQ(off[i],
+                      std::fabs(coarse.PMX_P[i] - level) > 0.005 * (coarse.NMAX - coarse.NMIN))
+                << i;
         }
         EXPECT_GT(count(mm_off_level(coarse)), 0);
         const std::string pm = pm_level_warning(coarse), mm = mm_level_warning(coarse);
@@ -62,8 +68,8 @@ TEST(LevelCheck, SurfaceRingsOffTheirLevelsAreReported) {
     Progress progress;
     SectionModel m;
     EXPECT_EQ(run_surface_chain(m, inputs_with({{"Edit33", "6"}}), progress), "");
-    const std::string warning =
-        run_surface_chain(m, inputs_with({{"Edit33", "6"}, {"Edit61", "1"}, {"Edit62", "3"}}), progress);
+    const std::string warning = run_surface_chain(
+        m, inputs_with({{"Edit33", "6"}, {"Edit61", "1"}, {"Edit62", "3"}}), progress);
     EXPECT_NE(warning.find("PMM曲面有 "), std::string::npos) << warning;
     EXPECT_NE(warning.find(" 层第 "), std::string::npos) << warning;
     EXPECT_NE(warning.find("“MM曲线：内迭代步数N”"), std::string::npos) << warning;

@@ -1,3 +1,5 @@
+#include "analysis/plane_search.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "analysis/mm_curve.h"
-#include "analysis/plane_search.h"
 #include "analysis/search_section.h"
 #include "analysis/sweep_kernel.h"
 #include "analysis_fixtures.h"
@@ -54,7 +55,11 @@ TEST(SweepKernel, EveryInstructionSetGivesThePlainLoopBits) {
     const std::vector<FormInputs> sections = {
         FormInputs::defaults(),
         inputs_with({{"ComboBox1", "2"}, {"Edit12", "8"}, {"Edit13", "6"}}),
-        inputs_with({{"ComboBox1", "7"}, {"Edit12", "6"}, {"Edit13", "6"}, {"Edit50", "8"}, {"Edit51", "3"}}),
+        inputs_with({{"ComboBox1", "7"},
+                     {"Edit12", "6"},
+                     {"Edit13", "6"},
+                     {"Edit50", "8"},
+                     {"Edit51", "3"}}),
     };
     for (const FormInputs& in : sections) {
         const SectionModel m = built(in);
@@ -69,14 +74,19 @@ TEST(SweepKernel, EveryInstructionSetGivesThePlainLoopBits) {
                 const int block = sweep_block_planes(isa);
                 for (bool quotient_ok : {false, true}) {
                     for (size_t k0 = 0; k0 < p.C.size(); k0 += static_cast<size_t>(block)) {
-                        const int count = static_cast<int>(std::min<size_t>(block, p.C.size() - k0));
+                        const int count =
+                            static_cast<int>(std::min<size_t>(block, p.C.size() - k0));
                         PlaneSums out[kMaxBlockPlanes];
-                        sweep_block(isa, sec, u.data(), sq, count, &p.C[k0], &p.phi[k0], quotient_ok, out);
+                        sweep_block(isa, sec, u.data(), sq, count, &p.C[k0], &p.phi[k0],
+                                    quotient_ok, out);
                         for (int k = 0; k < count; ++k) {
-                            const reference::Sums r = reference::plane(m, t, p.C[k0 + k], p.phi[k0 + k]);
-                            SCOPED_TRACE(::testing::Message() << "type " << m.SEC_TYPE << " t " << t << " isa "
-                                                              << int(isa) << " plane " << k0 + k);
-                            EXPECT_TRUE(testing::same_bits({out[k].S, out[k].Sx, out[k].Sy}, {r.S, r.Sx, r.Sy}));
+                            const reference::Sums r =
+                                reference::plane(m, t, p.C[k0 + k], p.phi[k0 + k]);
+                            SCOPED_TRACE(::testing::Message()
+                                         << "type " << m.SEC_TYPE << " t " << t << " isa "
+                                         << int(isa) << " plane " << k0 + k);
+                            EXPECT_TRUE(testing::same_bits({out[k].S, out[k].Sx, out[k].Sy},
+                                                           {r.S, r.Sx, r.Sy}));
                         }
                     }
                 }
@@ -96,8 +106,8 @@ TEST(SweepKernel, DivisionWithoutTheDividerIsExact) {
     sec.runs = {{0, 1, FiberLaw::Steel}};
     SearchFiber& f = sec.fibers[0];
     f.A = 1.0;
-    f.p2 = 200000.0;                // Es
-    f.p0 = 1e300;                   // εy: always elastic
+    f.p2 = 200000.0;  // Es
+    f.p0 = 1e300;     // εy: always elastic
     f.p1 = -1e300;
     long long planes = 0;
     for (SweepIsa isa : {SweepIsa::Avx2, SweepIsa::Avx512}) {
@@ -159,8 +169,8 @@ TEST(MmDirection, ClampedSlopesAndSignFactorAtTheSpecialAngles) {
         {4, 4, -0.0001, 1},   // 360°
         {9, 36, 100, 1},      // 90° again, as a default curve has it
         {27, 36, 100, -1},
-        {1, 360, 0.017455064928217585, 1},      // 1°: tan as it is
-        {179, 180, -0.034920769491747730, 1},   // 358°
+        {1, 360, 0.017455064928217585, 1},     // 1°: tan as it is
+        {179, 180, -0.034920769491747730, 1},  // 358°
     };
     for (const Case& c : cases) {
         const MmDirection d = mm_direction(c.m, c.NMM);

@@ -30,8 +30,14 @@ struct Section {
 // composite type 8 with its deduction fibers.
 std::vector<Section> sections() {
     return {
-        {"600x600", inputs_with({{"Edit1", "600"}, {"Edit2", "600"}, {"Edit5", "1"}, {"Edit4", "1"},
-                                 {"Edit6", "3"}, {"Edit8", "3"}, {"Edit12", "60"}, {"Edit13", "60"}})},
+        {"600x600", inputs_with({{"Edit1", "600"},
+                                 {"Edit2", "600"},
+                                 {"Edit5", "1"},
+                                 {"Edit4", "1"},
+                                 {"Edit6", "3"},
+                                 {"Edit8", "3"},
+                                 {"Edit12", "60"},
+                                 {"Edit13", "60"}})},
         {"circle", inputs_with({{"ComboBox1", "1"}})},
         {"steel-reinforced", inputs_with({{"ComboBox1", "2"}})},
         {"composite", inputs_with({{"ComboBox1", "7"}})},
@@ -48,15 +54,18 @@ TEST(Reach, HighAndLowLevelsAreReachedWithTheIndependentMoment) {
             // About X (lines nearly horizontal) and about Y (nearly vertical).
             for (double t : {0.0001, 100.0}) {
                 for (EndPlanes ends : {EndPlanes::Selectable, EndPlanes::Excluded}) {
-                    SCOPED_TRACE(::testing::Message() << section.name << " level " << level << " slope " << t
-                                                      << (ends == EndPlanes::Selectable ? " P-M" : " Mx-My"));
+                    SCOPED_TRACE(::testing::Message()
+                                 << section.name << " level " << level << " slope " << t
+                                 << (ends == EndPlanes::Selectable ? " P-M" : " Mx-My"));
                     SearchScratch scratch;
                     Progress progress;
                     PlaneSums found;
-                    ASSERT_EQ(search_plane(sec, t, level, settings, ends, best_sweep_isa(), scratch, progress, found),
+                    ASSERT_EQ(search_plane(sec, t, level, settings, ends, best_sweep_isa(), scratch,
+                                           progress, found),
                               SearchOutcome::Found);
                     EXPECT_NEAR(-found.S / 1000, level, 1e-6 * range);
-                    const reference::Sums expected = reference::plane_at_level(m, t, level, settings.ecu);
+                    const reference::Sums expected =
+                        reference::plane_at_level(m, t, level, settings.ecu);
                     const double moment = t < 1 ? found.Sx : found.Sy;
                     const double expected_moment = t < 1 ? expected.Sx : expected.Sy;
                     EXPECT_NEAR(moment, expected_moment, 0.005 * std::fabs(expected_moment));
@@ -98,8 +107,8 @@ TEST(Reach, ALevelNoPlaneReachesIsRefusedNotApproximated) {
     testing::expect_same_results(m, before);
     SearchScratch scratch;
     PlaneSums found;
-    EXPECT_EQ(search_plane(make_search_section(m), 0.0001, 0.99 * m.NMAX, s.sweep, EndPlanes::Excluded,
-                           best_sweep_isa(), scratch, progress, found),
+    EXPECT_EQ(search_plane(make_search_section(m), 0.0001, 0.99 * m.NMAX, s.sweep,
+                           EndPlanes::Excluded, best_sweep_isa(), scratch, progress, found),
               SearchOutcome::OutOfReach);
 }
 

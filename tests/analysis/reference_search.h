@@ -25,7 +25,8 @@ inline Sums plane(const SectionModel& m, double t, double C, double phi) {
         const double d = (t * f.X - f.Y + C) / std::sqrt(1 + t * t);
         const double EE = phi * d;
         double SS = 0;
-        if (f.TY == 0 || f.TY == 1 || f.TY == 2) SS = CONCRETE01(f.FC, f.E0, f.FCU, f.ECU, SS, EE, f.CONCTYPE);
+        if (f.TY == 0 || f.TY == 1 || f.TY == 2)
+            SS = CONCRETE01(f.FC, f.E0, f.FCU, f.ECU, SS, EE, f.CONCTYPE);
         if (f.TY == 31) SS = -CONCRETE01(f.FC, f.E0, f.FCU, f.ECU, SS, EE, f.CONCTYPE);
         if (f.TY == 11 || f.TY == 12) SS = STEEL01(f.ES, f.FY, SS, EE, f.STEELTYPE);
         r.S = r.S + SS * f.A;
@@ -71,7 +72,8 @@ inline Sums search(const SectionModel& m, double t, double target, int K, int N,
             }
             P_end[e] = -plane(m, t, C, scale(dmin, dmax, ecu)).S / 1000;
         }
-        if (std::fmin(P_end[0], P_end[1]) <= target && target <= std::fmax(P_end[0], P_end[1])) break;
+        if (std::fmin(P_end[0], P_end[1]) <= target && target <= std::fmax(P_end[0], P_end[1]))
+            break;
         if (doubling == 60) return {NAN, NAN, NAN};
         lambda = 2 * lambda;
         up = lambda * cmax;
@@ -108,7 +110,8 @@ struct Curve {
     std::vector<double> X, Y;  // Mx-My: points 0..NMM
 };
 
-inline Curve pm_curve(const SectionModel& m, int NPM, int K, int N, double lambda, double ecu, double ANG) {
+inline Curve pm_curve(const SectionModel& m, int NPM, int K, int N, double lambda, double ecu,
+                      double ANG) {
     Curve c;
     for (int i = 1; i <= NPM - 1; ++i) {
         const double target = (m.NMAX - m.NMIN) / NPM * i + m.NMIN;
@@ -119,7 +122,8 @@ inline Curve pm_curve(const SectionModel& m, int NPM, int K, int N, double lambd
     return c;
 }
 
-inline Curve mm_curve(const SectionModel& m, int NMM, int K, int N, double lambda, double ecu, double level) {
+inline Curve mm_curve(const SectionModel& m, int NMM, int K, int N, double lambda, double ecu,
+                      double level) {
     Curve c;
     for (int j = 0; j <= NMM; ++j) {
         const double a = (j * 360) / double(NMM) * kDeg;

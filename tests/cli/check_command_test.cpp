@@ -18,7 +18,8 @@ namespace {
 double pm_capacity(const SectionModel& m, double P) {
     for (int i = 0; i < m.NPM; ++i) {
         const double p0 = m.PMX_P[i], p1 = m.PMX_P[i + 1];
-        if (P >= p0 && P <= p1) return m.PMX_M[i] + (P - p0) / (p1 - p0) * (m.PMX_M[i + 1] - m.PMX_M[i]);
+        if (P >= p0 && P <= p1)
+            return m.PMX_M[i] + (P - p0) / (p1 - p0) * (m.PMX_M[i + 1] - m.PMX_M[i]);
     }
     return 0;
 }
@@ -47,12 +48,14 @@ TEST(CheckCommand, GoverningCombinationIsTheOneFurthestOutsideThePmCurve) {
                 const double share = n == 123 ? 1.3 : 0.2 + 0.7 * ((n * 53) % 100) / 100.0;
                 const double sign = n % 2 == 0 ? 1.0 : -1.0;
                 shares.push_back(share);
-                csv << "STORY" << story << ",C1,DCON" << combo << ",0," << -P << ",1,1,0,0," << sign * share * pm_capacity(m, P) << "\n";
+                csv << "STORY" << story << ",C1,DCON" << combo << ",0," << -P << ",1,1,0,0,"
+                    << sign * share * pm_capacity(m, P) << "\n";
             }
         }
     }
 
-    const test::CliResult r = test::run({"--type", "3", "check", "--forces", path.string(), "--json"});
+    const test::CliResult r =
+        test::run({"--type", "3", "check", "--forces", path.string(), "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
     const nlohmann::json j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["NLOAD"], 300);
@@ -65,7 +68,8 @@ TEST(CheckCommand, GoverningCombinationIsTheOneFurthestOutsideThePmCurve) {
     double previous = INFINITY;
     for (const auto& row : j["ROWS"]) {
         const int n = row["N"];
-        EXPECT_NEAR(row["RATIO"].get<double>(), shares[n - 1], 0.05 * shares[n - 1]) << "combination " << n;
+        EXPECT_NEAR(row["RATIO"].get<double>(), shares[n - 1], 0.05 * shares[n - 1])
+            << "combination " << n;
         EXPECT_LE(row["RATIO"].get<double>(), previous);
         previous = row["RATIO"];
     }
@@ -80,7 +84,8 @@ TEST(CheckCommand, TextTableNamesTheSurfaceAndMarksTheExceedingRows) {
             << "S1,C1,A,0,-1000,0,0,0,100,200\n"
             << "S1,C1,B,0,-9000000,0,0,0,0,0\n";
     }
-    const test::CliResult r = test::run({"--set", "Edit33=6", "--set", "Edit35=24", "check", "--forces", path.string()});
+    const test::CliResult r =
+        test::run({"--set", "Edit33=6", "--set", "Edit35=24", "check", "--forces", path.string()});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("轴力划分点数 = 6，MM曲线划分点数 = 24"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("比值大于 1 的组合数 = 1"), std::string::npos);

@@ -13,7 +13,8 @@ namespace zelqor::test {
 namespace {
 
 bool holds_no_infinity(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     for (const char* word : {"inf", "nan", "null"}) {
         if (text.find(word) != std::string::npos) return false;
     }
@@ -46,7 +47,8 @@ TEST(FiniteOutput, NoCommandPrintsInfinityOrNaN) {
         {"--set", "Edit57=1000000", "--set", "Edit58=-1000000"},
     };
     const std::vector<std::vector<std::string>> commands = {
-        {"mesh", "--json"}, {"pm", "--json"}, {"mm", "--json"}, {"opensees"}, {"forces", forces, "--json"},
+        {"mesh", "--json"},           {"pm", "--json"}, {"mm", "--json"}, {"opensees"},
+        {"forces", forces, "--json"},
     };
     int computed = 0;
     for (const auto& input : inputs) {

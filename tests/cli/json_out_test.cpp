@@ -12,7 +12,8 @@ namespace {
 TEST(JsonOut, AStreamedArrayReadsAsTheWholeObject) {
     for (int count : {0, 1, 3}) {
         const auto element = [](int i) {
-            return nlohmann::json{{"X", i * 0.5}, {"POS", {1, 2.25, -3}}, {"TEXT", "第" + std::to_string(i)}};
+            return nlohmann::json{
+                {"X", i * 0.5}, {"POS", {1, 2.25, -3}}, {"TEXT", "第" + std::to_string(i)}};
         };
         nlohmann::json head = {{"A", 1}, {"Z", {{"k", "v"}}}, {"NFIB", count}};
         nlohmann::json whole = head;

@@ -1,3 +1,5 @@
+#include "export/curve_reports.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "export/curve_reports.h"
 #include "text/input_error.h"
 
 namespace zelqor {
@@ -63,7 +64,8 @@ TEST(PmReport, ListsPointsZeroToTheSettingBetweenRules) {
 TEST(PmReport, ALongValueShiftsTheFollowingCells) {
     SectionModel m = with_pm_curves(0);
     m.PMX_P[0] = 1e15;
-    EXPECT_EQ(GEN_PM_DATA(m, 0)[6], "1000000000000000.000.00           0.00           0.00           ");
+    EXPECT_EQ(GEN_PM_DATA(m, 0)[6],
+              "1000000000000000.000.00           0.00           0.00           ");
 }
 
 TEST(PmReport, RowCountFollowsTheSettingWithinThePointsHeld) {
@@ -82,8 +84,14 @@ TEST(MmReport, ListsPointsOneToTheSettingAtTheLevel) {
     const std::vector<std::string> lines = GEN_MM_DATA(with_mm_curve(36), FormInputs::defaults());
     ASSERT_EQ(lines.size(), 45u);  // 8 head lines, 36 rows, the closing rule
     const std::string rule(30, '=');
-    const std::vector<std::string> head = {"", "Mx-My曲线关键点数据", "", "轴力水平 P = -1234.13", "",
-                                           rule, "弯矩Mx         弯矩My         ", rule};
+    const std::vector<std::string> head = {"",
+                                           "Mx-My曲线关键点数据",
+                                           "",
+                                           "轴力水平 P = -1234.13",
+                                           "",
+                                           rule,
+                                           "弯矩Mx         弯矩My         ",
+                                           rule};
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 8), head);
     EXPECT_EQ(lines[8], "1.13           -1.25          ") << "point 0 is not listed";
     EXPECT_EQ(lines[43], "36.13          -36.25         ");
@@ -120,9 +128,10 @@ TEST(SaveReport, WritesUtf8LinesEndedByCrLf) {
     std::filesystem::create_directories(dir);
     const std::filesystem::path file = dir / "result.txt";
     save_report(file.string(), GEN_MM_DATA(with_mm_curve(1), 1));
-    const std::string expected = "\r\nMx-My曲线关键点数据\r\n\r\n轴力水平 P = -1234.13\r\n\r\n" + std::string(30, '=') +
-                                 "\r\n弯矩Mx         弯矩My         \r\n" + std::string(30, '=') +
-                                 "\r\n1.13           -1.25          \r\n" + std::string(30, '=') + "\r\n";
+    const std::string expected = "\r\nMx-My曲线关键点数据\r\n\r\n轴力水平 P = -1234.13\r\n\r\n" +
+                                 std::string(30, '=') + "\r\n弯矩Mx         弯矩My         \r\n" +
+                                 std::string(30, '=') + "\r\n1.13           -1.25          \r\n" +
+                                 std::string(30, '=') + "\r\n";
     EXPECT_EQ(file_bytes(file), expected);
 
     // A save that cannot be done leaves the existing file and no stray files behind.

@@ -1,9 +1,10 @@
+#include "export/opensees.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "export/opensees.h"
 #include "materials/section_build.h"
 #include "text/format.h"
 #include "text/input_error.h"
@@ -21,7 +22,8 @@ TEST(OpenSeesSection, DefaultRectangularSection) {
     ASSERT_EQ(lines.size(), 250u);
     EXPECT_EQ(lines.front(), "section Fiber 1 {");
     EXPECT_EQ(lines[1], "fiber -9.5400E+002 -9.5400E+002 4.4944E+004 2");
-    for (size_t k = 245; k <= 248; ++k) EXPECT_TRUE(ends_with(lines[k], " 4.9063E+002 11")) << lines[k];
+    for (size_t k = 245; k <= 248; ++k)
+        EXPECT_TRUE(ends_with(lines[k], " 4.9063E+002 11")) << lines[k];
     EXPECT_EQ(lines.back(), "}");
 }
 
@@ -59,7 +61,8 @@ TEST(OpenSeesSection, DeductionFibersTakeCoreConcreteWithNegativeArea) {
         net_area += std::stod(line.substr(line.find(' ', line.find(' ', 6) + 1) + 1));
         if (f.TY != FT_CORE_CONCRETE1_DEDUCT) continue;
         ++deductions;
-        EXPECT_EQ(line, "fiber " + format_sci5(f.X) + " " + format_sci5(f.Y) + " " + format_sci5(-f.A) + " 21");
+        EXPECT_EQ(line, "fiber " + format_sci5(f.X) + " " + format_sci5(f.Y) + " " +
+                            format_sci5(-f.A) + " 21");
     }
     EXPECT_GT(deductions, 0);
     double model_net = 0;

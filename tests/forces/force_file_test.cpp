@@ -36,16 +36,18 @@ TEST(ReadForceFile, GivesTheTableOfTheWholeBytes) {
                              "forces_utf16be.csv", "forces_utf8bom.csv"}) {
         const std::string path = std::string(ZELQOR_TEST_DATA_DIR) + "/" + name;
         const std::string bytes = read_whole_file(path, 1 << 20);
-        expect_same_tables(read_force_file(path, ForceColumns{5, 10, 9}), read_force_table(bytes, ForceColumns{5, 10, 9}),
-                           name);
+        expect_same_tables(read_force_file(path, ForceColumns{5, 10, 9}),
+                           read_force_table(bytes, ForceColumns{5, 10, 9}), name);
     }
     const std::string line = "S,C,D,0,-1500.5,0,0,0,12,-7\r\n";  // 29 bytes
     for (size_t pad = 0; pad < line.size(); ++pad) {
-        std::string bytes = "Story,Column,Load,Loc,P,V2,V3,T,M2,M3" + std::string(pad, ' ') + "\r\n";
+        std::string bytes =
+            "Story,Column,Load,Loc,P,V2,V3,T,M2,M3" + std::string(pad, ' ') + "\r\n";
         while (bytes.size() < kPieceBytes + 2 * line.size()) bytes += line;
         const std::string path = (dir / "long.csv").string();
         std::ofstream(path, std::ios::binary) << bytes;
-        expect_same_tables(read_force_file(path, ForceColumns{5, 10, 9}), read_force_table(bytes, ForceColumns{5, 10, 9}),
+        expect_same_tables(read_force_file(path, ForceColumns{5, 10, 9}),
+                           read_force_table(bytes, ForceColumns{5, 10, 9}),
                            "padding " + std::to_string(pad));
     }
     std::filesystem::remove_all(dir);
@@ -55,7 +57,8 @@ TEST(ReadForceFile, RefusesAtTheFirstBadLineOfALargeFile) {
     const auto dir = std::filesystem::temp_directory_path() / "zelqor_force_file_blank";
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "blank.csv").string();
-    std::ofstream(path, std::ios::binary) << "Story,Column,Load,Loc,P,V2,V3,T,M2,M3\n" << std::string(3 * kPieceBytes, '\n');
+    std::ofstream(path, std::ios::binary) << "Story,Column,Load,Loc,P,V2,V3,T,M2,M3\n"
+                                          << std::string(3 * kPieceBytes, '\n');
     try {
         read_force_file(path, ForceColumns{5, 10, 9});
         ADD_FAILURE() << "a file of blank lines was accepted";

@@ -1,10 +1,11 @@
+#include "forces/force_import.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "forces/force_import.h"
 #include "text/input_error.h"
 
 namespace zelqor {
@@ -62,8 +63,9 @@ TEST(LoadEtabsForce, ReadsTheNewLayoutByColumnNumberAndByName) {
     for (ColumnChoice choice : {ColumnChoice::Numbered, ColumnChoice::ByName}) {
         SectionModel m;
         ForceImportView view;
-        LOAD_ETABS_FORCE(m, data_file("etabs_columns_new.csv"), choice == ColumnChoice::ByName ? FormInputs::defaults() : in,
-                         view, choice);
+        LOAD_ETABS_FORCE(m, data_file("etabs_columns_new.csv"),
+                         choice == ColumnChoice::ByName ? FormInputs::defaults() : in, view,
+                         choice);
         EXPECT_EQ(m.NLOAD, 6);
         EXPECT_EQ(view.count_caption, "导入内力组合的总数量 = 6");
         EXPECT_EQ(m.COL_P, 8);
@@ -76,7 +78,8 @@ TEST(LoadEtabsForce, ReadsTheNewLayoutByColumnNumberAndByName) {
 }
 
 TEST(LoadEtabsForce, ReadsEveryEncodingAlike) {
-    for (const char* name : {"forces_gb18030.csv", "forces_utf16le.csv", "forces_utf16be.csv", "forces_utf8bom.csv"}) {
+    for (const char* name :
+         {"forces_gb18030.csv", "forces_utf16le.csv", "forces_utf16be.csv", "forces_utf8bom.csv"}) {
         SectionModel m;
         ForceImportView view;
         LOAD_ETABS_FORCE(m, data_file(name), FormInputs::defaults(), view);
@@ -100,8 +103,16 @@ struct Snapshot {
     Rows statistics;
 
     Snapshot(const SectionModel& m, const ForceImportView& v)
-        : nload(m.NLOAD), col_p(m.COL_P), col_mx(m.COL_MX), col_my(m.COL_MY), amp_p(m.AMP_P), amp_mx(m.AMP_MX),
-          amp_my(m.AMP_MY), caption(v.count_caption), first_row(v.display.row(1)), rows(v.display.row_count()),
+        : nload(m.NLOAD),
+          col_p(m.COL_P),
+          col_mx(m.COL_MX),
+          col_my(m.COL_MY),
+          amp_p(m.AMP_P),
+          amp_mx(m.AMP_MX),
+          amp_my(m.AMP_MY),
+          caption(v.count_caption),
+          first_row(v.display.row(1)),
+          rows(v.display.row_count()),
           statistics(v.statistics) {
         for (const TFORCE& f : m.FORCE) forces.push_back({f.P, f.MX, f.MY});
     }
@@ -109,13 +120,15 @@ struct Snapshot {
 };
 
 TEST(LoadEtabsForce, ARefusedImportChangesNothing) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zelqor_force_import_test";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / "zelqor_force_import_test";
     std::filesystem::create_directories(dir);
     const std::string bad_file = (dir / "bad.csv").string();
     {
         // Good lines, then one with a bad moment: nothing of it may be kept.
         std::ofstream out(bad_file, std::ios::binary);
-        out << "Story,Column,Load,Loc,P,V2,V3,T,M2,M3\r\nS,C,D,0,-1,0,0,0,1,2\r\nS,C,D,0,-1,0,0,0,1,2O\r\n";
+        out << "Story,Column,Load,Loc,P,V2,V3,T,M2,M3\r\nS,C,D,0,-1,0,0,0,1,2\r\nS,C,D,0,-1,0,0,0,"
+               "1,2O\r\n";
     }
     FormInputs settings = FormInputs::defaults();
     settings.set("Edit57", "1.5");

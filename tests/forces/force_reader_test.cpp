@@ -1,8 +1,9 @@
+#include "forces/force_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "forces/force_reader.h"
 #include "text/input_error.h"
 
 namespace zelqor {
@@ -15,7 +16,8 @@ ForceTable read(const std::string& bytes, ForceColumns columns = kDefaultColumns
     return read_force_table(bytes, columns);
 }
 
-std::string refusal(const std::string& bytes, std::optional<ForceColumns> columns = kDefaultColumns) {
+std::string refusal(const std::string& bytes,
+                    std::optional<ForceColumns> columns = kDefaultColumns) {
     try {
         read_force_table(bytes, columns);
     } catch (const InputError& e) {
@@ -25,8 +27,9 @@ std::string refusal(const std::string& bytes, std::optional<ForceColumns> column
 }
 
 TEST(ReadForceTable, NegatesPAndKeepsTheMomentsAsRead) {
-    const ForceTable t = read(std::string(kOldHeader) + "S1,C1,D1,0,-1500,1,2,3,-40.5,60.25\r\n"
-                                                         "S1,C1,D2,0, 250 ,1,2,3,7,-8e1\r\n");
+    const ForceTable t = read(std::string(kOldHeader) +
+                              "S1,C1,D1,0,-1500,1,2,3,-40.5,60.25\r\n"
+                              "S1,C1,D2,0, 250 ,1,2,3,7,-8e1\r\n");
     ASSERT_EQ(t.NLOAD, 2);
     ASSERT_EQ(t.FORCE.size(), 3u);
     EXPECT_EQ(t.FORCE[1].P, 1500.0);
@@ -64,8 +67,10 @@ TEST(ReadForceTable, CountsLinesAfterTheHeaderWithoutTheFinalLineBreak) {
 TEST(ReadForceTable, DisplayShowsTheFirstTenColumnsOfEveryLine) {
     const ForceTable t = read("a,b,c,d,e,f,g,h,i,j,k\r\nS1 , C1,D1,0,-1,2,3,4,5,6,extra\r\n");
     ASSERT_EQ(t.display.row_count(), 2);
-    EXPECT_EQ(t.display.row(0), (ForceDisplayRow{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}));
-    EXPECT_EQ(t.display.row(1), (ForceDisplayRow{"S1", "C1", "D1", "0", "-1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(t.display.row(0),
+              (ForceDisplayRow{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}));
+    EXPECT_EQ(t.display.row(1),
+              (ForceDisplayRow{"S1", "C1", "D1", "0", "-1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(t.display.row(2), ForceDisplayRow{}) << "past the file the cells are empty";
 }
 
@@ -83,7 +88,8 @@ TEST(ReadForceTable, ReadsColumnFortyAndIgnoresFieldsPastIt) {
 }
 
 TEST(ReadForceTable, RefusesColumnNumbersOutsideOneToForty) {
-    for (ForceColumns c : {ForceColumns{0, 10, 9}, ForceColumns{5, 41, 9}, ForceColumns{5, 10, -1}}) {
+    for (ForceColumns c :
+         {ForceColumns{0, 10, 9}, ForceColumns{5, 41, 9}, ForceColumns{5, 10, -1}}) {
         const std::string message = refusal("", c);
         EXPECT_NE(message.find("1 到 40"), std::string::npos) << message;
     }
@@ -119,9 +125,10 @@ TEST(ReadForceTable, ABadFieldNamesTheLineTheColumnAndTheText) {
 // ETABS writes names holding commas in double quotes: they are one field, and the columns after
 // them keep their numbers.
 TEST(ReadForceTable, QuotedNamesHoldingCommasDoNotShiftTheColumns) {
-    const ForceTable t = read(std::string(kOldHeader) +
-                              "\"Roof, level 1\",C1,\"1.2D+1.4L, \"\"max\"\"\",0,-1000,1,2,3,-40,60\r\n"
-                              "Roof,C1,D,0,-2000,1,2,3,-41,61\r\n");
+    const ForceTable t =
+        read(std::string(kOldHeader) +
+             "\"Roof, level 1\",C1,\"1.2D+1.4L, \"\"max\"\"\",0,-1000,1,2,3,-40,60\r\n"
+             "Roof,C1,D,0,-2000,1,2,3,-41,61\r\n");
     ASSERT_EQ(t.NLOAD, 2);
     EXPECT_EQ(t.FORCE[1].P, 1000.0);
     EXPECT_EQ(t.FORCE[1].MX, 60.0);
@@ -136,13 +143,15 @@ TEST(ReadForceTable, QuotedNamesHoldingCommasDoNotShiftTheColumns) {
 TEST(ReadForceTable, StopsAtTheFirstBadLine) {
     const std::string blank_lines = "Story,P\n" + std::string(1 << 20, '\n');
     EXPECT_NE(refusal(blank_lines).find("第 2 行是空行"), std::string::npos);
-    const std::string message = refusal(std::string(kOldHeader) + "S,C,D,0,x,0,0,0,1,2\nS,C,D,0,y,0,0,0,1,2\n");
+    const std::string message =
+        refusal(std::string(kOldHeader) + "S,C,D,0,x,0,0,0,1,2\nS,C,D,0,y,0,0,0,1,2\n");
     EXPECT_NE(message.find("“x”"), std::string::npos) << message;
 }
 
 TEST(ReadForceTable, QuotesALongBadTextShortened) {
     const std::string long_text(200, 'x');
-    const std::string message = refusal(std::string(kOldHeader) + "S,C,D,0," + long_text + ",0,0,0,1,2");
+    const std::string message =
+        refusal(std::string(kOldHeader) + "S,C,D,0," + long_text + ",0,0,0,1,2");
     EXPECT_NE(message.find("“" + std::string(40, 'x') + "…”"), std::string::npos) << message;
 }
 
@@ -152,8 +161,8 @@ TEST(ReadForceTable, ReadsTheNewLayoutWithTitleAndUnitsRows) {
         "Story,Column,Unique Name,Output Case,Case Type,Step Type,Station,P,V2,V3,T,M2,M3\r\n"
         ",,,,,,m,kN,kN,kN,kN-m,kN-m,kN-m\r\n"
         "Story1,C1,5,ENV,Combination,Max,0,-2530.6,12.8,-2.7,0.01,-7.15,25.4\r\n";
-    for (const std::optional<ForceColumns>& columns : {std::optional<ForceColumns>(ForceColumns{8, 13, 12}),
-                                                       std::optional<ForceColumns>()}) {
+    for (const std::optional<ForceColumns>& columns :
+         {std::optional<ForceColumns>(ForceColumns{8, 13, 12}), std::optional<ForceColumns>()}) {
         const ForceTable t = read_force_table(text, columns);
         ASSERT_EQ(t.NLOAD, 1);
         EXPECT_EQ(t.columns.P, 8);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "forces/force_statistics.h"
+
+#include <gtest/gtest.h>
 
 namespace zelqor {
 namespace {

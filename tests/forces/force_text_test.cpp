@@ -1,8 +1,8 @@
+#include "forces/force_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "forces/force_text.h"
 
 namespace zelqor {
 namespace {
@@ -29,22 +29,43 @@ TEST(DecodeForceText, ByteOrderMarkSelectsTheEncoding) {
 
 TEST(DecodeForceText, Gb18030TwoAndFourByteCharactersBetweenAsciiText) {
     // 丂 (trail byte '@'), U+1F600 (four bytes, digits among them), 力, each next to ASCII.
-    EXPECT_EQ(decode_force_text("a,\x81\x40\x94\x39\xFC\x36" "1,\xC1\xA6\r\n\xC1\xA6").text,
-              "a,\xE4\xB8\x82\xF0\x9F\x98\x80" "1,\xE5\x8A\x9B\r\n\xE5\x8A\x9B");
+    EXPECT_EQ(decode_force_text("a,\x81\x40\x94\x39\xFC\x36"
+                                "1,\xC1\xA6\r\n\xC1\xA6")
+                  .text,
+              "a,\xE4\xB8\x82\xF0\x9F\x98\x80"
+              "1,\xE5\x8A\x9B\r\n\xE5\x8A\x9B");
 }
 
 TEST(DecodeForceText, Utf16SurrogatePairsAndBrokenUnits) {
     // U+1F600 as a surrogate pair, then a lone high surrogate, then an odd trailing byte.
-    const std::string le("\xFF\xFE" "\x3D\xD8\x00\xDE" "\x3D\xD8" "A\0" "x", 11);
-    EXPECT_EQ(decode_force_text(le).text, "\xF0\x9F\x98\x80" "\xEF\xBF\xBD" "A" "\xEF\xBF\xBD");
+    const std::string le(
+        "\xFF\xFE"
+        "\x3D\xD8\x00\xDE"
+        "\x3D\xD8"
+        "A\0"
+        "x",
+        11);
+    EXPECT_EQ(decode_force_text(le).text,
+              "\xF0\x9F\x98\x80"
+              "\xEF\xBF\xBD"
+              "A"
+              "\xEF\xBF\xBD");
 }
 
 TEST(DecodeForceText, BytesInvalidInTheirEncodingBecomeReplacementCharacters) {
     // A UTF-8 mark followed by a stray continuation byte and an overlong form.
-    EXPECT_EQ(decode_force_text("\xEF\xBB\xBF" "a\x80" "b\xC0\xAF").text,
-              "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(decode_force_text("\xEF\xBB\xBF"
+                                "a\x80"
+                                "b\xC0\xAF")
+                  .text,
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD\xEF\xBF\xBD");
     // Not UTF-8, so GB18030: 0xFF is no GB18030 byte, and a lead byte cut off by the end.
-    EXPECT_EQ(decode_force_text("\xC1\xA6\xFF" "1\xC1").text, "\xE5\x8A\x9B\xEF\xBF\xBD" "1\xEF\xBF\xBD");
+    EXPECT_EQ(decode_force_text("\xC1\xA6\xFF"
+                                "1\xC1")
+                  .text,
+              "\xE5\x8A\x9B\xEF\xBF\xBD"
+              "1\xEF\xBF\xBD");
 }
 
 TEST(IsValidUtf8, RefusesSurrogatesOverlongFormsAndCutSequences) {

@@ -88,7 +88,8 @@ TEST(SplitLines, EndsLinesAtCrLfLfOrCrWithoutATrailingEmptyLine) {
     };
     for (const Case& c : cases) {
         std::vector<std::string> got;
-        for (const LineSpan& s : split_lines(c.text)) got.push_back(c.text.substr(s.begin, s.end - s.begin));
+        for (const LineSpan& s : split_lines(c.text))
+            got.push_back(c.text.substr(s.begin, s.end - s.begin));
         EXPECT_EQ(got, c.lines) << "text of " << c.text.size() << " bytes";
     }
 }

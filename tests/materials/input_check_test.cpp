@@ -49,7 +49,8 @@ void expect_checked(const Case* begin, const Case* end) {
             // A computed section has fibers, all finite, and some concrete or steel.
             double area = 0;
             for (int i = 1; i <= m.NFIB; ++i) {
-                EXPECT_TRUE(std::isfinite(m.FIB[i].X) && std::isfinite(m.FIB[i].Y) && std::isfinite(m.FIB[i].A))
+                EXPECT_TRUE(std::isfinite(m.FIB[i].X) && std::isfinite(m.FIB[i].Y) &&
+                            std::isfinite(m.FIB[i].A))
                     << describe(*c) << " fiber " << i;
                 area += m.FIB[i].A;
             }
@@ -59,10 +60,13 @@ void expect_checked(const Case* begin, const Case* end) {
                 ADD_FAILURE() << "refused: " << describe(*c) << ": " << e.what();
                 continue;
             }
-            EXPECT_NE(std::string(e.what()).find(std::string("“") + c->label + "”"), std::string::npos)
+            EXPECT_NE(std::string(e.what()).find(std::string("“") + c->label + "”"),
+                      std::string::npos)
                 << describe(*c) << ": " << e.what();
             EXPECT_NE(std::string(e.what()).find("超出允许范围"), std::string::npos) << e.what();
-            EXPECT_EQ(static_cast<const SectionVars&>(m), static_cast<const SectionVars&>(reference)) << describe(*c);
+            EXPECT_EQ(static_cast<const SectionVars&>(m),
+                      static_cast<const SectionVars&>(reference))
+                << describe(*c);
             EXPECT_EQ(m.FIB, reference.FIB) << describe(*c);
         }
     }
@@ -95,30 +99,48 @@ TEST(InputCheck, Meshes) {
 // Parts that cannot stand where the mesh puts them.
 TEST(InputCheck, Geometry) {
     const Case cases[] = {
-        {3, {{"Edit1", "1500"}, {"Edit2", "1500"}, {"Edit42", "1600"}, {"Edit46", "1600"}}, "型钢Y方向：截面高度h"},
+        {3,
+         {{"Edit1", "1500"}, {"Edit2", "1500"}, {"Edit42", "1600"}, {"Edit46", "1600"}},
+         "型钢Y方向：截面高度h"},
         {3, {{"Edit47", "2300"}}, "型钢X方向：截面宽度b"},
         {4, {{"Edit43", "2300"}}, "型钢Y方向：截面宽度b"},
-        {7, {{"Edit42", "2100"}, {"Edit43", "900"}}, "型钢Y方向：截面高度h"},  // corners outside the circle
-        {1, {{"Edit7", "3000"}}, "X方向钢筋：直径"},                              // bars sticking out
+        {7,
+         {{"Edit42", "2100"}, {"Edit43", "900"}},
+         "型钢Y方向：截面高度h"},                     // corners outside the circle
+        {1, {{"Edit7", "3000"}}, "X方向钢筋：直径"},  // bars sticking out
         {1, {{"Edit11", "81"}}, "角部钢筋：直径"},
-        {1, {{"Edit6", "100"}, {"Edit7", "30"}}, "X方向钢筋：根数"},              // overlapping in a row
-        {2, {{"Edit6", "400"}}, "环向钢筋：根数"},                                // overlapping on a ring
-        {1, {{"Edit5", "2"}, {"Edit7", "50"}, {"Edit3", "60"}}, "X方向钢筋：排数"},  // rows 40 apart
-        {1, {{"Edit5", "30"}}, "X方向钢筋：排数"},                                // rows past the centre
+        {1, {{"Edit6", "100"}, {"Edit7", "30"}}, "X方向钢筋：根数"},  // overlapping in a row
+        {2, {{"Edit6", "400"}}, "环向钢筋：根数"},                    // overlapping on a ring
+        {1,
+         {{"Edit5", "2"}, {"Edit7", "50"}, {"Edit3", "60"}},
+         "X方向钢筋：排数"},                        // rows 40 apart
+        {1, {{"Edit5", "30"}}, "X方向钢筋：排数"},  // rows past the centre
         {8, {{"Edit4", "30"}}, "Y方向钢筋：排数"},
-        {2, {{"Edit5", "30"}}, "环向钢筋：排数"},                                  // rings past the centre
-        {8, {{"Edit42", "5000"}}, "钢管：截面高度h"},                              // tube larger than the section
-        {8, {{"Edit42", "2150"}}, "钢管：截面高度h"},                              // crossing the bars
-        {8, {{"Edit44", "800"}}, "钢管：翼缘厚度tf"},                              // wall as thick as the radius
+        {2, {{"Edit5", "30"}}, "环向钢筋：排数"},      // rings past the centre
+        {8, {{"Edit42", "5000"}}, "钢管：截面高度h"},  // tube larger than the section
+        {8, {{"Edit42", "2150"}}, "钢管：截面高度h"},  // crossing the bars
+        {8, {{"Edit44", "800"}}, "钢管：翼缘厚度tf"},  // wall as thick as the radius
         {5, {{"Edit3", "1100"}}, "钢管厚度tw"},
         // Unusual but meaningful: no bars and no cover, a bare tube wall of zero thickness, a
         // large shape just inside the circle, bars of 40 in rows 40 apart, a small column.
         {1, {{"Edit3", "0"}, {"Edit5", "0"}, {"Edit4", "0"}, {"Edit10", "0"}}, nullptr},
         {5, {{"Edit3", "0"}}, nullptr},
-        {7, {{"Edit42", "1800"}, {"Edit43", "1200"}, {"Edit46", "1800"}, {"Edit47", "1200"}}, nullptr},
+        {7,
+         {{"Edit42", "1800"}, {"Edit43", "1200"}, {"Edit46", "1800"}, {"Edit47", "1200"}},
+         nullptr},
         {1, {{"Edit7", "40"}, {"Edit9", "40"}}, nullptr},
-        {4, {{"Edit1", "400"}, {"Edit2", "600"}, {"Edit3", "35"}, {"Edit6", "2"}, {"Edit8", "3"}, {"Edit5", "1"},
-             {"Edit4", "1"}, {"Edit42", "300"}, {"Edit43", "200"}, {"Edit44", "12"}, {"Edit45", "8"}},
+        {4,
+         {{"Edit1", "400"},
+          {"Edit2", "600"},
+          {"Edit3", "35"},
+          {"Edit6", "2"},
+          {"Edit8", "3"},
+          {"Edit5", "1"},
+          {"Edit4", "1"},
+          {"Edit42", "300"},
+          {"Edit43", "200"},
+          {"Edit44", "12"},
+          {"Edit45", "8"}},
          nullptr},
     };
     expect_checked(std::begin(cases), std::end(cases));

@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
 #include "materials/laws.h"
+
+#include <gtest/gtest.h>
 
 namespace zelqor {
 namespace {
 
 TEST(Concrete01, ParabolaToE0ThenPlateauAndNothingInTension) {
     const std::pair<double, double> cases[] = {
-        {0.0005, 0.0},      {0.0, 0.0},     {-0.0005, -12.03125}, {-0.001, -20.625},
+        {0.0005, 0.0},        {0.0, 0.0},      {-0.0005, -12.03125}, {-0.001, -20.625},
         {-0.0015, -25.78125}, {-0.002, -27.5}, {-0.0035, -27.5},     {-0.05, -27.5},
     };
     for (const auto& [strain, stress] : cases) {
@@ -28,8 +28,9 @@ TEST(Concrete01, ZeroOrNegativeE0) {
 
 TEST(Steel01, ElasticPerfectlyPlasticAndSymmetric) {
     const std::pair<double, double> cases[] = {
-        {-0.001, -206.0}, {0.0016, 329.6}, {0.01, 330.0}, {-0.01, -330.0}, {0.0, 0.0},
-        {330.0 / 206000, 330.0}, {-330.0 / 206000, -330.0},
+        {-0.001, -206.0},          {0.0016, 329.6}, {0.01, 330.0},
+        {-0.01, -330.0},           {0.0, 0.0},      {330.0 / 206000, 330.0},
+        {-330.0 / 206000, -330.0},
     };
     for (const auto& [strain, stress] : cases) {
         EXPECT_NEAR(STEEL01(206000, 330, 99.0, strain, 1), stress, 1e-9) << strain;

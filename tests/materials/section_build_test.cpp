@@ -1,10 +1,11 @@
+#include "materials/section_build.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
 #include <utility>
 
-#include "materials/section_build.h"
 #include "text/input_error.h"
 
 namespace zelqor {
@@ -30,7 +31,7 @@ const Changes kNumberedMaterials = {
     {"Edit14", "1.1"}, {"Edit15", "0.0012"}, {"Edit16", "0.0013"}, {"Edit17", "1.4"},
     {"Edit18", "2.1"}, {"Edit19", "0.0022"}, {"Edit20", "0.0023"}, {"Edit21", "2.4"},
     {"Edit22", "3.1"}, {"Edit23", "0.0032"}, {"Edit24", "0.0033"}, {"Edit25", "3.4"},
-    {"Edit26", "4.1"}, {"Edit27", "4.2"}, {"Edit28", "5.1"}, {"Edit29", "5.2"},
+    {"Edit26", "4.1"}, {"Edit27", "4.2"},    {"Edit28", "5.1"},    {"Edit29", "5.2"},
 };
 
 TEST(FiberMaterials, EachFiberTypeGetsItsGroupWithTheCrossedFcuEcuBoxes) {
@@ -143,13 +144,14 @@ TEST(BuildSection, RefusedInputNamesTheFieldAndChangesNothing) {
     SectionModel m = built(3, kNumberedMaterials);
     const SectionModel before = snapshot_of(m);
     for (const Case& c : cases) {
-        const std::string where = "type " + std::to_string(c.type) + ", " + c.changes.begin()->first + " = " +
-                                  c.changes.begin()->second;
+        const std::string where = "type " + std::to_string(c.type) + ", " +
+                                  c.changes.begin()->first + " = " + c.changes.begin()->second;
         try {
             build_section(m, panel(c.type, c.changes));
             ADD_FAILURE() << "accepted: " << where;
         } catch (const InputError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.label), std::string::npos) << where << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.label), std::string::npos)
+                << where << ": " << e.what();
         }
         expect_same_section(m, before);
     }

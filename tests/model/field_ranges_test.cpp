@@ -35,13 +35,17 @@ TEST(FieldRanges, Limits) {
         in.set(c.control, c.text);
         const bool integer = std::string(c.control) == "Edit33";
         try {
-            if (integer) in.integer(c.control);
-            else in.real(c.control);
+            if (integer)
+                in.integer(c.control);
+            else
+                in.real(c.control);
             EXPECT_TRUE(c.message.empty()) << "accepted: " << c.control << "=" << c.text;
         } catch (const InputError& e) {
-            EXPECT_FALSE(c.message.empty()) << "refused: " << c.control << "=" << c.text << ": " << e.what();
+            EXPECT_FALSE(c.message.empty())
+                << "refused: " << c.control << "=" << c.text << ": " << e.what();
             for (const std::string& part : c.message) {
-                EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what() << " lacks " << part;
+                EXPECT_NE(std::string(e.what()).find(part), std::string::npos)
+                    << e.what() << " lacks " << part;
             }
         }
     }

@@ -14,7 +14,8 @@ namespace {
 // variable takes tells which control filled it.
 FormInputs numbered_panel(int type) {
     FormInputs in = panel(type);
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51}) {
+    for (int n :
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51}) {
         in.set("Edit" + std::to_string(n), std::to_string(n));
     }
     return in;
@@ -22,8 +23,8 @@ FormInputs numbered_panel(int type) {
 
 SectionVars sentinel() {
     SectionVars v;
-    for (double* d : {&v.SEC_B, &v.SEC_H, &v.BS_Y, &v.HS_Y, &v.TF_Y, &v.TW_Y, &v.BS_X, &v.HS_X, &v.TF_X,
-                      &v.TW_X, &v.COVER_AS, &v.DBAR_X, &v.DBAR_Y, &v.DBAR_C}) {
+    for (double* d : {&v.SEC_B, &v.SEC_H, &v.BS_Y, &v.HS_Y, &v.TF_Y, &v.TW_Y, &v.BS_X, &v.HS_X,
+                      &v.TF_X, &v.TW_X, &v.COVER_AS, &v.DBAR_X, &v.DBAR_Y, &v.DBAR_C}) {
         *d = -1;
     }
     for (int* i : {&v.NROW_X, &v.NBAR_X, &v.NROW_Y, &v.NBAR_Y, &v.NBAR_C, &v.NDIV_X, &v.NDIV_Y,

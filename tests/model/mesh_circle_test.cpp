@@ -13,13 +13,15 @@ void expect_sector(const TFIB& f, double r_in, double r_out, double deg1, double
                        {r_in * std::cos(t2), r_in * std::sin(t2)}});
 }
 
-// Type 2 defaults: D = 2200, as = 40 (bar circle 2120), 12 sectors, 12 rings, two circles of 12 bars.
+// Type 2 defaults: D = 2200, as = 40 (bar circle 2120), 12 sectors, 12 rings, two circles of 12
+// bars.
 TEST(CircleMesh, SectorsStartAt360OverNAndRingsGoOutwards) {
     const SectionModel m = meshed(2);
     ASSERT_EQ(m.NFIB, 180);
     const double r = 1060.0 / 12;
     expect_sector(m.FIB[1], 0, r, 30, 60);
-    expect_fiber(m.FIB[1], 30.166394333573024, 30.166394333573024, 3.14 * r * r / 12, FT_CORE_CONCRETE1);
+    expect_fiber(m.FIB[1], 30.166394333573024, 30.166394333573024, 3.14 * r * r / 12,
+                 FT_CORE_CONCRETE1);
     expect_sector(m.FIB[2], r, 2 * r, 30, 60);
     expect_sector(m.FIB[13], 0, r, 60, 90);
     expect_sector(m.FIB[144], 11 * r, 1060, 360, 390);
@@ -27,7 +29,8 @@ TEST(CircleMesh, SectorsStartAt360OverNAndRingsGoOutwards) {
     for (int i = 145; i <= 156; ++i) EXPECT_NEAR(m.FIB[i].A, edge, 1e-9) << i;
     expect_sector(m.FIB[145], 1060, 1100, 30, 60);
     EXPECT_EQ(m.FIB[145].TY, FT_EDGE_CONCRETE);
-    EXPECT_NEAR(total_area(m, FT_CORE_CONCRETE1) + total_area(m, FT_EDGE_CONCRETE), 3.14 * 2200 * 2200 / 4, 1e-6);
+    EXPECT_NEAR(total_area(m, FT_CORE_CONCRETE1) + total_area(m, FT_EDGE_CONCRETE),
+                3.14 * 2200 * 2200 / 4, 1e-6);
 }
 
 TEST(CircleMesh, BarsAngleByAngleOuterCircleFirst) {
@@ -35,7 +38,8 @@ TEST(CircleMesh, BarsAngleByAngleOuterCircleFirst) {
     const double c30 = std::cos(30 * kDeg), s30 = std::sin(30 * kDeg);
     expect_fiber(m.FIB[157], 1060 * c30, 1060 * s30, 490.625, FT_REBAR);
     expect_fiber(m.FIB[158], 1020 * c30, 1020 * s30, 490.625, FT_REBAR);
-    expect_fiber(m.FIB[159], 1060 * std::cos(60 * kDeg), 1060 * std::sin(60 * kDeg), 490.625, FT_REBAR);
+    expect_fiber(m.FIB[159], 1060 * std::cos(60 * kDeg), 1060 * std::sin(60 * kDeg), 490.625,
+                 FT_REBAR);
     expect_fiber(m.FIB[179], 1060, 0, 490.625, FT_REBAR);  // the last angle is 360 degrees
     expect_fiber(m.FIB[180], 1020, 0, 490.625, FT_REBAR);
     EXPECT_EQ(m.FIB[180].DB, 25.0);
@@ -47,7 +51,8 @@ TEST(CircleMesh, EdgeCasesKeepTheirGeometry) {
     EXPECT_EQ(meshed(2, {{"Edit3", "0"}}).FIB[145].A, 0.0);
     // 30 circles do not fit: the 30th has diameter 2120 - 29·80 = -200, its bars land mirrored.
     const SectionModel deep = meshed(2, {{"Edit5", "30"}});
-    expect_fiber(deep.FIB[156 + 30], -100 * std::cos(30 * kDeg), -100 * std::sin(30 * kDeg), 490.625, FT_REBAR);
+    expect_fiber(deep.FIB[156 + 30], -100 * std::cos(30 * kDeg), -100 * std::sin(30 * kDeg),
+                 490.625, FT_REBAR);
     // No sectors: no concrete at all, only the bars.
     const SectionModel bars_only = meshed(2, {{"Edit12", "0"}});
     EXPECT_EQ(bars_only.NFIB, 24);
@@ -59,7 +64,8 @@ TEST(CircularTubeMesh, CoreDiscThenOneRingOfSteel) {
     const SectionModel m = meshed(5);
     ASSERT_EQ(m.NFIB, 156);
     const double r = 1060.0 / 12;
-    expect_fiber(m.FIB[1], 30.166394333573024, 30.166394333573024, 3.14 * r * r / 12, FT_CORE_CONCRETE1);
+    expect_fiber(m.FIB[1], 30.166394333573024, 30.166394333573024, 3.14 * r * r / 12,
+                 FT_CORE_CONCRETE1);
     const double wall = (3.14 * 1100 * 1100 - 3.14 * 1060 * 1060) / 12;
     for (int i = 145; i <= 156; ++i) {
         EXPECT_EQ(m.FIB[i].TY, FT_STEEL) << i;
@@ -77,14 +83,18 @@ TEST(CircularTubeMesh, CoreDiscThenOneRingOfSteel) {
 TEST(CircularSteelShapeMesh, DiscRingBarsThenTheCross) {
     const SectionModel m = meshed(7);
     ASSERT_EQ(m.NFIB, 240);
-    const int blocks[][3] = {{1, 144, FT_CORE_CONCRETE1}, {145, 156, FT_EDGE_CONCRETE},
-                             {157, 180, FT_REBAR}, {181, 240, FT_STEEL}};
+    const int blocks[][3] = {{1, 144, FT_CORE_CONCRETE1},
+                             {145, 156, FT_EDGE_CONCRETE},
+                             {157, 180, FT_REBAR},
+                             {181, 240, FT_STEEL}};
     for (const auto& b : blocks) {
         for (int i = b[0]; i <= b[1]; ++i) EXPECT_EQ(m.FIB[i].TY, b[2]) << i;
     }
     EXPECT_NEAR(m.FIB[145].A, 22608, 1e-6);
-    expect_fiber(m.FIB[157], 1060 * std::cos(30 * kDeg), 1060 * std::sin(30 * kDeg), 490.625, FT_REBAR);
-    expect_fiber(m.FIB[158], 1020 * std::cos(30 * kDeg), 1020 * std::sin(30 * kDeg), 490.625, FT_REBAR);
+    expect_fiber(m.FIB[157], 1060 * std::cos(30 * kDeg), 1060 * std::sin(30 * kDeg), 490.625,
+                 FT_REBAR);
+    expect_fiber(m.FIB[158], 1020 * std::cos(30 * kDeg), 1020 * std::sin(30 * kDeg), 490.625,
+                 FT_REBAR);
     expect_fiber(m.FIB[181], -275, -770, 3000, FT_STEEL);
     expect_fiber(m.FIB[205], -770, -275, 3000, FT_STEEL);
     expect_fiber(m.FIB[229], 0, -740 + 1480.0 / 12, 1480.0 * 20 / 6, FT_STEEL);

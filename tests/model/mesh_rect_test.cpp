@@ -20,11 +20,13 @@ TEST(RectMesh, CoverStripsBottomTopThenLeftRight) {
     const SectionModel m = meshed(1);
     const double w = 2200.0 / 12, h = 2120.0 / 12;
     expect_fiber(m.FIB[101], -1100 + w / 2, -1080, 40 * 2200.0 / 12, FT_EDGE_CONCRETE);
-    expect_corners(m.FIB[101], {{-1100, -1060}, {-1100 + w, -1060}, {-1100 + w, -1100}, {-1100, -1100}});
+    expect_corners(m.FIB[101],
+                   {{-1100, -1060}, {-1100 + w, -1060}, {-1100 + w, -1100}, {-1100, -1100}});
     expect_fiber(m.FIB[102], -1100 + w / 2, 1080, 40 * 2200.0 / 12, FT_EDGE_CONCRETE);
     expect_fiber(m.FIB[103], -1100 + 1.5 * w, -1080, 40 * 2200.0 / 12, FT_EDGE_CONCRETE);
     expect_fiber(m.FIB[125], -1080, -1060 + h / 2, 2120 * 40.0 / 12, FT_EDGE_CONCRETE);
-    expect_corners(m.FIB[125], {{-1100, -1060 + h}, {-1060, -1060 + h}, {-1060, -1060}, {-1100, -1060}});
+    expect_corners(m.FIB[125],
+                   {{-1100, -1060 + h}, {-1060, -1060 + h}, {-1060, -1060}, {-1100, -1060}});
     expect_fiber(m.FIB[126], 1080, -1060 + h / 2, 2120 * 40.0 / 12, FT_EDGE_CONCRETE);
     expect_fiber(m.FIB[148], 1080, 1060 - h / 2, 2120 * 40.0 / 12, FT_EDGE_CONCRETE);
 }
@@ -35,7 +37,8 @@ TEST(RectMesh, FaceBarsRowsOuterBottomBeforeTopLeftBeforeRight) {
     expect_fiber(m.FIB[149], -1060 + gap, -1060, 490.625, FT_REBAR);
     expect_fiber(m.FIB[150], -1060 + gap, 1060, 490.625, FT_REBAR);
     expect_fiber(m.FIB[151], -1060 + 2 * gap, -1060, 490.625, FT_REBAR);
-    expect_fiber(m.FIB[173], -1060 + gap, -1020, 490.625, FT_REBAR);  // second row, 80 from the face
+    expect_fiber(m.FIB[173], -1060 + gap, -1020, 490.625,
+                 FT_REBAR);  // second row, 80 from the face
     expect_fiber(m.FIB[174], -1060 + gap, 1020, 490.625, FT_REBAR);
     expect_fiber(m.FIB[197], -1060, -1060 + gap, 490.625, FT_REBAR);
     expect_fiber(m.FIB[198], 1060, -1060 + gap, 490.625, FT_REBAR);
@@ -46,7 +49,8 @@ TEST(RectMesh, FaceBarsRowsOuterBottomBeforeTopLeftBeforeRight) {
 TEST(RectMesh, FourLumpedCornerBarsAndEveryBarOfTheDefaultHas490625) {
     const SectionModel m = meshed(1);
     const double corners[4][2] = {{-1060, -1060}, {1060, -1060}, {1060, 1060}, {-1060, 1060}};
-    for (int k = 0; k < 4; ++k) expect_fiber(m.FIB[245 + k], corners[k][0], corners[k][1], 490.625, FT_REBAR);
+    for (int k = 0; k < 4; ++k)
+        expect_fiber(m.FIB[245 + k], corners[k][0], corners[k][1], 490.625, FT_REBAR);
     for (int i = 149; i <= 248; ++i) {
         EXPECT_EQ(m.FIB[i].A, 490.625) << i;
         EXPECT_EQ(m.FIB[i].DB, 25.0) << i;
@@ -62,8 +66,11 @@ TEST(RectMesh, FourLumpedCornerBarsAndEveryBarOfTheDefaultHas490625) {
 }
 
 TEST(RectMesh, ConcreteCoversTheWholeSectionAndBarsDoNotReduceIt) {
-    const SectionModel sections[] = {
-        meshed(1), meshed(1, {{"Edit1", "600"}, {"Edit2", "900"}, {"Edit3", "35"}, {"Edit12", "5"}, {"Edit13", "7"}})};
+    const SectionModel sections[] = {meshed(1), meshed(1, {{"Edit1", "600"},
+                                                           {"Edit2", "900"},
+                                                           {"Edit3", "35"},
+                                                           {"Edit12", "5"},
+                                                           {"Edit13", "7"}})};
     for (const SectionModel& m : sections) {
         const double concrete = total_area(m, FT_EDGE_CONCRETE) + total_area(m, FT_CORE_CONCRETE1);
         EXPECT_NEAR(concrete, m.SEC_B * m.SEC_H, 1e-6) << m.SEC_B << " × " << m.SEC_H;
@@ -84,15 +91,18 @@ TEST(RectMesh, SmallestAndBarelessMeshes) {
 
     const SectionModel no_cover = meshed(1, {{"Edit3", "0"}});
     EXPECT_EQ(no_cover.FIB[101].A, 0.0);
-    expect_fiber(no_cover.FIB[no_cover.NFIB - 3], -1100, -1100, 490.625, FT_REBAR);  // bars on the faces
+    expect_fiber(no_cover.FIB[no_cover.NFIB - 3], -1100, -1100, 490.625,
+                 FT_REBAR);  // bars on the faces
 }
 
 // Type 3 defaults: both shapes h = 1600, b = 600, tf = 60, tw = 20, 12 flange and 6 web cells.
 TEST(SteelShapeMesh, TwoShapesAfterTheConcreteAndBars) {
     const SectionModel m = meshed(3);
     ASSERT_EQ(m.NFIB, 308);
-    const int blocks[][3] = {{1, 100, FT_CORE_CONCRETE1}, {101, 148, FT_EDGE_CONCRETE},
-                             {149, 248, FT_REBAR}, {249, 308, FT_STEEL}};
+    const int blocks[][3] = {{1, 100, FT_CORE_CONCRETE1},
+                             {101, 148, FT_EDGE_CONCRETE},
+                             {149, 248, FT_REBAR},
+                             {249, 308, FT_STEEL}};
     for (const auto& b : blocks) {
         for (int i = b[0]; i <= b[1]; ++i) EXPECT_EQ(m.FIB[i].TY, b[2]) << i;
     }
@@ -104,11 +114,14 @@ TEST(SteelShapeMesh, TwoShapesAfterTheConcreteAndBars) {
     expect_corners(m.FIB[273], {{-800, -250}, {-740, -250}, {-740, -300}, {-800, -300}});
     expect_fiber(m.FIB[285], 770, -275, 3000, FT_STEEL);
     expect_fiber(m.FIB[297], 0, -740 + 1480.0 / 12, 1480.0 * 20 / 6, FT_STEEL);
-    expect_corners(m.FIB[297], {{-10, -740 + 1480.0 / 6}, {10, -740 + 1480.0 / 6}, {10, -740}, {-10, -740}});
+    expect_corners(m.FIB[297],
+                   {{-10, -740 + 1480.0 / 6}, {10, -740 + 1480.0 / 6}, {10, -740}, {-10, -740}});
     expect_fiber(m.FIB[303], -740 + 1480.0 / 12, 0, 1480.0 * 20 / 6, FT_STEEL);
-    expect_corners(m.FIB[303], {{-740, 10}, {-740 + 1480.0 / 6, 10}, {-740 + 1480.0 / 6, -10}, {-740, -10}});
+    expect_corners(m.FIB[303],
+                   {{-740, 10}, {-740 + 1480.0 / 6, 10}, {-740 + 1480.0 / 6, -10}, {-740, -10}});
     EXPECT_NEAR(total_area(m, FT_STEEL), 203200, 1e-6);  // the web crossing counted twice
-    EXPECT_NEAR(total_area(m, FT_EDGE_CONCRETE) + total_area(m, FT_CORE_CONCRETE1), 2200.0 * 2200, 1e-6);
+    EXPECT_NEAR(total_area(m, FT_EDGE_CONCRETE) + total_area(m, FT_CORE_CONCRETE1), 2200.0 * 2200,
+                1e-6);
 }
 
 TEST(SteelShapeMesh, FlangeAndWebCountsAtTheirEdges) {
@@ -132,7 +145,8 @@ TEST(SteelShapeMesh, FlangeAndWebCountsAtTheirEdges) {
 }
 
 TEST(SteelShapeMesh, OneShapeIgnoresTheXDirectionInputs) {
-    const SectionModel m = meshed(4, {{"Edit46", "900"}, {"Edit47", "300"}, {"Edit48", "30"}, {"Edit49", "15"}});
+    const SectionModel m =
+        meshed(4, {{"Edit46", "900"}, {"Edit47", "300"}, {"Edit48", "30"}, {"Edit49", "15"}});
     ASSERT_EQ(m.NFIB, 278);
     for (int i = 249; i <= 278; ++i) EXPECT_EQ(m.FIB[i].TY, FT_STEEL) << i;
     expect_fiber(m.FIB[249], -275, -770, 3000, FT_STEEL);
@@ -154,12 +168,21 @@ TEST(RectTubeMesh, PlatesAreTheCoverStripsInSteel) {
 }
 
 TEST(RectTubeMesh, EachDirectionHasItsOwnPlateThickness) {
-    const SectionModel m =
-        meshed(6, {{"Edit1", "600"}, {"Edit2", "800"}, {"Edit3", "30"}, {"Edit41", "50"}, {"Edit12", "6"}, {"Edit13", "6"}});
+    const SectionModel m = meshed(6, {{"Edit1", "600"},
+                                      {"Edit2", "800"},
+                                      {"Edit3", "30"},
+                                      {"Edit41", "50"},
+                                      {"Edit12", "6"},
+                                      {"Edit13", "6"}});
     ASSERT_EQ(m.NFIB, 16 + 12 + 12);
-    expect_corners(m.FIB[1], {{-270, -175}, {-135, -175}, {-135, -350}, {-270, -350}});  // 540/4 by 700/4
-    expect_corners(m.FIB[17], {{-300, -350}, {-200, -350}, {-200, -400}, {-300, -400}});  // bottom plate 50 high
-    expect_corners(m.FIB[29], {{-300, -350 + 700.0 / 6}, {-270, -350 + 700.0 / 6}, {-270, -350}, {-300, -350}});
+    expect_corners(m.FIB[1],
+                   {{-270, -175}, {-135, -175}, {-135, -350}, {-270, -350}});  // 540/4 by 700/4
+    expect_corners(
+        m.FIB[17],
+        {{-300, -350}, {-200, -350}, {-200, -400}, {-300, -400}});  // bottom plate 50 high
+    expect_corners(
+        m.FIB[29],
+        {{-300, -350 + 700.0 / 6}, {-270, -350 + 700.0 / 6}, {-270, -350}, {-300, -350}});
     EXPECT_EQ(meshed(6, {{"Edit12", "3"}, {"Edit13", "3"}}).NFIB, 13);
 }
 
@@ -167,15 +190,21 @@ TEST(RectTubeMesh, EachDirectionHasItsOwnPlateThickness) {
 TEST(CompositeMesh, TubeConcreteDeductionAndWall) {
     const SectionModel m = meshed(8);
     ASSERT_EQ(m.NFIB, 404);
-    const int blocks[][3] = {{1, 100, FT_CORE_CONCRETE1}, {149, 248, FT_REBAR}, {249, 320, FT_CORE_CONCRETE2},
-                             {321, 392, FT_CORE_CONCRETE1_DEDUCT}, {393, 404, FT_STEEL}};
+    const int blocks[][3] = {{1, 100, FT_CORE_CONCRETE1},
+                             {149, 248, FT_REBAR},
+                             {249, 320, FT_CORE_CONCRETE2},
+                             {321, 392, FT_CORE_CONCRETE1_DEDUCT},
+                             {393, 404, FT_STEEL}};
     for (const auto& b : blocks) {
         for (int i = b[0]; i <= b[1]; ++i) EXPECT_EQ(m.FIB[i].TY, b[2]) << i;
     }
     const double r = 740.0 / 6;
-    expect_fiber(m.FIB[249], 42.11911661668686, 42.11911661668686, 3.14 * r * r / 12, FT_CORE_CONCRETE2, 1e-9);
-    expect_corners(m.FIB[249], {{0, 0}, {r * std::cos(30 * kDeg), r * std::sin(30 * kDeg)},
-                                {r * std::cos(60 * kDeg), r * std::sin(60 * kDeg)}, {0, 0}});
+    expect_fiber(m.FIB[249], 42.11911661668686, 42.11911661668686, 3.14 * r * r / 12,
+                 FT_CORE_CONCRETE2, 1e-9);
+    expect_corners(m.FIB[249], {{0, 0},
+                                {r * std::cos(30 * kDeg), r * std::sin(30 * kDeg)},
+                                {r * std::cos(60 * kDeg), r * std::sin(60 * kDeg)},
+                                {0, 0}});
     TFIB deduction = m.FIB[321];
     EXPECT_EQ(deduction.TY, FT_CORE_CONCRETE1_DEDUCT);
     deduction.TY = FT_CORE_CONCRETE2;

@@ -31,15 +31,19 @@ TEST(SectionControls, AreExactlyTheBoxesInputReadsForEachType) {
         const std::vector<std::string>& listed = section_controls(type);
         for (const FormField& f : form_fields()) {
             if (f.control.rfind("Edit", 0) != 0) continue;
-            const bool is_listed = std::find(listed.begin(), listed.end(), f.control) != listed.end();
-            EXPECT_EQ(is_listed, input_reads(type, f.control)) << "type " << type << ", " << f.control;
+            const bool is_listed =
+                std::find(listed.begin(), listed.end(), f.control) != listed.end();
+            EXPECT_EQ(is_listed, input_reads(type, f.control))
+                << "type " << type << ", " << f.control;
         }
     }
 }
 
 TEST(SectionControls, FollowThePanelOrder) {
-    EXPECT_EQ(section_controls(5), (std::vector<std::string>{"Edit1", "Edit3", "Edit12", "Edit13"}));
-    EXPECT_EQ(section_controls(8).size(), 17u);  // 13 of the rectangle, tube h and tf, 2 mesh counts
+    EXPECT_EQ(section_controls(5),
+              (std::vector<std::string>{"Edit1", "Edit3", "Edit12", "Edit13"}));
+    EXPECT_EQ(section_controls(8).size(),
+              17u);  // 13 of the rectangle, tube h and tf, 2 mesh counts
     EXPECT_EQ(section_controls(8)[13], "Edit42");
     EXPECT_TRUE(section_controls(0).empty());
     EXPECT_TRUE(section_controls(9).empty());

@@ -49,23 +49,37 @@ TEST(SectionFile, FilesSavedBeforeOpenTheSame) {
     };
     const Saved saved[] = {
         {"golden_type3.zsec",
-         {{"ComboBox1", "2"}, {"Edit1", "1800"}, {"Edit2", "1600"}, {"Edit42", "1000"}, {"Edit46", "1100"},
-          {"Edit14", "32.4"}, {"Edit27", "400"}, {"Edit33", "12"}, {"Edit3", "40"}},
+         {{"ComboBox1", "2"},
+          {"Edit1", "1800"},
+          {"Edit2", "1600"},
+          {"Edit42", "1000"},
+          {"Edit46", "1100"},
+          {"Edit14", "32.4"},
+          {"Edit27", "400"},
+          {"Edit33", "12"},
+          {"Edit3", "40"}},
          rgb(0x33, 0x66, 0x99)},
         {"golden_type8.zsec",
-         {{"ComboBox1", "7"}, {"Edit1", "1500"}, {"Edit42", "900"}, {"Edit44", "25"}, {"Edit22", "19.1"},
-          {"Edit30", "5000"}, {"Edit50", "12"}},
+         {{"ComboBox1", "7"},
+          {"Edit1", "1500"},
+          {"Edit42", "900"},
+          {"Edit44", "25"},
+          {"Edit22", "19.1"},
+          {"Edit30", "5000"},
+          {"Edit50", "12"}},
          rgb(255, 0, 0)},
     };
     for (const Saved& s : saved) {
         SCOPED_TRACE(s.name);
         const std::string path = std::string(ZELQOR_TEST_DATA_DIR) + "/" + s.name;
         const SectionFile file = read_section_file(path);
-        for (const auto& [control, text] : s.texts) EXPECT_EQ(file.inputs.text(control), text) << control;
+        for (const auto& [control, text] : s.texts)
+            EXPECT_EQ(file.inputs.text(control), text) << control;
         EXPECT_EQ(file.CLR_BAR, s.bar);
         EXPECT_EQ(file.inputs.texts().size(), FormInputs::defaults().texts().size());
         std::ifstream in(path, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string bytes((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
         EXPECT_EQ(section_file_text(file), bytes);
     }
 }
@@ -90,20 +104,29 @@ TEST(SectionFile, RefusesForeignDamagedNewerAndUnknownType) {
         {"Story,Column,Load\n1,C1,DL\n", "不是 Zelqor 截面文件"},
         {R"({"format":"something-else"})", "不是 Zelqor 截面文件"},
         {R"({"format":"zelqor-section","version":1,"controls":{"Edit1":"9)", "已损坏"},
-        {R"({"format":"zelqor-section","version":2,"controls":{},)" + colours + "}", "比本程序能读取的版本 1 新"},
+        {R"({"format":"zelqor-section","version":2,"controls":{},)" + colours + "}",
+         "比本程序能读取的版本 1 新"},
         // A version too large for any number type is reported as the file writes it.
-        {R"({"format":"zelqor-section","version":18446744073709551616123,"controls":{},)" + colours + "}",
+        {R"({"format":"zelqor-section","version":18446744073709551616123,"controls":{},)" +
+             colours + "}",
          "格式版本为 18446744073709551616123，比本程序"},
-        {R"({"format":"zelqor-section","version":18446744073709551615,"controls":{},)" + colours + "}",
+        {R"({"format":"zelqor-section","version":18446744073709551615,"controls":{},)" + colours +
+             "}",
          "格式版本为 18446744073709551615，比本程序"},
-        {R"({"format":"zelqor-section","version":0.5,"controls":{},)" + colours + "}", "格式版本号 0.5 无效"},
+        {R"({"format":"zelqor-section","version":0.5,"controls":{},)" + colours + "}",
+         "格式版本号 0.5 无效"},
         // A NUL byte in a control's text is shown in the message, which it does not cut short.
-        {R"({"format":"zelqor-section","version":1,"controls":{"ComboBox1":"1\u0000x"},)" + colours + "}",
+        {R"({"format":"zelqor-section","version":1,"controls":{"ComboBox1":"1\u0000x"},)" +
+             colours + "}",
          "截面类型“1\\x00x”未知：本程序"},
-        {R"({"format":"zelqor-section","version":1,"controls":{"ComboBox1":"8"},)" + colours + "}", "截面类型“8”未知"},
-        {R"({"format":"zelqor-section","version":1,"controls":{"Edit999":"1"},)" + colours + "}", "未知的控件“Edit999”"},
-        {R"({"format":"zelqor-section","version":1,"controls":{"Edit1":12},)" + colours + "}", "不是文本"},
-        {R"({"format":"zelqor-section","version":1,"controls":{},"colours":{"CLR_CONC0":"yellow"}})", "CLR_CONC0"},
+        {R"({"format":"zelqor-section","version":1,"controls":{"ComboBox1":"8"},)" + colours + "}",
+         "截面类型“8”未知"},
+        {R"({"format":"zelqor-section","version":1,"controls":{"Edit999":"1"},)" + colours + "}",
+         "未知的控件“Edit999”"},
+        {R"({"format":"zelqor-section","version":1,"controls":{"Edit1":12},)" + colours + "}",
+         "不是文本"},
+        {R"({"format":"zelqor-section","version":1,"controls":{},"colours":{"CLR_CONC0":"yellow"}})",
+         "CLR_CONC0"},
     };
     for (const Case& c : cases) {
         try {
@@ -130,7 +153,8 @@ TEST(SectionFile, FailedSaveKeepsThePreviousFile) {
     // The previous file stays whole, and no temporary file is left behind.
     EXPECT_EQ(read_whole_file(path, 1 << 20), before);
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) files += entry.is_regular_file();
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        files += entry.is_regular_file();
     EXPECT_EQ(files, 1);
     std::filesystem::remove_all(dir);
 }
@@ -143,13 +167,16 @@ TEST(SectionFile, NextWriteRemovesStaleTemporariesOfTheSameTarget) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "col.zsec").string();
-    for (const char* stale : {"col.zsec.tmp123456", "col.zsec.tmp7", "other.zsec.tmp123456", "col.zsec.tmp12x"}) {
+    for (const char* stale :
+         {"col.zsec.tmp123456", "col.zsec.tmp7", "other.zsec.tmp123456", "col.zsec.tmp12x"}) {
         std::ofstream((dir / stale).string()) << "half a file";
     }
     write_section_file(path, sample_file());
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.insert(entry.path().filename().string());
-    EXPECT_EQ(names, (std::set<std::string>{"col.zsec", "other.zsec.tmp123456", "col.zsec.tmp12x"}));
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names,
+              (std::set<std::string>{"col.zsec", "other.zsec.tmp123456", "col.zsec.tmp12x"}));
 
     const std::string longest = (dir / (std::string(250, 'c') + ".zsec")).string();  // 255 bytes
     write_section_file(longest, sample_file());

@@ -1,10 +1,11 @@
+#include "model/statistics.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
 #include "mesh_fixture.h"
-#include "model/statistics.h"
 
 namespace zelqor::test {
 namespace {
@@ -26,7 +27,8 @@ TEST(Statistics, EachSectionTypeOfTheDefaultPanel) {
         // The deduction fibers cancel the concrete that the tube's own concrete adds.
         {8, {"4840000", "4840000", "49063", "290136", "1.014", "5.995"}},
     };
-    for (const auto& [type, texts] : cases) EXPECT_EQ(stats_texts(CALC_RATIO(meshed(type))), texts) << type;
+    for (const auto& [type, texts] : cases)
+        EXPECT_EQ(stats_texts(CALC_RATIO(meshed(type))), texts) << type;
 }
 
 TEST(Statistics, CircularGrossAreaComesFromTheOutlineWhateverTheMesh) {

@@ -1,3 +1,5 @@
+#include "plots/canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -5,7 +7,6 @@
 #include <QTextLayout>
 
 #include "pixels.h"
-#include "plots/canvas.h"
 #include "plots/fonts.h"
 
 namespace zelqor {
@@ -105,7 +106,8 @@ TEST(Canvas, CopiedPictureIsIndependent) {
 // Without a CJK face Qt draws empty boxes, which look like ink to a pixel probe: check the
 // glyphs themselves.
 TEST(Fonts, EveryChineseCharacterOfACaptionHasAGlyph) {
-    const QString caption = QString::fromUtf8("截面类型：矩形叠合柱 外形尺寸 B × H，曲线范围为零，无法绘制");
+    const QString caption =
+        QString::fromUtf8("截面类型：矩形叠合柱 外形尺寸 B × H，曲线范围为零，无法绘制");
     for (const QFont& font : {label_font(), caption_font_3d()}) {
         QTextLayout layout(caption, font);
         layout.beginLayout();

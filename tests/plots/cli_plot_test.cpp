@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 #include <vector>
 
 #include "cli/cli_app.h"
@@ -43,7 +43,8 @@ int count_near(const QImage& image, QRgb colour) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
-            n += std::abs(qRed(p) - qRed(colour)) < 40 && std::abs(qGreen(p) - qGreen(colour)) < 40 &&
+            n += std::abs(qRed(p) - qRed(colour)) < 40 &&
+                 std::abs(qGreen(p) - qGreen(colour)) < 40 &&
                  std::abs(qBlue(p) - qBlue(colour)) < 40;
         }
     }
@@ -72,7 +73,8 @@ TEST(CliPlot, ForcesAndLevelAreDrawnOnTheCurve) {
     const std::string forces = std::string(ZELQOR_TEST_DATA_DIR) + "/etabs_columns_old.csv";
     const std::string plain = temp_jpeg("pm_plain"), marked = temp_jpeg("pm_marked");
     ASSERT_EQ(run({"plot", "pm-x", "--out", plain.c_str()}).status, 0);
-    const CliRun r = run({"plot", "pm-x", "--out", marked.c_str(), "--forces", forces.c_str(), "--level", "20000"});
+    const CliRun r = run(
+        {"plot", "pm-x", "--out", marked.c_str(), "--forces", forces.c_str(), "--level", "20000"});
     ASSERT_EQ(r.status, 0) << r.err;
     const QImage without = read_back(plain), with = read_back(marked);
     EXPECT_GT(count_near(with, qRgb(128, 0, 128)), 300);  // the level line, 2 × 288 pixels

@@ -19,7 +19,8 @@ namespace {
 using namespace test;
 
 std::filesystem::path temp_path(const std::string& name) {
-    return std::filesystem::temp_directory_path() / ("zelqor_plots_" + std::to_string(getpid()) + "_" + name);
+    return std::filesystem::temp_directory_path() /
+           ("zelqor_plots_" + std::to_string(getpid()) + "_" + name);
 }
 
 Canvas default_section_picture() {
@@ -49,7 +50,8 @@ TEST(Jpeg, WrittenPictureReadsBackWithItsSizeAndColours) {
     EXPECT_LE(channel_difference(back.pixel(550, 300), c.image().pixel(550, 300)), 4);  // white
     double total = 0;
     for (int y = 0; y < 447; ++y) {
-        for (int x = 0; x < 607; ++x) total += channel_difference(back.pixel(x, y), c.image().pixel(x, y));
+        for (int x = 0; x < 607; ++x)
+            total += channel_difference(back.pixel(x, y), c.image().pixel(x, y));
     }
     EXPECT_LT(total / (607.0 * 447.0), 4.0);
     std::filesystem::remove(path);

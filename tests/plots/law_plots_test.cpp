@@ -1,7 +1,8 @@
+#include "plots/law_plots.h"
+
 #include <gtest/gtest.h>
 
 #include "pixels.h"
-#include "plots/law_plots.h"
 #include "plots/picture_sizes.h"
 #include "text/input_error.h"
 
@@ -19,8 +20,8 @@ TEST(LawPlots, DefaultEdgeConcreteRangesAndLabels) {
     EXPECT_EQ(curve.bounds.ymax, 30);
     const GridLabels labels = grid_labels(curve.bounds, 2, 1000);
     EXPECT_EQ(labels.across, (Labels{"0.00", "0.70", "1.40", "2.10", "2.80", "3.50"}));
-    EXPECT_EQ(labels.up, (Labels{"0.00", "3.00", "6.00", "9.00", "12.00", "15.00", "18.00",
-                                 "21.00", "24.00", "27.00", "30.00"}));
+    EXPECT_EQ(labels.up, (Labels{"0.00", "3.00", "6.00", "9.00", "12.00", "15.00", "18.00", "21.00",
+                                 "24.00", "27.00", "30.00"}));
     // Core concrete (2), fc 11.9: up to 15.
     EXPECT_EQ(concrete_law_curve(11.9, 11.9, 0.002, 0.0035, 1).bounds.ymax, 15);
 }
@@ -71,7 +72,8 @@ TEST(LawPlots, FlatOrEmptyCurvesGetANoteInsteadOfADivision) {
     const Case cases[] = {
         {"fc 0", concrete_law_curve(0, 0, 0.002, 0.0035, 1), "应力全部相等，无法绘制曲线"},
         {"ecu 0", concrete_law_curve(27.5, 27.5, 0.002, 0, 1), "应变范围为零，无法绘制曲线"},
-        {"law code 0", concrete_law_curve(27.5, 27.5, 0.002, 0.0035, 0), "应力全部相等，无法绘制曲线"},
+        {"law code 0", concrete_law_curve(27.5, 27.5, 0.002, 0.0035, 0),
+         "应力全部相等，无法绘制曲线"},
     };
     for (const Case& k : cases) {
         EXPECT_FALSE(bounds_usable(k.curve.bounds)) << k.name;
@@ -81,7 +83,8 @@ TEST(LawPlots, FlatOrEmptyCurvesGetANoteInsteadOfADivision) {
     EXPECT_EQ(count_colour(c, RED, 0, 0, c.width(), c.height()), 0);
     EXPECT_EQ(pixel(c, 50, 20), GREY);
     const int w = c.text_width(cases[0].note);
-    EXPECT_TRUE(text_written_at(c, 50 + (171 - w) / 2, 20 + (207 - c.text_height()) / 2, cases[0].note));
+    EXPECT_TRUE(
+        text_written_at(c, 50 + (171 - w) / 2, 20 + (207 - c.text_height()) / 2, cases[0].note));
     Canvas s = law_picture();
     DRAW_STEEL_LINE(s, 0, 206000, 1);
     EXPECT_EQ(count_colour(s, RED, 0, 0, s.width(), s.height()), 0);
@@ -90,7 +93,7 @@ TEST(LawPlots, FlatOrEmptyCurvesGetANoteInsteadOfADivision) {
 TEST(LawPlots, GroupsReadTheMaterialPagesAndRefuseBadTextsBeforeDrawing) {
     FormInputs in = FormInputs::defaults();
     Canvas c = law_picture();
-    draw_concrete_group(c, in, 3);  // fc 11.9: plateau at 11.9 of 15
+    draw_concrete_group(c, in, 3);      // fc 11.9: plateau at 11.9 of 15
     EXPECT_EQ(pixel(c, 200, 63), RED);  // 20 + 3.1 / 15 · 207 = 62.8
     Canvas before = c;
     in.set("Edit16", "0.0035x");

@@ -1,9 +1,10 @@
+#include "plots/mm_plot.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "pixels.h"
-#include "plots/mm_plot.h"
 #include "plots/picture_sizes.h"
 #include "text/input_error.h"
 
@@ -54,7 +55,7 @@ TEST(MmPlot, ClosedCurveAtItsPixels) {
     EXPECT_EQ(pixel(c, 317, 196), RED);
     // Point 9 = (0, 1500): x = 195.5 -> 196, y = 20 + 500 / 4000 · 351 = 63.9.
     EXPECT_EQ(pixel(c, 196, 64), RED);
-    EXPECT_EQ(pixel(c, 192, 64), RED);  // its circle
+    EXPECT_EQ(pixel(c, 192, 64), RED);     // its circle
     EXPECT_EQ(pixel(c, 196, 150), WHITE);  // inside the loop, off the grid
     EXPECT_EQ(pixel(c, 50, 20), GREY);
     EXPECT_TRUE(text_written_at(c, 5, 20, "2000"));

@@ -1,8 +1,9 @@
+#include "plots/pm_plot.h"
+
 #include <gtest/gtest.h>
 
 #include "pixels.h"
 #include "plots/picture_sizes.h"
-#include "plots/pm_plot.h"
 #include "text/input_error.h"
 
 namespace zelqor {
@@ -133,7 +134,8 @@ TEST(PmPlot, DegenerateCurveAndOverlaysBeforeAnyCurveGetANote) {
     EXPECT_EQ(pixel(blank, 50, 20), GREY);
     EXPECT_EQ(count_colour(blank, BLUE, 0, 0, 388, 391), 0);
     EXPECT_EQ(count_colour(blank, PURPLE, 0, 0, 388, 391), 0);
-    EXPECT_TRUE(text_written_at(blank, 50 + (288 - blank.text_width("尚未绘制曲线")) / 2, y, "尚未绘制曲线"));
+    EXPECT_TRUE(text_written_at(blank, 50 + (288 - blank.text_width("尚未绘制曲线")) / 2, y,
+                                "尚未绘制曲线"));
 }
 
 TEST(PmReadout, ValuesUnderThePixelWithoutClamping) {

@@ -23,7 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string temp_path(const std::string& name) {
-    return (fs::temp_directory_path() / ("zelqor_report_" + std::to_string(getpid()) + "_" + name)).string();
+    return (fs::temp_directory_path() / ("zelqor_report_" + std::to_string(getpid()) + "_" + name))
+        .string();
 }
 
 int run_cli_args(std::vector<const char*> args, std::string* err = nullptr) {
@@ -34,7 +35,9 @@ int run_cli_args(std::vector<const char*> args, std::string* err = nullptr) {
     return status;
 }
 
-std::string read_bytes(const std::string& path) { return read_whole_file(path, std::size_t(1) << 28); }
+std::string read_bytes(const std::string& path) {
+    return read_whole_file(path, std::size_t(1) << 28);
+}
 
 // The page count the page tree declares, and the number of page objects.
 int page_count(const std::string& pdf) {
@@ -47,7 +50,8 @@ int page_count(const std::string& pdf) {
 }
 int page_objects(const std::string& pdf) {
     int n = 0;
-    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1)) {
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+         at = pdf.find("/Type /Page", at + 1)) {
         n += pdf.compare(at, 12, "/Type /Pages") != 0;
     }
     return n;
@@ -83,8 +87,10 @@ int occurrences(const std::string& text, const std::string& word) {
 
 void expect_texts(const std::string& text, const std::vector<std::string>& wanted,
                   const std::vector<std::string>& absent) {
-    for (const std::string& w : wanted) EXPECT_NE(text.find(packed(w)), std::string::npos) << "missing: " << w;
-    for (const std::string& a : absent) EXPECT_EQ(text.find(packed(a)), std::string::npos) << "unexpected: " << a;
+    for (const std::string& w : wanted)
+        EXPECT_NE(text.find(packed(w)), std::string::npos) << "missing: " << w;
+    for (const std::string& a : absent)
+        EXPECT_EQ(text.find(packed(a)), std::string::npos) << "unexpected: " << a;
 }
 
 TEST(AnalysisReport, DefaultSectionOnFourPagesWithEveryPart) {
@@ -138,22 +144,24 @@ TEST(AnalysisReport, TypeEightWithForcesHoldsTheCapacityCheck) {
     const std::string forces = std::string(ZELQOR_TEST_DATA_DIR) + "/etabs_columns_old.csv";
     const std::string path = temp_path("type8.pdf");
     std::string err;
-    ASSERT_EQ(
-        run_cli_args({"--type", "8", "report", "--forces", forces.c_str(), "--level", "1000", "--out", path.c_str()},
-                     &err),
-        0)
+    ASSERT_EQ(run_cli_args({"--type", "8", "report", "--forces", forces.c_str(), "--level", "1000",
+                            "--out", path.c_str()},
+                           &err),
+              0)
         << err;
     const std::string pdf = read_bytes(path);
     EXPECT_EQ(page_count(pdf), 5);  // the 14 combinations fit on the fifth page
     EXPECT_EQ(page_objects(pdf), 5);
     if (const auto text = pdf_text(path)) {
-        expect_texts(*text,
-                     {"截面类型：矩形叠合柱", "钢管：截面高度h", "钢管：翼缘厚度tf", "钢管内环向划分数量",
-                      "核心区混凝土本构(2)", "型钢本构", "蓝色小圆圈为导入的 14 个内力组合",
-                      "Mx-My曲线 (P = 1000.00 kN)", "内力文件", "导入内力组合的总数量 = 14", "读取列数", "N,max",
-                      "My,max", "承载力验算（PMM曲面：轴力划分点数 = 10，MM曲线划分点数 = 36）",
-                      "内力组合总数 = 14，比值大于 1 的组合数 = 0", "控制组合 =", "MX (kN·m)", "第 5 页 / 共 5 页"},
-                     {"型钢Y方向", "型钢X方向", "未导入内力组合", "未进行承载力验算", "超出轴力范围"});
+        expect_texts(
+            *text,
+            {"截面类型：矩形叠合柱", "钢管：截面高度h", "钢管：翼缘厚度tf", "钢管内环向划分数量",
+             "核心区混凝土本构(2)", "型钢本构", "蓝色小圆圈为导入的 14 个内力组合",
+             "Mx-My曲线 (P = 1000.00 kN)", "内力文件", "导入内力组合的总数量 = 14", "读取列数",
+             "N,max", "My,max", "承载力验算（PMM曲面：轴力划分点数 = 10，MM曲线划分点数 = 36）",
+             "内力组合总数 = 14，比值大于 1 的组合数 = 0", "控制组合 =", "MX (kN·m)",
+             "第 5 页 / 共 5 页"},
+            {"型钢Y方向", "型钢X方向", "未导入内力组合", "未进行承载力验算", "超出轴力范围"});
         EXPECT_EQ(occurrences(*text, "超限"), 1);  // in the explanation only: no row is marked
     }
     fs::remove(path);
@@ -176,8 +184,8 @@ CapacityCheck check_of(int rows) {
     for (int n = 1; n <= rows; ++n) {
         // Every seventh combination above capacity, the first one beyond the axial range.
         const double ratio = n % 7 == 0 ? 1.25 : 0.5;
-        c.rows.push_back(
-            {n, 1000.0 * n, 100.0, -50.0, n == 1 ? CapacityState::BeyondAxial : CapacityState::Ratio, ratio});
+        c.rows.push_back({n, 1000.0 * n, 100.0, -50.0,
+                          n == 1 ? CapacityState::BeyondAxial : CapacityState::Ratio, ratio});
         c.exceeding += c.rows.back().exceeds();
     }
     return c;
@@ -194,11 +202,13 @@ TEST(AnalysisReport, CapacityTableRunsOnWithItsTitleRowAndMarksTheExceeding) {
     EXPECT_EQ(page_count(pdf), 6);
     if (const auto text = pdf_text(path)) {
         auto count = [&](const std::string& word) { return occurrences(*text, word); };
-        EXPECT_EQ(count("超限"), 9 + 1);      // the marked rows and the explanation above the table
-        EXPECT_EQ(count("超出轴力范围"), 2);  // the row and the governing combination above the table
-        EXPECT_EQ(count("MY(kN·m)"), 2);      // the title row on both pages of the table
+        EXPECT_EQ(count("超限"), 9 + 1);  // the marked rows and the explanation above the table
+        EXPECT_EQ(count("超出轴力范围"),
+                  2);                     // the row and the governing combination above the table
+        EXPECT_EQ(count("MY(kN·m)"), 2);  // the title row on both pages of the table
         expect_texts(*text,
-                     {"比值大于 1 的组合数 = 9", "控制组合 = 1，比值 = 超出轴力范围", "60000.00", "1.250", "0.500"},
+                     {"比值大于 1 的组合数 = 9", "控制组合 = 1，比值 = 超出轴力范围", "60000.00",
+                      "1.250", "0.500"},
                      {"前 1000 个组合"});
     }
     fs::remove(path);
@@ -262,7 +272,8 @@ TEST(AnalysisReport, RefusedReportsLeaveTheFileThatWasThere) {
         write_analysis_report("/nonexistent-folder/report.pdf", m, in);
         ADD_FAILURE() << "a report was written into a missing folder";
     } catch (const InputError& e) {
-        EXPECT_NE(std::string(e.what()).find("无法写入文件“/nonexistent-folder/report.pdf”"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("无法写入文件“/nonexistent-folder/report.pdf”"),
+                  std::string::npos)
             << e.what();
     }
     std::string err;

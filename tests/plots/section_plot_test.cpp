@@ -1,3 +1,5 @@
+#include "plots/section_plot.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include "materials/section_build.h"
 #include "pixels.h"
 #include "plots/picture_sizes.h"
-#include "plots/section_plot.h"
 
 namespace zelqor {
 namespace {
@@ -61,7 +62,7 @@ TEST(SectionPicture, DefaultSectionFillsEightyPercentOfTheHeightCentred) {
 TEST(SectionPicture, FibersHaveTheColoursOfTheirTypes) {
     const SectionModel m = built_section(1);
     const Canvas c = section_picture(m);
-    EXPECT_EQ(pixel(c, 300, 230), AQUA);             // core concrete at the centre
+    EXPECT_EQ(pixel(c, 300, 230), AQUA);  // core concrete at the centre
     // The 40 mm cover strip on the left: pixels 125 to 131, yellow between frames and bars.
     const PixelPoint edge = default_pixel(-1090, 0);
     EXPECT_EQ(edge.x, 126);
@@ -141,7 +142,8 @@ TEST(SectionPicture, ZeroSizeGetsANoteInsteadOfAScale) {
     EXPECT_EQ(section_scale(m, 607, 447), 0.0);
     const Canvas c = section_picture(m);
     EXPECT_EQ(count_colour(c, AQUA, 0, 0, 607, 447), 0);
-    EXPECT_TRUE(text_written_at(c, 8, 6 + 3 * (c.text_height() + 2), "截面尺寸必须大于 0，无法绘制。"));
+    EXPECT_TRUE(
+        text_written_at(c, 8, 6 + 3 * (c.text_height() + 2), "截面尺寸必须大于 0，无法绘制。"));
 }
 
 }  // namespace

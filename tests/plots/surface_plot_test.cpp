@@ -1,8 +1,9 @@
+#include "plots/surface_plot.h"
+
 #include <gtest/gtest.h>
 
 #include "pixels.h"
 #include "plots/picture_sizes.h"
-#include "plots/surface_plot.h"
 #include "surface/capacity_check.h"
 #include "surface/view.h"
 
@@ -27,7 +28,8 @@ SectionModel small_surface() {
     m.NNODE = 5;
     m.FRAME = {{}, {1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 1, 2}, {1, 5, 3}};
     m.NFRAME = 5;
-    m.AXIS_NODE = {TNODE{}, TNODE{0, 0, 0}, TNODE{1100, 0, 0}, TNODE{0, 1100, 0}, TNODE{0, 0, 2000}};
+    m.AXIS_NODE = {TNODE{}, TNODE{0, 0, 0}, TNODE{1100, 0, 0}, TNODE{0, 1100, 0},
+                   TNODE{0, 0, 2000}};
     m.AXIS_FRAME = {TFRAME{}, TFRAME{1, 2, 4}, TFRAME{1, 3, 4}, TFRAME{1, 4, 4}};
     m.FNODE = {{}, {-500, 0, 1000}};
     m.NFNODE = 1;
@@ -71,7 +73,8 @@ TEST(SurfacePicture, CombinationsAboveCapacityAreRedTheOthersGreen) {
     m.FNODE.push_back({500, 0, 500});  // at (370, 202)
     m.NFNODE = 2;
     CapacityCheck check;
-    check.rows = {{2, 500, 500, 0, CapacityState::Ratio, 1.5}, {1, 1000, -500, 0, CapacityState::Ratio, 0.5}};
+    check.rows = {{2, 500, 500, 0, CapacityState::Ratio, 1.5},
+                  {1, 1000, -500, 0, CapacityState::Ratio, 0.5}};
     mark_exceeding(m, check);
     Canvas c = view_picture();
     DRAW_STRU(c, m);

@@ -55,7 +55,8 @@ TEST(CapacityCheck, DemandOnASurfaceNodeUsesAllTheCapacity) {
 TEST(CapacityCheck, RatioScalesWithTheMomentAtTheSameAxialForce) {
     const SectionModel m = circle_surface();
     const double base = check_demand(m, 500, 120, -70).ratio;
-    for (double k : {0.5, 2.0, 3.7}) EXPECT_NEAR(check_demand(m, 500, 120 * k, -70 * k).ratio, k * base, 1e-12);
+    for (double k : {0.5, 2.0, 3.7})
+        EXPECT_NEAR(check_demand(m, 500, 120 * k, -70 * k).ratio, k * base, 1e-12);
 }
 
 TEST(CapacityCheck, ContourIsInterpolatedBetweenTheBracketingLevels) {
@@ -87,7 +88,8 @@ TEST(CapacityCheck, PointSymmetricSurfaceGivesEqualRatiosForOppositeMoments) {
 
 TEST(CapacityCheck, TableIsSortedGoverningFirstAndCountsTheExceeding) {
     SectionModel m = circle_surface();
-    add_forces(m, {{10, 0, 0, 0, 0}, {500, 0, 1000, 0, 0}, {0, 0, 5000, 0, 0}, {200, 100, 0, 0, 0}});
+    add_forces(m,
+               {{10, 0, 0, 0, 0}, {500, 0, 1000, 0, 0}, {0, 0, 5000, 0, 0}, {200, 100, 0, 0, 0}});
     const CapacityCheck c = check_capacity(m);
     ASSERT_EQ(c.rows.size(), 4u);
     EXPECT_EQ(c.rows[0].number, 3);  // beyond the axial range
@@ -101,7 +103,8 @@ TEST(CapacityCheck, TableIsSortedGoverningFirstAndCountsTheExceeding) {
 
 TEST(CapacityCheck, MarksTheCombinationsAboveCapacityUntilTheNextSurface) {
     SectionModel m = circle_surface();
-    add_forces(m, {{10, 0, 0, 0, 0}, {500, 0, 1000, 0, 0}, {0, 0, 5000, 0, 0}, {200, 100, 0, 0, 0}});
+    add_forces(m,
+               {{10, 0, 0, 0, 0}, {500, 0, 1000, 0, 0}, {0, 0, 5000, 0, 0}, {200, 100, 0, 0, 0}});
     mark_exceeding(m, check_capacity(m));
     // Number 2 lies outside its ring (500 against 400), number 3 beyond NMAX.
     EXPECT_EQ(m.FNODE_EXCEEDS, (std::vector<char>{0, 0, 1, 1, 0}));
@@ -129,7 +132,8 @@ TEST(CapacityCheck, DemandNearTheSquashLoadFailsOnEverySurface) {
         return m;
     }();
     const double P = 0.97 * section.NMAX;
-    const double capacity = std::fabs(reference::plane_at_level(section, 0.0001, P, -0.0035).Sx) / 1e6;
+    const double capacity =
+        std::fabs(reference::plane_at_level(section, 0.0001, P, -0.0035).Sx) / 1e6;
     for (const char* NPM : {"10", "20", "40"}) {
         in.set("Edit33", NPM);
         SectionModel m;

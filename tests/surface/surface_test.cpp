@@ -121,8 +121,12 @@ TEST(Surface, RegeneratingKeepsThePixelsOfTheLastPicture) {
 
 FormInputs coarse() {
     FormInputs in = FormInputs::defaults();
-    for (auto [control, text] : {std::pair{"Edit12", "6"}, {"Edit13", "6"}, {"Edit33", "4"}, {"Edit35", "8"},
-                                 {"Edit61", "2"}, {"Edit62", "12"}}) {
+    for (auto [control, text] : {std::pair{"Edit12", "6"},
+                                 {"Edit13", "6"},
+                                 {"Edit33", "4"},
+                                 {"Edit35", "8"},
+                                 {"Edit61", "2"},
+                                 {"Edit62", "12"}}) {
         in.set(control, text);
     }
     return in;
@@ -178,10 +182,8 @@ TEST(SurfaceChain, RefusedInputLeavesTheSurfaceAsItWas) {
         const char* part;
     };
     const Case cases[] = {
-        {"Edit35", "0", "MM曲线划分点数"},
-        {"Edit33", "-2", "轴力划分点数"},
-        {"Edit33", "1000000", "曲面网格过密"},
-        {"Edit62", "1", "MM曲线：内迭代步数N"},
+        {"Edit35", "0", "MM曲线划分点数"},     {"Edit33", "-2", "轴力划分点数"},
+        {"Edit33", "1000000", "曲面网格过密"}, {"Edit62", "1", "MM曲线：内迭代步数N"},
         {"Edit13", "1", "Y方向划分网格数量"},
     };
     for (const Case& c : cases) {

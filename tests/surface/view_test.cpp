@@ -1,8 +1,8 @@
+#include "surface/view.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-#include "surface/view.h"
 
 namespace zelqor {
 namespace {
@@ -191,10 +191,10 @@ TEST(ViewDrag, AnglePassing360JumpsToZero) {
     };
     // 639 pixels are 180 degrees: 71 pixels are 20 degrees.
     const Case cases[] = {
-        {180, 639, 360},   // reaching 360 exactly is kept
-        {350, 71, 0},      // 370 passes 360
-        {-350, -71, 0},    // -370 passes -360
-        {350, -71, 330},   // turning back is plain arithmetic
+        {180, 639, 360},  // reaching 360 exactly is kept
+        {350, 71, 0},     // 370 passes 360
+        {-350, -71, 0},   // -370 passes -360
+        {350, -71, 330},  // turning back is plain arithmetic
     };
     for (const Case& c : cases) {
         SectionModel m = front_view(1.0);

@@ -1,8 +1,9 @@
+#include "text/format.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "text/format.h"
 #include "text/parse.h"
 
 namespace zelqor {
@@ -20,7 +21,7 @@ TEST(FormatFixed, RoundsExactHalvesAwayFromZeroAndEverythingElseToNearest) {
         {100 * 490.625, 0, "49063"},  // 49062.5: printf would give "49062"
         {0.5, 0, "1"},
         {-2.5, 0, "-3"},
-        {9.5, 0, "10"},                // carry into a new digit
+        {9.5, 0, "10"},  // carry into a new digit
         {999.5, 0, "1000"},
         {49062.4999, 0, "49062"},
         {0.125, 2, "0.13"},            // exact half, printf would give "0.12"
@@ -30,13 +31,14 @@ TEST(FormatFixed, RoundsExactHalvesAwayFromZeroAndEverythingElseToNearest) {
         {9.99951171875, 3, "10.000"},  // carry through every decimal
         {49062.5 / 4840000 * 100, 3, "1.014"},
         {0.0, 3, "0.000"},
-        {-0.0004, 3, "0.000"},         // rounds to zero: no minus sign
+        {-0.0004, 3, "0.000"},  // rounds to zero: no minus sign
         {-954.0, 2, "-954.00"},
-        {4840000.0, 0, "4840000"},     // no thousands separator
+        {4840000.0, 0, "4840000"},  // no thousands separator
         {1e20, 0, "100000000000000000000"},
     };
     for (const FixedCase& c : cases) {
-        EXPECT_EQ(format_fixed(c.value, c.decimals), c.expected) << c.value << " with " << c.decimals;
+        EXPECT_EQ(format_fixed(c.value, c.decimals), c.expected)
+            << c.value << " with " << c.decimals;
     }
     EXPECT_EQ(format_f0(0.5), "1");
     EXPECT_EQ(format_f2(0.125), "0.13");
@@ -45,22 +47,18 @@ TEST(FormatFixed, RoundsExactHalvesAwayFromZeroAndEverythingElseToNearest) {
 
 TEST(FormatSci5, FiveSignificantDigitsUpperCaseEAndThreeDigitSignedExponent) {
     const std::pair<double, const char*> cases[] = {
-        {490.625, "4.9063E+002"},   // exact half rounds up; printf gives 4.9062e+02
-        {-954.0, "-9.5400E+002"},
-        {9.99995, "1.0000E+001"},   // carry moves the exponent
-        {99999.5, "1.0000E+005"},
-        {4.99995e-5, "5.0000E-005"},
-        {1e-5, "1.0000E-005"},
-        {0.0, "0.0000E+000"},
-        {-0.0, "0.0000E+000"},
-        {1.5e300, "1.5000E+300"},
+        {490.625, "4.9063E+002"},  // exact half rounds up; printf gives 4.9062e+02
+        {-954.0, "-9.5400E+002"}, {9.99995, "1.0000E+001"},  // carry moves the exponent
+        {99999.5, "1.0000E+005"}, {4.99995e-5, "5.0000E-005"}, {1e-5, "1.0000E-005"},
+        {0.0, "0.0000E+000"},     {-0.0, "0.0000E+000"},       {1.5e300, "1.5000E+300"},
         {2200.0, "2.2000E+003"},
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(format_sci5(value), expected) << value;
 }
 
 TEST(FormatExact, ReadsBackAsTheSameDouble) {
-    for (double v : {0.1, -954.0, 1.0 / 3.0, 3.14 * 1060 * 1060 / 12, 5e-324, 1.7976931348623157e308}) {
+    for (double v :
+         {0.1, -954.0, 1.0 / 3.0, 3.14 * 1060 * 1060 / 12, 5e-324, 1.7976931348623157e308}) {
         double back = 0;
         ASSERT_TRUE(try_parse_real(format_exact(v), back)) << format_exact(v);
         EXPECT_EQ(back, v);

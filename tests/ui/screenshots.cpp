@@ -40,8 +40,12 @@ QByteArray design_forces() {
         const double m3 = (next() * 2 - 1) * 30000 * outside;
         const double m2 = (next() * 2 - 1) * 16000 * outside;
         csv += QStringLiteral("Story%1,C1,%2,DCon%3,%4,120,80,5,%5,%6\n")
-                   .arg(1 + i / 8).arg(100 + i).arg(i + 1)
-                   .arg(p, 0, 'f', 1).arg(m2, 0, 'f', 1).arg(m3, 0, 'f', 1)
+                   .arg(1 + i / 8)
+                   .arg(100 + i)
+                   .arg(i + 1)
+                   .arg(p, 0, 'f', 1)
+                   .arg(m2, 0, 'f', 1)
+                   .arg(m3, 0, 'f', 1)
                    .toUtf8();
     }
     return csv;

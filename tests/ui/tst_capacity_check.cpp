@@ -54,7 +54,10 @@ std::vector<Demand> design_forces(const SectionModel& m) {
         double cx = std::cos(angle), cy = std::sin(angle);
         if (n % 30 == 7) {  // on an axis, outside
             scale = 1.1 + 0.2 * next();
-            if (n % 60 == 7) cx = cx > 0 ? 1 : -1, cy = 0; else cy = cy > 0 ? 1 : -1, cx = 0;
+            if (n % 60 == 7)
+                cx = cx > 0 ? 1 : -1, cy = 0;
+            else
+                cy = cy > 0 ? 1 : -1, cx = 0;
         }
         if (n == 137) scale = 1.6, cx = -1, cy = 0;
         forces.push_back({P, scale * capx * cx, scale * capy * cy});
@@ -67,8 +70,12 @@ QByteArray etabs_file(const std::vector<Demand>& forces) {
     QByteArray csv = "Story,Column,Unique Name,Load Case/Combo,P,V2,V3,T,M2,M3\n";
     for (size_t i = 0; i < forces.size(); ++i) {
         csv += QStringLiteral("Story%1,C1,%2,DCon%3,%4,120,80,5,%5,%6\n")
-                   .arg(1 + i / 50).arg(100 + i).arg(i % 50 + 1)
-                   .arg(-forces[i].P, 0, 'f', 3).arg(forces[i].MY, 0, 'f', 3).arg(forces[i].MX, 0, 'f', 3)
+                   .arg(1 + i / 50)
+                   .arg(100 + i)
+                   .arg(i % 50 + 1)
+                   .arg(-forces[i].P, 0, 'f', 3)
+                   .arg(forces[i].MY, 0, 'f', 3)
+                   .arg(forces[i].MX, 0, 'f', 3)
                    .toUtf8();
     }
     return csv;
@@ -103,11 +110,11 @@ void import_and_generate(WindowFixture& w, const QString& path, const QByteArray
 
 class CapacityCheckTest : public QObject {
     Q_OBJECT
-private slots:
+   private slots:
     void realistic_run_table_view_and_report_agree();
     void check_of_a_surface_that_no_longer_matches_is_refused();
 
-private:
+   private:
     QTemporaryDir folder_;
 };
 
@@ -141,7 +148,8 @@ void CapacityCheckTest::realistic_run_table_view_and_report_agree() {
         QCOMPARE(table->marked(row), ratio > 1.0);
         marked += table->marked(row);
         const int number = table->cell(row, 0).toInt();
-        const bool red = static_cast<size_t>(number) < m.FNODE_EXCEEDS.size() && m.FNODE_EXCEEDS[number];
+        const bool red =
+            static_cast<size_t>(number) < m.FNODE_EXCEEDS.size() && m.FNODE_EXCEEDS[number];
         QCOMPARE(red, ratio > 1.0);
         if (number % 30 == 7) QVERIFY2(ratio > 1.0, qPrintable(table->cell(row, 0)));
     }

@@ -65,7 +65,7 @@ QList<std::pair<QString, QFont>> captions(QWidget& window) {
 
 class CaptionsTest : public QObject {
     Q_OBJECT
-private slots:
+   private slots:
     void every_caption_has_its_glyphs();
 };
 
@@ -74,11 +74,13 @@ void CaptionsTest::every_caption_has_its_glyphs() {
     // The check itself sees a character no face has (a private-use code point).
     QVERIFY(!has_glyph(QString(QChar(0xE000)), w.form().font()));
     int chinese = 0;
-    for (QWidget* window : {static_cast<QWidget*>(&w.form()), static_cast<QWidget*>(&w.result_window()),
-                            static_cast<QWidget*>(&w.about_box())}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(&w.form()), static_cast<QWidget*>(&w.result_window()),
+          static_cast<QWidget*>(&w.about_box())}) {
         for (const auto& [text, font] : captions(*window)) {
             const QString missing = missing_glyphs(text, font);
-            QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("“%1” lacks %2").arg(text, missing)));
+            QVERIFY2(missing.isEmpty(),
+                     qPrintable(QStringLiteral("“%1” lacks %2").arg(text, missing)));
             chinese += text.contains(QChar(0x622A));  // 截
         }
     }

@@ -15,7 +15,7 @@ using zelqor::SectionModel;
 
 class ChainTest : public QObject {
     Q_OBJECT
-private slots:
+   private slots:
     void start_up_pm_curves_equal_a_plain_run();
     void mm_curve_of_page_4_equals_a_plain_run();
     void long_chain_holds_input_back_and_moves_its_progress_bar();

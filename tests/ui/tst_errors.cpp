@@ -21,7 +21,7 @@ QStringList statistics(WindowFixture& w) {
 
 class ErrorTest : public QObject {
     Q_OBJECT
-private slots:
+   private slots:
     void bad_text_shows_a_message_and_changes_nothing();
     void refused_type_change_keeps_the_old_section();
     void level_outside_the_axial_capacities_is_refused();
@@ -79,13 +79,15 @@ void ErrorTest::level_outside_the_axial_capacities_is_refused() {
     w.type("Edit30", "200000");
     w.click("Button8");
     QCOMPARE(w.services.messages.size(), 1);
-    QVERIFY2(w.services.messages[0].contains("轴力水平 200000 kN 超出截面轴力范围"), qPrintable(w.services.messages[0]));
+    QVERIFY2(w.services.messages[0].contains("轴力水平 200000 kN 超出截面轴力范围"),
+             qPrintable(w.services.messages[0]));
     QVERIFY2(w.services.messages[0].contains("149290.63"), qPrintable(w.services.messages[0]));
     QCOMPARE(w.form().model().P_LEVEL, 0.0);
     QCOMPARE(w.picture("Image4"), reference);
     w.click("Button7");
     QVERIFY(w.wait_idle());
-    QCOMPARE(w.services.messages.size(), 1);  // the level did not change: the curve is drawn again at 0
+    QCOMPARE(w.services.messages.size(),
+             1);  // the level did not change: the curve is drawn again at 0
     QVERIFY(w.form().model().MM_X == mm_x);
     QCOMPARE(w.picture("Image5"), curve);
 }

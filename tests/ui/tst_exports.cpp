@@ -22,7 +22,7 @@ QString cell(const QString& text) { return text.leftJustified(15, ' '); }
 
 class ExportsTest : public QObject {
     Q_OBJECT
-private slots:
+   private slots:
     void opensees_commands_of_the_default_section();
     void pm_report_shown_copied_and_saved();
     void mm_report_lists_points_1_to_36_at_the_level();
@@ -45,7 +45,8 @@ void ExportsTest::opensees_commands_of_the_default_section() {
     // A new material number changes the last field of that type's lines only.
     w.type("Edit69", "7");
     w.click("Button20");
-    QCOMPARE(memo_lines(w.form())[1], QStringLiteral("fiber -9.5400E+002 -9.5400E+002 4.4944E+004 7"));
+    QCOMPARE(memo_lines(w.form())[1],
+             QStringLiteral("fiber -9.5400E+002 -9.5400E+002 4.4944E+004 7"));
     QVERIFY(memo_lines(w.form())[248].endsWith(" 11"));
 
     const QStringList shown = memo_lines(w.form());
@@ -66,7 +67,8 @@ void ExportsTest::pm_report_shown_copied_and_saved() {
     QCOMPARE(lines[0], QString());
     QCOMPARE(lines[1], QStringLiteral("PMM曲线关键点数据"));
     QCOMPARE(lines[3], QString(60, '='));
-    QCOMPARE(lines[4], QStringLiteral("轴力P          弯矩Mx         轴力P          弯矩My         "));
+    QCOMPARE(lines[4],
+             QStringLiteral("轴力P          弯矩Mx         轴力P          弯矩My         "));
     // Point 0 is pure tension: 100 bars of 490.625 mm² at 330 MPa, 16190.625 kN.
     QCOMPARE(lines[6], cell("-16190.63") + cell("0.00") + cell("-16190.63") + cell("0.00"));
     QCOMPARE(lines.last(), QString(60, '='));

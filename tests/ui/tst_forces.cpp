@@ -35,7 +35,7 @@ QStringList grid_row(zelqor::StringGrid* grid, int row) {
 
 class ForcesTest : public QObject {
     Q_OBJECT
-private slots:
+   private slots:
     void statistics_before_any_import_are_zero();
     void import_fills_both_tables_and_the_count();
     void refused_file_and_cancelled_dialog_change_nothing();

@@ -25,7 +25,7 @@ bool same_results(const SectionModel& a, const SectionModel& b) {
 
 class LongWorkTest : public QObject {
     Q_OBJECT
-private slots:
+   private slots:
     void cancel_ends_a_chain_and_leaves_everything_as_before();
     void closing_the_window_during_a_chain_cancels_it_and_closes();
     void fine_mesh_is_drawn_without_outlines_under_the_busy_cursor();
@@ -37,7 +37,7 @@ void LongWorkTest::cancel_ends_a_chain_and_leaves_everything_as_before() {
         const char* slow_setting;  // makes the run long enough to stop it
         const char* start;         // a button, or the menu item "分析报告"
         const char* bar;
-        const char* cancel;        // the cancel button, or nullptr for Esc
+        const char* cancel;  // the cancel button, or nullptr for Esc
         const char* picture;
     };
     const Chain chains[] = {

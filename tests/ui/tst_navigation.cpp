@@ -1,13 +1,13 @@
 // Menus, pages, the about box and the help pages.
 #include <QAction>
 #include <QComboBox>
-#include <QFileInfo>
-#include <QPushButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -17,7 +17,7 @@
 
 class NavigationTest : public QObject {
     Q_OBJECT
-private slots:
+   private slots:
     void section_type_menu_switches_to_page_0_and_rebuilds();
     void menu_items_select_their_pages();
     void about_box_opens_beside_the_window_and_okay_closes_it();
@@ -52,7 +52,7 @@ void NavigationTest::section_type_menu_switches_to_page_0_and_rebuilds() {
 void NavigationTest::menu_items_select_their_pages() {
     WindowFixture w;
     auto* pages = w.control<QTabWidget>("PageControl1");
-    const std::pair<const char*, int> items[] = {{"N13", 1}, {"N14", 2}, {"PM1", 3}, {"MM1", 4},
+    const std::pair<const char*, int> items[] = {{"N13", 1}, {"N14", 2},  {"PM1", 3}, {"MM1", 4},
                                                  {"N16", 5}, {"PMM1", 6}, {"N19", 0}};
     for (const auto& [item, page] : items) {
         w.trigger(item);
@@ -93,9 +93,8 @@ void NavigationTest::help_items_open_the_shipped_manual_pages() {
 void NavigationTest::help_without_a_browser_opens_in_the_help_window() {
     WindowFixture w;
     w.services.browser = false;
-    const std::pair<const char*, const char*> items[] = {{"OPENSEES1", "opensees.html"},
-                                                         {"N9", "manual.html"},
-                                                         {"N27", "news.html"}};
+    const std::pair<const char*, const char*> items[] = {
+        {"OPENSEES1", "opensees.html"}, {"N9", "manual.html"}, {"N27", "news.html"}};
     for (const auto& [item, page] : items) {
         w.trigger(item);
         auto* help = w.form().findChild<QWidget*>("HelpWindow");

@@ -15,10 +15,10 @@
 
 #include "analysis/chains.h"
 #include "analysis/progress.h"
+#include "test_registry.h"
 #include "text/format.h"
 #include "ui/image_box.h"
 #include "ui/string_grid.h"
-#include "test_registry.h"
 #include "window_fixture.h"
 
 using zelqor::FormInputs;
@@ -75,7 +75,7 @@ std::set<QString> outdated_pictures(WindowFixture& w) {
 
 class OneColumnTest : public QObject {
     Q_OBJECT
-private slots:
+   private slots:
     void mm_page_reference_and_level_range_follow_the_section();
     void report_computes_what_it_prints_first();
     void report_with_a_refused_input_says_why_and_writes_nothing();
@@ -83,7 +83,7 @@ private slots:
     void readouts_clear_when_the_mouse_leaves_or_the_picture_is_redrawn();
     void level_scroll_bar_and_level_box_agree();
 
-private:
+   private:
     QTemporaryDir folder_;
 };
 
@@ -94,15 +94,24 @@ void OneColumnTest::mm_page_reference_and_level_range_follow_the_section() {
         bool by_button3;  // shown by "显示PM曲线" instead of a new visit to the page
     };
     const Change changes[] = {
-        {"type selector", [](WindowFixture& w, const QString&) { w.select_page(0); w.wait_idle(); w.choose("ComboBox1", 1); }, false},
+        {"type selector",
+         [](WindowFixture& w, const QString&) {
+             w.select_page(0);
+             w.wait_idle();
+             w.choose("ComboBox1", 1);
+         },
+         false},
         {"menu 截面类型", [](WindowFixture& w, const QString&) { w.trigger("N20"); }, false},
-        {"输入截面", [](WindowFixture& w, const QString&) {
+        {"输入截面",
+         [](WindowFixture& w, const QString&) {
              w.select_page(0);
              w.wait_idle();
              w.type("Edit1", "1800");
              w.click("Button1");
-         }, false},
-        {"opening a file", [](WindowFixture& w, const QString& dir) {
+         },
+         false},
+        {"opening a file",
+         [](WindowFixture& w, const QString& dir) {
              const QString path = dir + "/circle.zsec";
              w.type("Edit1", "1500");
              w.services.file_answers.push_back(path);
@@ -111,7 +120,8 @@ void OneColumnTest::mm_page_reference_and_level_range_follow_the_section() {
              w.services.save_answers.push_back(zelqor::SaveAnswer::Discard);
              w.services.file_answers.push_back(path);
              w.trigger("N2");
-         }, false},
+         },
+         false},
         {"显示PM曲线", [](WindowFixture& w, const QString&) { w.type("Edit2", "1600"); }, true},
     };
     for (const Change& change : changes) {
@@ -201,7 +211,8 @@ void OneColumnTest::report_with_a_refused_input_says_why_and_writes_nothing() {
         w.trigger("N18");  // no file dialog: the fake services would complain of one
         QVERIFY(w.wait_idle());
         QCOMPARE(w.services.messages.size(), 1);
-        QVERIFY2(w.services.messages[0].contains(QString::fromUtf8(c.message)), qPrintable(w.services.messages[0]));
+        QVERIFY2(w.services.messages[0].contains(QString::fromUtf8(c.message)),
+                 qPrintable(w.services.messages[0]));
         QVERIFY(w.services.save_suggestions.isEmpty());
         QVERIFY(w.form().model().MM_X == before.MM_X);
         QCOMPARE(w.form().model().P_LEVEL, 100000.0);
@@ -215,10 +226,11 @@ void OneColumnTest::results_that_no_longer_match_are_marked_outdated() {
     const QString forces = folder_.filePath("three.csv");
     QFile file(forces);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("Story,Column,Unique Name,Combo,P,V2,V3,T,M2,M3\n"
-               "S1,C1,1,D1,-20000,0,0,0,3000,5000\n"
-               "S1,C1,2,D2,-40000,0,0,0,-6000,2000\n"
-               "S1,C1,3,D3,-60000,0,0,0,1000,-9000\n");
+    file.write(
+        "Story,Column,Unique Name,Combo,P,V2,V3,T,M2,M3\n"
+        "S1,C1,1,D1,-20000,0,0,0,3000,5000\n"
+        "S1,C1,2,D2,-40000,0,0,0,-6000,2000\n"
+        "S1,C1,3,D3,-60000,0,0,0,1000,-9000\n");
     file.close();
     w.services.file_answers.push_back(forces);
     w.select_page(5);
@@ -241,21 +253,25 @@ void OneColumnTest::results_that_no_longer_match_are_marked_outdated() {
     };
     const Case cases[] = {
         {"Edit1", "2000", {"Image1", "Image2", "Image3", "Image4", "Image5", "Image12"}},
-        {"Edit33", "12", {"Image2", "Image3", "Image4", "Image12"}},   // the P-M and surface levels
-        {"Edit34", "-0.003", {"Image5", "Image12"}},                    // an Mx-My setting
+        {"Edit33", "12", {"Image2", "Image3", "Image4", "Image12"}},  // the P-M and surface levels
+        {"Edit34", "-0.003", {"Image5", "Image12"}},                  // an Mx-My setting
         {"Edit27", "360", {"Image2", "Image3", "Image4", "Image5", "Image12"}},  // a material
-        {"Edit64", "800", {}},                                          // the band: drawing only
-        {"Edit65", "2.0", {}},                                          // display ratios
+        {"Edit64", "800", {}},  // the band: drawing only
+        {"Edit65", "2.0", {}},  // display ratios
     };
     for (const Case& c : cases) {
         const QString was = w.text(c.control);
         w.type(c.control, c.text);
         QVERIFY2(outdated_pictures(w) == c.outdated, c.control);
         const bool surface = c.outdated.count("Image12") != 0;
-        QVERIFY2(w.control<QGroupBox>("GroupBox20")->title().contains(QStringLiteral("已过期")) == surface, c.control);
+        QVERIFY2(w.control<QGroupBox>("GroupBox20")->title().contains(QStringLiteral("已过期")) ==
+                     surface,
+                 c.control);
         QVERIFY2(w.control<zelqor::StringGrid>("StringGrid3")->isEnabled() == !surface, c.control);
-        QVERIFY2(w.control<QLabel>("Label68")->isEnabled() == !c.outdated.count("Image2"), c.control);
-        QVERIFY2(w.control<QLineEdit>("Edit36")->isEnabled() == !c.outdated.count("Image1"), c.control);
+        QVERIFY2(w.control<QLabel>("Label68")->isEnabled() == !c.outdated.count("Image2"),
+                 c.control);
+        QVERIFY2(w.control<QLineEdit>("Edit36")->isEnabled() == !c.outdated.count("Image1"),
+                 c.control);
         w.type(c.control, was);  // the same input again: the results match it again
         QVERIFY2(outdated_pictures(w).empty(), c.control);
     }

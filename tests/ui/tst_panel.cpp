@@ -28,17 +28,22 @@ const QStringList kSteelCross = {"Edit42", "Edit43", "Edit44", "Edit45", "Edit46
                                  "Edit47", "Edit48", "Edit49", "Edit50", "Edit51"};
 
 const std::map<QString, QString> kRectLabels = {
-    {"Label2", "截面宽度B"},         {"Label3", "截面宽度H"},  {"Label4", "保护层厚度as"},
-    {"Label12", "X方向划分网格数量"}, {"Label13", "Y方向划分网格数量"},
-    {"Label5", "X方向钢筋"},          {"Label10", "Y方向钢筋"}, {"Label11", "角部钢筋"}};
-const std::map<QString, QString> kRoundLabels = {
-    {"Label2", "直径D"},             {"Label3", " "},         {"Label4", "保护层厚度as"},
-    {"Label12", "环向划分网格数量"},  {"Label13", "径向划分网格数量"},
-    {"Label5", "环向钢筋"},           {"Label10", " "},        {"Label11", " "}};
+    {"Label2", "截面宽度B"},          {"Label3", "截面宽度H"},          {"Label4", "保护层厚度as"},
+    {"Label12", "X方向划分网格数量"}, {"Label13", "Y方向划分网格数量"}, {"Label5", "X方向钢筋"},
+    {"Label10", "Y方向钢筋"},         {"Label11", "角部钢筋"}};
+const std::map<QString, QString> kRoundLabels = {{"Label2", "直径D"},
+                                                 {"Label3", " "},
+                                                 {"Label4", "保护层厚度as"},
+                                                 {"Label12", "环向划分网格数量"},
+                                                 {"Label13", "径向划分网格数量"},
+                                                 {"Label5", "环向钢筋"},
+                                                 {"Label10", " "},
+                                                 {"Label11", " "}};
 const std::map<QString, QString> kShapeLabels = {
     {"Label54", "型钢Y方向"}, {"Label57", "翼缘划分网格数量"}, {"Label56", "腹板划分网格数量"}};
 
-std::map<QString, QString> merged(std::map<QString, QString> a, const std::map<QString, QString>& b) {
+std::map<QString, QString> merged(std::map<QString, QString> a,
+                                  const std::map<QString, QString>& b) {
     a.insert(b.begin(), b.end());
     return a;
 }
@@ -52,14 +57,24 @@ const std::vector<PanelCase>& panel_cases() {
          kRectBars + QStringList{"Edit42", "Edit43", "Edit44", "Edit45", "Edit50", "Edit51"}, true,
          true},
         {5,
-         {{"Label2", "钢管直径D"}, {"Label3", " "}, {"Label4", "钢管厚度tw"},
-          {"Label12", "环向划分网格数量"}, {"Label13", "径向划分网格数量"}},
-         {"Edit1", "Edit3", "Edit12", "Edit13"}, false, false},
+         {{"Label2", "钢管直径D"},
+          {"Label3", " "},
+          {"Label4", "钢管厚度tw"},
+          {"Label12", "环向划分网格数量"},
+          {"Label13", "径向划分网格数量"}},
+         {"Edit1", "Edit3", "Edit12", "Edit13"},
+         false,
+         false},
         {6,
-         {{"Label2", "截面宽度B"}, {"Label3", "截面宽度H"}, {"Label4", "X方向板厚"},
-          {"Label49", "Y方向板厚"}, {"Label12", "X方向划分网格数量"},
+         {{"Label2", "截面宽度B"},
+          {"Label3", "截面宽度H"},
+          {"Label4", "X方向板厚"},
+          {"Label49", "Y方向板厚"},
+          {"Label12", "X方向划分网格数量"},
           {"Label13", "Y方向划分网格数量"}},
-         {"Edit1", "Edit2", "Edit3", "Edit41", "Edit12", "Edit13"}, false, false},
+         {"Edit1", "Edit2", "Edit3", "Edit41", "Edit12", "Edit13"},
+         false,
+         false},
         {7, merged(kRoundLabels, kShapeLabels), kRoundBars + kSteelCross, true, true},
         {8,
          merged(kRectLabels, {{"Label54", "钢管"},
@@ -83,8 +98,10 @@ void check_panel(WindowFixture& w, const PanelCase& c) {
     }
     QCOMPARE(w.control<QGroupBox>("GroupBox11")->isVisibleTo(form), c.bars);
     QCOMPARE(w.control<QGroupBox>("GroupBox10")->isVisibleTo(form), c.steel);
-    QCOMPARE(w.control<QLabel>("Label55")->isVisibleTo(form), c.steel && c.shown_edits.contains("Edit46"));
-    QCOMPARE(w.control<QLabel>("Label51")->isVisibleTo(form), c.steel && c.shown_edits.contains("Edit43"));
+    QCOMPARE(w.control<QLabel>("Label55")->isVisibleTo(form),
+             c.steel && c.shown_edits.contains("Edit46"));
+    QCOMPARE(w.control<QLabel>("Label51")->isVisibleTo(form),
+             c.steel && c.shown_edits.contains("Edit43"));
     QCOMPARE(w.control<QLabel>("Label49")->isVisibleTo(form), c.shown_edits.contains("Edit41"));
 }
 
@@ -92,7 +109,7 @@ void check_panel(WindowFixture& w, const PanelCase& c) {
 
 class PanelTest : public QObject {
     Q_OBJECT
-private slots:
+   private slots:
     void panel_of_each_type_whatever_came_before();
     void hidden_fields_keep_what_was_typed();
 };

@@ -5,16 +5,16 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "analysis/chains.h"
 #include "analysis/progress.h"
 #include "plots/canvas.h"
 #include "plots/section_plot.h"
-#include "text/format.h"
 #include "test_registry.h"
+#include "text/format.h"
 #include "window_fixture.h"
 
 namespace {
@@ -27,7 +27,8 @@ bool shows_text(const QImage& picture, int x, int y, const std::string& text) {
     zelqor::Canvas blank(picture.width(), picture.height());
     blank.TextOut(x, y, text);
     const int w = blank.text_width(text), h = blank.text_height();
-    return blank.image().copy(x, y, w, h) == picture.copy(x, y, w, h).convertToFormat(blank.image().format());
+    return blank.image().copy(x, y, w, h) ==
+           picture.copy(x, y, w, h).convertToFormat(blank.image().format());
 }
 
 const char* const kForceFile =
@@ -39,7 +40,7 @@ const char* const kForceFile =
 
 class PicturesTest : public QObject {
     Q_OBJECT
-private slots:
+   private slots:
     void start_up_shows_the_section_with_its_fiber_count_and_both_pm_curves();
     void page_4_draws_the_level_first_then_the_curve_at_that_level();
     void force_points_on_the_pm_pictures();

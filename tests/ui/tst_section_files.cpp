@@ -1,5 +1,5 @@
-// Section files in the window: "保存截面" and "打开截面" carry a column to a fresh window, bad files
-// change nothing, the title shows the file and unsaved input, closing asks before losing it.
+// Section files in the window: "保存截面" and "打开截面" carry a column to a fresh window, bad
+// files change nothing, the title shows the file and unsaved input, closing asks before losing it.
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -91,14 +91,14 @@ void make_non_default_column(WindowFixture& w, int index) {
 
 class SectionFileTest : public QObject {
     Q_OBJECT
-private slots:
+   private slots:
     void saved_column_of_each_type_opens_equal_in_a_fresh_window();
     void bad_files_are_refused_and_change_nothing();
     void title_shows_the_file_and_unsaved_input();
     void unsaved_input_is_asked_for_before_it_is_lost();
     void failed_save_keeps_the_previous_file();
 
-private:
+   private:
     QTemporaryDir folder_;
 };
 
@@ -126,7 +126,8 @@ void SectionFileTest::saved_column_of_each_type_opens_equal_in_a_fresh_window() 
         QCOMPARE(opened.model.NMAX, saved.model.NMAX);
         QVERIFY(opened.model.PMX_P == saved.model.PMX_P && opened.model.PMX_M == saved.model.PMX_M);
         QVERIFY(opened.model.PMY_P == saved.model.PMY_P && opened.model.PMY_M == saved.model.PMY_M);
-        for (int k = 0; k < saved.pictures.size(); ++k) QVERIFY(opened.pictures[k] == saved.pictures[k]);
+        for (int k = 0; k < saved.pictures.size(); ++k)
+            QVERIFY(opened.pictures[k] == saved.pictures[k]);
         // The panel is labelled for the opened type, as choosing it would.
         const QString label = QString::fromStdString(zelqor::field_label("Edit1", index + 1));
         bool labelled = false;
@@ -220,7 +221,8 @@ void SectionFileTest::title_shows_the_file_and_unsaved_input() {
     w.trigger("N3");
     QCOMPARE(w.services.messages.size(), 1);
     QVERIFY(w.services.messages.first().contains("abc"));
-    QCOMPARE(zelqor::read_section_file(path.toStdString()).inputs.text("ComboBox1"), std::string("0"));
+    QCOMPARE(zelqor::read_section_file(path.toStdString()).inputs.text("ComboBox1"),
+             std::string("0"));
 }
 
 void SectionFileTest::unsaved_input_is_asked_for_before_it_is_lost() {
@@ -249,14 +251,16 @@ void SectionFileTest::unsaved_input_is_asked_for_before_it_is_lost() {
     w.services.save_answers.push_back(SaveAnswer::Save);
     w.services.file_answers.push_back(other);
     QVERIFY(w.form().close());
-    QCOMPARE(zelqor::read_section_file(other.toStdString()).inputs.text("Edit65"), std::string("3.0"));
+    QCOMPARE(zelqor::read_section_file(other.toStdString()).inputs.text("Edit65"),
+             std::string("3.0"));
     QVERIFY(w.services.messages.isEmpty());
     w.form().show();
 
     w.type("Edit65", "4.0");
     w.services.save_answers.push_back(SaveAnswer::Discard);
     QVERIFY(w.form().close());
-    QCOMPARE(zelqor::read_section_file(other.toStdString()).inputs.text("Edit65"), std::string("3.0"));
+    QCOMPARE(zelqor::read_section_file(other.toStdString()).inputs.text("Edit65"),
+             std::string("3.0"));
 }
 
 void SectionFileTest::failed_save_keeps_the_previous_file() {

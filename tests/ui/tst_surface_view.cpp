@@ -25,7 +25,7 @@ void wheel_step(QWidget* over, int delta) {
 
 class SurfaceViewTest : public QObject {
     Q_OBJECT
-private slots:
+   private slots:
     void surface_is_drawn_fitted_in_front_view();
     void left_drag_turns_and_wheel_zooms();
     void axis_factors_and_refused_factor();

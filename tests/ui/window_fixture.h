@@ -17,15 +17,15 @@ int count_colour(const QImage& picture, QRgb colour);
 
 // Answers the windows' dialogs without a person and keeps every message shown.
 class FakeServices : public zelqor::UiServices {
-public:
+   public:
     QStringList messages;
     QStringList opened_documents;
     bool browser = true;  // whether a browser takes the documents the windows open
     std::deque<std::optional<QString>> file_answers;  // next open/save dialog answers
     std::deque<std::optional<QColor>> colour_answers;
     std::deque<zelqor::SaveAnswer> save_answers;  // next answers to "save the changes?"
-    QStringList save_questions;                    // the section names those questions named
-    QStringList save_suggestions;  // the names the save dialogs offered
+    QStringList save_questions;                   // the section names those questions named
+    QStringList save_suggestions;                 // the names the save dialogs offered
 
     void show_message(QWidget*, const QString& text) override { messages << text; }
     std::optional<QString> open_file(QWidget*, const QString&, const QString&) override {
@@ -54,7 +54,7 @@ public:
         return browser;
     }
 
-private:
+   private:
     std::optional<QString> next_file() {
         if (file_answers.empty()) throw std::logic_error("unexpected file dialog");
         auto answer = file_answers.front();
@@ -66,7 +66,7 @@ private:
 // The program's three windows with FakeServices installed, the main window shown offscreen
 // and its start-up chains finished.
 class WindowFixture {
-public:
+   public:
     WindowFixture();
     ~WindowFixture();
 
@@ -96,6 +96,6 @@ public:
     void click(const QString& button_name);
     void trigger(const QString& menu_item_name);
 
-private:
+   private:
     std::unique_ptr<zelqor::AppWindows> windows_;
 };
