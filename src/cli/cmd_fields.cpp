@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
+#include <memory>
 #include <ostream>
 
 #include "cli/cli_app.h"
+#include "model/control_glossary.h"
 #include "model/form_inputs.h"
 
 namespace zelqor {
@@ -20,8 +22,13 @@ void print_fields(CliContext& ctx) {
     }
 }
 
+void print_glossary(CliContext& ctx) { ctx.out << control_glossary_markdown(); }
+
 void setup(CLI::App& sub, CliAction& action) {
-    sub.callback([&action] { action = print_fields; });
+    auto glossary = std::make_shared<bool>(false);
+    sub.add_flag("--glossary", *glossary,
+                 "the glossary of every control name (Markdown), as in ARCHITECTURE.md");
+    sub.callback([&action, glossary] { action = *glossary ? print_glossary : print_fields; });
 }
 
 const RegisterCommand registered("fields", "every control name with its label and current text",

@@ -5,12 +5,16 @@
 
 namespace zelqor {
 
-// One input control of the window: its name, its default text and its on-screen label.
-// Selectors (ComboBox*) hold their selected item index as text ("0" = first item).
+// One input control of the window: its name, its default text, its on-screen label, its
+// meaning in English and its unit ("" for a plain number or a choice; "strain" for a strain,
+// "count" for a whole number of things). Selectors (ComboBox*) hold their selected item index
+// as text ("0" = first item).
 struct FormField {
     std::string control;
     std::string default_text;
     std::string label;
+    std::string meaning;
+    std::string unit;
 };
 
 // True for a selector (ComboBox*): its text is the selected item's index.

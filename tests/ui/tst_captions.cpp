@@ -1,5 +1,5 @@
 // Every caption of the windows is drawn with real glyphs: a missing CJK face would draw empty
-// boxes that still look like ink.
+// boxes that still look like ink. Every named control is in the control glossary.
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -7,10 +7,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextLayout>
+#include <set>
 
+#include "model/control_glossary.h"
+#include "model/form_inputs.h"
 #include "test_registry.h"
 #include "window_fixture.h"
 
@@ -67,6 +71,7 @@ class CaptionsTest : public QObject {
     Q_OBJECT
    private slots:
     void every_caption_has_its_glyphs();
+    void every_named_control_is_in_the_glossary();
 };
 
 void CaptionsTest::every_caption_has_its_glyphs() {
@@ -85,6 +90,33 @@ void CaptionsTest::every_caption_has_its_glyphs() {
         }
     }
     QVERIFY(chinese > 3);  // the check saw Chinese captions
+}
+
+void CaptionsTest::every_named_control_is_in_the_glossary() {
+    std::set<std::string> glossary;
+    for (const zelqor::FormField& f : zelqor::form_fields()) glossary.insert("Form1." + f.control);
+    for (const zelqor::WindowControl& c : zelqor::window_controls()) {
+        glossary.insert(c.window + "." + c.control);
+    }
+    WindowFixture w;
+    // A system name: letters then a number (Edit33, TabSheet2, N13, OPENSEES1).
+    const QRegularExpression system_name(QStringLiteral("^[A-Za-z]+[0-9]+$"));
+    int seen = 0;
+    QStringList missing;
+    for (QWidget* window :
+         {static_cast<QWidget*>(&w.form()), static_cast<QWidget*>(&w.result_window()),
+          static_cast<QWidget*>(&w.about_box())}) {
+        for (QObject* child : window->findChildren<QObject*>()) {
+            const QString name = child->objectName();
+            if (!system_name.match(name).hasMatch()) continue;
+            ++seen;
+            const std::string key = window->objectName().toStdString() + "." + name.toStdString();
+            if (!glossary.count(key)) missing.append(QString::fromStdString(key));
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the glossary: ") +
+                                           missing.join(QStringLiteral(", "))));
+    QVERIFY(seen > 100);
 }
 
 REGISTER_UI_TEST(CaptionsTest);

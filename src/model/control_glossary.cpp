@@ -1,0 +1,155 @@
+#include "model/control_glossary.h"
+
+#include "model/form_inputs.h"
+
+namespace zelqor {
+
+const std::vector<WindowControl>& window_controls() {
+    static const std::vector<WindowControl> controls = {
+        {"Form1", "PageControl1", "the page tabs"},
+        {"Form1", "TabSheet1", "page 截面输入: section input"},
+        {"Form1", "TabSheet2", "page 混凝土本构: concrete laws"},
+        {"Form1", "TabSheet3", "page 钢材本构: steel laws"},
+        {"Form1", "TabSheet4", "page PM曲线: P-M curves"},
+        {"Form1", "TabSheet5", "page MM曲线: Mx-My curve"},
+        {"Form1", "TabSheet6", "page 导入内力: force import"},
+        {"Form1", "TabSheet7", "page PMM三维曲面: P-M-M surface and capacity check"},
+        {"Form1", "TabSheet8", "page OpenSEES截面代码: OpenSees fiber commands"},
+        {"Form1", "N2", "menu item: open a section file"},
+        {"Form1", "N3", "menu item: save the section file"},
+        {"Form1", "N6", "menu item: quit"},
+        {"Form1", "N19", "menu item: section type 1"},
+        {"Form1", "N20", "menu item: section type 2"},
+        {"Form1", "N110", "menu item: section type 3"},
+        {"Form1", "N21", "menu item: section type 4"},
+        {"Form1", "N25", "menu item: section type 5"},
+        {"Form1", "N22", "menu item: section type 6"},
+        {"Form1", "N23", "menu item: section type 7"},
+        {"Form1", "N24", "menu item: section type 8"},
+        {"Form1", "StatusBar1", "status bar: author and program version"},
+        {"Form1", "N13", "menu item: go to the concrete laws page"},
+        {"Form1", "N14", "menu item: go to the steel laws page"},
+        {"Form1", "PM1", "menu item: go to the P-M curves page"},
+        {"Form1", "MM1", "menu item: go to the Mx-My curve page"},
+        {"Form1", "PMM1", "menu item: go to the P-M-M surface page"},
+        {"Form1", "N16", "menu item: go to the force import page"},
+        {"Form1", "N18", "menu item: write the analysis report (PDF)"},
+        {"Form1", "N7", "menu item: the about box"},
+        {"Form1", "N9", "menu item: the user manual"},
+        {"Form1", "N27", "menu item: what is new"},
+        {"Form1", "OPENSEES1", "menu item: how to use the OpenSees commands"},
+        {"Form1", "GroupBox1", "section input group: size, cover, mesh"},
+        {"Form1", "GroupBox11", "bar layout group"},
+        {"Form1", "GroupBox10", "steel shape or tube group"},
+        {"Form1", "GroupBox8", "section statistics group"},
+        {"Form1", "GroupBox20", "capacity check group"},
+        {"Form1", "Label2", "caption of Edit1 (width B or diameter D)"},
+        {"Form1", "Label3", "caption of Edit2 (depth H)"},
+        {"Form1", "Label4", "caption of Edit3 (cover or tube wall)"},
+        {"Form1", "Label49", "caption of Edit41 (plate thickness along Y)"},
+        {"Form1", "Label12", "caption of Edit12 (mesh divisions along X or around)"},
+        {"Form1", "Label13", "caption of Edit13 (mesh divisions along Y or radial)"},
+        {"Form1", "Label5", "caption of the X-face (or ring) bar row"},
+        {"Form1", "Label10", "caption of the Y-face bar row"},
+        {"Form1", "Label11", "caption of the corner bar row"},
+        {"Form1", "Label54", "caption of the steel shape along Y (or the tube)"},
+        {"Form1", "Label55", "caption of the steel shape along X"},
+        {"Form1", "Label51", "caption of the flange width row"},
+        {"Form1", "Label53", "caption of the web thickness row"},
+        {"Form1", "Label57", "caption of Edit50 (flange mesh divisions)"},
+        {"Form1", "Label56", "caption of Edit51 (web mesh divisions)"},
+        {"Form1", "Button1", "input the section: mesh it and show its picture and statistics"},
+        {"Form1", "Image1", "section picture"},
+        {"Form1", "Image11", "logo; a click opens the about box"},
+        {"Form1", "Edit36", "output: total section area (mm²)"},
+        {"Form1", "Edit31", "output: concrete area (mm²)"},
+        {"Form1", "Edit37", "output: total bar area (mm²)"},
+        {"Form1", "Edit38", "output: total steel shape area (mm²)"},
+        {"Form1", "Edit39", "output: bar ratio (%)"},
+        {"Form1", "Edit40", "output: steel shape ratio (%)"},
+        {"Form1", "Image6", "law plot of the edge concrete"},
+        {"Form1", "Image7", "law plot of core concrete 1"},
+        {"Form1", "Image8", "law plot of core concrete 2"},
+        {"Form1", "Image9", "law plot of the bars"},
+        {"Form1", "Image10", "law plot of the steel shape"},
+        {"Form1", "Button10", "draw the concrete law plots"},
+        {"Form1", "Button11", "draw the steel law plots"},
+        {"Form1", "Shape1", "display colour of the edge concrete (click to choose)"},
+        {"Form1", "Shape2", "display colour of core concrete 1 (click to choose)"},
+        {"Form1", "Shape3", "display colour of core concrete 2 (click to choose)"},
+        {"Form1", "Shape4", "display colour of the bars (click to choose)"},
+        {"Form1", "Shape5", "display colour of the steel shape (click to choose)"},
+        {"Form1", "Button2", "compute and draw the P-M curves"},
+        {"Form1", "Button9", "show the imported forces on the P-M curves"},
+        {"Form1", "Button5", "export the P-M curve table as text"},
+        {"Form1", "Button16", "save the P-M curve about X as a picture"},
+        {"Form1", "Button17", "save the P-M curve about Y as a picture"},
+        {"Form1", "Image2", "P-M curve about X"},
+        {"Form1", "Image3", "P-M curve about Y"},
+        {"Form1", "Label68", "cursor read-out of Image2 (P in kN, Mx in kN·m)"},
+        {"Form1", "Label69", "cursor read-out of Image3 (P in kN, My in kN·m)"},
+        {"Form1", "ProgressBar1", "progress of the P-M curves"},
+        {"Form1", "Button26", "cancel the P-M curves"},
+        {"Form1", "Button8", "take the typed axial level"},
+        {"Form1", "ScrollBar1", "axial level between NMIN and NMAX (kN)"},
+        {"Form1", "Image4", "reference P-M curve with the level line"},
+        {"Form1", "Label74", "cursor read-out of Image4"},
+        {"Form1", "Image5", "Mx-My curve at the level"},
+        {"Form1", "Label73", "cursor read-out of Image5 (Mx, My in kN·m)"},
+        {"Form1", "Button3", "show the P-M curve on this page"},
+        {"Form1", "Button7", "compute and draw the Mx-My curve"},
+        {"Form1", "Button12", "show the imported forces near the level"},
+        {"Form1", "Button6", "export the Mx-My curve table as text"},
+        {"Form1", "Button14", "save the Mx-My curve as a picture"},
+        {"Form1", "ProgressBar2", "progress of the Mx-My curve"},
+        {"Form1", "Button27", "cancel the Mx-My curve"},
+        {"Form1", "Button4", "import forces from an ETABS CSV file"},
+        {"Form1", "Button13", "take the typed columns and factors"},
+        {"Form1", "Button15", "force statistics"},
+        {"Form1", "Label66", "number of imported combinations"},
+        {"Form1", "StringGrid1", "the imported force table"},
+        {"Form1", "StringGrid2", "force statistics table (max and min of P, MX, MY)"},
+        {"Form1", "Image12", "P-M-M surface (drag to turn, shift-drag to move)"},
+        {"Form1", "Button18", "compute the P-M-M surface"},
+        {"Form1", "Button19", "draw the P-M-M surface"},
+        {"Form1", "Button24", "take the typed axis scales"},
+        {"Form1", "Button25", "check the imported forces against the surface"},
+        {"Form1", "Label75", "capacity check summary"},
+        {"Form1", "StringGrid3", "capacity check table"},
+        {"Form1", "ProgressBar3", "progress of the P-M-M surface"},
+        {"Form1", "Button28", "cancel the P-M-M surface"},
+        {"Form1", "Button20", "write the OpenSees fiber commands"},
+        {"Form1", "Memo1", "the OpenSees fiber commands"},
+        {"Form2", "Memo1", "the result text"},
+        {"Form2", "Button1", "copy the text"},
+        {"Form2", "Button2", "save the text to a file"},
+        {"Form3", "Image1", "logo"},
+        {"Form3", "Button1", "close the about box"},
+    };
+    return controls;
+}
+
+namespace {
+
+std::string cell(const std::string& text) { return text.empty() ? "—" : text; }
+
+}  // namespace
+
+std::string control_glossary_markdown() {
+    std::string out =
+        "Generated from the control tables (model/form_inputs.cpp and model/control_glossary.cpp)\n"
+        "by `scripts/glossary`; a test fails when it differs from them.\n\n"
+        "### Input controls (window Form1, `--set`, section files)\n\n"
+        "| control | label | meaning | unit | default |\n|---|---|---|---|---|\n";
+    for (const FormField& f : form_fields()) {
+        out += "| " + f.control + " | " + f.label + " | " + f.meaning + " | " + cell(f.unit) +
+               " | " + f.default_text + " |\n";
+    }
+    out += "\n### Other controls\n\n| window | control | meaning |\n|---|---|---|\n";
+    for (const WindowControl& c : window_controls()) {
+        out += "| " + c.window + " | " + c.control + " | " + c.meaning + " |\n";
+    }
+    return out;
+}
+
+}  // namespace zelqor
