@@ -3,7 +3,7 @@
 #include "analysis/capacity.h"
 #include "analysis/mm_curve.h"
 #include "analysis/pm_curve.h"
-#include "analysis/settings.h"
+#include "input/settings.h"
 #include "materials/section_build.h"
 #include "model/finite_results.h"
 

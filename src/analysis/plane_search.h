@@ -3,8 +3,8 @@
 
 #include "analysis/progress.h"
 #include "analysis/search_section.h"
-#include "analysis/settings.h"
 #include "analysis/sweep_kernel.h"
+#include "input/settings.h"
 
 namespace zelqor {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "analysis/progress.h"
-#include "analysis/settings.h"
+#include "input/settings.h"
 #include "model/section_model.h"
 
 namespace zelqor {

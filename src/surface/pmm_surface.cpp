@@ -5,7 +5,7 @@
 #include "analysis/capacity.h"
 #include "analysis/chains.h"
 #include "analysis/level_check.h"
-#include "analysis/settings.h"
+#include "input/settings.h"
 #include "materials/section_build.h"
 #include "model/finite_results.h"
 #include "text/format.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/settings.h"
 #include "analysis_fixtures.h"
+#include "input/settings.h"
 #include "text/input_error.h"
 
 namespace zelqor {

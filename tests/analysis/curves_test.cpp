@@ -8,8 +8,8 @@
 #include "analysis/capacity.h"
 #include "analysis/mm_curve.h"
 #include "analysis/pm_curve.h"
-#include "analysis/settings.h"
 #include "analysis_fixtures.h"
+#include "input/settings.h"
 #include "reference_search.h"
 #include "text/input_error.h"
 

@@ -10,9 +10,9 @@
 #include "analysis/mm_curve.h"
 #include "analysis/plane_search.h"
 #include "analysis/pm_curve.h"
-#include "analysis/settings.h"
 #include "analysis_fixtures.h"
 #include "bisection_reference.h"
+#include "input/settings.h"
 #include "text/input_error.h"
 
 namespace zelqor {

@@ -1,4 +1,4 @@
-#include "analysis/settings.h"
+#include "input/settings.h"
 
 #include <string>
 
@@ -46,17 +46,25 @@ SweepSettings read_sweep(const FormInputs& in, const char* k, const char* n, int
 int read_npm(const FormInputs& in) { return read_count(in, "Edit33", 1, kMaxCurveIntervals); }
 int read_nmm(const FormInputs& in) { return read_count(in, "Edit35", 1, kMaxCurveIntervals); }
 
+SweepSettings read_pm_sweep(const FormInputs& in) {
+    return read_sweep(in, "Edit52", "Edit53", 1, "Edit60", "Edit32");
+}
+
+SweepSettings read_mm_sweep(const FormInputs& in) {
+    return read_sweep(in, "Edit61", "Edit62", 3, "Edit63", "Edit34");
+}
+
 PmSettings read_pm_settings(const FormInputs& in) {
     PmSettings s;
     s.NPM = read_npm(in);
-    s.sweep = read_sweep(in, "Edit52", "Edit53", 1, "Edit60", "Edit32");
+    s.sweep = read_pm_sweep(in);
     return s;
 }
 
 MmSettings read_mm_settings(const FormInputs& in) {
     MmSettings s;
     s.NMM = read_nmm(in);
-    s.sweep = read_sweep(in, "Edit61", "Edit62", 3, "Edit63", "Edit34");
+    s.sweep = read_mm_sweep(in);
     return s;
 }
 

@@ -47,6 +47,11 @@ PmSettings read_pm_settings(const FormInputs& in);
 // the same middle plane whatever the level).
 MmSettings read_mm_settings(const FormInputs& in);
 
+// The sweeps of the P-M search (Edit52, Edit53, Edit60, Edit32) and of the Mx-My search
+// (Edit61, Edit62, Edit63, Edit34) alone, checked as above.
+SweepSettings read_pm_sweep(const FormInputs& in);
+SweepSettings read_mm_sweep(const FormInputs& in);
+
 // The number of axial levels (Edit33) and of Mx-My intervals (Edit35) alone, checked as above.
 int read_npm(const FormInputs& in);
 int read_nmm(const FormInputs& in);
