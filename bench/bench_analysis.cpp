@@ -10,9 +10,9 @@
 #include "analysis/mm_curve.h"
 #include "analysis/pm_curve.h"
 #include "analysis/sweep_kernel.h"
+#include "input/section_build.h"
 #include "input/settings.h"
 #include "materials/laws.h"
-#include "materials/section_build.h"
 #include "surface/pmm_surface.h"
 
 namespace zelqor {
@@ -20,7 +20,7 @@ namespace {
 
 SectionModel built(const FormInputs& in) {
     SectionModel m;
-    build_section(m, in);
+    build_section(m, read_column_input(in));
     CALC_NMAX(m);
     return m;
 }
@@ -79,7 +79,7 @@ void surface_case(benchmark::State& state, const FormInputs& in) {
     for (auto _ : state) {
         SectionModel target;
         Progress progress;
-        run_surface_chain(target, in, progress);
+        run_surface_chain(target, read_column_input(in), progress);
         benchmark::DoNotOptimize(target.NODE.data());
     }
     state.SetItemsProcessed(int64_t(state.iterations() * (NPM - 1) * mm_evaluations(m, s)));

@@ -3,8 +3,8 @@
 #include "analysis/capacity.h"
 #include "analysis/mm_curve.h"
 #include "analysis/pm_curve.h"
+#include "input/section_build.h"
 #include "input/settings.h"
-#include "materials/section_build.h"
 #include "model/finite_results.h"
 
 namespace zelqor {
@@ -21,10 +21,10 @@ void commit_section(SectionModel& m, SectionModel& work) {
     m.NFIB = work.NFIB;
 }
 
-void run_pm_chain(SectionModel& m, const FormInputs& in, Progress& progress) {
+void run_pm_chain(SectionModel& m, const ColumnInput& in, Progress& progress) {
     SectionModel work = section_workspace(m);
     build_section(work, in);
-    const PmSettings s = read_pm_settings(in);
+    const PmSettings s = in.pm();
     CALC_NMAX(work);
     const std::vector<PmPoints> curves = compute_pm_points(work, s, {0.0, 90.0}, progress);
     require_finite_curve({work.NMAX, work.NMIN}, "轴压、轴拉承载力");
@@ -39,10 +39,10 @@ void run_pm_chain(SectionModel& m, const FormInputs& in, Progress& progress) {
     progress.report(0);
 }
 
-void run_mm_chain(SectionModel& m, const FormInputs& in, double level, Progress& progress) {
+void run_mm_chain(SectionModel& m, const ColumnInput& in, double level, Progress& progress) {
     SectionModel work = section_workspace(m);
     build_section(work, in);
-    const MmSettings s = read_mm_settings(in);
+    const MmSettings s = in.mm();
     const std::vector<MmPoints> curves = compute_mm_curves(work, s, {level}, progress);
     require_finite_curve(curves.front().X, "MM曲线");
     require_finite_curve(curves.front().Y, "MM曲线");

@@ -1,6 +1,6 @@
 #pragma once
 #include "analysis/progress.h"
-#include "model/form_inputs.h"
+#include "input/column_input.h"
 #include "model/section_model.h"
 
 namespace zelqor {
@@ -11,11 +11,11 @@ namespace zelqor {
 
 // "绘制PM": build the section (INPUT, FORM_FIBER, GEN_FIBER_MATPRO), CALC_NMAX, GEN_PM_CURVE(0),
 // GEN_PM_CURVE(90). Both curves are searched together; progress 0..100, then 0.
-void run_pm_chain(SectionModel& m, const FormInputs& in, Progress& progress);
+void run_pm_chain(SectionModel& m, const ColumnInput& in, Progress& progress);
 
 // "生成MM曲线": build the section, GEN_MM_CURVE(level), and the capacities NMAX and NMIN of the
 // section built. A level outside them is refused.
-void run_mm_chain(SectionModel& m, const FormInputs& in, double level, Progress& progress);
+void run_mm_chain(SectionModel& m, const ColumnInput& in, double level, Progress& progress);
 
 // A model holding only the section variables of `m`, for a chain to build its section into.
 SectionModel section_workspace(const SectionModel& m);

@@ -87,7 +87,7 @@ void run_check(CliContext& ctx, const CheckOptions& o) {
     ForceImportView view;
     LOAD_ETABS_FORCE(ctx.model, o.forces, ctx.inputs, view, choice);
     Progress progress;
-    warn(ctx, run_surface_chain(ctx.model, ctx.inputs, progress));
+    warn(ctx, run_surface_chain(ctx.model, read_column_input(ctx.inputs), progress));
     const CapacityCheck c = check_capacity(ctx.model);
     if (o.json) {
         print_json(ctx.out, c);

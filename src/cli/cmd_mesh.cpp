@@ -5,7 +5,7 @@
 
 #include "cli/cli_app.h"
 #include "cli/json_out.h"
-#include "materials/section_build.h"
+#include "input/section_build.h"
 #include "model/statistics.h"
 #include "text/format.h"
 
@@ -40,7 +40,7 @@ struct MeshOptions {
 };
 
 void print_mesh(CliContext& ctx, const MeshOptions& options) {
-    build_section(ctx.model, ctx.inputs);
+    build_section(ctx.model, read_column_input(ctx.inputs));
     const SectionModel& m = ctx.model;
     const SectionStats s = CALC_RATIO(m);
     const auto texts = stats_texts(s);

@@ -24,7 +24,7 @@ struct MmOptions {
 void print_mm(CliContext& ctx, const MmOptions& o) {
     const double level = read_level(ctx, o.level);
     Progress progress;
-    run_mm_chain(ctx.model, ctx.inputs, level, progress);
+    run_mm_chain(ctx.model, read_column_input(ctx.inputs), level, progress);
     const SectionModel& m = ctx.model;
     warn(ctx, mm_level_warning(m));
     if (o.json) {

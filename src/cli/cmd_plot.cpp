@@ -10,7 +10,7 @@
 #include "analysis/chains.h"
 #include "cli/cli_app.h"
 #include "forces/force_import.h"
-#include "materials/section_build.h"
+#include "input/section_build.h"
 #include "plots/canvas.h"
 #include "plots/gui_session.h"
 #include "plots/jpeg_writer.h"
@@ -56,7 +56,7 @@ Canvas canvas_of(PictureSize size) { return Canvas(size.width, size.height); }
 Canvas draw_pm(CliContext& ctx, const PlotOptions& o, const PlotInputs& p) {
     const double ang = o.kind == "pm-y" ? 90 : 0;
     Progress progress;
-    run_pm_chain(ctx.model, ctx.inputs, progress);
+    run_pm_chain(ctx.model, read_column_input(ctx.inputs), progress);
     Canvas c = canvas_of(PM_PICTURE);
     DRAW_PM_CURVE(c, ctx.model, ang);
     if (o.forces) DRAW_PM_FORCE(c, ctx.model, ang);
@@ -66,7 +66,7 @@ Canvas draw_pm(CliContext& ctx, const PlotOptions& o, const PlotInputs& p) {
 
 Canvas draw_mm(CliContext& ctx, const PlotOptions& o, const PlotInputs& p) {
     Progress progress;
-    run_mm_chain(ctx.model, ctx.inputs, *p.level, progress);
+    run_mm_chain(ctx.model, read_column_input(ctx.inputs), *p.level, progress);
     Canvas c = canvas_of(MM_PICTURE);
     DRAW_MM_CURVE(c, ctx.model);
     if (o.forces) DRAW_MM_FORCE(c, ctx.model, p.band);
@@ -79,7 +79,7 @@ Canvas draw_surface(CliContext& ctx, const PlotOptions& o) {
     const double ry = ctx.inputs.real("Edit66");
     const double rz = ctx.inputs.real("Edit67");
     Progress progress;
-    run_surface_chain(m, ctx.inputs, progress);
+    run_surface_chain(m, read_column_input(ctx.inputs), progress);
     // The combinations above capacity are drawn in red.
     if (o.forces && m.NFNODE > 0) mark_exceeding(m, check_capacity(m));
     m.AXIS_RX = rx, m.AXIS_RY = ry, m.AXIS_RZ = rz;
@@ -109,7 +109,7 @@ Canvas draw_picture(CliContext& ctx, const PlotOptions& o) {
     if (o.kind == "pm-x" || o.kind == "pm-y") return draw_pm(ctx, o, p);
     if (o.kind == "mm") return draw_mm(ctx, o, p);
     if (o.kind == "pmm") return draw_surface(ctx, o);
-    build_section(ctx.model, ctx.inputs);
+    build_section(ctx.model, read_column_input(ctx.inputs));
     Canvas c = canvas_of(SECTION_PICTURE);
     DRAW_SECTION(c, ctx.model);
     return c;

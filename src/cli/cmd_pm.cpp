@@ -17,7 +17,7 @@ namespace {
 
 void print_pm(CliContext& ctx, bool json) {
     Progress progress;
-    run_pm_chain(ctx.model, ctx.inputs, progress);
+    run_pm_chain(ctx.model, read_column_input(ctx.inputs), progress);
     const SectionModel& m = ctx.model;
     warn(ctx, pm_level_warning(m));
     if (json) {

@@ -15,7 +15,7 @@ namespace {
 
 void print_pmm(CliContext& ctx, bool json) {
     Progress progress;
-    warn(ctx, run_surface_chain(ctx.model, ctx.inputs, progress));
+    warn(ctx, run_surface_chain(ctx.model, read_column_input(ctx.inputs), progress));
     const SectionModel& m = ctx.model;
     const size_t nodes = static_cast<size_t>(m.NNODE), frames = static_cast<size_t>(m.NFRAME);
     if (json) {

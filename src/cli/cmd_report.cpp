@@ -39,12 +39,12 @@ void run_report(CliContext& ctx, const ReportOptions& o) {
         m.FORCE_FILE = *o.forces;
         if (m.NLOAD > 0) {
             // The surface chain leaves the Mx-My curve of its last level: the curves follow it.
-            run_surface_chain(m, ctx.inputs, progress);
+            run_surface_chain(m, read_column_input(ctx.inputs), progress);
             check = check_capacity(m);
         }
     }
-    run_pm_chain(m, ctx.inputs, progress);
-    run_mm_chain(m, ctx.inputs, level, progress);
+    run_pm_chain(m, read_column_input(ctx.inputs), progress);
+    run_mm_chain(m, read_column_input(ctx.inputs), level, progress);
     write_analysis_report(o.out, m, ctx.inputs, check ? &*check : nullptr);
     ctx.out << o.out << "\n";
 }

@@ -1,6 +1,6 @@
 #include "export/opensees.h"
 
-#include "materials/section_build.h"
+#include "input/section_build.h"
 #include "text/format.h"
 
 namespace zelqor {
@@ -44,7 +44,7 @@ std::vector<std::string> opensees_section_lines(const SectionModel& m,
 
 std::vector<std::string> GEN_OPENSEES_SECTION(SectionModel& m, const FormInputs& in) {
     const OpenSeesMaterials materials = read_opensees_materials(in);
-    build_section(m, in);
+    build_section(m, read_column_input(in));
     return opensees_section_lines(m, materials);
 }
 

@@ -54,18 +54,4 @@ SweepSettings read_mm_sweep(const FormInputs& in) {
     return read_sweep(in, "Edit61", "Edit62", 3, "Edit63", "Edit34");
 }
 
-PmSettings read_pm_settings(const FormInputs& in) {
-    PmSettings s;
-    s.NPM = read_npm(in);
-    s.sweep = read_pm_sweep(in);
-    return s;
-}
-
-MmSettings read_mm_settings(const FormInputs& in) {
-    MmSettings s;
-    s.NMM = read_nmm(in);
-    s.sweep = read_mm_sweep(in);
-    return s;
-}
-
 }  // namespace zelqor

@@ -35,24 +35,17 @@ struct MmSettings {
     SweepSettings sweep;
 };
 
-// Converts and checks the P-M settings: Edit33, Edit52, Edit53, Edit60, Edit32 in this order.
-// Refused (InputError naming the field and the allowed range): NPM below 1 or above
-// kMaxCurveIntervals, K outside 1..kMaxSweeps, N outside 1..kMaxSweepIntervals, λ not positive
-// or above kMaxExtension, εcu not negative or below kLeastUltimateStrain.
-PmSettings read_pm_settings(const FormInputs& in);
-
-// Converts and checks the Mx-My settings: Edit35, Edit61, Edit62, Edit63, Edit34 in this order.
-// Refused as the P-M settings, with NMM below 1 and N below 3: the end planes of a sweep are
-// never chosen, so at least two planes lie between them (with one, every sweep would choose
-// the same middle plane whatever the level).
-MmSettings read_mm_settings(const FormInputs& in);
-
 // The sweeps of the P-M search (Edit52, Edit53, Edit60, Edit32) and of the Mx-My search
-// (Edit61, Edit62, Edit63, Edit34) alone, checked as above.
+// (Edit61, Edit62, Edit63, Edit34), converted and checked in this order. Refused (InputError
+// naming the field and the allowed range): K outside 1..kMaxSweeps, N outside
+// 1..kMaxSweepIntervals (Mx-My: 3..kMaxSweepIntervals, since the end planes of a sweep are never
+// chosen, at least two planes lie between them; with one, every sweep would choose the same
+// middle plane whatever the level), λ not positive or above kMaxExtension, εcu not negative or
+// below kLeastUltimateStrain.
 SweepSettings read_pm_sweep(const FormInputs& in);
 SweepSettings read_mm_sweep(const FormInputs& in);
 
-// The number of axial levels (Edit33) and of Mx-My intervals (Edit35) alone, checked as above.
+// The number of axial levels (Edit33) and of Mx-My intervals (Edit35), 1 to kMaxCurveIntervals.
 int read_npm(const FormInputs& in);
 int read_nmm(const FormInputs& in);
 

@@ -5,8 +5,8 @@
 #include "analysis/capacity.h"
 #include "analysis/chains.h"
 #include "analysis/level_check.h"
+#include "input/section_build.h"
 #include "input/settings.h"
-#include "materials/section_build.h"
 #include "model/finite_results.h"
 #include "text/format.h"
 #include "text/input_error.h"
@@ -115,9 +115,9 @@ void GEN_PMM_LINE(SectionModel& m) {
     m.NFRAME = static_cast<int>(k);
 }
 
-std::string run_surface_chain(SectionModel& m, const FormInputs& in, Progress& progress) {
-    const int NMM = read_nmm(in);
-    const int NPM = read_npm(in);
+std::string run_surface_chain(SectionModel& m, const ColumnInput& in, Progress& progress) {
+    const int NMM = in.NMM.get();
+    const int NPM = in.NPM.get();
     check_surface_size(NPM, NMM);
     SectionModel work = section_workspace(m);
     build_section(work, in);
@@ -128,7 +128,7 @@ std::string run_surface_chain(SectionModel& m, const FormInputs& in, Progress& p
     std::vector<MmPoints> curves;
     MmSettings s;
     if (!levels.empty()) {
-        s = read_mm_settings(in);
+        s = in.mm();
         curves = compute_mm_curves(work, s, levels, progress);
     }
     require_finite_curve({work.NMAX, work.NMIN}, "轴压、轴拉承载力");

@@ -4,7 +4,7 @@
 
 #include "analysis/mm_curve.h"
 #include "analysis/progress.h"
-#include "model/form_inputs.h"
+#include "input/column_input.h"
 #include "model/section_model.h"
 
 namespace zelqor {
@@ -37,6 +37,6 @@ void GEN_PMM_LINE(SectionModel& m);
 // at the curve of the last level. Every input is checked and everything computed before the
 // model changes; progress 0..100, then 0. The window fits the view (ZOOM_ALL twice) afterwards.
 // Returns the warning about ring points that missed their levels ("" when none did).
-std::string run_surface_chain(SectionModel& m, const FormInputs& in, Progress& progress);
+std::string run_surface_chain(SectionModel& m, const ColumnInput& in, Progress& progress);
 
 }  // namespace zelqor

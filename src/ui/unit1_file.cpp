@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
-#include "materials/section_build.h"
+#include "input/section_build.h"
 #include "plots/report.h"
 #include "text/input_error.h"
 #include "ui/colour_swatch.h"
@@ -28,7 +28,7 @@ QString file_name(const QString& path) { return QFileInfo(path).fileName(); }
 void check_section_builds(const FormInputs& in, const QString& refusal) {
     try {
         SectionModel trial;
-        build_section(trial, in);
+        build_section(trial, read_column_input(in));
     } catch (const InputError& e) {
         throw InputError(refusal.toStdString() + e.what());
     }

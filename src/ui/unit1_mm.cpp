@@ -122,7 +122,7 @@ void TForm1::Button7Click() {
                 std::make_shared<SectionModel>(chain_workspace(model_, SurfaceTables::Left));
             return [this, work, in, band, source = result_source(ResultKind::MmCurve, in)](
                        BackgroundTask& task) -> HandlerRunner::Commit {
-                run_mm_chain(*work, in, work->P_LEVEL, task.progress());
+                run_mm_chain(*work, read_column_input(in), work->P_LEVEL, task.progress());
                 return [this, work, band, source] {
                     ImageBox* picture = image(QStringLiteral("Image5"));
                     Canvas curve = picture->blank_canvas();

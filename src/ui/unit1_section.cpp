@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "analysis/chains.h"
-#include "materials/section_build.h"
+#include "input/section_build.h"
 #include "model/statistics.h"
 #include "plots/section_plot.h"
 #include "ui/busy_cursor.h"
@@ -42,7 +42,7 @@ void TForm1::Button1Click() {
         SectionModel next = section_workspace(model_);
         copy_colours(model_, next);
         BusyCursor busy;  // a fine mesh takes a moment to build and draw
-        build_section(next, in);
+        build_section(next, read_column_input(in));
         ImageBox* picture = image(QStringLiteral("Image1"));
         Canvas section = picture->blank_canvas();
         DRAW_SECTION(section, next);

@@ -29,7 +29,8 @@ void TForm1::Button18Click() {
             const FormInputs in = inputs();
             return [this, work, in, source = result_source(ResultKind::Surface, in)](
                        BackgroundTask& task) -> HandlerRunner::Commit {
-                const std::string warning = run_surface_chain(*work, in, task.progress());
+                const std::string warning =
+                    run_surface_chain(*work, read_column_input(in), task.progress());
                 return [this, work, source, warning] {
                     ImageBox* view = image(QStringLiteral("Image12"));
                     Canvas picture = view->drawing_canvas();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis/capacity.h"
-#include "materials/section_build.h"
+#include "input/section_build.h"
 #include "model/form_inputs.h"
 #include "model/section_model.h"
 
@@ -24,7 +24,7 @@ inline FormInputs inputs_with(std::initializer_list<std::pair<const char*, const
 // A model with its section built (fibers, materials) and its capacities.
 inline SectionModel built(const FormInputs& in) {
     SectionModel m;
-    build_section(m, in);
+    build_section(m, read_column_input(in));
     CALC_NMAX(m);
     return m;
 }

@@ -32,8 +32,8 @@ FormInputs coarse(std::initializer_list<std::pair<const char*, const char*>> mor
 SectionModel analysed() {
     SectionModel m;
     Progress progress;
-    run_pm_chain(m, coarse(), progress);
-    run_mm_chain(m, coarse(), 1000, progress);
+    run_pm_chain(m, read_column_input(coarse()), progress);
+    run_mm_chain(m, read_column_input(coarse()), 1000, progress);
     return m;
 }
 
@@ -43,9 +43,9 @@ std::string refusal(const FormInputs& in, bool pm) {
     Progress progress;
     try {
         if (pm)
-            run_pm_chain(m, in, progress);
+            run_pm_chain(m, read_column_input(in), progress);
         else
-            run_mm_chain(m, in, 0, progress);
+            run_mm_chain(m, read_column_input(in), 0, progress);
     } catch (const InputError& e) {
         expect_same_results(m, before);
         return e.what();
@@ -110,7 +110,7 @@ TEST(Chains, PmChainStoresBothCurvesAndEndsWithProgressZero) {
     SectionModel m;
     std::vector<int> seen;
     Progress progress([&](int p) { seen.push_back(p); });
-    run_pm_chain(m, coarse(), progress);
+    run_pm_chain(m, read_column_input(coarse()), progress);
     EXPECT_EQ(m.NPM, 4);
     EXPECT_EQ(static_cast<size_t>(m.NFIB), m.FIB.size() - 1);
     EXPECT_GT(m.PMX_M[2], 0);
@@ -125,7 +125,7 @@ TEST(Chains, MmChainStoresTheLevelAndLeavesProgressAtHundred) {
     SectionModel m;
     int last = -1;
     Progress progress([&](int p) { last = p; });
-    run_mm_chain(m, coarse(), 2500, progress);
+    run_mm_chain(m, read_column_input(coarse()), 2500, progress);
     EXPECT_EQ(m.P_LEVEL, 2500);
     EXPECT_EQ(m.NMM, 8);
     EXPECT_EQ(m.MM_X.size(), 9u);
@@ -143,9 +143,9 @@ TEST(Chains, CancelledChainsLeaveTheModelAsItWas) {
         Progress stopping([&](int) { stopping.cancel(); });
         Progress& p = at_first_step ? stopping : progress;
         if (!at_first_step) p.cancel();
-        EXPECT_THROW(run_pm_chain(m, other, p), Cancelled);
+        EXPECT_THROW(run_pm_chain(m, read_column_input(other), p), Cancelled);
         expect_same_results(m, before);
-        EXPECT_THROW(run_mm_chain(m, other, 0, p), Cancelled);
+        EXPECT_THROW(run_mm_chain(m, read_column_input(other), 0, p), Cancelled);
         expect_same_results(m, before);
     }
 }

@@ -25,8 +25,8 @@ int count(const std::vector<bool>& flags) {
 TEST(LevelCheck, CoarseSettingsAreFlaggedAndTheDefaultsAreNot) {
     Progress progress;
     SectionModel fine;
-    run_pm_chain(fine, FormInputs::defaults(), progress);
-    run_mm_chain(fine, FormInputs::defaults(), 20000, progress);
+    run_pm_chain(fine, read_column_input(FormInputs::defaults()), progress);
+    run_mm_chain(fine, read_column_input(FormInputs::defaults()), 20000, progress);
     EXPECT_EQ(count(pm_off_level(fine, 0)), 0);
     EXPECT_EQ(count(pm_off_level(fine, 90)), 0);
     EXPECT_EQ(count(mm_off_level(fine)), 0);
@@ -39,8 +39,8 @@ TEST(LevelCheck, CoarseSettingsAreFlaggedAndTheDefaultsAreNot) {
          {inputs_with({{"Edit52", "1"}, {"Edit53", "1"}, {"Edit61", "1"}, {"Edit62", "3"}}),
           inputs_with({{"Edit60", "1e10"}, {"Edit63", "1e10"}})}) {
         SectionModel coarse;
-        run_pm_chain(coarse, in, progress);
-        run_mm_chain(coarse, in, 20000, progress);
+        run_pm_chain(coarse, read_column_input(in), progress);
+        run_mm_chain(coarse, read_column_input(in), 20000, progress);
         const std::vector<bool> off = pm_off_level(coarse, 0);
         ASSERT_EQ(off.size(), 11u);
         EXPECT_FALSE(off.front());
@@ -67,9 +67,11 @@ TEST(LevelCheck, CoarseSettingsAreFlaggedAndTheDefaultsAreNot) {
 TEST(LevelCheck, SurfaceRingsOffTheirLevelsAreReported) {
     Progress progress;
     SectionModel m;
-    EXPECT_EQ(run_surface_chain(m, inputs_with({{"Edit33", "6"}}), progress), "");
+    EXPECT_EQ(run_surface_chain(m, read_column_input(inputs_with({{"Edit33", "6"}})), progress),
+              "");
     const std::string warning = run_surface_chain(
-        m, inputs_with({{"Edit33", "6"}, {"Edit61", "1"}, {"Edit62", "3"}}), progress);
+        m, read_column_input(inputs_with({{"Edit33", "6"}, {"Edit61", "1"}, {"Edit62", "3"}})),
+        progress);
     EXPECT_NE(warning.find("PMM曲面有 "), std::string::npos) << warning;
     EXPECT_NE(warning.find(" 层第 "), std::string::npos) << warning;
     EXPECT_NE(warning.find("“MM曲线：内迭代步数N”"), std::string::npos) << warning;

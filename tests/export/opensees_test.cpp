@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "materials/section_build.h"
+#include "input/section_build.h"
 #include "text/format.h"
 #include "text/input_error.h"
 
@@ -80,7 +80,7 @@ TEST(OpenSeesSection, AnEmptyFiberTableGivesOnlyTheBraces) {
 
 TEST(OpenSeesSection, ABadMaterialNumberLeavesTheSectionAsItWas) {
     SectionModel m;
-    build_section(m, FormInputs::defaults());
+    build_section(m, read_column_input(FormInputs::defaults()));
     const int fibers = m.NFIB;
     FormInputs in = FormInputs::defaults();
     in.set("Edit1", "2400");

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "materials/section_build.h"
+#include "input/section_build.h"
 #include "pixels.h"
 #include "plots/jpeg_writer.h"
 #include "plots/picture_sizes.h"
@@ -26,7 +26,7 @@ std::filesystem::path temp_path(const std::string& name) {
 Canvas default_section_picture() {
     SectionModel m;
     set_default_colours(m);
-    build_section(m, FormInputs::defaults());
+    build_section(m, read_column_input(FormInputs::defaults()));
     Canvas c(SECTION_PICTURE.width, SECTION_PICTURE.height);
     DRAW_SECTION(c, m);
     return c;

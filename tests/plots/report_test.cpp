@@ -172,8 +172,8 @@ SectionModel default_model(const FormInputs& in) {
     SectionModel m;
     set_default_colours(m);
     Progress progress;
-    run_pm_chain(m, in, progress);
-    run_mm_chain(m, in, 0.0, progress);
+    run_pm_chain(m, read_column_input(in), progress);
+    run_mm_chain(m, read_column_input(in), 0.0, progress);
     return m;
 }
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "materials/section_build.h"
+#include "input/section_build.h"
 #include "pixels.h"
 #include "plots/picture_sizes.h"
 
@@ -18,7 +18,7 @@ SectionModel built_section(int type) {
     set_default_colours(m);
     FormInputs in = FormInputs::defaults();
     in.set("ComboBox1", std::to_string(type - 1));
-    build_section(m, in);
+    build_section(m, read_column_input(in));
     return m;
 }
 
@@ -104,7 +104,7 @@ TEST(SectionPicture, WideSectionIsScaledByItsWidth) {
     FormInputs in = FormInputs::defaults();
     in.set("Edit1", "2400");
     in.set("Edit2", "600");
-    build_section(m, in);
+    build_section(m, read_column_input(in));
     const Canvas c = section_picture(m);
     EXPECT_DOUBLE_EQ(section_scale(m, 607, 447), 0.8 * 607 / 2400);
     // 80 % of 607 pixels: from round(303.5 - 242.8) = 61 to round(303.5 + 242.8) = 546.

@@ -6,7 +6,7 @@
 
 #include "../analysis/bisection_reference.h"
 #include "analysis/capacity.h"
-#include "materials/section_build.h"
+#include "input/section_build.h"
 #include "surface/pmm_surface.h"
 #include "text/input_error.h"
 
@@ -127,7 +127,7 @@ TEST(CapacityCheck, DemandNearTheSquashLoadFailsOnEverySurface) {
     FormInputs in = FormInputs::defaults();
     const SectionModel section = [&] {
         SectionModel m;
-        build_section(m, in);
+        build_section(m, read_column_input(in));
         CALC_NMAX(m);
         return m;
     }();
@@ -138,7 +138,7 @@ TEST(CapacityCheck, DemandNearTheSquashLoadFailsOnEverySurface) {
         in.set("Edit33", NPM);
         SectionModel m;
         Progress progress;
-        run_surface_chain(m, in, progress);
+        run_surface_chain(m, read_column_input(in), progress);
         const CapacityRow row = check_demand(m, P, 2.5 * capacity, 0);
         ASSERT_EQ(row.state, CapacityState::Ratio) << NPM;
         EXPECT_GT(row.ratio, 2.0) << "NPM " << NPM;

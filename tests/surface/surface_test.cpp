@@ -141,7 +141,7 @@ TEST(SurfaceChain, BuildsTheTablesAndResetsTheView) {
     m.VIEW_ANG2 = 12;
     int last = -1;
     Progress progress([&](int p) { last = p; });
-    run_surface_chain(m, coarse(), progress);
+    run_surface_chain(m, read_column_input(coarse()), progress);
     EXPECT_EQ(m.NPM, 4);
     EXPECT_EQ(m.NMM, 8);
     EXPECT_EQ(m.NNODE, 40);
@@ -165,7 +165,7 @@ TEST(SurfaceChain, FewLevelsGiveTheEndPointsOnly) {
     in.set("Edit33", "1");
     in.set("Edit61", "0");  // not read: there is no level to search
     Progress progress;
-    run_surface_chain(m, in, progress);
+    run_surface_chain(m, read_column_input(in), progress);
     EXPECT_EQ(m.NNODE, 16);
     EXPECT_EQ(m.NFRAME, 16 + 8);
     EXPECT_TRUE(m.MM_X.empty());
@@ -174,7 +174,7 @@ TEST(SurfaceChain, FewLevelsGiveTheEndPointsOnly) {
 TEST(SurfaceChain, RefusedInputLeavesTheSurfaceAsItWas) {
     SectionModel m;
     Progress progress;
-    run_surface_chain(m, coarse(), progress);
+    run_surface_chain(m, read_column_input(coarse()), progress);
     const SectionModel before = m;
     struct Case {
         const char* control;
@@ -190,7 +190,7 @@ TEST(SurfaceChain, RefusedInputLeavesTheSurfaceAsItWas) {
         FormInputs in = coarse();
         in.set(c.control, c.text);
         try {
-            run_surface_chain(m, in, progress);
+            run_surface_chain(m, read_column_input(in), progress);
             ADD_FAILURE() << c.control << "=" << c.text << " accepted";
         } catch (const InputError& e) {
             EXPECT_NE(std::string(e.what()).find(c.part), std::string::npos) << e.what();
@@ -204,7 +204,7 @@ TEST(SurfaceChain, RefusedInputLeavesTheSurfaceAsItWas) {
     cancelled.cancel();
     FormInputs other = coarse();
     other.set("Edit33", "6");
-    EXPECT_THROW(run_surface_chain(m, other, cancelled), Cancelled);
+    EXPECT_THROW(run_surface_chain(m, read_column_input(other), cancelled), Cancelled);
     EXPECT_EQ(m.NNODE, before.NNODE);
     EXPECT_EQ(m.PMM_P, before.PMM_P);
 }

@@ -1,4 +1,4 @@
-#include "materials/section_build.h"
+#include "input/section_build.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ FormInputs panel(int type, Changes changes = {}) {
 
 SectionModel built(int type, Changes changes = {}) {
     SectionModel m;
-    build_section(m, panel(type, changes));
+    build_section(m, read_column_input(panel(type, changes)));
     return m;
 }
 
@@ -147,7 +147,7 @@ TEST(BuildSection, RefusedInputNamesTheFieldAndChangesNothing) {
         const std::string where = "type " + std::to_string(c.type) + ", " +
                                   c.changes.begin()->first + " = " + c.changes.begin()->second;
         try {
-            build_section(m, panel(c.type, c.changes));
+            build_section(m, read_column_input(panel(c.type, c.changes)));
             ADD_FAILURE() << "accepted: " << where;
         } catch (const InputError& e) {
             EXPECT_NE(std::string(e.what()).find(c.label), std::string::npos)
@@ -171,7 +171,7 @@ TEST(BuildSection, MessagesSayWhatIsAllowed) {
     for (const Case& c : cases) {
         SectionModel m;
         try {
-            build_section(m, panel(1, c.changes));
+            build_section(m, read_column_input(panel(1, c.changes)));
             ADD_FAILURE() << "accepted: " << c.changes.begin()->first;
         } catch (const InputError& e) {
             EXPECT_NE(std::string(e.what()).find(c.allowed), std::string::npos) << e.what();
@@ -181,8 +181,8 @@ TEST(BuildSection, MessagesSayWhatIsAllowed) {
 
 TEST(BuildSection, AGoodPanelAfterARefusedOneRebuildsEverything) {
     SectionModel m = built(3);
-    EXPECT_THROW(build_section(m, panel(8, {{"Edit51", "-1"}})), InputError);
-    build_section(m, panel(8));
+    EXPECT_THROW(build_section(m, read_column_input(panel(8, {{"Edit51", "-1"}}))), InputError);
+    build_section(m, read_column_input(panel(8)));
     EXPECT_EQ(m.SEC_TYPE, 8);
     EXPECT_EQ(m.NFIB, 404);
     EXPECT_EQ(m.FIB[404].STEELTYPE, 1);

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "materials/section_build.h"
+#include "input/section_build.h"
 #include "text/input_error.h"
 
 namespace zelqor {
@@ -37,11 +37,11 @@ std::string describe(const Case& c) {
 
 void expect_checked(const Case* begin, const Case* end) {
     SectionModel reference;
-    build_section(reference, panel(3, {}));
+    build_section(reference, read_column_input(panel(3, {})));
     for (const Case* c = begin; c != end; ++c) {
         SectionModel m = reference;
         try {
-            build_section(m, panel(c->type, c->changes));
+            build_section(m, read_column_input(panel(c->type, c->changes)));
             if (c->label != nullptr) {
                 ADD_FAILURE() << "accepted: " << describe(*c);
                 continue;
