@@ -1,30 +1,17 @@
 #include "analysis/search_section.h"
 
+#include "materials/law_table.h"
+
 namespace zelqor {
 
 namespace {
 
-FiberLaw law_of(const TFIB& f) {
-    if (is_concrete_type(f.TY) && f.CONCTYPE == 1) return FiberLaw::Concrete;
-    if (is_steel_type(f.TY) && f.STEELTYPE == 1) return FiberLaw::Steel;
-    return FiberLaw::None;
-}
-
-SearchFiber search_fiber(const TFIB& f, FiberLaw law) {
+SearchFiber search_fiber(const TFIB& f, const Law* law) {
     SearchFiber s;
+    if (law != nullptr) static_cast<LawParams&>(s) = law->prepare(f);
     s.X = f.X;
     s.Y = f.Y;
     s.A = f.TY == FT_CORE_CONCRETE1_DEDUCT ? -f.A : f.A;
-    if (law == FiberLaw::Concrete) {
-        s.p0 = -f.E0;
-        s.p1 = -f.FC;
-    } else if (law == FiberLaw::Steel) {
-        s.p0 = f.FY / f.ES;
-        s.p1 = -s.p0;
-        s.p2 = f.ES;
-        s.p3 = f.FY;
-        s.p4 = -f.FY;
-    }
     return s;
 }
 
@@ -37,9 +24,10 @@ SearchSection make_search_section(const SectionModel& m) {
     sec.fibers.reserve(static_cast<size_t>(m.NFIB));
     for (int i = 1; i <= m.NFIB; ++i) {
         const TFIB& f = m.FIB[static_cast<size_t>(i)];
-        const FiberLaw law = law_of(f);
+        const Law* fiber = fiber_law(f);
+        const FiberLaw law = fiber != nullptr ? fiber->kernel : FiberLaw::None;
         const int index = i - 1;
-        sec.fibers.push_back(search_fiber(f, law));
+        sec.fibers.push_back(search_fiber(f, fiber));
         if (law == FiberLaw::None) continue;
         if (!sec.runs.empty() && sec.runs.back().law == law && sec.runs.back().end == index) {
             sec.runs.back().end = index + 1;

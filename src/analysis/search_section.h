@@ -1,25 +1,22 @@
 #pragma once
 #include <vector>
 
+#include "materials/law_params.h"
 #include "model/section_model.h"
 
 namespace zelqor {
 
-// The law a fiber is evaluated with. A fiber whose law code is not 1 (or whose type has no law)
-// keeps the stress it holds in a freshly built table, 0, and contributes nothing.
-enum class FiberLaw : int { None = 0, Concrete = 1, Steel = 2 };
-
 // One fiber as the plane search reads it: one cache line, in table order.
 // Deduction fibers (type 31) carry a negated area: σ·(−A) is exactly (−σ)·A, the force of a
-// negated stress, so their force and moments subtract.
-struct alignas(64) SearchFiber {
+// negated stress, so their force and moments subtract. The law's parameters p0..p4 are
+// prepared by the law table (law_params.h); a fiber without a law keeps them at 0.
+struct alignas(64) SearchFiber : LawParams {
     double X = 0.0, Y = 0.0, A = 0.0;
-    // Concrete: p0 = −E0, p1 = −FC. Steel: p0 = εy = FY / ES, p1 = −εy, p2 = ES, p3 = FY,
-    // p4 = −FY.
-    double p0 = 0.0, p1 = 0.0, p2 = 0.0, p3 = 0.0, p4 = 0.0;
 };
+static_assert(sizeof(SearchFiber) == 64, "one fiber, one cache line");
 
-// Consecutive fibers [begin, end) of one law.
+// Consecutive fibers [begin, end) of one law. A fiber whose law code names no law (or whose
+// type has none) keeps the stress it holds in a freshly built table, 0, and is in no run.
 struct FiberRun {
     int begin = 0;
     int end = 0;

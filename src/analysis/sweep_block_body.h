@@ -3,21 +3,44 @@
 // under its own `#pragma GCC target`, so that every copy is built with that set's vectors.
 // No include guard, on purpose. Uses nothing from the standard library, so no shared inline
 // function is ever compiled for a wider instruction set than the processor may have. The
-// including namespace provides, for the vectors it instantiates, the comparisons lt, le, gt,
-// ge (false for NaN, as the C operators), select(mask, a, b), any_lane(mask), and
-// quotient(a, b, y): a / b rounded to nearest, given y = 1 / b rounded to nearest.
+// including namespace provides the laws (law_stress_body.h, included there too), their policy
+// Lanes for its vectors, and quotient(a, b, y): a / b rounded to nearest, given y = 1 / b
+// rounded to nearest.
+
+// The fibers [run.begin, run.end) of one law into the sums of V vectors of L lanes.
+template <class Law, int L, int V, bool Quotient>
+inline void sweep_run(const SearchFiber* fibers, FiberRun run, const double* u, double sq,
+                      const typename VecOf<L>::type* c, const typename VecOf<L>::type* ph,
+                      typename VecOf<L>::type* s, typename VecOf<L>::type* sx,
+                      typename VecOf<L>::type* sy) {
+    typedef typename VecOf<L>::type Vd;
+    const Vd zero = {};
+    const Vd sq_lanes = sq - zero, sq_inverse = (1.0 / sq) - zero;
+    for (int i = run.begin; i < run.end; ++i) {
+        const SearchFiber& f = fibers[i];
+        const double ui = u[i];
+        for (int v = 0; v < V; ++v) {
+            const Vd ee =
+                ph[v] * (Quotient ? quotient(ui + c[v], sq_lanes, sq_inverse) : (ui + c[v]) / sq);
+            const Vd w = Law::template stress<Lanes>(ee, f) * f.A;
+            s[v] += w;
+            sx[v] += w * f.Y;
+            sy[v] += w * f.X;
+        }
+    }
+}
 
 // V vectors of L lanes: up to L·V planes, one per lane. GCC vector arithmetic is lane by lane
 // with IEEE rounding, exactly as on single doubles (the core is built without floating-point
 // contraction), and each lane adds the fibers in table order: every plane's sums have the bits
 // of a plain loop. With Quotient, the division by sq is done by quotient(); the caller makes
-// sure the operands are in the range where it is exact.
+// sure the operands are in the range where it is exact. Each run of fibers goes to its law's
+// stress function (law_stress_body.h), the same one the scalar laws use.
 template <int L, int V, bool Quotient>
 inline void block(const SearchFiber* fibers, const FiberRun* runs, int run_count, const double* u,
                   double sq, int count, const double* C, const double* phi, PlaneSums* out) {
     typedef typename VecOf<L>::type Vd;
     const Vd zero = {};
-    const Vd sq_lanes = sq - zero, sq_inverse = (1.0 / sq) - zero;
     Vd c[V], ph[V], s[V], sx[V], sy[V];
     for (int v = 0; v < V; ++v) {
         for (int l = 0; l < L; ++l) {
@@ -32,48 +55,14 @@ inline void block(const SearchFiber* fibers, const FiberRun* runs, int run_count
     }
     for (int r = 0; r < run_count; ++r) {
         const FiberRun run = runs[r];
-        if (run.law == FiberLaw::Concrete) {
-            for (int i = run.begin; i < run.end; ++i) {
-                const SearchFiber& f = fibers[i];
-                const double ui = u[i];
-                // x − 0 is x in every lane, −0 included: a broadcast.
-                const Vd neg_e0 = f.p0 - zero, neg_fc = f.p1 - zero;
-                for (int v = 0; v < V; ++v) {
-                    const Vd ee = ph[v] * (Quotient ? quotient(ui + c[v], sq_lanes, sq_inverse)
-                                                    : (ui + c[v]) / sq);
-                    // CONCRETE01: 0 in tension, a parabola down to −E0, the plateau −FC beyond.
-                    // The parabola and the plateau never hold together (with E0 ≤ 0 there is no
-                    // parabola), so the division is skipped when no lane is on the parabola.
-                    Vd ss = select(lt(ee, neg_e0), neg_fc, zero);
-                    const auto on_parabola = lt(ee, zero) & ge(ee, neg_e0);
-                    if (any_lane(on_parabola)) {
-                        const Vd eta = ee / neg_e0;
-                        ss = select(on_parabola, neg_fc * ((2.0 * eta) - (eta * eta)), ss);
-                    }
-                    const Vd w = ss * f.A;
-                    s[v] += w;
-                    sx[v] += w * f.Y;
-                    sy[v] += w * f.X;
-                }
-            }
-        } else {
-            for (int i = run.begin; i < run.end; ++i) {
-                const SearchFiber& f = fibers[i];
-                const double ui = u[i];
-                const Vd ey = f.p0 - zero, neg_ey = f.p1 - zero, fy = f.p3 - zero,
-                         neg_fy = f.p4 - zero;
-                for (int v = 0; v < V; ++v) {
-                    const Vd ee = ph[v] * (Quotient ? quotient(ui + c[v], sq_lanes, sq_inverse)
-                                                    : (ui + c[v]) / sq);
-                    // STEEL01: elastic within ±εy, ±FY beyond.
-                    Vd ss = select(le(neg_ey, ee) & le(ee, ey), f.p2 * ee, zero);
-                    ss = select(lt(ee, neg_ey) | gt(ee, ey), select(lt(ee, zero), neg_fy, fy), ss);
-                    const Vd w = ss * f.A;
-                    s[v] += w;
-                    sx[v] += w * f.Y;
-                    sy[v] += w * f.X;
-                }
-            }
+        switch (run.law) {
+            case FiberLaw::Concrete:
+                sweep_run<ConcreteLaw1, L, V, Quotient>(fibers, run, u, sq, c, ph, s, sx, sy);
+                break;
+            case FiberLaw::Steel:
+                sweep_run<SteelLaw1, L, V, Quotient>(fibers, run, u, sq, c, ph, s, sx, sy);
+                break;
+            case FiberLaw::None: break;
         }
     }
     for (int k = 0; k < count; ++k) {

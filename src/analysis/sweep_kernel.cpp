@@ -3,6 +3,7 @@
 #include <immintrin.h>
 
 #include "analysis/sweep_vectors.h"
+#include "materials/law_params.h"
 
 namespace zelqor {
 
@@ -13,19 +14,30 @@ namespace zelqor {
 // overflows or underflows (the caller checks the ranges). Each step is one rounding: a fused
 // multiply-add. A zero a may come out as +0 for −0; a zero strain gives the same stress.
 
-// With GCC's vector types the comparisons give vectors of all-ones or zero lanes.
-#define ZELQOR_VECTOR_MASKS(V)                                 \
-    inline V::mask lt(V::type a, V::type b) { return a < b; }  \
-    inline V::mask le(V::type a, V::type b) { return a <= b; } \
-    inline V::mask gt(V::type a, V::type b) { return a > b; }  \
-    inline V::mask ge(V::type a, V::type b) { return a >= b; } \
-    inline V::type select(V::mask m, V::type a, V::type b) { return m ? a : b; }
+// The laws' policy for GCC's vector types: the comparisons give vectors of all-ones or zero
+// lanes. Each instruction set's namespace has its own struct Lanes, so the laws' copies built
+// for it are functions of their own.
+#define ZELQOR_VECTOR_LANES(VEC, ANY_LANE)                                   \
+    struct Lanes {                                                           \
+        typedef VEC::type V;                                                 \
+        typedef VEC::mask M;                                                 \
+        static V splat(double x) {                                           \
+            const V zero = {};                                               \
+            return x - zero; /* x − 0 is x in every lane, −0 included */ \
+        }                                                                    \
+        static M lt(V a, V b) { return a < b; }                              \
+        static M le(V a, V b) { return a <= b; }                             \
+        static M gt(V a, V b) { return a > b; }                              \
+        static M ge(V a, V b) { return a >= b; }                             \
+        static M both(M m, M n) { return m & n; }                            \
+        static M either(M m, M n) { return m | n; }                          \
+        static V select(M m, V a, V b) { return m ? a : b; }                 \
+        static bool any_lane(M m) { return ANY_LANE; }                       \
+    };
 
 namespace generic {
-ZELQOR_VECTOR_MASKS(VecOf<2>)
-inline bool any_lane(VecOf<2>::mask m) {
-    return _mm_movemask_pd(reinterpret_cast<__m128d>(m)) != 0;
-}
+ZELQOR_VECTOR_LANES(VecOf<2>, _mm_movemask_pd(reinterpret_cast<__m128d>(m)) != 0)
+#include "materials/law_stress_body.h"
 // No fused multiply-add in the base instruction set: the divider.
 inline VecOf<2>::type quotient(VecOf<2>::type a, VecOf<2>::type b, VecOf<2>::type) { return a / b; }
 #include "analysis/sweep_block_body.h"
@@ -34,10 +46,8 @@ inline VecOf<2>::type quotient(VecOf<2>::type a, VecOf<2>::type b, VecOf<2>::typ
 #pragma GCC push_options
 #pragma GCC target("avx2,fma")
 namespace avx2 {
-ZELQOR_VECTOR_MASKS(VecOf<4>)
-inline bool any_lane(VecOf<4>::mask m) {
-    return _mm256_movemask_pd(reinterpret_cast<__m256d>(m)) != 0;
-}
+ZELQOR_VECTOR_LANES(VecOf<4>, _mm256_movemask_pd(reinterpret_cast<__m256d>(m)) != 0)
+#include "materials/law_stress_body.h"
 inline VecOf<4>::type quotient(VecOf<4>::type va, VecOf<4>::type vb, VecOf<4>::type vy) {
     const __m256d a = va, b = vb, y = vy;
     const __m256d q0 = _mm256_mul_pd(a, y);
@@ -52,13 +62,23 @@ inline VecOf<4>::type quotient(VecOf<4>::type va, VecOf<4>::type vb, VecOf<4>::t
 #pragma GCC target("avx512f")
 namespace avx512 {
 // AVX-512 compares into its mask registers: one bit per lane, no vector of lanes to build.
-typedef VecOf<8>::type Vd;
-inline __mmask8 lt(Vd a, Vd b) { return _mm512_cmp_pd_mask(a, b, _CMP_LT_OQ); }
-inline __mmask8 le(Vd a, Vd b) { return _mm512_cmp_pd_mask(a, b, _CMP_LE_OQ); }
-inline __mmask8 gt(Vd a, Vd b) { return _mm512_cmp_pd_mask(a, b, _CMP_GT_OQ); }
-inline __mmask8 ge(Vd a, Vd b) { return _mm512_cmp_pd_mask(a, b, _CMP_GE_OQ); }
-inline Vd select(__mmask8 m, Vd a, Vd b) { return _mm512_mask_blend_pd(m, b, a); }
-inline bool any_lane(__mmask8 m) { return m != 0; }
+struct Lanes {
+    typedef VecOf<8>::type V;
+    typedef __mmask8 M;
+    static V splat(double x) {
+        const V zero = {};
+        return x - zero;
+    }
+    static M lt(V a, V b) { return _mm512_cmp_pd_mask(a, b, _CMP_LT_OQ); }
+    static M le(V a, V b) { return _mm512_cmp_pd_mask(a, b, _CMP_LE_OQ); }
+    static M gt(V a, V b) { return _mm512_cmp_pd_mask(a, b, _CMP_GT_OQ); }
+    static M ge(V a, V b) { return _mm512_cmp_pd_mask(a, b, _CMP_GE_OQ); }
+    static M both(M m, M n) { return static_cast<M>(m & n); }
+    static M either(M m, M n) { return static_cast<M>(m | n); }
+    static V select(M m, V a, V b) { return _mm512_mask_blend_pd(m, b, a); }
+    static bool any_lane(M m) { return m != 0; }
+};
+#include "materials/law_stress_body.h"
 inline VecOf<8>::type quotient(VecOf<8>::type va, VecOf<8>::type vb, VecOf<8>::type vy) {
     const __m512d a = va, b = vb, y = vy;
     const __m512d q0 = _mm512_mul_pd(a, y);
@@ -69,7 +89,7 @@ inline VecOf<8>::type quotient(VecOf<8>::type va, VecOf<8>::type vb, VecOf<8>::t
 }  // namespace avx512
 #pragma GCC pop_options
 
-#undef ZELQOR_VECTOR_MASKS
+#undef ZELQOR_VECTOR_LANES
 
 static_assert(kMaxBlockPlanes >= 8 * kMaxVectors, "a block of the widest set must fit");
 

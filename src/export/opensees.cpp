@@ -1,29 +1,22 @@
 #include "export/opensees.h"
 
 #include "input/section_build.h"
+#include "materials/material_zones.h"
 #include "text/format.h"
 
 namespace zelqor {
 
 int OpenSeesMaterials::of_type(int TY) const {
-    switch (TY) {
-        case FT_EDGE_CONCRETE: return edge_concrete;
-        case FT_CORE_CONCRETE1:
-        case FT_CORE_CONCRETE1_DEDUCT: return core_concrete1;
-        case FT_CORE_CONCRETE2: return core_concrete2;
-        case FT_REBAR: return rebar;
-        case FT_STEEL: return steel;
-        default: return 0;
-    }
+    const MaterialZone* zone = zone_of_type(TY);
+    if (zone == nullptr) return 0;
+    const auto k = static_cast<size_t>(zone - material_zones().data());
+    return k < numbers.size() ? numbers[k] : 0;
 }
 
 OpenSeesMaterials read_opensees_materials(const FormInputs& in) {
     OpenSeesMaterials mats;
-    mats.edge_concrete = in.integer("Edit68");
-    mats.core_concrete1 = in.integer("Edit69");
-    mats.core_concrete2 = in.integer("Edit70");
-    mats.rebar = in.integer("Edit71");
-    mats.steel = in.integer("Edit72");
+    for (const MaterialZone& zone : material_zones())
+        mats.numbers.push_back(in.integer(zone.opensees));
     return mats;
 }
 

@@ -7,19 +7,15 @@
 
 namespace zelqor {
 
-// OpenSees material numbers of the fiber types, from the material pages.
+// OpenSees material numbers of the material zones, from the material pages.
 struct OpenSeesMaterials {
-    int edge_concrete = 1;   // type 0, Edit68
-    int core_concrete1 = 2;  // type 1 and the deduction fibers (type 31), Edit69
-    int core_concrete2 = 3;  // type 2, Edit70
-    int rebar = 11;          // type 11, Edit71
-    int steel = 12;          // type 12, Edit72
+    std::vector<int> numbers;  // one per zone, in the order of material_zones()
 
-    // The material number of a fiber type; 0 for a code that is not a fiber type.
+    // The material number of a fiber type (its zone's); 0 for a code that no zone feeds.
     int of_type(int TY) const;
 };
 
-// Edit68 to Edit72 as whole numbers, in that order.
+// The zones' material numbers (Edit68 to Edit72) as whole numbers, in the zones' order.
 OpenSeesMaterials read_opensees_materials(const FormInputs& in);
 
 // "section Fiber 1 {", one "fiber X Y A material" line per fiber in table order, "}". A

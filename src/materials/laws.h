@@ -1,6 +1,34 @@
 #pragma once
+#include "materials/law_params.h"
 
 namespace zelqor {
+
+namespace scalar_laws {
+
+// The laws' policy for one double: masks are bools.
+struct Ops {
+    typedef double V;
+    typedef bool M;
+    static double splat(double x) { return x; }
+    static bool lt(double a, double b) { return a < b; }
+    static bool le(double a, double b) { return a <= b; }
+    static bool gt(double a, double b) { return a > b; }
+    static bool ge(double a, double b) { return a >= b; }
+    static bool both(bool m, bool n) { return m && n; }
+    static bool either(bool m, bool n) { return m || n; }
+    static double select(bool m, double a, double b) { return m ? a : b; }
+    static bool any_lane(bool m) { return m; }
+};
+
+#include "materials/law_stress_body.h"
+
+}  // namespace scalar_laws
+
+// The stress of `Law` (a struct of law_stress_body.h) at one strain.
+template <class Law>
+double law_stress(const LawParams& p, double EE) {
+    return Law::template stress<scalar_laws::Ops>(EE, p);
+}
 
 // Concrete law code 1: parabola to fc at strain -e0, then a plateau at -fc; nothing in
 // tension. Returns the stress at strain EE; a law code other than 1 returns SS unchanged.
@@ -10,13 +38,7 @@ inline double CONCRETE01(double FC, double E0, double FCU, double ECU, double SS
     (void)FCU;
     (void)ECU;
     if (CONCTYPE != 1) return SS;
-    if (EE >= 0) SS = 0;
-    if (EE < 0 && EE >= -E0) {
-        const double eta = EE / (-E0);
-        SS = -FC * (2 * eta - eta * eta);
-    }
-    if (EE < -E0) SS = -FC;
-    return SS;
+    return law_stress<scalar_laws::ConcreteLaw1>(concrete_law1_params(FC, E0), EE);
 }
 
 // Steel law code 1: elastic-perfectly plastic, symmetric, no strain limit. Returns the stress
@@ -24,10 +46,7 @@ inline double CONCRETE01(double FC, double E0, double FCU, double ECU, double SS
 // it before the law is evaluated).
 inline double STEEL01(double ES, double FY, double SS, double EE, int STEELTYPE) {
     if (STEELTYPE != 1) return SS;
-    const double ey = FY / ES;
-    if (-ey <= EE && EE <= ey) SS = ES * EE;
-    if (EE < -ey || EE > ey) SS = (EE < 0 ? -1.0 : 1.0) * FY;
-    return SS;
+    return law_stress<scalar_laws::SteelLaw1>(steel_law1_params(ES, FY), EE);
 }
 
 }  // namespace zelqor

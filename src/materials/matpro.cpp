@@ -1,6 +1,8 @@
 #include "materials/matpro.h"
 
 #include <map>
+#include <stdexcept>
+#include <string>
 
 #include "text/format.h"
 #include "text/input_error.h"
@@ -9,69 +11,73 @@ namespace zelqor {
 
 namespace {
 
-struct ConcreteControls {
-    const char *law, *fc, *e0, *fcu, *ecu;
-};
-
-ConcreteControls concrete_controls(int ty) {
-    if (ty == FT_EDGE_CONCRETE) return {"ComboBox2", "Edit14", "Edit15", "Edit17", "Edit16"};
-    if (ty == FT_CORE_CONCRETE2) return {"ComboBox4", "Edit22", "Edit23", "Edit25", "Edit24"};
-    return {"ComboBox3", "Edit18", "Edit19", "Edit21", "Edit20"};
+const char* control_of(const MaterialZone& zone, LawRole role) {
+    const char* control = zone_control(zone, role);
+    if (control == nullptr) {
+        throw std::logic_error(std::string("the zone ") + zone.caption +
+                               " has no control for a parameter of its law");
+    }
+    return control;
 }
 
 }  // namespace
 
-ConcreteGroup read_concrete_group(const FormInputs& in, int ty) {
-    const ConcreteControls c = concrete_controls(ty);
-    ConcreteGroup g;
-    g.CONCTYPE = in.law_code(c.law);
-    g.FC = in.real(c.fc);
-    g.E0 = in.real(c.e0);
-    g.FCU = in.real(c.fcu);
-    g.ECU = in.real(c.ecu);
-    if (g.E0 > g.ECU) {
-        throw InputError("“" + field_label(c.e0, 1) + "”为 " + format_exact(g.E0) +
-                         "，超出允许范围：" + "不能大于“" + field_label(c.ecu, 1) + "”（" +
-                         format_exact(g.ECU) + "），峰值应变应在极限应变之前。");
+TFIB read_zone_material(const FormInputs& in, const MaterialZone& zone) {
+    TFIB m;
+    const int code = in.law_code(zone.selector, law_count(zone.family));
+    m.*law_code_field(zone.family) = code;
+    const Law* law = find_law(zone.family, code);
+    if (law == nullptr) return m;
+    for (const LawParam& p : law->params) m.*role_field(p.role) = in.real(control_of(zone, p.role));
+    for (const LawOrder& o : law->orders) {
+        const double lower = m.*role_field(o.lower), upper = m.*role_field(o.upper);
+        if (lower > upper) {
+            throw InputError("“" + field_label(control_of(zone, o.lower), 1) + "”为 " +
+                             format_exact(lower) + "，超出允许范围：" + "不能大于“" +
+                             field_label(control_of(zone, o.upper), 1) + "”（" +
+                             format_exact(upper) + "），" + o.reason + "。");
+        }
     }
-    return g;
+    return m;
 }
 
-SteelGroup read_steel_group(const FormInputs& in, int ty) {
-    const bool bars = ty == FT_REBAR;
-    const char* law = bars ? "ComboBox5" : "ComboBox6";
-    const char* es = bars ? "Edit26" : "Edit28";
-    const char* fy = bars ? "Edit27" : "Edit29";
-    SteelGroup g;
-    g.STEELTYPE = in.law_code(law);
-    g.FY = in.real(fy);
-    g.ES = in.real(es);  // its range (field_range) excludes 0: the yield strain is fy/Es
-    return g;
+bool same_zone_material(const MaterialZone& zone, const TFIB& a, const TFIB& b) {
+    int TFIB::*const code = law_code_field(zone.family);
+    if (a.*code != b.*code) return false;
+    for (const ZoneControl& c : zone.controls) {
+        if (a.*role_field(c.role) != b.*role_field(c.role)) return false;
+    }
+    return true;
+}
+
+std::vector<const MaterialZone*> used_zones(const std::vector<TFIB>& fib, int nfib) {
+    std::vector<const MaterialZone*> out;
+    for (const MaterialZone& z : material_zones()) {
+        for (int i = 1; i <= nfib; ++i) {
+            if (zone_of_type(fib[i].TY) == &z) {
+                out.push_back(&z);
+                break;
+            }
+        }
+    }
+    return out;
 }
 
 void GEN_FIBER_MATPRO(const FormInputs& in, std::vector<TFIB>& fib, int nfib) {
-    std::map<int, ConcreteGroup> concrete;
-    std::map<int, SteelGroup> steel;
+    std::map<const MaterialZone*, TFIB> material;
     for (int i = 1; i <= nfib; ++i) {
-        const int ty = fib[i].TY;
-        if (is_concrete_type(ty) && !concrete.count(ty)) concrete[ty] = read_concrete_group(in, ty);
-        if (is_steel_type(ty) && !steel.count(ty)) steel[ty] = read_steel_group(in, ty);
+        const MaterialZone* zone = zone_of_type(fib[i].TY);
+        if (zone != nullptr && !material.count(zone))
+            material[zone] = read_zone_material(in, *zone);
     }
     for (int i = 1; i <= nfib; ++i) {
         TFIB& f = fib[i];
-        if (is_concrete_type(f.TY)) {
-            const ConcreteGroup& g = concrete[f.TY];
-            f.CONCTYPE = g.CONCTYPE;
-            f.FC = g.FC;
-            f.E0 = g.E0;
-            f.FCU = g.FCU;
-            f.ECU = g.ECU;
-        } else if (is_steel_type(f.TY)) {
-            const SteelGroup& g = steel[f.TY];
-            f.STEELTYPE = g.STEELTYPE;
-            f.FY = g.FY;
-            f.ES = g.ES;
-        }
+        const MaterialZone* zone = zone_of_type(f.TY);
+        if (zone == nullptr) continue;
+        const TFIB& m = material[zone];
+        int TFIB::*const code = law_code_field(zone->family);
+        f.*code = m.*code;
+        for (const ZoneControl& c : zone->controls) f.*role_field(c.role) = m.*role_field(c.role);
     }
 }
 

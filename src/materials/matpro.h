@@ -1,32 +1,29 @@
 #pragma once
 #include <vector>
 
+#include "materials/material_zones.h"
 #include "model/form_inputs.h"
 #include "model/section_model.h"
 
 namespace zelqor {
 
-// The parameters of one concrete input group.
-struct ConcreteGroup {
-    int CONCTYPE = 0;
-    double FC = 0.0, E0 = 0.0, FCU = 0.0, ECU = 0.0;
-};
+// The material a zone gives its fibers, as fields of a fiber record: the family's law code
+// (CONCTYPE or STEELTYPE, the selector's item index + 1) and the values of the chosen law's
+// parameters, read in the law's order; the other fields stay 0. A refused text, a value
+// outside its range or two parameters out of the law's order throw InputError.
+TFIB read_zone_material(const FormInputs& in, const MaterialZone& zone);
 
-// The parameters of one steel input group.
-struct SteelGroup {
-    int STEELTYPE = 0;
-    double ES = 0.0, FY = 0.0;
-};
+// Whether two fiber records hold the same material of a zone: law code and every parameter
+// the zone offers.
+bool same_zone_material(const MaterialZone& zone, const TFIB& a, const TFIB& b);
 
-// Reads the concrete group feeding fiber type `ty` (0, 1 or 31, 2) or the steel group of type
-// 11 or 12 from the material pages.
-ConcreteGroup read_concrete_group(const FormInputs& in, int ty);
-SteelGroup read_steel_group(const FormInputs& in, int ty);
+// The zones some fiber of 1..nfib belongs to, in the order of material_zones().
+std::vector<const MaterialZone*> used_zones(const std::vector<TFIB>& fib, int nfib);
 
-// Copies the material parameters into fibers 1..nfib by their type: concrete fibers get
-// CONCTYPE, FC, E0, FCU, ECU; steel fibers STEELTYPE, FY, ES. Only the groups some fiber uses
-// are read, all before any fiber changes; a refused text, a value outside its range or an e0
-// beyond its group's ecu leaves `fib` as it was.
+// Copies the material parameters into fibers 1..nfib by their zone: the law code and every
+// parameter the zone offers. Only the zones some fiber uses are read, in the order their first
+// fibers come, all before any fiber changes; a refused text, a value outside its range or an
+// e0 beyond its zone's ecu leaves `fib` as it was.
 void GEN_FIBER_MATPRO(const FormInputs& in, std::vector<TFIB>& fib, int nfib);
 
 }  // namespace zelqor

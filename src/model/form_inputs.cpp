@@ -1,5 +1,7 @@
 #include "model/form_inputs.h"
 
+#include <string>
+
 #include "model/field_ranges.h"
 #include "text/input_error.h"
 #include "text/parse.h"
@@ -237,14 +239,16 @@ void FormInputs::check_range(const std::string& control, double value) const {
                      "。");
 }
 
-int FormInputs::law_code(const std::string& control) const {
-    // Each law selector holds one item, the law of code 1. Any other index (-1 is a selector
-    // with nothing selected) names no law: it would leave every stress at zero.
+int FormInputs::law_code(const std::string& control, int count) const {
+    // An index outside the list names no law: it would leave every stress at zero.
     const int index = integer(control);
-    if (index != 0) {
+    if (index < 0 || index >= count) {
+        const std::string allowed =
+            count == 1 ? "只能是 0（列表中唯一的本构类型）"
+                       : "只能是 0 到 " + std::to_string(count - 1) + "（列表中的本构类型）";
         throw InputError("“" + field_label(control, label_type()) + "”为 " +
-                         std::string(trim_blanks(text(control))) +
-                         "，超出允许范围：只能是 0（列表中唯一的本构类型）。");
+                         std::string(trim_blanks(text(control))) + "，超出允许范围：" + allowed +
+                         "。");
     }
     return index + 1;
 }

@@ -52,8 +52,9 @@ class FormInputs {
     // (field_range) is refused the same way.
     double real(const std::string& control) const;
     int integer(const std::string& control) const;
-    // A selector's law code: item index + 1; only the list's one item (index 0) is accepted.
-    int law_code(const std::string& control) const;
+    // A selector's law code: item index + 1, for a selector of `count` items (the law table's
+    // laws of its family); any other index (-1 is nothing selected) is refused.
+    int law_code(const std::string& control, int count) const;
 
    private:
     int label_type() const;

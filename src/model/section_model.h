@@ -25,8 +25,6 @@ inline bool is_steel_type(int ty) { return ty == FT_REBAR || ty == FT_STEEL; }
 struct TFIB {
     double X = 0.0;
     double Y = 0.0;
-    double SS = 0.0;
-    double EE = 0.0;
     double A = 0.0;
     int TY = 0;
     std::array<double, 8> POS{};  // outline: corner 1 X, Y, ... corner 4 X, Y (area fibers)
@@ -37,7 +35,6 @@ struct TFIB {
     double ECU = 0.0;
     double ES = 0.0;
     double FY = 0.0;
-    double FB = 0.0;
     int CONCTYPE = 0;
     int STEELTYPE = 0;
 

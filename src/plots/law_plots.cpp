@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "materials/laws.h"
+#include "materials/law_table.h"
 #include "materials/matpro.h"
 #include "plots/plot_frame.h"
 #include "text/input_error.h"
@@ -57,24 +57,45 @@ void draw_law(Canvas& c, const LawCurve& curve) {
 
 }  // namespace
 
-LawCurve concrete_law_curve(double FC, double FCU, double E0, double ECU, int CONCTYPE) {
+LawCurve material_law_curve(MaterialFamily family, const TFIB& m) {
+    const Law* law = find_law(family, m.*law_code_field(family));
+    const LawParams p = law != nullptr ? law->prepare(m) : LawParams{};
+    const auto stress = [&](double strain) {
+        return law != nullptr ? law->stress(p, strain) : 0.0;
+    };
+    if (family == MaterialFamily::Steel) {
+        std::vector<double> x(51), y(51);
+        for (int k = 0; k <= 50; ++k) {
+            x[k] = (0.01 / 50) * k;
+            y[k] = m.ES == 0 ? 0.0 : stress(x[k]);
+        }
+        return law_curve(std::move(x), std::move(y), 100.0);
+    }
     std::vector<double> x(21), y(21);
     for (int k = 0; k <= 20; ++k) {
-        const double strain = (-ECU / 20) * k;
-        const double stress = CONCRETE01(FC, E0, FCU, ECU, 0.0, strain, CONCTYPE);
+        const double strain = (-m.ECU / 20) * k;
         x[k] = -strain;
-        y[k] = -stress;
+        y[k] = -stress(strain);
     }
     return law_curve(std::move(x), std::move(y), 5.0);
 }
 
+LawCurve concrete_law_curve(double FC, double FCU, double E0, double ECU, int CONCTYPE) {
+    TFIB m;
+    m.FC = FC;
+    m.FCU = FCU;
+    m.E0 = E0;
+    m.ECU = ECU;
+    m.CONCTYPE = CONCTYPE;
+    return material_law_curve(MaterialFamily::Concrete, m);
+}
+
 LawCurve steel_law_curve(double FY, double ES, int STEELTYPE) {
-    std::vector<double> x(51), y(51);
-    for (int k = 0; k <= 50; ++k) {
-        x[k] = (0.01 / 50) * k;
-        y[k] = ES == 0 ? 0.0 : STEEL01(ES, FY, 0.0, x[k], STEELTYPE);
-    }
-    return law_curve(std::move(x), std::move(y), 100.0);
+    TFIB m;
+    m.FY = FY;
+    m.ES = ES;
+    m.STEELTYPE = STEELTYPE;
+    return material_law_curve(MaterialFamily::Steel, m);
 }
 
 void DRAW_CONC_LINE(Canvas& c, double FC, double FCU, double E0, double ECU, int CONCTYPE) {
@@ -85,21 +106,24 @@ void DRAW_STEEL_LINE(Canvas& c, double FY, double ES, int STEELTYPE) {
     draw_law(c, steel_law_curve(FY, ES, STEELTYPE));
 }
 
+void draw_zone_law(Canvas& c, const FormInputs& in, const MaterialZone& zone) {
+    draw_law(c, material_law_curve(zone.family, read_zone_material(in, zone)));
+}
+
 void draw_concrete_group(Canvas& c, const FormInputs& in, int group) {
-    static const int kTypes[3] = {FT_EDGE_CONCRETE, FT_CORE_CONCRETE1, FT_CORE_CONCRETE2};
-    if (group < 1 || group > 3) {
+    const MaterialZone* zone = zone_of_plot(MaterialFamily::Concrete, group);
+    if (zone == nullptr) {
         throw InputError("混凝土本构的组号“" + std::to_string(group) + "”无效：应为 1、2 或 3。");
     }
-    const ConcreteGroup g = read_concrete_group(in, kTypes[group - 1]);
-    DRAW_CONC_LINE(c, g.FC, g.FCU, g.E0, g.ECU, g.CONCTYPE);
+    draw_zone_law(c, in, *zone);
 }
 
 void draw_steel_group(Canvas& c, const FormInputs& in, int group) {
-    if (group < 1 || group > 2) {
+    const MaterialZone* zone = zone_of_plot(MaterialFamily::Steel, group);
+    if (zone == nullptr) {
         throw InputError("钢材本构的组号“" + std::to_string(group) + "”无效：应为 1 或 2。");
     }
-    const SteelGroup g = read_steel_group(in, group == 1 ? FT_REBAR : FT_STEEL);
-    DRAW_STEEL_LINE(c, g.FY, g.ES, g.STEELTYPE);
+    draw_zone_law(c, in, *zone);
 }
 
 }  // namespace zelqor

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "materials/material_zones.h"
 #include "model/form_inputs.h"
 #include "plots/canvas.h"
 #include "plots/plot_frame.h"
@@ -13,6 +14,10 @@ struct LawCurve {
     std::vector<double> x, y;
     PlotBounds bounds;
 };
+// A family's law as a fiber record holds it (law code and parameters): concrete compression
+// drawn as positive strain and stress over the strains 0 to ECU in 20 steps, steel in tension
+// over 0 to 0.01 in 50 steps. A code that names no law gives zero stresses.
+LawCurve material_law_curve(MaterialFamily family, const TFIB& m);
 LawCurve concrete_law_curve(double FC, double FCU, double E0, double ECU, int CONCTYPE);
 LawCurve steel_law_curve(double FY, double ES, int STEELTYPE);
 
@@ -22,6 +27,10 @@ void DRAW_CONC_LINE(Canvas& c, double FC, double FCU, double E0, double ECU, int
 
 // The steel law in tension over the strains 0 to 0.01 in 50 steps.
 void DRAW_STEEL_LINE(Canvas& c, double FY, double ES, int STEELTYPE);
+
+// The law curve of a zone, from the texts of the material pages. Every text is converted
+// before anything is drawn: a refused text throws InputError and leaves the picture as it was.
+void draw_zone_law(Canvas& c, const FormInputs& in, const MaterialZone& zone);
 
 // The curve of concrete group 1 (edge), 2 (core 1) or 3 (core 2), or steel group 1 (bars) or
 // 2 (steel shapes), from the texts of the material pages. Every text is converted before

@@ -16,22 +16,11 @@ namespace {
 
 constexpr const char* kProgramName = "ZELQOR v1.4(截面分析程序)";
 
-const TFIB* first_fiber_of(const SectionModel& m, int ty) {
+const TFIB* first_fiber_of(const SectionModel& m, const MaterialZone& zone) {
     for (int i = 1; i <= m.NFIB; ++i) {
-        const int t = m.FIB[i].TY == FT_CORE_CONCRETE1_DEDUCT ? FT_CORE_CONCRETE1 : m.FIB[i].TY;
-        if (t == ty) return &m.FIB[i];
+        if (zone_of_type(m.FIB[i].TY) == &zone) return &m.FIB[i];
     }
     return nullptr;
-}
-
-bool same_material(const FormInputs& in, const TFIB& f, int ty) {
-    if (is_steel_type(ty)) {
-        const SteelGroup g = read_steel_group(in, ty);
-        return g.STEELTYPE == f.STEELTYPE && g.ES == f.ES && g.FY == f.FY;
-    }
-    const ConcreteGroup g = read_concrete_group(in, ty);
-    return g.CONCTYPE == f.CONCTYPE && g.FC == f.FC && g.E0 == f.E0 && g.FCU == f.FCU &&
-           g.ECU == f.ECU;
 }
 
 // The report prints the texts next to the pictures and curves computed from them: both must
@@ -44,9 +33,9 @@ void check_inputs_match_model(const SectionModel& m, const FormInputs& in) {
         throw InputError(
             "截面输入在上次计算之后已修改：请先按“输入截面”或“绘制PM”重新计算，再生成分析报告。");
     }
-    for (int ty : used_material_types(m)) {
-        const TFIB* f = first_fiber_of(m, ty);
-        if (f != nullptr && !same_material(in, *f, ty)) {
+    for (const MaterialZone* zone : used_material_zones(m)) {
+        const TFIB* f = first_fiber_of(m, *zone);
+        if (f != nullptr && !same_zone_material(*zone, read_zone_material(in, *zone), *f)) {
             throw InputError(
                 "材料本构在上次计算之后已修改：请先按“绘制PM”重新计算，再生成分析报告。");
         }

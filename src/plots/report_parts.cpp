@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 #include "forces/force_import.h"
 #include "forces/force_statistics.h"
+#include "materials/matpro.h"
 #include "model/section_controls.h"
 #include "model/statistics.h"
 #include "plots/canvas.h"
@@ -27,35 +29,28 @@ constexpr double kLawWidth = 55.0;
 constexpr double kPmWidth = 85.0;
 constexpr double kMmWidth = 100.0;
 
-// The controls of one material group on the material pages.
-struct MaterialGroup {
-    int ty;           // the fiber type it feeds
-    const char* law;  // the law selector
-    std::vector<const char*> values;
-};
-
-const std::vector<MaterialGroup>& material_groups() {
-    static const std::vector<MaterialGroup> groups = {
-        {FT_EDGE_CONCRETE, "ComboBox2", {"Edit14", "Edit15", "Edit17", "Edit16", "Edit68"}},
-        {FT_CORE_CONCRETE1, "ComboBox3", {"Edit18", "Edit19", "Edit21", "Edit20", "Edit69"}},
-        {FT_CORE_CONCRETE2, "ComboBox4", {"Edit22", "Edit23", "Edit25", "Edit24", "Edit70"}},
-        {FT_REBAR, "ComboBox5", {"Edit26", "Edit27", "Edit71"}},
-        {FT_STEEL, "ComboBox6", {"Edit28", "Edit29", "Edit72"}},
-    };
-    return groups;
-}
-
-// A label "group：field" split in its two parts.
-std::string label_group(const std::string& label) { return label.substr(0, label.find("：")); }
+// The field part of a label "group：field".
 std::string label_field(const std::string& label) {
     const size_t at = label.find("：");
     return at == std::string::npos ? label : label.substr(at + std::string("：").size());
 }
 
-// The item of a law selector: each selector holds one law.
-std::string law_name(const FormInputs& in, const MaterialGroup& g) {
-    if (in.text(g.law) != "0") return "未选择";
-    return is_steel_type(g.ty) ? "简化本构" : "混凝土规范简化版";
+// The item of a zone's law selector, or "未选择" when its text names none.
+std::string law_name(const FormInputs& in, const MaterialZone& zone) {
+    const std::vector<Law>& laws = family_laws(zone.family);
+    for (size_t k = 0; k < laws.size(); ++k) {
+        if (in.text(zone.selector) == std::to_string(k)) return laws[k].item;
+    }
+    return "未选择";
+}
+
+// The controls of a zone's rows in the material table: its parameters, then its OpenSees
+// material number.
+std::vector<const char*> zone_values(const MaterialZone& zone) {
+    std::vector<const char*> values;
+    for (const ZoneControl& c : zone.controls) values.push_back(c.control);
+    values.push_back(zone.opensees);
+    return values;
 }
 
 Canvas picture(PictureSize size) { return Canvas(size.width, size.height); }
@@ -108,26 +103,8 @@ SectionModel curve_copy(const SectionModel& m) {
 
 }  // namespace
 
-std::vector<int> used_material_types(const SectionModel& m) {
-    bool used[5] = {};
-    for (int i = 1; i <= m.NFIB; ++i) {
-        switch (m.FIB[i].TY) {
-            case FT_EDGE_CONCRETE: used[0] = true; break;
-            case FT_CORE_CONCRETE1:
-            case FT_CORE_CONCRETE1_DEDUCT: used[1] = true; break;
-            case FT_CORE_CONCRETE2: used[2] = true; break;
-            case FT_REBAR: used[3] = true; break;
-            case FT_STEEL: used[4] = true; break;
-            default: break;
-        }
-    }
-    const int types[5] = {FT_EDGE_CONCRETE, FT_CORE_CONCRETE1, FT_CORE_CONCRETE2, FT_REBAR,
-                          FT_STEEL};
-    std::vector<int> out;
-    for (int k = 0; k < 5; ++k) {
-        if (used[k]) out.push_back(types[k]);
-    }
-    return out;
+std::vector<const MaterialZone*> used_material_zones(const SectionModel& m) {
+    return used_zones(m.FIB, m.NFIB);
 }
 
 void add_section_chapter(ReportBlocks& blocks, const SectionModel& m, const FormInputs& in) {
@@ -161,37 +138,27 @@ void add_material_chapter(ReportBlocks& blocks, const SectionModel& m, const For
     blocks.push_back(ReportParagraph{
         "本截面纤维所用的材料。应力单位 MPa，应变为比值；本构曲线中混凝土以受压为正，"
         "钢材画受拉段，横轴为应变的千分数。"});
-    const std::vector<int> used = used_material_types(m);
-    for (const bool steel : {false, true}) {
-        // One column per group, as the groups stand side by side on their page.
+    const std::vector<const MaterialZone*> used = used_material_zones(m);
+    for (const MaterialFamily family : {MaterialFamily::Concrete, MaterialFamily::Steel}) {
+        // One column per zone, as the zones stand side by side on their page.
         ReportTable t;
         std::vector<ReportPicture> plots;
-        for (const MaterialGroup& g : material_groups()) {
-            if (is_steel_type(g.ty) != steel ||
-                std::find(used.begin(), used.end(), g.ty) == used.end())
-                continue;
-            const std::string group = label_group(field_label(g.values.front(), m.SEC_TYPE));
+        for (const MaterialZone* zone : used) {
+            if (zone->family != family) continue;
+            const std::vector<const char*> values = zone_values(*zone);
             if (t.rows.empty()) {
                 t.header = {"参数"};
                 t.rows.push_back({"本构类型"});
-                for (const char* v : g.values)
+                for (const char* v : values)
                     t.rows.push_back({label_field(field_label(v, m.SEC_TYPE))});
             }
-            t.header.push_back(group);
-            t.rows[0].push_back(law_name(in, g));
-            for (size_t k = 0; k < g.values.size(); ++k)
-                t.rows[k + 1].push_back(in.text(g.values[k]));
+            t.header.emplace_back(zone->caption);
+            t.rows[0].push_back(law_name(in, *zone));
+            for (size_t k = 0; k < values.size(); ++k) t.rows[k + 1].push_back(in.text(values[k]));
 
             Canvas c = picture(LAW_PICTURE);
-            if (steel) {
-                draw_steel_group(c, in, g.ty == FT_REBAR ? 1 : 2);
-            } else {
-                draw_concrete_group(c, in,
-                                    g.ty == FT_EDGE_CONCRETE    ? 1
-                                    : g.ty == FT_CORE_CONCRETE1 ? 2
-                                                                : 3);
-            }
-            plots.push_back({c.image(), group});
+            draw_zone_law(c, in, *zone);
+            plots.push_back({c.image(), zone->caption});
         }
         if (t.rows.empty()) continue;
         const size_t groups = plots.size();

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "materials/material_zones.h"
 #include "model/form_inputs.h"
 #include "model/section_model.h"
 #include "plots/report_document.h"
@@ -20,8 +21,7 @@ void add_force_chapter(ReportBlocks& blocks, const SectionModel& m);
 void add_settings_chapter(ReportBlocks& blocks, const FormInputs& in);
 void add_check_chapter(ReportBlocks& blocks, const CapacityCheck* check);
 
-// The material groups that the fibers of the model use: fiber type codes 0, 1, 2 (concrete:
-// edge, core 1 with its deduction fibers, core 2) and 11, 12 (bars, shapes), in this order.
-std::vector<int> used_material_types(const SectionModel& m);
+// The material zones that the fibers of the model use, in the order of material_zones().
+std::vector<const MaterialZone*> used_material_zones(const SectionModel& m);
 
 }  // namespace zelqor

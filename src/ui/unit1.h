@@ -9,6 +9,7 @@
 #include <string>
 
 #include "forces/force_reader.h"
+#include "materials/law_table.h"
 #include "model/form_inputs.h"
 #include "model/section_file.h"
 #include "model/section_model.h"
@@ -198,6 +199,8 @@ class TForm1 : public QMainWindow {
     void run_chain(const QString& bar, const QString& cancel, HandlerRunner::Prepare prepare);
     // Asks for a colour for one swatch and its model colour.
     void choose_colour(ColourSwatch* swatch, Colour& colour);
+    // Redraws the law pictures of a family's zones; a refused text leaves every picture as it was.
+    void redraw_laws(MaterialFamily family);
     // Opens one of the manual pages shipped beside the program in the browser, or in the
     // program's help window under `caption` when no browser takes it.
     void open_manual(const QString& page, const QString& caption);

@@ -1,4 +1,8 @@
 // Pages "混凝土本构" and "钢材本构": the law plots and the colour swatches.
+#include <utility>
+#include <vector>
+
+#include "materials/material_zones.h"
 #include "plots/law_plots.h"
 #include "ui/colour_swatch.h"
 #include "ui/image_box.h"
@@ -7,30 +11,24 @@
 
 namespace zelqor {
 
+void TForm1::redraw_laws(MaterialFamily family) {
+    const FormInputs in = inputs();
+    std::vector<std::pair<ImageBox*, Canvas>> curves;
+    for (const MaterialZone& zone : material_zones()) {
+        if (zone.family != family) continue;
+        ImageBox* picture = image(QString::fromLatin1(zone.picture));
+        curves.emplace_back(picture, picture->blank_canvas());
+        draw_zone_law(curves.back().second, in, zone);
+    }
+    for (auto& [picture, canvas] : curves) picture->set_canvas(canvas);
+}
+
 void TForm1::Button10Click() {
-    handle([&] {
-        const FormInputs in = inputs();
-        const char* pictures[] = {"Image8", "Image9", "Image10"};
-        std::vector<Canvas> curves;
-        for (int group = 1; group <= 3; ++group) {
-            curves.push_back(image(QString::fromLatin1(pictures[group - 1]))->blank_canvas());
-            draw_concrete_group(curves.back(), in, group);
-        }
-        for (int k = 0; k < 3; ++k) image(QString::fromLatin1(pictures[k]))->set_canvas(curves[k]);
-    });
+    handle([&] { redraw_laws(MaterialFamily::Concrete); });
 }
 
 void TForm1::Button11Click() {
-    handle([&] {
-        const FormInputs in = inputs();
-        const char* pictures[] = {"Image6", "Image7"};
-        std::vector<Canvas> curves;
-        for (int group = 1; group <= 2; ++group) {
-            curves.push_back(image(QString::fromLatin1(pictures[group - 1]))->blank_canvas());
-            draw_steel_group(curves.back(), in, group);
-        }
-        for (int k = 0; k < 2; ++k) image(QString::fromLatin1(pictures[k]))->set_canvas(curves[k]);
-    });
+    handle([&] { redraw_laws(MaterialFamily::Steel); });
 }
 
 void TForm1::choose_colour(ColourSwatch* swatch, Colour& colour) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "materials/material_zones.h"
 #include "ui/colour_swatch.h"
 #include "ui/form_captions.h"
 #include "ui/image_box.h"
@@ -18,31 +19,42 @@ namespace zelqor {
 
 namespace {
 
+// A zone's column on its page: the zone's controls with the colour swatch of its fibers.
 struct MaterialGroup {
     const char* swatch;
     Colour colour;
-    const char* selector;
-    std::vector<const char*> edits;  // in their rows, top to bottom
-    const char* picture;
+    const MaterialZone* zone;
 };
 
-// One column: the group with its swatch, law selector and rows, then its curve picture.
-QVBoxLayout* material_column(QWidget* page, const MaterialGroup& g, const QStringList& laws) {
+// The selector's items: the laws of the zone's family.
+QStringList law_items(MaterialFamily family) {
+    QStringList items;
+    for (const Law& law : family_laws(family)) items << QString::fromUtf8(law.item);
+    return items;
+}
+
+// One column: the zone with its swatch, law selector and rows (its parameters, then its
+// OpenSees material number), then its curve picture.
+QVBoxLayout* material_column(QWidget* page, const MaterialGroup& g) {
+    const MaterialZone& zone = *g.zone;
+    std::vector<const char*> edits;
+    for (const ZoneControl& c : zone.controls) edits.push_back(c.control);
+    edits.push_back(zone.opensees);
     auto* column = new QVBoxLayout;
     column->setSpacing(4);
-    const QString first_edit = QString::fromLatin1(g.edits.front());
-    auto* group = make_group(page, group_caption(first_edit));
+    auto* group = make_group(page, QString::fromUtf8(zone.caption));
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(3);
     auto* law_row = new QHBoxLayout;
     law_row->addWidget(new ColourSwatch(QString::fromLatin1(g.swatch), to_qcolor(g.colour), group));
     law_row->addSpacing(4);
-    law_row->addWidget(make_label(group, row_caption(QString::fromLatin1(g.selector))));
-    law_row->addWidget(make_combo(group, QString::fromLatin1(g.selector), laws), 1);
+    const QString selector = QString::fromLatin1(zone.selector);
+    law_row->addWidget(make_label(group, row_caption(selector)));
+    law_row->addWidget(make_combo(group, selector, law_items(zone.family)), 1);
     grid->addLayout(law_row, 0, 0, 1, 2);
     int r = 1;
-    for (const char* name : g.edits) {
+    for (const char* name : edits) {
         const QString edit_name = QString::fromLatin1(name);
         grid->addWidget(make_label(group, row_caption(edit_name)), r, 0);
         grid->addWidget(make_edit(group, edit_name, 90), r, 1);
@@ -52,19 +64,35 @@ QVBoxLayout* material_column(QWidget* page, const MaterialGroup& g, const QStrin
     column->addWidget(group);
     ImageBox* picture = nullptr;
     column->addWidget(
-        make_picture_panel(page, picture, QString::fromLatin1(g.picture), LAW_PICTURE), 0,
+        make_picture_panel(page, picture, QString::fromLatin1(zone.picture), LAW_PICTURE), 0,
         Qt::AlignHCenter);
     return column;
 }
 
-QWidget* material_page(const std::vector<MaterialGroup>& groups, const QStringList& laws,
-                       const QString& button_name) {
+SectionModel default_colours() {
+    SectionModel m;
+    set_default_colours(m);
+    return m;
+}
+
+// The columns of a family's zones, then the button that redraws their curves.
+QWidget* material_page(MaterialFamily family, const QString& button_name) {
+    const SectionModel d = default_colours();
+    const MaterialGroup all[] = {{"Shape1", d.CLR_CONC0, &material_zones()[0]},
+                                 {"Shape2", d.CLR_CONC1, &material_zones()[1]},
+                                 {"Shape3", d.CLR_CONC2, &material_zones()[2]},
+                                 {"Shape4", d.CLR_BAR, &material_zones()[3]},
+                                 {"Shape5", d.CLR_STEEL, &material_zones()[4]}};
+    std::vector<MaterialGroup> groups;
+    for (const MaterialGroup& g : all) {
+        if (g.zone->family == family) groups.push_back(g);
+    }
     auto* page = new QWidget;
     auto* outer = new QVBoxLayout(page);
     outer->setContentsMargins(6, 6, 6, 6);
     auto* columns = new QHBoxLayout;
     columns->setSpacing(10);
-    for (const MaterialGroup& g : groups) columns->addLayout(material_column(page, g, laws));
+    for (const MaterialGroup& g : groups) columns->addLayout(material_column(page, g));
     if (groups.size() < 3) columns->addStretch(1);
     outer->addLayout(columns);
     auto* buttons = new QHBoxLayout;
@@ -75,40 +103,14 @@ QWidget* material_page(const std::vector<MaterialGroup>& groups, const QStringLi
     return page;
 }
 
-SectionModel default_colours() {
-    SectionModel m;
-    set_default_colours(m);
-    return m;
-}
-
 }  // namespace
 
 QWidget* TForm1::build_concrete_page() {
-    const SectionModel d = default_colours();
-    return material_page({{"Shape1",
-                           d.CLR_CONC0,
-                           "ComboBox2",
-                           {"Edit14", "Edit15", "Edit17", "Edit16", "Edit68"},
-                           "Image8"},
-                          {"Shape2",
-                           d.CLR_CONC1,
-                           "ComboBox3",
-                           {"Edit18", "Edit19", "Edit21", "Edit20", "Edit69"},
-                           "Image9"},
-                          {"Shape3",
-                           d.CLR_CONC2,
-                           "ComboBox4",
-                           {"Edit22", "Edit23", "Edit25", "Edit24", "Edit70"},
-                           "Image10"}},
-                         {QStringLiteral("混凝土规范简化版")}, QStringLiteral("Button10"));
+    return material_page(MaterialFamily::Concrete, QStringLiteral("Button10"));
 }
 
 QWidget* TForm1::build_steel_page() {
-    const SectionModel d = default_colours();
-    return material_page(
-        {{"Shape4", d.CLR_BAR, "ComboBox5", {"Edit26", "Edit27", "Edit71"}, "Image6"},
-         {"Shape5", d.CLR_STEEL, "ComboBox6", {"Edit28", "Edit29", "Edit72"}, "Image7"}},
-        {QStringLiteral("简化本构")}, QStringLiteral("Button11"));
+    return material_page(MaterialFamily::Steel, QStringLiteral("Button11"));
 }
 
 }  // namespace zelqor

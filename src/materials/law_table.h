@@ -1,0 +1,58 @@
+#pragma once
+#include <vector>
+
+#include "materials/law_params.h"
+#include "model/section_model.h"
+
+namespace zelqor {
+
+enum class MaterialFamily { Concrete, Steel };
+
+// What a law parameter stands for. Each role is one field of the fiber record (role_field) and,
+// in each zone that offers it, one input control (material_zones.h).
+enum class LawRole { FC, E0, FCU, ECU, ES, FY };
+
+double TFIB::*role_field(LawRole role);
+// The fiber field holding a family's law code: CONCTYPE or STEELTYPE.
+int TFIB::*law_code_field(MaterialFamily family);
+
+// One parameter of a law: its role, its symbol as the labels end with, and its unit ("" for a
+// strain, a ratio).
+struct LawParam {
+    LawRole role;
+    const char* symbol;
+    const char* unit;
+};
+
+// A pair of parameters that must keep their order (lower ≤ upper), and why.
+struct LawOrder {
+    LawRole lower;
+    LawRole upper;
+    const char* reason;
+};
+
+// One law of a family. Its code is its selector item index + 1.
+struct Law {
+    MaterialFamily family;
+    int code;
+    const char* item;              // the text of its item in the zone's law selector
+    std::vector<LawParam> params;  // read (and refused) in this order
+    std::vector<LawOrder> orders;
+    FiberLaw kernel;  // its name in the plane search's kernel
+    // Its parameters prepared from a fiber's fields, and its stress at one strain.
+    LawParams (*prepare)(const TFIB& f);
+    double (*stress)(const LawParams& p, double strain);
+};
+
+// The laws of a family, in the order of the selector's items.
+const std::vector<Law>& family_laws(MaterialFamily family);
+// How many items a family's law selector holds.
+int law_count(MaterialFamily family);
+// The law of a code, or nullptr when the code names none (0: nothing selected).
+const Law* find_law(MaterialFamily family, int code);
+
+// A fiber's law, from its type and law code; nullptr for a type without one or a code that
+// names none.
+const Law* fiber_law(const TFIB& f);
+
+}  // namespace zelqor

@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+#include "materials/law_table.h"
+
+namespace zelqor {
+
+// The input control of one law parameter in a zone.
+struct ZoneControl {
+    LawRole role;
+    const char* control;
+};
+
+// One material zone of the section: the fibers it feeds and the controls of its column on the
+// material pages. The one table of these facts: the fiber material assignment, the law plots,
+// the window's law pages, the report's material chapter and the OpenSees export read it.
+struct MaterialZone {
+    const char* caption;  // as the window's group box and the report show it
+    MaterialFamily family;
+    std::vector<int> fiber_types;       // the first is the zone's own type (deductions follow)
+    const char* selector;               // its law selector
+    std::vector<ZoneControl> controls;  // one per parameter role it offers, in the page's rows
+    const char* opensees;               // its OpenSees material number
+    const char* picture;                // the window's picture of its law
+    int plot_group;                     // its group number in the law plot of its family (1..)
+};
+
+// The five zones, concrete first (edge, core 1, core 2), then steel (bars, shapes).
+const std::vector<MaterialZone>& material_zones();
+
+// The zone feeding a fiber type, or nullptr for a type that no zone feeds.
+const MaterialZone* zone_of_type(int TY);
+// The zone of a family's law plot group number, or nullptr when there is none.
+const MaterialZone* zone_of_plot(MaterialFamily family, int group);
+// The control of a role in a zone, or nullptr when the zone does not offer it.
+const char* zone_control(const MaterialZone& zone, LawRole role);
+
+}  // namespace zelqor
