@@ -11,7 +11,7 @@
 #include "analysis/pm_curve.h"
 #include "analysis/sweep_kernel.h"
 #include "input/section_build.h"
-#include "input/settings.h"
+#include "input/column_input.h"
 #include "materials/laws.h"
 #include "surface/pmm_surface.h"
 
@@ -50,7 +50,7 @@ void BM_DefaultPmCurves(benchmark::State& state) {
     omp_set_num_threads(int(state.range(0)));
     const FormInputs in = FormInputs::defaults();
     const SectionModel m = built(in);
-    const PmSettings s = read_pm_settings(in);
+    const PmSettings s = read_column_input(in).pm();
     for (auto _ : state) {
         Progress progress;
         benchmark::DoNotOptimize(compute_pm_points(m, s, {0.0, 90.0}, progress));
@@ -62,7 +62,7 @@ void BM_DefaultMmCurve(benchmark::State& state) {
     omp_set_num_threads(int(state.range(0)));
     const FormInputs in = FormInputs::defaults();
     const SectionModel m = built(in);
-    const MmSettings s = read_mm_settings(in);
+    const MmSettings s = read_column_input(in).mm();
     for (auto _ : state) {
         Progress progress;
         benchmark::DoNotOptimize(compute_mm_curves(m, s, {0.0}, progress));
@@ -74,7 +74,7 @@ void BM_DefaultMmCurve(benchmark::State& state) {
 void surface_case(benchmark::State& state, const FormInputs& in) {
     omp_set_num_threads(int(state.range(0)));
     const SectionModel m = built(in);
-    const MmSettings s = read_mm_settings(in);
+    const MmSettings s = read_column_input(in).mm();
     const int NPM = read_npm(in);
     for (auto _ : state) {
         SectionModel target;
@@ -99,7 +99,7 @@ void BM_KernelDefaultMm(benchmark::State& state, SweepIsa isa) {
     const FormInputs in = FormInputs::defaults();
     const SectionModel m = built(in);
     const SearchSection sec = make_search_section(m);
-    const MmSettings s = read_mm_settings(in);
+    const MmSettings s = read_column_input(in).mm();
     std::vector<double> u(sec.fibers.size());
     const MmDirection dir = mm_direction(5, 36);
     for (size_t i = 0; i < u.size(); ++i) u[i] = dir.t * sec.fibers[i].X - sec.fibers[i].Y;
