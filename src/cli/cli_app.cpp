@@ -7,6 +7,7 @@
 
 #include "model/field_ranges.h"
 #include "model/section_file.h"
+#include "model/section_kinds.h"
 #include "text/input_error.h"
 #include "text/parse.h"
 
@@ -84,11 +85,13 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         }
         if (app.count("--type") != 0) {
             const int type = parse_int(type_text, "--type");
-            if (type < 1 || type > 8) {
+            const SectionKind* kind = find_section_kind(type);
+            if (kind == nullptr) {
                 throw InputError("“--type”为 " + std::to_string(type) +
-                                 "，超出允许范围：截面类型应为 1 到 8。");
+                                 "，超出允许范围：截面类型应为 1 到 " +
+                                 std::to_string(section_kinds().size()) + "。");
             }
-            ctx.inputs.set("ComboBox1", std::to_string(type - 1));
+            ctx.inputs.set("ComboBox1", std::to_string(kind - section_kinds().data()));
         }
         for (const std::string& s : sets) {
             const size_t eq = s.find('=');

@@ -5,13 +5,15 @@
 #include "cli/cli_app.h"
 #include "model/control_glossary.h"
 #include "model/form_inputs.h"
+#include "model/section_kinds.h"
 
 namespace zelqor {
 
 namespace {
 
 void print_fields(CliContext& ctx) {
-    int type = 1;
+    // Labels of the first kind while the selector names none.
+    int type = section_kinds().front().number;
     try {
         type = ctx.inputs.section_type();
     } catch (...) {

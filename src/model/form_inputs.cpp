@@ -1,8 +1,11 @@
 #include "model/form_inputs.h"
 
+#include <iterator>
 #include <string>
 
 #include "model/field_ranges.h"
+#include "model/section_kinds.h"
+#include "text/format.h"
 #include "text/input_error.h"
 #include "text/parse.h"
 #include "text/quote.h"
@@ -133,39 +136,18 @@ const std::vector<FormField>& form_fields() {
 }
 
 const std::vector<std::string>& section_type_names() {
-    static const std::vector<std::string> names = {
-        "矩形混凝土柱",     "圆形混凝土柱",     "矩形钢骨柱1", "矩形钢骨柱2",
-        "圆形钢管混凝土柱", "矩形钢管混凝土柱", "圆形钢骨柱",  "矩形叠合柱"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const SectionKind& k : section_kinds()) all.push_back(k.name);
+        return all;
+    }();
     return names;
 }
 
-namespace {
-
-bool is_circular(int t) { return t == 2 || t == 5 || t == 7; }
-
-// Labels of the section panel that change with the section type.
-std::string panel_label(const std::string& c, int t) {
-    if (c == "Edit1") return t == 5 ? "钢管直径D" : (is_circular(t) ? "直径D" : "截面宽度B");
-    if (c == "Edit3") return t == 5 ? "钢管厚度tw" : (t == 6 ? "X方向板厚" : "保护层厚度as");
-    if (c == "Edit12") return is_circular(t) ? "环向划分网格数量" : "X方向划分网格数量";
-    if (c == "Edit13") return is_circular(t) ? "径向划分网格数量" : "Y方向划分网格数量";
-    const std::string ring = (t == 2 || t == 7) ? "环向钢筋" : "X方向钢筋";
-    if (c == "Edit5") return ring + "：排数";
-    if (c == "Edit6") return ring + "：根数";
-    if (c == "Edit7") return ring + "：直径";
-    const std::string left = t == 8 ? "钢管" : "型钢Y方向";
-    if (c == "Edit42") return left + "：截面高度h";
-    if (c == "Edit44") return left + "：翼缘厚度tf";
-    if (c == "Edit50") return t == 8 ? "钢管内环向划分数量" : "翼缘划分网格数量";
-    if (c == "Edit51") return t == 8 ? "钢管内径向划分数量" : "腹板划分网格数量";
-    return {};
-}
-
-}  // namespace
-
 std::string field_label(const std::string& control, int sec_type) {
-    std::string label = panel_label(control, sec_type);
-    if (!label.empty()) return label;
+    if (const SectionKind* kind = find_section_kind(sec_type)) {
+        if (const std::string* label = kind->label_of(control)) return *label;
+    }
     for (const FormField& f : form_fields()) {
         if (f.control == control) return f.label;
     }
@@ -199,19 +181,35 @@ void FormInputs::set(const std::string& control, const std::string& text) {
     it->second = text;
 }
 
+namespace {
+
+// A count of section kinds in Chinese numerals ("八"), digits beyond ten.
+std::string chinese_count(size_t n) {
+    static const char* const numerals[] = {"零", "一", "二", "三", "四", "五",
+                                           "六", "七", "八", "九", "十"};
+    return n < std::size(numerals) ? numerals[n] : format_int(static_cast<long long>(n));
+}
+
+}  // namespace
+
 int FormInputs::label_type() const {
     int index = 0;
-    if (try_parse_int(text("ComboBox1"), index) && index >= 0 && index <= 7) return index + 1;
-    return 1;
+    if (try_parse_int(text("ComboBox1"), index) && selector_kind(index) != nullptr)
+        return selector_kind(index)->number;
+    return section_kinds().front().number;
 }
 
 int FormInputs::section_type() const {
-    int index = parse_int(text("ComboBox1"), "截面类型");
-    if (index < 0 || index > 7) {
-        throw InputError("“截面类型”的选择“" + text("ComboBox1") +
-                         "”无效：只能是 0 到 7 之间的项目序号（1 到 8 八种截面）。");
+    const int index = parse_int(text("ComboBox1"), "截面类型");
+    const SectionKind* kind = selector_kind(index);
+    if (kind == nullptr) {
+        const size_t kinds = section_kinds().size();
+        const auto n = static_cast<long long>(kinds);
+        throw InputError("“截面类型”的选择“" + text("ComboBox1") + "”无效：只能是 0 到 " +
+                         format_int(n - 1) + " 之间的项目序号（1 到 " + format_int(n) + " " +
+                         chinese_count(kinds) + "种截面）。");
     }
-    return index + 1;
+    return kind->number;
 }
 
 // The label is looked up only for a refused text.

@@ -24,11 +24,12 @@ inline bool is_selector(const std::string& control) { return control.rfind("Comb
 // defaults: the window, the command-line tool and section files all start from it.
 const std::vector<FormField>& form_fields();
 
-// The items of the section type selector ComboBox1, for the types 1..8 in order.
+// The items of the section type selector ComboBox1, the names of the section kinds in order.
 const std::vector<std::string>& section_type_names();
 
-// The label a control shows for a section type (1..8): the section panel is relabelled per
-// type ("截面宽度B" or "直径D" for Edit1). Unknown controls give their own name.
+// The label a control shows for a section type: the section panel is relabelled per kind
+// ("截面宽度B" or "直径D" for Edit1, SectionKind::fields); other controls and types have their
+// label in form_fields. Unknown controls give their own name.
 std::string field_label(const std::string& control, int sec_type);
 
 // The texts of the input controls, keyed by control name.
@@ -44,7 +45,8 @@ class FormInputs {
     bool has(const std::string& control) const { return texts_.count(control) != 0; }
     const std::map<std::string, std::string>& texts() const { return texts_; }
 
-    // Section type 1..8 from the selector ComboBox1; throws InputError outside that range.
+    // Section type (SEC_TYPE) from the selector ComboBox1, which holds SEC_TYPE − 1; throws
+    // InputError for an index that names no section kind.
     int section_type() const;
 
     // Conversions of a control's text, with the control's label (for the current section

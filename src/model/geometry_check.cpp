@@ -6,6 +6,7 @@
 
 #include "model/form_inputs.h"
 #include "model/mesh_blocks.h"
+#include "model/section_kinds.h"
 #include "text/format.h"
 #include "text/input_error.h"
 
@@ -147,21 +148,23 @@ void check_tube(const SectionVars& v, int t) {
 
 void check_geometry(const SectionVars& v) {
     const int t = v.SEC_TYPE;
-    if (t == 1 || t == 3 || t == 4 || t == 8) check_face_bars(v, t);
-    if (t == 2 || t == 7) check_ring_bars(v, t);
-    if (t == 3 || t == 4) {
-        require_shape_in_rect("Edit42", v.HS_Y, "Edit43", v.BS_Y, v.TW_Y, v.SEC_H, "Edit2", v.SEC_B,
-                              "Edit1", t);
+    const SectionKind& k = section_kind(t);
+    if (k.face_bars()) check_face_bars(v, t);
+    if (k.ring_bars()) check_ring_bars(v, t);
+    if (k.circular) {
+        if (k.shape_y) require_shape_in_circle("Edit42", v.HS_Y, v.BS_Y, v.TW_Y, v.SEC_H, t);
+        if (k.shape_x) require_shape_in_circle("Edit46", v.HS_X, v.BS_X, v.TW_X, v.SEC_H, t);
+    } else {
+        if (k.shape_y) {
+            require_shape_in_rect("Edit42", v.HS_Y, "Edit43", v.BS_Y, v.TW_Y, v.SEC_H, "Edit2",
+                                  v.SEC_B, "Edit1", t);
+        }
+        if (k.shape_x) {
+            require_shape_in_rect("Edit46", v.HS_X, "Edit47", v.BS_X, v.TW_X, v.SEC_B, "Edit1",
+                                  v.SEC_H, "Edit2", t);
+        }
     }
-    if (t == 3) {
-        require_shape_in_rect("Edit46", v.HS_X, "Edit47", v.BS_X, v.TW_X, v.SEC_B, "Edit1", v.SEC_H,
-                              "Edit2", t);
-    }
-    if (t == 7) {
-        require_shape_in_circle("Edit42", v.HS_Y, v.BS_Y, v.TW_Y, v.SEC_H, t);
-        require_shape_in_circle("Edit46", v.HS_X, v.BS_X, v.TW_X, v.SEC_H, t);
-    }
-    if (t == 8) check_tube(v, t);
+    if (k.tube) check_tube(v, t);
 }
 
 }  // namespace zelqor

@@ -7,7 +7,8 @@ namespace zelqor {
 // puts them: bars sticking out of the concrete or overlapping one another, rows or rings of
 // bars reaching past the centre, steel shapes larger than the section, a central tube outside
 // the core or with a wall as thick as its radius. Sizes must already be non-negative and the
-// cores positive (check_mesh_limits checks those first and then calls this).
+// cores positive (check_mesh_limits checks those first and then calls this). A SEC_TYPE no kind
+// has is refused.
 void check_geometry(const SectionVars& v);
 
 }  // namespace zelqor

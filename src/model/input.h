@@ -4,9 +4,9 @@
 
 namespace zelqor {
 
-// Reads the section type from ComboBox1 and the edit boxes of that type into `v`. Variables
-// the type does not read keep their values. Every text is converted before `v` changes, so a
-// refused text leaves `v` exactly as it was.
+// Reads the section type from ComboBox1 and the boxes of its kind (section_kinds), in the
+// kind's order, into `v`. Variables the kind does not read keep their values. Every text is
+// converted before `v` changes, so a refused text leaves `v` exactly as it was.
 void INPUT(const FormInputs& in, SectionVars& v);
 
 }  // namespace zelqor

@@ -8,17 +8,13 @@
 #include "model/form_inputs.h"
 #include "model/geometry_check.h"
 #include "model/mesh_blocks.h"
+#include "model/section_kinds.h"
 #include "text/format.h"
 #include "text/input_error.h"
 
 namespace zelqor {
 
 namespace {
-
-bool is_circular(int t) { return t == 2 || t == 5 || t == 7; }
-bool has_face_bars(int t) { return t == 1 || t == 3 || t == 4 || t == 8; }
-bool has_ring_or_face_bars(int t) { return has_face_bars(t) || t == 2 || t == 7; }
-bool has_steel_mesh_counts(int t) { return t == 3 || t == 4 || t == 7 || t == 8; }
 
 // Bars on rings of diameter Dc, Dc - 80, ... at the angles 360/n, 2·360/n, ... 360 degrees.
 void write_ring_bars(FiberWriter& w, const SectionVars& v, double Dc) {
@@ -86,20 +82,18 @@ void require_shape(const char* h_control, double h, const char* b_control, doubl
 
 // The two controls whose counts multiply into the largest block of the mesh, for the message
 // that refuses a mesh above kMaxFibers.
-std::pair<const char*, const char*> largest_block(const SectionVars& v) {
+std::pair<const char*, const char*> largest_block(const SectionVars& v, const SectionKind& k) {
     struct Block {
         long double fibers;
         const char* first;
         const char* second;
     };
-    const int t = v.SEC_TYPE;
     std::vector<Block> blocks = {{(long double)v.NDIV_X * v.NDIV_Y, "Edit12", "Edit13"}};
-    if (has_ring_or_face_bars(t))
-        blocks.push_back({(long double)v.NROW_X * v.NBAR_X, "Edit5", "Edit6"});
-    if (has_face_bars(t)) blocks.push_back({(long double)v.NROW_Y * v.NBAR_Y, "Edit4", "Edit8"});
-    if (has_steel_mesh_counts(t)) {
+    if (k.bars) blocks.push_back({(long double)v.NROW_X * v.NBAR_X, "Edit5", "Edit6"});
+    if (k.face_bars()) blocks.push_back({(long double)v.NROW_Y * v.NBAR_Y, "Edit4", "Edit8"});
+    if (k.steel_group()) {
         const long double fl = v.NDIV_FL, web = v.NDIV_WEB;
-        blocks.push_back({t == 8 ? fl * web : fl + web, "Edit50", "Edit51"});
+        blocks.push_back({k.tube ? fl * web : fl + web, "Edit50", "Edit51"});
     }
     const Block* largest = &blocks[0];
     for (const Block& b : blocks) {
@@ -180,44 +174,66 @@ std::vector<TFIB> FORM_FIBER_SIC_RECT(const SectionVars& v) {
     return w.finish();
 }
 
+// The count formulas. Every product is of two ints, exact in long double's 64-bit mantissa.
 namespace {
 
-// The fiber count formulas, evaluated in T: long long for the count itself, long double to
-// compare any input, however large its counts, with the cap without overflow.
-template <class T>
-T count_in(const SectionVars& v) {
-    const T n = v.NDIV_X, m = v.NDIV_Y, fl = v.NDIV_FL, web = v.NDIV_WEB;
-    const T rect = (n - 2) * (m - 2) + 2 * n + 2 * m + 2 * T(v.NROW_X) * v.NBAR_X +
-                   2 * T(v.NROW_Y) * v.NBAR_Y + 4;
-    const T ring_bars = T(v.NROW_X) * v.NBAR_X;
-    switch (v.SEC_TYPE) {
-        case 1: return rect;
-        case 2: return n * m + n + ring_bars;
-        case 3: return rect + 4 * fl + 2 * web;
-        case 4: return rect + 2 * fl + web;
-        case 5: return n * m + n;
-        case 6: return (n - 2) * (m - 2) + 2 * n + 2 * m;
-        case 7: return n * m + n + ring_bars + 4 * fl + 2 * web;
-        case 8: return rect + 2 * fl * web + fl;
-        default: return 0;
-    }
+using Count = long double;
+
+// Core grid, four strips of n or m cells (the grid's edge cells), no bars.
+Count rect_concrete_count(const SectionVars& v) {
+    const Count n = v.NDIV_X, m = v.NDIV_Y;
+    return (n - 2) * (m - 2) + 2 * n + 2 * m;
 }
+
+// The rectangle's concrete, its X- and Y-face bars and four corner bars.
+Count rect_rc_count(const SectionVars& v) {
+    return rect_concrete_count(v) + 2 * Count(v.NROW_X) * v.NBAR_X +
+           2 * Count(v.NROW_Y) * v.NBAR_Y + 4;
+}
+
+// A disc of n sectors and m rings and its outer ring of n sectors.
+Count disc_and_ring_count(const SectionVars& v) {
+    const Count n = v.NDIV_X, m = v.NDIV_Y;
+    return n * m + n;
+}
+
+Count ring_bar_count(const SectionVars& v) { return Count(v.NROW_X) * v.NBAR_X; }
+
+// Two flanges and a web per shape, each cut into NDIV_FL or NDIV_WEB cells.
+Count shape_count(const SectionVars& v) { return 2 * Count(v.NDIV_FL) + v.NDIV_WEB; }
 
 }  // namespace
 
-long long fiber_count(const SectionVars& v) { return count_in<long long>(v); }
+Count fiber_count_rect(const SectionVars& v) { return rect_rc_count(v); }
+Count fiber_count_circle(const SectionVars& v) {
+    return disc_and_ring_count(v) + ring_bar_count(v);
+}
+Count fiber_count_src_rect(const SectionVars& v) { return rect_rc_count(v) + 2 * shape_count(v); }
+Count fiber_count_src_beam(const SectionVars& v) { return rect_rc_count(v) + shape_count(v); }
+Count fiber_count_cft(const SectionVars& v) { return disc_and_ring_count(v); }
+Count fiber_count_rft(const SectionVars& v) { return rect_concrete_count(v); }
+Count fiber_count_src_circle(const SectionVars& v) {
+    return disc_and_ring_count(v) + ring_bar_count(v) + 2 * shape_count(v);
+}
+// Two discs of NDIV_FL sectors and NDIV_WEB rings (concrete and its deduction) and the tube.
+Count fiber_count_sic_rect(const SectionVars& v) {
+    return rect_rc_count(v) + 2 * Count(v.NDIV_FL) * v.NDIV_WEB + v.NDIV_FL;
+}
+
+long long fiber_count(const SectionVars& v) {
+    const SectionKind* kind = find_section_kind(v.SEC_TYPE);
+    return kind == nullptr ? 0 : static_cast<long long>(kind->fiber_count(v));
+}
 
 void check_mesh_limits(const SectionVars& v) {
     const int t = v.SEC_TYPE;
-    if (t < 1 || t > 8) {
-        throw InputError("“截面类型”为 " + format_int(t) + "，超出允许范围：应为 1 到 8。");
-    }
+    const SectionKind& k = section_kind(t);
     require_positive(v.SEC_B, "Edit1", t);
-    if (!is_circular(t)) require_positive(v.SEC_H, "Edit2", t);
+    if (!k.circular) require_positive(v.SEC_H, "Edit2", t);
 
     // Fewer cells would lose material or its lever arm: a rectangle needs three core cells
     // inside its two cover cells in each direction, a circle three sectors and one ring.
-    if (is_circular(t)) {
+    if (k.circular) {
         require_count(v.NDIV_X, 3, "Edit12", t, "（少于 3 个扇区时圆截面的抗弯无法表示）");
         require_count(v.NDIV_Y, 1, "Edit13", t, "（至少 1 环，否则核心区没有混凝土）");
     } else {
@@ -226,13 +242,13 @@ void check_mesh_limits(const SectionVars& v) {
         require_count(v.NDIV_Y, 5, "Edit13", t, why);
     }
 
-    if (has_ring_or_face_bars(t)) {
+    if (k.bars) {
         require_not_negative(v.COVER_AS, "Edit3", t);
         require_count(v.NROW_X, 0, "Edit5", t);
         require_count(v.NBAR_X, 0, "Edit6", t);
         require_not_negative(v.DBAR_X, "Edit7", t);
     }
-    if (has_face_bars(t)) {
+    if (k.face_bars()) {
         require_count(v.NROW_Y, 0, "Edit4", t);
         require_count(v.NBAR_Y, 0, "Edit8", t);
         require_not_negative(v.DBAR_Y, "Edit9", t);
@@ -241,40 +257,40 @@ void check_mesh_limits(const SectionVars& v) {
         require_core(v.SEC_B, v.COVER_AS, "Edit1", "Edit3", t);
         require_core(v.SEC_H, v.COVER_AS, "Edit2", "Edit3", t);
     }
-    if (t == 2 || t == 7) require_core(v.SEC_H, v.COVER_AS, "Edit1", "Edit3", t);
-    if (t == 5) {
+    if (k.ring_bars()) require_core(v.SEC_H, v.COVER_AS, "Edit1", "Edit3", t);
+    if (k.steel_wall) {
         require_not_negative(v.TW_Y, "Edit3", t);
-        require_core(v.SEC_H, v.TW_Y, "Edit1", "Edit3", t);
+        if (k.circular) {
+            require_core(v.SEC_H, v.TW_Y, "Edit1", "Edit3", t);
+        } else {
+            require_not_negative(v.TW_X, "Edit41", t);
+            require_core(v.SEC_B, v.TW_Y, "Edit1", "Edit3", t);
+            require_core(v.SEC_H, v.TW_X, "Edit2", "Edit41", t);
+        }
     }
-    if (t == 6) {
-        require_not_negative(v.TW_Y, "Edit3", t);
-        require_not_negative(v.TW_X, "Edit41", t);
-        require_core(v.SEC_B, v.TW_Y, "Edit1", "Edit3", t);
-        require_core(v.SEC_H, v.TW_X, "Edit2", "Edit41", t);
-    }
-    if (t == 8) {
+    if (k.tube) {
         require_count(v.NDIV_FL, 3, "Edit50", t, "（少于 3 个扇区时钢管的抗弯无法表示）");
         require_count(v.NDIV_WEB, 1, "Edit51", t, "（至少 1 环，否则钢管内没有混凝土）");
-    } else if (has_steel_mesh_counts(t)) {
+    } else if (k.shape_y) {
         const std::string why = "（少于 2 格时翼缘或腹板绕自身中心的抗弯无法表示）";
         require_count(v.NDIV_FL, 2, "Edit50", t, why);
         require_count(v.NDIV_WEB, 2, "Edit51", t, why);
     }
-    if (t == 3 || t == 4 || t == 7) {
+    if (k.shape_y) {
         require_shape("Edit42", v.HS_Y, "Edit43", v.BS_Y, "Edit44", v.TF_Y, "Edit45", v.TW_Y, t);
     }
-    if (t == 3 || t == 7) {
+    if (k.shape_x) {
         require_shape("Edit46", v.HS_X, "Edit47", v.BS_X, "Edit48", v.TF_X, "Edit49", v.TW_X, t);
     }
-    if (t == 8) {
+    if (k.tube) {
         require_not_negative(v.HS_Y, "Edit42", t);
         require_not_negative(v.TF_Y, "Edit44", t);
     }
     check_geometry(v);
 
-    const long double count = count_in<long double>(v);
+    const long double count = k.fiber_count(v);
     if (count > kMaxFibers) {
-        const auto [first, second] = largest_block(v);
+        const auto [first, second] = largest_block(v, k);
         throw InputError("网格过密：按当前输入将生成 " + format_fixed(double(count), 0) +
                          " 根纤维，超过上限 " + format_int(kMaxFibers) + " 根。请减少" +
                          label(first, t) + "或" + label(second, t) + "。");
@@ -287,16 +303,7 @@ std::vector<TFIB> mesh_fibers(const SectionVars& v) {
 }
 
 std::vector<TFIB> generate_fibers(const SectionVars& v) {
-    switch (v.SEC_TYPE) {
-        case 1: return FORM_FIBER_RECT(v);
-        case 2: return FORM_FIBER_CIRCLE(v);
-        case 3: return FORM_FIBER_SRC_RECT(v);
-        case 4: return FORM_FIBER_SRC_BEAM(v);
-        case 5: return FORM_FIBER_CFT(v);
-        case 6: return FORM_FIBER_RFT(v);
-        case 7: return FORM_FIBER_SRC_CIRCLE(v);
-        default: return FORM_FIBER_SIC_RECT(v);
-    }
+    return section_kind(v.SEC_TYPE).generate(v);
 }
 
 void FORM_FIBER(SectionModel& m) {

@@ -8,9 +8,9 @@ namespace zelqor {
 // The largest fiber table a mesh may produce; keeps memory within a few hundred megabytes.
 constexpr long long kMaxFibers = 2'000'000;
 
-// The eight mesh generators. Each returns the fiber table of its section type, sized
-// NFIB + 1 and used from index 1, in the type's fixed order. They assume valid input:
-// call check_mesh_limits first (mesh_fibers does).
+// The mesh generators of the section kinds (section_kinds.h). Each returns the fiber table of
+// its section type, sized NFIB + 1 and used from index 1, in the type's fixed order. They
+// assume valid input: call check_mesh_limits first (mesh_fibers does).
 std::vector<TFIB> FORM_FIBER_RECT(const SectionVars& v);
 std::vector<TFIB> FORM_FIBER_CIRCLE(const SectionVars& v);
 std::vector<TFIB> FORM_FIBER_SRC_RECT(const SectionVars& v);
@@ -20,7 +20,18 @@ std::vector<TFIB> FORM_FIBER_RFT(const SectionVars& v);
 std::vector<TFIB> FORM_FIBER_SRC_CIRCLE(const SectionVars& v);
 std::vector<TFIB> FORM_FIBER_SIC_RECT(const SectionVars& v);
 
-// The fiber count of the section type's mesh, in 64 bits so that no count overflows.
+// The number of fibers each generator writes, in long double: exact for any counts, so a mesh
+// of any input can be compared with kMaxFibers without overflow.
+long double fiber_count_rect(const SectionVars& v);
+long double fiber_count_circle(const SectionVars& v);
+long double fiber_count_src_rect(const SectionVars& v);
+long double fiber_count_src_beam(const SectionVars& v);
+long double fiber_count_cft(const SectionVars& v);
+long double fiber_count_rft(const SectionVars& v);
+long double fiber_count_src_circle(const SectionVars& v);
+long double fiber_count_sic_rect(const SectionVars& v);
+
+// The fiber count of the section type's mesh (0 for a type no kind has), in 64 bits.
 long long fiber_count(const SectionVars& v);
 
 // Refuses, with a message naming the field, input the mesh of SEC_TYPE cannot represent:
@@ -33,7 +44,7 @@ void check_mesh_limits(const SectionVars& v);
 // check_mesh_limits, then the generator of SEC_TYPE.
 std::vector<TFIB> mesh_fibers(const SectionVars& v);
 
-// The generator of SEC_TYPE (1..8) alone, without the checks.
+// The generator of SEC_TYPE alone, without the checks; throws InputError for a type no kind has.
 std::vector<TFIB> generate_fibers(const SectionVars& v);
 
 // Rebuilds the model's fiber table from its section variables; on refused input the model

@@ -4,8 +4,8 @@
 
 namespace zelqor {
 
-// The edit boxes of the section panel that section type 1..8 uses, in the panel's order (the
-// boxes INPUT reads for that type). Empty for a type outside 1..8.
+// The edit boxes of the section panel that a section type uses, in the panel's order (the
+// boxes INPUT reads for that type: SectionKind::panel_controls). Empty for a type no kind has.
 const std::vector<std::string>& section_controls(int sec_type);
 
 }  // namespace zelqor

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "model/section_kinds.h"
 #include "text/file_io.h"
+#include "text/format.h"
 #include "text/input_error.h"
 #include "text/parse.h"
 #include "text/quote.h"
@@ -79,8 +81,8 @@ std::string section_file_text(const SectionFile& file) {
     j["format"] = kFormat;
     j["version"] = kSectionFileVersion;
     int index = 0;
-    if (try_parse_int(file.inputs.text("ComboBox1"), index) && index >= 0 && index <= 7) {
-        j["section"] = section_type_names()[static_cast<size_t>(index)];
+    if (try_parse_int(file.inputs.text("ComboBox1"), index) && selector_kind(index) != nullptr) {
+        j["section"] = selector_kind(index)->name;
     }
     nlohmann::ordered_json controls = nlohmann::ordered_json::object();
     for (const FormField& f : form_fields()) controls[f.control] = file.inputs.text(f.control);
@@ -123,9 +125,11 @@ SectionFile parse_section_file(const std::string& text, const std::string& name)
     }
     int index = -1;
     const std::string& type_text = file.inputs.text("ComboBox1");
-    if (!try_parse_int(type_text, index) || index < 0 || index > 7) {
+    if (!try_parse_int(type_text, index) || selector_kind(index) == nullptr) {
+        const auto kinds = static_cast<long long>(section_kinds().size());
         throw InputError("截面文件“" + name + "”中的截面类型" + quote_text(type_text) +
-                         "未知：本程序只认识 8 种截面类型（序号 0 到 7）。");
+                         "未知：本程序只认识 " + format_int(kinds) + " 种截面类型（序号 0 到 " +
+                         format_int(kinds - 1) + "）。");
     }
     for (const ColourSlot& slot : kColours) {
         const auto it = j["colours"].find(slot.key);

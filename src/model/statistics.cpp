@@ -1,5 +1,6 @@
 #include "model/statistics.h"
 
+#include "model/section_kinds.h"
 #include "text/format.h"
 #include "text/input_error.h"
 
@@ -7,7 +8,8 @@ namespace zelqor {
 
 SectionStats CALC_RATIO(const SectionModel& m) {
     SectionStats s;
-    const bool circular = m.SEC_TYPE == 2 || m.SEC_TYPE == 5 || m.SEC_TYPE == 7;
+    const SectionKind* kind = find_section_kind(m.SEC_TYPE);
+    const bool circular = kind != nullptr && kind->circular;
     s.Ag = circular ? 3.14 * m.SEC_H * m.SEC_H / 4 : m.SEC_B * m.SEC_H;
     for (int i = 1; i <= m.NFIB; ++i) {
         const TFIB& f = m.FIB[i];

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/form_inputs.h"
+#include "model/section_kinds.h"
 #include "surface/view.h"
 #include "text/format.h"
 
@@ -13,8 +13,6 @@ namespace {
 
 constexpr Colour kBlack = 0x000000;
 constexpr Colour kWhite = 0xFFFFFF;
-
-bool is_circular_type(int t) { return t == 2 || t == 5 || t == 7; }
 
 // A length as typed: whole millimetres without decimals, others with the digits they need.
 std::string length_text(double mm) {
@@ -48,13 +46,14 @@ void draw_cell(Canvas& c, const SectionMapping& map, const TFIB& f, Colour fill)
 }  // namespace
 
 std::string section_title_line(const SectionModel& m) {
-    const auto& names = section_type_names();
-    if (m.SEC_TYPE < 1 || m.SEC_TYPE > static_cast<int>(names.size())) return "截面类型：未定";
-    return "截面类型：" + names[m.SEC_TYPE - 1];
+    const SectionKind* kind = find_section_kind(m.SEC_TYPE);
+    if (kind == nullptr) return "截面类型：未定";
+    return "截面类型：" + kind->name;
 }
 
 std::string section_size_line(const SectionModel& m) {
-    if (is_circular_type(m.SEC_TYPE)) return "外径 D = " + length_text(m.SEC_H) + " mm";
+    const SectionKind* kind = find_section_kind(m.SEC_TYPE);
+    if (kind != nullptr && kind->circular) return "外径 D = " + length_text(m.SEC_H) + " mm";
     return "外形尺寸 B × H = " + length_text(m.SEC_B) + " × " + length_text(m.SEC_H) + " mm";
 }
 

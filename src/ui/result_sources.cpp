@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/section_controls.h"
+#include "model/section_kinds.h"
 
 namespace zelqor {
 
@@ -27,14 +27,12 @@ bool mm_setting(const std::string& c) {
     return one_of(c, {"Edit34", "Edit35", "Edit61", "Edit62", "Edit63"});
 }
 
-// The section type and the boxes of the section panel any type reads.
+// The section type and the boxes of the section panel any kind reads.
 bool section_control(const std::string& c) {
     if (c == "ComboBox1") return true;
-    for (int type = 1; type <= 8; ++type) {
-        const std::vector<std::string>& boxes = section_controls(type);
-        if (std::find(boxes.begin(), boxes.end(), c) != boxes.end()) return true;
-    }
-    return false;
+    const std::vector<SectionKind>& kinds = section_kinds();
+    return std::any_of(kinds.begin(), kinds.end(),
+                       [&](const SectionKind& k) { return k.reads(c); });
 }
 
 bool read_by(ResultKind kind, const std::string& c) {

@@ -1,5 +1,8 @@
 #include "ui/section_panel.h"
 
+#include <set>
+#include <string>
+
 #include "ui/form_captions.h"
 
 namespace zelqor {
@@ -8,55 +11,56 @@ namespace {
 
 const QString kBlank = QStringLiteral(" ");
 
-bool is_circular(int t) { return t == 2 || t == 5 || t == 7; }
-bool has_bars(int t) { return t != 5 && t != 6; }
-bool has_face_bars(int t) { return t == 1 || t == 3 || t == 4 || t == 8; }
-bool has_steel(int t) { return t == 3 || t == 4 || t == 7 || t == 8; }
-bool has_steel_cross(int t) { return t == 3 || t == 7; }
-bool has_steel_shape(int t) { return t == 3 || t == 4 || t == 7; }
+// A label of the panel that names a box: its row's field, or the group of boxes it heads
+// (the part of the label before "："). A label whose box the kind does not read is blank.
+struct Caption {
+    const char* label;
+    const char* control;
+    bool group;
+};
+
+constexpr Caption kCaptions[] = {
+    {"Label2", "Edit1", false},   {"Label3", "Edit2", false},   {"Label4", "Edit3", false},
+    {"Label49", "Edit41", false}, {"Label12", "Edit12", false}, {"Label13", "Edit13", false},
+    {"Label5", "Edit5", true},    {"Label10", "Edit4", true},   {"Label11", "Edit10", true},
+    {"Label54", "Edit42", true},  {"Label57", "Edit50", false}, {"Label56", "Edit51", false},
+};
+
+// Labels shown exactly when the kind reads their box.
+constexpr std::pair<const char*, const char*> kLabelsOfBoxes[] = {
+    {"Label49", "Edit41"}, {"Label51", "Edit43"}, {"Label53", "Edit45"}, {"Label55", "Edit46"}};
+
+// Every box of the section panel: the boxes some kind reads.
+const std::set<std::string>& panel_boxes() {
+    static const std::set<std::string> boxes = [] {
+        std::set<std::string> all;
+        for (const SectionKind& k : section_kinds()) {
+            for (const KindField& f : k.fields) all.insert(f.control);
+        }
+        return all;
+    }();
+    return boxes;
+}
 
 }  // namespace
 
-SectionPanel section_panel(int t) {
+SectionPanel section_panel(const SectionKind& kind) {
     SectionPanel p;
-    auto label = [&](const char* name, const QString& text) {
-        p.labels[QString::fromLatin1(name)] = text;
-    };
-    auto show = [&](std::initializer_list<const char*> names, bool on) {
-        for (const char* name : names) p.shown[QString::fromLatin1(name)] = on;
-    };
-
-    // Group "输入参数".
-    label("Label2", row_caption(QStringLiteral("Edit1"), t));
-    label("Label3", is_circular(t) ? kBlank : row_caption(QStringLiteral("Edit2"), t));
-    label("Label4", row_caption(QStringLiteral("Edit3"), t));
-    label("Label12", row_caption(QStringLiteral("Edit12"), t));
-    label("Label13", row_caption(QStringLiteral("Edit13"), t));
-    show({"Edit1", "Edit3", "Edit12", "Edit13", "Label3"}, true);
-    show({"Edit2"}, !is_circular(t));
-    show({"Label49", "Edit41"}, t == 6);
-    if (t == 6) label("Label49", row_caption(QStringLiteral("Edit41"), t));
-
-    // Group "钢管布置" (the bars).
-    show({"GroupBox11", "Label5"}, has_bars(t));
-    if (has_bars(t)) {
-        label("Label5", group_caption(QStringLiteral("Edit5"), t));
-        label("Label10", has_face_bars(t) ? group_caption(QStringLiteral("Edit4"), t) : kBlank);
-        label("Label11", has_face_bars(t) ? group_caption(QStringLiteral("Edit10"), t) : kBlank);
-        show({"Edit5", "Edit6", "Edit7"}, true);
-        show({"Edit4", "Edit8", "Edit9", "Edit10", "Edit11"}, has_face_bars(t));
+    const int t = kind.number;
+    for (const Caption& c : kCaptions) {
+        const QString control = QString::fromLatin1(c.control);
+        p.labels[QString::fromLatin1(c.label)] = !kind.reads(c.control) ? kBlank
+                                                 : c.group              ? group_caption(control, t)
+                                                                        : row_caption(control, t);
     }
-
-    // Group "内置型钢或钢管".
-    show({"GroupBox10"}, has_steel(t));
-    if (has_steel(t)) {
-        label("Label54", group_caption(QStringLiteral("Edit42"), t));
-        label("Label57", row_caption(QStringLiteral("Edit50"), t));
-        label("Label56", row_caption(QStringLiteral("Edit51"), t));
-        show({"Edit42", "Edit44"}, true);
-        show({"Label51", "Label53", "Edit43", "Edit45"}, has_steel_shape(t));
-        show({"Label55", "Edit46", "Edit47", "Edit48", "Edit49"}, has_steel_cross(t));
-    }
+    for (const std::string& box : panel_boxes())
+        p.shown[QString::fromStdString(box)] = kind.reads(box);
+    for (const auto& [label, box] : kLabelsOfBoxes)
+        p.shown[QString::fromLatin1(label)] = kind.reads(box);
+    p.shown[QStringLiteral("Label3")] = true;
+    p.shown[QStringLiteral("Label5")] = kind.bars;
+    p.shown[QStringLiteral("GroupBox11")] = kind.bars;
+    p.shown[QStringLiteral("GroupBox10")] = kind.steel_group();
     return p;
 }
 

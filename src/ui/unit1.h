@@ -133,14 +133,6 @@ class TForm1 : public QMainWindow {
     void N3Click();
     void N18Click();
     void N6Click();
-    void N19Click();
-    void N20Click();
-    void N110Click();
-    void N21Click();
-    void N25Click();
-    void N22Click();
-    void N23Click();
-    void N24Click();
     void N13Click();
     void N14Click();
     void PM1Click();

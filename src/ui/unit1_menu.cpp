@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include "model/section_kinds.h"
 #include "ui/manual.h"
 #include "ui/unit1.h"
 #include "ui/unit3.h"
@@ -35,16 +36,14 @@ void TForm1::build_menu() {
     connect(add_item(file, this, QStringLiteral("N6"), QStringLiteral("退出")), &QAction::triggered,
             this, &TForm1::N6Click);
 
+    // One item per section kind, in the selector's order.
     QMenu* types = bar->addMenu(QStringLiteral("截面类型"));
-    const std::pair<const char*, void (TForm1::*)()> type_items[] = {
-        {"N19", &TForm1::N19Click}, {"N20", &TForm1::N20Click}, {"N110", &TForm1::N110Click},
-        {"N21", &TForm1::N21Click}, {"N25", &TForm1::N25Click}, {"N22", &TForm1::N22Click},
-        {"N23", &TForm1::N23Click}, {"N24", &TForm1::N24Click}};
-    const std::vector<std::string>& names = section_type_names();
-    for (std::size_t i = 0; i < std::size(type_items); ++i) {
-        connect(add_item(types, this, QString::fromLatin1(type_items[i].first),
-                         QString::fromStdString(names[i])),
-                &QAction::triggered, this, type_items[i].second);
+    const std::vector<SectionKind>& kinds = section_kinds();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const int index = static_cast<int>(i);
+        connect(add_item(types, this, QString::fromStdString(kinds[i].menu_item),
+                         QString::fromStdString(kinds[i].name)),
+                &QAction::triggered, this, [this, index] { choose_section_type(index); });
     }
 
     QMenu* laws = bar->addMenu(QStringLiteral("材料本构"));
@@ -118,14 +117,6 @@ void TForm1::show_page(int index) {
 }
 
 void TForm1::N6Click() { close(); }
-void TForm1::N19Click() { choose_section_type(0); }
-void TForm1::N20Click() { choose_section_type(1); }
-void TForm1::N110Click() { choose_section_type(2); }
-void TForm1::N21Click() { choose_section_type(3); }
-void TForm1::N25Click() { choose_section_type(4); }
-void TForm1::N22Click() { choose_section_type(5); }
-void TForm1::N23Click() { choose_section_type(6); }
-void TForm1::N24Click() { choose_section_type(7); }
 void TForm1::N13Click() { show_page(1); }
 void TForm1::N14Click() { show_page(2); }
 void TForm1::PM1Click() { show_page(3); }

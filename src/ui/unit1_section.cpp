@@ -24,7 +24,9 @@ void copy_colours(const SectionModel& from, SectionModel& to) {
 
 void TForm1::relabel_section_panel() {
     const int index = named<QComboBox>(QStringLiteral("ComboBox1"))->currentIndex();
-    const SectionPanel panel = section_panel(index + 1);
+    const SectionKind* kind = selector_kind(index);
+    if (kind == nullptr) return;
+    const SectionPanel panel = section_panel(*kind);
     for (const auto& [name, text] : panel.labels) named<QLabel>(name)->setText(text);
     for (const auto& [name, shown] : panel.shown) named<QWidget>(name)->setVisible(shown);
 }
