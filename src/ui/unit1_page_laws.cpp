@@ -75,16 +75,10 @@ QWidget* material_page(const std::vector<MaterialGroup>& groups, const QStringLi
     return page;
 }
 
-SectionModel default_colours() {
-    SectionModel m;
-    set_default_colours(m);
-    return m;
-}
-
 }  // namespace
 
 QWidget* TForm1::build_concrete_page() {
-    const SectionModel d = default_colours();
+    const SectionColours d = default_section_colours();
     return material_page({{"Shape1",
                            d.CLR_CONC0,
                            "ComboBox2",
@@ -104,7 +98,7 @@ QWidget* TForm1::build_concrete_page() {
 }
 
 QWidget* TForm1::build_steel_page() {
-    const SectionModel d = default_colours();
+    const SectionColours d = default_section_colours();
     return material_page(
         {{"Shape4", d.CLR_BAR, "ComboBox5", {"Edit26", "Edit27", "Edit71"}, "Image6"},
          {"Shape5", d.CLR_STEEL, "ComboBox6", {"Edit28", "Edit29", "Edit72"}, "Image7"}},
