@@ -70,8 +70,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         return 2;
     }
 
-    CliContext ctx{FormInputs::defaults(), SectionModel{}, out, err};
-    set_default_colours(ctx.model);
+    CliContext ctx{FormInputs::defaults(), SectionModel{}, default_section_colours(), out, err};
     try {
         if (app.count("--section") != 0 && section_file.empty()) {
             throw InputError(
@@ -81,7 +80,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         if (!section_file.empty()) {
             const SectionFile file = read_section_file(section_file);
             ctx.inputs = file.inputs;
-            give_colours(file, ctx.model);
+            ctx.colours = file.colours;
         }
         if (app.count("--type") != 0) {
             const int type = parse_int(type_text, "--type");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/form_inputs.h"
+#include "model/section_colours.h"
 #include "model/section_model.h"
 
 namespace CLI {
@@ -15,10 +16,12 @@ class App;
 namespace zelqor {
 
 // What a command works with: the inputs (defaults, then the section file, then --type and
-// --set), a fresh model, and the output streams.
+// --set), a fresh model, the display colours of the section picture (the defaults or the
+// section file's), and the output streams.
 struct CliContext {
     FormInputs inputs = FormInputs::defaults();
     SectionModel model;
+    SectionColours colours = default_section_colours();
     std::ostream& out;
     std::ostream& err;
 };

@@ -22,6 +22,7 @@
 #include "plots/surface_plot.h"
 #include "surface/capacity_check.h"
 #include "surface/pmm_surface.h"
+#include "surface/view.h"
 
 namespace zelqor {
 
@@ -58,9 +59,9 @@ Canvas draw_pm(CliContext& ctx, const PlotOptions& o, const PlotInputs& p) {
     Progress progress;
     run_pm_chain(ctx.model, read_column_input(ctx.inputs), progress);
     Canvas c = canvas_of(PM_PICTURE);
-    DRAW_PM_CURVE(c, ctx.model, ang);
-    if (o.forces) DRAW_PM_FORCE(c, ctx.model, ang);
-    if (p.level) DRAW_AXIAL_LINE(c, ctx.model, ang, *p.level);
+    const PlotBounds bounds = DRAW_PM_CURVE(c, ctx.model, ang);
+    if (o.forces) DRAW_PM_FORCE(c, ctx.model, ang, bounds);
+    if (p.level) DRAW_AXIAL_LINE(c, ctx.model, bounds, *p.level);
     return c;
 }
 
@@ -68,8 +69,8 @@ Canvas draw_mm(CliContext& ctx, const PlotOptions& o, const PlotInputs& p) {
     Progress progress;
     run_mm_chain(ctx.model, read_column_input(ctx.inputs), *p.level, progress);
     Canvas c = canvas_of(MM_PICTURE);
-    DRAW_MM_CURVE(c, ctx.model);
-    if (o.forces) DRAW_MM_FORCE(c, ctx.model, p.band);
+    const PlotBounds bounds = DRAW_MM_CURVE(c, ctx.model);
+    if (o.forces) DRAW_MM_FORCE(c, ctx.model, bounds, p.band);
     return c;
 }
 
@@ -82,11 +83,13 @@ Canvas draw_surface(CliContext& ctx, const PlotOptions& o) {
     run_surface_chain(m, read_column_input(ctx.inputs), progress);
     // The combinations above capacity are drawn in red.
     if (o.forces && m.NFNODE > 0) mark_exceeding(m, check_capacity(m));
-    m.AXIS_RX = rx, m.AXIS_RY = ry, m.AXIS_RZ = rz;
+    SurfaceView view;
+    view.AXIS_RX = rx, view.AXIS_RY = ry, view.AXIS_RZ = rz;
+    show_new_surface(view, m);
     Canvas c = canvas_of(SURFACE_PICTURE);
     // The first pass projects the new surface, the second fits it.
-    ZOOM_ALL(c, m);
-    ZOOM_ALL(c, m);
+    ZOOM_ALL(c, m, view);
+    ZOOM_ALL(c, m, view);
     return c;
 }
 
@@ -111,7 +114,7 @@ Canvas draw_picture(CliContext& ctx, const PlotOptions& o) {
     if (o.kind == "pmm") return draw_surface(ctx, o);
     build_section(ctx.model, read_column_input(ctx.inputs));
     Canvas c = canvas_of(SECTION_PICTURE);
-    DRAW_SECTION(c, ctx.model);
+    DRAW_SECTION(c, ctx.model, ctx.colours);
     return c;
 }
 

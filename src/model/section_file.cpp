@@ -19,16 +19,13 @@ constexpr std::size_t kMaxSectionFileBytes = 1 << 20;
 
 struct ColourSlot {
     const char* key;
-    Colour SectionFile::*field;
-    Colour SectionModel::*model_field;
+    Colour SectionColours::*field;
 };
 
 const ColourSlot kColours[] = {
-    {"CLR_CONC0", &SectionFile::CLR_CONC0, &SectionModel::CLR_CONC0},
-    {"CLR_CONC1", &SectionFile::CLR_CONC1, &SectionModel::CLR_CONC1},
-    {"CLR_CONC2", &SectionFile::CLR_CONC2, &SectionModel::CLR_CONC2},
-    {"CLR_BAR", &SectionFile::CLR_BAR, &SectionModel::CLR_BAR},
-    {"CLR_STEEL", &SectionFile::CLR_STEEL, &SectionModel::CLR_STEEL},
+    {"CLR_CONC0", &SectionColours::CLR_CONC0}, {"CLR_CONC1", &SectionColours::CLR_CONC1},
+    {"CLR_CONC2", &SectionColours::CLR_CONC2}, {"CLR_BAR", &SectionColours::CLR_BAR},
+    {"CLR_STEEL", &SectionColours::CLR_STEEL},
 };
 
 std::string colour_text(Colour c) {
@@ -88,7 +85,8 @@ std::string section_file_text(const SectionFile& file) {
     for (const FormField& f : form_fields()) controls[f.control] = file.inputs.text(f.control);
     j["controls"] = controls;
     nlohmann::ordered_json colours = nlohmann::ordered_json::object();
-    for (const ColourSlot& slot : kColours) colours[slot.key] = colour_text(file.*slot.field);
+    for (const ColourSlot& slot : kColours)
+        colours[slot.key] = colour_text(file.colours.*slot.field);
     j["colours"] = colours;
     return j.dump(1) + "\n";
 }
@@ -134,7 +132,7 @@ SectionFile parse_section_file(const std::string& text, const std::string& name)
     for (const ColourSlot& slot : kColours) {
         const auto it = j["colours"].find(slot.key);
         if (it == j["colours"].end() || !it->is_string() ||
-            !parse_colour(it->get<std::string>(), file.*slot.field)) {
+            !parse_colour(it->get<std::string>(), file.colours.*slot.field)) {
             damaged(name, std::string("颜色“") + slot.key + "”缺失或不是 #RRGGBB 形式");
         }
     }
@@ -147,14 +145,6 @@ SectionFile read_section_file(const std::string& path) {
 
 void write_section_file(const std::string& path, const SectionFile& file) {
     write_file_atomically(path, section_file_text(file));
-}
-
-void take_colours(SectionFile& file, const SectionModel& m) {
-    for (const ColourSlot& slot : kColours) file.*slot.field = m.*slot.model_field;
-}
-
-void give_colours(const SectionFile& file, SectionModel& m) {
-    for (const ColourSlot& slot : kColours) m.*slot.model_field = file.*slot.field;
 }
 
 }  // namespace zelqor

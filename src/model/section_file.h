@@ -2,7 +2,7 @@
 #include <string>
 
 #include "model/form_inputs.h"
-#include "model/section_model.h"
+#include "model/section_colours.h"
 
 namespace zelqor {
 
@@ -23,7 +23,7 @@ namespace zelqor {
 // gives the same bytes.
 struct SectionFile {
     FormInputs inputs = FormInputs::defaults();
-    Colour CLR_CONC0 = 0, CLR_CONC1 = 0, CLR_CONC2 = 0, CLR_BAR = 0, CLR_STEEL = 0;
+    SectionColours colours;  // the front end applies them to its section picture
 };
 
 constexpr int kSectionFileVersion = 1;
@@ -42,9 +42,5 @@ SectionFile read_section_file(const std::string& path);
 // Writes through a temporary file in the same folder and a rename, so a failed save never
 // destroys the previous file. Throws InputError when the file cannot be written.
 void write_section_file(const std::string& path, const SectionFile& file);
-
-// The colours of a model, and back.
-void take_colours(SectionFile& file, const SectionModel& m);
-void give_colours(const SectionFile& file, SectionModel& m);
 
 }  // namespace zelqor

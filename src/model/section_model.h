@@ -78,13 +78,12 @@ struct TFORCE {
     double MY = 0.0;
 };
 
-// One node of the P-M-M wire frame: X = Mx, Y = My, Z = P; DX, DY its pixel in the 3D view.
+// One node of the P-M-M wire frame: X = Mx, Y = My, Z = P. Its pixel in a 3D picture belongs
+// to the view that draws it (SurfaceView in surface/view.h).
 struct TNODE {
     double X = 0.0;
     double Y = 0.0;
     double Z = 0.0;
-    int DX = 0;
-    int DY = 0;
 };
 
 // One line of the wire frame: end nodes I, J (from 1) and its kind CL
@@ -95,12 +94,11 @@ struct TFRAME {
     int CL = 0;
 };
 
-// A 24-bit colour as 0xRRGGBB.
-using Colour = unsigned int;
-constexpr Colour rgb(unsigned r, unsigned g, unsigned b) { return (r << 16) | (g << 8) | b; }
-
-// Everything the program knows about the column under study. There is one instance, owned by
-// the front end (window or command-line tool); operations are free functions over it.
+// Everything the program knows about the column under study: its inputs (the section
+// variables), its fibers and its results (capacities, curves, forces, surface). There is one
+// instance, owned by the front end (window or command-line tool); operations are free functions
+// over it. How the results are shown (plot bounds, the 3D view, display colours) is kept by the
+// front end beside its pictures.
 struct SectionModel : SectionVars {
     // Fiber table, used from index 1 to NFIB (element 0 is never read).
     std::vector<TFIB> FIB = std::vector<TFIB>(1);
@@ -138,27 +136,6 @@ struct SectionModel : SectionVars {
     int NFRAME = 0;
     std::array<TNODE, 5> AXIS_NODE{};
     std::array<TFRAME, 4> AXIS_FRAME{};
-
-    // Plot bounds of the curve plots.
-    double PMX_MMAX = 0.0, PMX_MMIN = 0.0, PMX_PMAX = 0.0, PMX_PMIN = 0.0;
-    double PMY_MMAX = 0.0, PMY_MMIN = 0.0, PMY_PMAX = 0.0, PMY_PMIN = 0.0;
-    double MM_XMAX = 0.0, MM_XMIN = 0.0, MM_YMAX = 0.0, MM_YMIN = 0.0;
-
-    // 3D view state.
-    double VIEW_SCALE = 0.0;
-    double VIEW_ANG1 = 0.0;
-    double VIEW_ANG2 = 0.0;
-    double VIEW_CX = 0.0;
-    double VIEW_CY = 0.0;
-    double AXIS_RX = 0.0, AXIS_RY = 0.0, AXIS_RZ = 0.0;
-    int DRAG_MODE = 0;
-    int DRAG_X = 0, DRAG_Y = 0;
-
-    // Display colours of the section picture (black until start-up sets the defaults).
-    Colour CLR_CONC0 = 0, CLR_CONC1 = 0, CLR_CONC2 = 0, CLR_BAR = 0, CLR_STEEL = 0;
 };
-
-// The default display colours: yellow, aqua, lime, red, blue.
-void set_default_colours(SectionModel& m);
 
 }  // namespace zelqor

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/section_colours.h"
 #include "model/section_model.h"
 
 namespace zelqor {

@@ -15,8 +15,6 @@ constexpr Colour kLightGrey = 0xF0F0F0;
 
 }  // namespace
 
-PlotBounds mm_bounds(const SectionModel& m) { return {m.MM_XMIN, m.MM_XMAX, m.MM_YMIN, m.MM_YMAX}; }
-
 PlotBounds mm_bounds_of(double xmax, double ymax) {
     PlotBounds b;
     b.xmax = std::ceil(xmax / 1000) * 1000;
@@ -26,24 +24,22 @@ PlotBounds mm_bounds_of(double xmax, double ymax) {
     return b;
 }
 
-void DRAW_MM_CURVE(Canvas& c, SectionModel& m) {
+PlotBounds DRAW_MM_CURVE(Canvas& c, const SectionModel& m) {
     const int n =
         std::min({m.NMM, static_cast<int>(m.MM_X.size()) - 1, static_cast<int>(m.MM_Y.size()) - 1});
     clear_plot(c);
     draw_plot_frame(c);
     if (n < 1) {
-        m.MM_XMAX = m.MM_XMIN = m.MM_YMAX = m.MM_YMIN = 0.0;
         draw_plot_note(c, "尚无MM曲线");
-        return;
+        return PlotBounds{};
     }
     const double xmax = *std::max_element(m.MM_X.begin(), m.MM_X.begin() + n + 1);
     const double ymax = *std::max_element(m.MM_Y.begin(), m.MM_Y.begin() + n + 1);
     const PlotBounds b = mm_bounds_of(xmax, ymax);
-    m.MM_XMAX = b.xmax, m.MM_XMIN = b.xmin, m.MM_YMAX = b.ymax, m.MM_YMIN = b.ymin;
     draw_plot_grid(c, b, 0);
     if (!bounds_usable(b)) {
         draw_plot_note(c, bounds_note(b));
-        return;
+        return b;
     }
     c.set_pen_colour(kRed);
     c.set_pen_width(2);
@@ -60,6 +56,7 @@ void DRAW_MM_CURVE(Canvas& c, SectionModel& m) {
     const PixelPoint first = plot_pixel(c, b, m.MM_X[1], m.MM_Y[1]);
     c.MoveTo(last.x, last.y);
     c.LineTo(first.x, first.y);
+    return b;
 }
 
 bool near_level(const SectionModel& m, const TFORCE& f, double band) {
@@ -67,10 +64,9 @@ bool near_level(const SectionModel& m, const TFORCE& f, double band) {
     return P > m.P_LEVEL - band && P < m.P_LEVEL + band;
 }
 
-void DRAW_MM_FORCE(Canvas& c, const SectionModel& m, double band) {
+void DRAW_MM_FORCE(Canvas& c, const SectionModel& m, const PlotBounds& b, double band) {
     const int nload = std::min<int>(m.NLOAD, static_cast<int>(m.FORCE.size()) - 1);
     if (nload < 1) return;
-    const PlotBounds b = mm_bounds(m);
     c.set_brush_style(BrushStyle::Clear);
     c.set_pen_width(1);
     const std::string note = bounds_note(b);
@@ -95,16 +91,12 @@ void DRAW_MM_FORCE(Canvas& c, const SectionModel& m, double band) {
     }
 }
 
-void DRAW_MM_FORCE(Canvas& c, const SectionModel& m, const FormInputs& in) {
-    DRAW_MM_FORCE(c, m, in.real("Edit64"));
+void DRAW_MM_FORCE(Canvas& c, const SectionModel& m, const PlotBounds& b, const FormInputs& in) {
+    DRAW_MM_FORCE(c, m, b, in.real("Edit64"));
 }
 
-PlotValue mm_value_at(const SectionModel& m, int px, int py, int W, int H) {
-    return plot_value_at(mm_bounds(m), px, py, W, H);
-}
-
-std::string mm_readout_text(const SectionModel& m, int px, int py, int W, int H) {
-    const PlotValue v = mm_value_at(m, px, py, W, H);
+std::string mm_readout_text(const PlotBounds& b, int px, int py, int W, int H) {
+    const PlotValue v = plot_value_at(b, px, py, W, H);
     return "MY = " + format_f0(v.y) + " , MX = " + format_f0(v.x);
 }
 

@@ -8,31 +8,31 @@
 
 namespace zelqor {
 
-// The plot bounds of the Mx-My curve: x Mx, y My.
-PlotBounds mm_bounds(const SectionModel& m);
+// The plot bounds of an Mx-My picture (x Mx, y My) are its own, as for the P-M pictures:
+// DRAW_MM_CURVE returns them and the overlays and read-outs of that picture take them.
 
 // Symmetric bounds from the largest Mx and My: each rounded up to the next thousand.
 PlotBounds mm_bounds_of(double xmax, double ymax);
 
 // Clears the picture and draws frame, grid, labels and the closed Mx-My curve (points 1..NMM as
-// hollow circles, the loop closed from point NMM back to point 1); stores MM_XMAX ... MM_YMIN.
-// A curve that does not exist yet or does not reach above zero on both axes gets a note.
-void DRAW_MM_CURVE(Canvas& c, SectionModel& m);
+// hollow circles, the loop closed from point NMM back to point 1); returns the bounds it drew
+// with. A curve that does not exist yet (bounds all 0) or does not reach above zero on both axes
+// gets a note.
+PlotBounds DRAW_MM_CURVE(Canvas& c, const SectionModel& m);
 
 // Adds the imported combinations as light grey dots at (Mx, My) with their signs, and blue
-// circles around those whose axial force lies strictly within `band` of P_LEVEL.
-void DRAW_MM_FORCE(Canvas& c, const SectionModel& m, double band);
+// circles around those whose axial force lies strictly within `band` of P_LEVEL, with the bounds
+// `b` of the picture.
+void DRAW_MM_FORCE(Canvas& c, const SectionModel& m, const PlotBounds& b, double band);
 // The same with the band read from Edit64 ("轴力范围(kN)"); a refused text throws InputError
 // before anything is drawn.
-void DRAW_MM_FORCE(Canvas& c, const SectionModel& m, const FormInputs& in);
+void DRAW_MM_FORCE(Canvas& c, const SectionModel& m, const PlotBounds& b, const FormInputs& in);
 
 // True when the combination's amplified axial force lies strictly within `band` of P_LEVEL.
 bool near_level(const SectionModel& m, const TFORCE& f, double band);
 
-// Mx (x) and My (y) under the pixel (px, py) of a W × H Mx-My picture.
-PlotValue mm_value_at(const SectionModel& m, int px, int py, int W, int H);
-
-// "MY = %0.0F , MX = %0.0F" for the pixel (px, py).
-std::string mm_readout_text(const SectionModel& m, int px, int py, int W, int H);
+// "MY = %0.0F , MX = %0.0F" for the pixel (px, py) of a W × H Mx-My picture drawn with the
+// bounds `b`: Mx (x) and My (y) under it.
+std::string mm_readout_text(const PlotBounds& b, int px, int py, int W, int H);
 
 }  // namespace zelqor

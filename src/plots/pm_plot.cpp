@@ -16,14 +16,6 @@ constexpr Colour kPurple = 0x800080;
 
 bool about_y(double ANG) { return ANG == 90; }
 
-void store_pm_bounds(SectionModel& m, double ANG, const PlotBounds& b) {
-    if (about_y(ANG)) {
-        m.PMY_MMIN = b.xmin, m.PMY_MMAX = b.xmax, m.PMY_PMIN = b.ymin, m.PMY_PMAX = b.ymax;
-    } else {
-        m.PMX_MMIN = b.xmin, m.PMX_MMAX = b.xmax, m.PMX_PMIN = b.ymin, m.PMX_PMAX = b.ymax;
-    }
-}
-
 // Draws the frame and the note again where a P-M picture cannot map values. True when it did.
 bool note_unusable(Canvas& c, const PlotBounds& b) {
     const std::string note = bounds_note(b);
@@ -35,11 +27,6 @@ bool note_unusable(Canvas& c, const PlotBounds& b) {
 
 }  // namespace
 
-PlotBounds pm_bounds(const SectionModel& m, double ANG) {
-    if (about_y(ANG)) return {m.PMY_MMIN, m.PMY_MMAX, m.PMY_PMIN, m.PMY_PMAX};
-    return {m.PMX_MMIN, m.PMX_MMAX, m.PMX_PMIN, m.PMX_PMAX};
-}
-
 PlotBounds pm_bounds_of(double mmin, double mmax, double pmin, double pmax) {
     PlotBounds b;
     b.xmax = std::ceil(mmax / 1000) * 1000;
@@ -49,7 +36,7 @@ PlotBounds pm_bounds_of(double mmin, double mmax, double pmin, double pmax) {
     return b;
 }
 
-void DRAW_PM_CURVE(Canvas& c, SectionModel& m, double ANG) {
+PlotBounds DRAW_PM_CURVE(Canvas& c, const SectionModel& m, double ANG) {
     const std::vector<double>& P = about_y(ANG) ? m.PMY_P : m.PMX_P;
     const std::vector<double>& M = about_y(ANG) ? m.PMY_M : m.PMX_M;
     const int n = std::min({m.NPM, static_cast<int>(P.size()) - 1, static_cast<int>(M.size()) - 1});
@@ -57,18 +44,16 @@ void DRAW_PM_CURVE(Canvas& c, SectionModel& m, double ANG) {
     clear_plot(c);
     draw_plot_frame(c);
     if (n < 0) {
-        store_pm_bounds(m, ANG, PlotBounds{});
         draw_plot_note(c, "尚无PM曲线");
-        return;
+        return PlotBounds{};
     }
     const auto [mmin, mmax] = std::minmax_element(M.begin(), M.begin() + n + 1);
     const auto [pmin, pmax] = std::minmax_element(P.begin(), P.begin() + n + 1);
     const PlotBounds b = pm_bounds_of(*mmin, *mmax, *pmin, *pmax);
-    store_pm_bounds(m, ANG, b);
     draw_plot_grid(c, b, 0);
     if (!bounds_usable(b)) {
         draw_plot_note(c, bounds_note(b));
-        return;
+        return b;
     }
     c.set_pen_colour(kRed);
     c.set_pen_width(2);
@@ -86,10 +71,10 @@ void DRAW_PM_CURVE(Canvas& c, SectionModel& m, double ANG) {
     c.MoveTo(FRAME_SIDE, y0);
     c.LineTo(c.width() - FRAME_SIDE, y0);
     c.set_pen_width(1);
+    return b;
 }
 
-void DRAW_PM_FORCE(Canvas& c, const SectionModel& m, double ANG) {
-    const PlotBounds b = pm_bounds(m, ANG);
+void DRAW_PM_FORCE(Canvas& c, const SectionModel& m, double ANG, const PlotBounds& b) {
     c.set_pen_colour(kBlue);
     c.set_brush_style(BrushStyle::Clear);
     c.set_pen_width(1);
@@ -104,9 +89,8 @@ void DRAW_PM_FORCE(Canvas& c, const SectionModel& m, double ANG) {
     }
 }
 
-void DRAW_AXIAL_LINE(Canvas& c, SectionModel& m, double ANG, double level) {
+void DRAW_AXIAL_LINE(Canvas& c, SectionModel& m, const PlotBounds& b, double level) {
     m.P_LEVEL = level;
-    const PlotBounds b = pm_bounds(m, ANG);
     if (note_unusable(c, b)) return;
     c.set_pen_colour(kPurple);
     c.set_pen_width(2);
@@ -116,17 +100,12 @@ void DRAW_AXIAL_LINE(Canvas& c, SectionModel& m, double ANG, double level) {
     c.set_pen_width(1);
 }
 
-void DRAW_AXIAL_LINE(Canvas& c, SectionModel& m, double ANG, const FormInputs& in) {
-    DRAW_AXIAL_LINE(c, m, ANG, in.real("Edit30"));
+void DRAW_AXIAL_LINE(Canvas& c, SectionModel& m, const PlotBounds& b, const FormInputs& in) {
+    DRAW_AXIAL_LINE(c, m, b, in.real("Edit30"));
 }
 
-PlotValue pm_value_at(const SectionModel& m, double ANG, int px, int py, int W, int H) {
-    return plot_value_at(pm_bounds(m, ANG), px, py, W, H);
-}
-
-std::string pm_readout_text(const SectionModel& m, double ANG, PmReadout label, int px, int py,
-                            int W, int H) {
-    const PlotValue v = pm_value_at(m, ANG, px, py, W, H);
+std::string pm_readout_text(const PlotBounds& b, PmReadout label, int px, int py, int W, int H) {
+    const PlotValue v = plot_value_at(b, px, py, W, H);
     const char* name = label == PmReadout::MX ? "MX" : label == PmReadout::MY ? "MY" : "M";
     return "P = " + format_f0(v.y) + " , " + name + " = " + format_f0(v.x);
 }

@@ -8,10 +8,9 @@
 
 namespace zelqor {
 
-// ANG is 0 (the curve about X: PMX_P, PMX_M, bounds PMX_*) or 90 (about Y: PMY_*).
-
-// The plot bounds of the P-M curve of ANG: x the moment, y the axial force.
-PlotBounds pm_bounds(const SectionModel& m, double ANG);
+// ANG is 0 (the curve about X: PMX_P, PMX_M) or 90 (about Y: PMY_P, PMY_M). A picture's plot
+// bounds are its own: DRAW_PM_CURVE returns them, and whoever keeps the picture keeps them beside
+// it for the overlays and the read-outs of that picture.
 
 // The bounds a P-M curve gets from its extreme values: the largest rounded up to the next
 // thousand, the smallest to the nearest thousand with halves going down.
@@ -19,17 +18,19 @@ PlotBounds pm_bounds_of(double mmin, double mmax, double pmin, double pmax);
 
 // Clears the picture and draws frame, grid, labels, the curve of ANG (points 0..NPM as hollow
 // circles joined from the tension end to the compression end) and the zero axial force line;
-// stores the bounds of ANG. A curve that does not exist yet or spans nothing gets a note.
-void DRAW_PM_CURVE(Canvas& c, SectionModel& m, double ANG);
+// returns the bounds it drew with. A curve that does not exist yet (bounds all 0) or spans
+// nothing gets a note.
+PlotBounds DRAW_PM_CURVE(Canvas& c, const SectionModel& m, double ANG);
 
-// Adds the imported combinations (P, |M| amplified) as small blue circles with the bounds of ANG.
-void DRAW_PM_FORCE(Canvas& c, const SectionModel& m, double ANG);
+// Adds the imported combinations (P, |M| of ANG amplified) as small blue circles with the bounds
+// `b` of the picture.
+void DRAW_PM_FORCE(Canvas& c, const SectionModel& m, double ANG, const PlotBounds& b);
 
-// Sets P_LEVEL to `level` and draws it as a purple line with the bounds of ANG.
-void DRAW_AXIAL_LINE(Canvas& c, SectionModel& m, double ANG, double level);
+// Sets P_LEVEL to `level` and draws it as a purple line with the bounds `b` of the picture.
+void DRAW_AXIAL_LINE(Canvas& c, SectionModel& m, const PlotBounds& b, double level);
 // The same with the level read from Edit30 ("轴力水平"); a refused text throws InputError
 // before anything changes.
-void DRAW_AXIAL_LINE(Canvas& c, SectionModel& m, double ANG, const FormInputs& in);
+void DRAW_AXIAL_LINE(Canvas& c, SectionModel& m, const PlotBounds& b, const FormInputs& in);
 
 // The text of the read-out labels before the first mouse move.
 inline constexpr const char* READOUT_IDLE_TEXT = "内力值 = ";
@@ -38,11 +39,8 @@ inline constexpr const char* READOUT_IDLE_TEXT = "内力值 = ";
 // Image4 (M).
 enum class PmReadout { MX, MY, M };
 
-// Moment (x) and axial force (y) under the pixel (px, py) of a W × H P-M picture of ANG.
-PlotValue pm_value_at(const SectionModel& m, double ANG, int px, int py, int W, int H);
-
-// "P = %0.0F , MX = %0.0F" (or MY, or M) for the pixel (px, py).
-std::string pm_readout_text(const SectionModel& m, double ANG, PmReadout label, int px, int py,
-                            int W, int H);
+// "P = %0.0F , MX = %0.0F" (or MY, or M) for the pixel (px, py) of a W × H P-M picture drawn
+// with the bounds `b`: the moment (x) and axial force (y) under it.
+std::string pm_readout_text(const PlotBounds& b, PmReadout label, int px, int py, int W, int H);
 
 }  // namespace zelqor

@@ -44,8 +44,9 @@ void check_inputs_match_model(const SectionModel& m, const FormInputs& in) {
 
 }  // namespace
 
-ReportDocument analysis_report(const SectionModel& m, const FormInputs& in,
-                               const CapacityCheck* check, const std::string& date) {
+ReportDocument analysis_report(const SectionModel& m, const SectionColours& colours,
+                               const FormInputs& in, const CapacityCheck* check,
+                               const std::string& date) {
     check_inputs_match_model(m, in);
     const double band = m.NLOAD > 0 && m.NMM > 0 ? in.real("Edit64") : 0.0;
 
@@ -54,7 +55,7 @@ ReportDocument analysis_report(const SectionModel& m, const FormInputs& in,
     doc.subtitle = section_title_line(m) + "　　生成日期：" + date;
     doc.running_head =
         std::string(kProgramName) + " 分析报告　" + section_title_line(m) + "　" + date;
-    add_section_chapter(doc.blocks, m, in);
+    add_section_chapter(doc.blocks, m, colours, in);
     doc.blocks.push_back(ReportPageBreak{});
     add_material_chapter(doc.blocks, m, in);
     doc.blocks.push_back(ReportPageBreak{});
@@ -73,9 +74,10 @@ void write_report_file(const std::string& path, const ReportDocument& doc) {
     write_file_atomically(path, render_report_pdf(doc));
 }
 
-void write_analysis_report(const std::string& path, const SectionModel& m, const FormInputs& in,
+void write_analysis_report(const std::string& path, const SectionModel& m,
+                           const SectionColours& colours, const FormInputs& in,
                            const CapacityCheck* check) {
-    write_report_file(path, analysis_report(m, in, check, report_date_today()));
+    write_report_file(path, analysis_report(m, colours, in, check, report_date_today()));
 }
 
 }  // namespace zelqor

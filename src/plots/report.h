@@ -2,6 +2,7 @@
 #include <string>
 
 #include "model/form_inputs.h"
+#include "model/section_colours.h"
 #include "model/section_model.h"
 #include "plots/report_document.h"
 #include "surface/capacity_check.h"
@@ -23,9 +24,11 @@ constexpr int kReportCheckRows = 1000;
 //   7 承载力验算 the table of `check` when given (at most kReportCheckRows rows).
 // The section and material texts must be those the model was computed from: a text changed
 // since the last computation, or a model without a section, is refused with InputError. A text
-// the report converts (the band of Edit64) is refused likewise. Needs a QGuiApplication.
-ReportDocument analysis_report(const SectionModel& m, const FormInputs& in,
-                               const CapacityCheck* check, const std::string& date);
+// the report converts (the band of Edit64) is refused likewise. The section picture is drawn in
+// `colours`. Needs a QGuiApplication.
+ReportDocument analysis_report(const SectionModel& m, const SectionColours& colours,
+                               const FormInputs& in, const CapacityCheck* check,
+                               const std::string& date);
 
 // Today's date as a report prints it (2026-12-16).
 std::string report_date_today();
@@ -36,7 +39,8 @@ std::string report_date_today();
 void write_report_file(const std::string& path, const ReportDocument& doc);
 
 // The analysis report dated today, written by write_report_file.
-void write_analysis_report(const std::string& path, const SectionModel& m, const FormInputs& in,
+void write_analysis_report(const std::string& path, const SectionModel& m,
+                           const SectionColours& colours, const FormInputs& in,
                            const CapacityCheck* check = nullptr);
 
 }  // namespace zelqor

@@ -75,16 +75,16 @@ ReportTable pair_table(const std::vector<std::pair<std::string, std::string>>& p
 }
 
 // The P-M plot of ANG with the combinations and the level of the Mx-My curve; `curves` holds
-// the curves and takes the plot bounds.
+// the curves and takes the level of the line.
 QImage pm_picture(SectionModel& curves, double ANG) {
     Canvas c = picture(PM_PICTURE);
-    DRAW_PM_CURVE(c, curves, ANG);
-    if (curves.NLOAD > 0) DRAW_PM_FORCE(c, curves, ANG);
-    if (curves.NMM > 0) DRAW_AXIAL_LINE(c, curves, ANG, curves.P_LEVEL);
+    const PlotBounds b = DRAW_PM_CURVE(c, curves, ANG);
+    if (curves.NLOAD > 0) DRAW_PM_FORCE(c, curves, ANG, b);
+    if (curves.NMM > 0) DRAW_AXIAL_LINE(c, curves, b, curves.P_LEVEL);
     return c.image();
 }
 
-// What the curve plots read from the model, so drawing them (which stores the plot bounds)
+// What the curve plots read from the model, so drawing them (the level line sets P_LEVEL)
 // leaves the model itself as it is.
 SectionModel curve_copy(const SectionModel& m) {
     SectionModel c;
@@ -107,7 +107,8 @@ std::vector<const MaterialZone*> used_material_zones(const SectionModel& m) {
     return used_zones(m.FIB, m.NFIB);
 }
 
-void add_section_chapter(ReportBlocks& blocks, const SectionModel& m, const FormInputs& in) {
+void add_section_chapter(ReportBlocks& blocks, const SectionModel& m, const SectionColours& colours,
+                         const FormInputs& in) {
     blocks.push_back(ReportHeading{"1 截面"});
     blocks.push_back(ReportParagraph{
         section_title_line(m) + "（类型 " + format_int(m.SEC_TYPE) + "），" + section_size_line(m) +
@@ -119,7 +120,7 @@ void add_section_chapter(ReportBlocks& blocks, const SectionModel& m, const Form
     blocks.push_back(pair_table(fields, "输入值"));
 
     Canvas c = picture(SECTION_PICTURE);
-    DRAW_SECTION(c, m);
+    DRAW_SECTION(c, m, colours);
     blocks.push_back(ReportPictureRow{{{c.image(), "截面图"}}, kSectionWidth});
 
     const std::array<std::string, 6> s = stats_texts(CALC_RATIO(m));
@@ -200,8 +201,8 @@ void add_curve_chapters(ReportBlocks& blocks, const SectionModel& m, double band
     }
     blocks.push_back(ReportParagraph{text});
     Canvas c = picture(MM_PICTURE);
-    DRAW_MM_CURVE(c, curves);
-    if (m.NLOAD > 0) DRAW_MM_FORCE(c, curves, band);
+    const PlotBounds b = DRAW_MM_CURVE(c, curves);
+    if (m.NLOAD > 0) DRAW_MM_FORCE(c, curves, b, band);
     blocks.push_back(ReportPictureRow{
         {{c.image(), "Mx-My曲线 (P = " + format_f2(m.P_LEVEL) + " kN)"}}, kMmWidth});
 }

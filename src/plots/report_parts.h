@@ -4,6 +4,7 @@
 
 #include "materials/material_zones.h"
 #include "model/form_inputs.h"
+#include "model/section_colours.h"
 #include "model/section_model.h"
 #include "plots/report_document.h"
 #include "surface/capacity_check.h"
@@ -13,7 +14,9 @@ namespace zelqor {
 // The chapters of the analysis report (see analysis_report), each appended to `blocks`.
 using ReportBlocks = std::vector<ReportBlock>;
 
-void add_section_chapter(ReportBlocks& blocks, const SectionModel& m, const FormInputs& in);
+// The section picture in `colours`.
+void add_section_chapter(ReportBlocks& blocks, const SectionModel& m, const SectionColours& colours,
+                         const FormInputs& in);
 void add_material_chapter(ReportBlocks& blocks, const SectionModel& m, const FormInputs& in);
 // P-M and Mx-My curves; `band` is the axial band of the Mx-My force circles (Edit64).
 void add_curve_chapters(ReportBlocks& blocks, const SectionModel& m, double band);

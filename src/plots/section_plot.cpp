@@ -64,7 +64,7 @@ double section_scale(const SectionModel& m, int W, int H) {
     return std::min(0.8 * W / m.SEC_B, 0.8 * H / m.SEC_H);
 }
 
-void DRAW_SECTION(Canvas& c, const SectionModel& m) {
+void DRAW_SECTION(Canvas& c, const SectionModel& m, const SectionColours& colours) {
     const int W = c.width();
     const int H = c.height();
     c.set_pen_width(1);
@@ -91,12 +91,12 @@ void DRAW_SECTION(Canvas& c, const SectionModel& m) {
         const TFIB& f = m.FIB[k];
         if (f.TY == FT_EDGE_CONCRETE || f.TY == FT_CORE_CONCRETE1 || f.TY == FT_CORE_CONCRETE2) {
             draw_cell(c, map, f,
-                      f.TY == FT_EDGE_CONCRETE    ? m.CLR_CONC0
-                      : f.TY == FT_CORE_CONCRETE1 ? m.CLR_CONC1
-                                                  : m.CLR_CONC2);
+                      f.TY == FT_EDGE_CONCRETE    ? colours.CLR_CONC0
+                      : f.TY == FT_CORE_CONCRETE1 ? colours.CLR_CONC1
+                                                  : colours.CLR_CONC2);
         }
-        if (f.TY == FT_STEEL) draw_cell(c, map, f, m.CLR_STEEL);
-        c.set_brush_colour(m.CLR_BAR);
+        if (f.TY == FT_STEEL) draw_cell(c, map, f, colours.CLR_STEEL);
+        c.set_brush_colour(colours.CLR_BAR);
         if (f.TY == FT_REBAR) {
             const PixelPoint centre = map.pixel(f.X, f.Y);
             const int r = round_pixel(f.DB / 2 * s);

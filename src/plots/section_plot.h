@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "model/section_colours.h"
 #include "model/section_model.h"
 #include "plots/canvas.h"
 
@@ -19,6 +20,6 @@ double section_scale(const SectionModel& m, int W, int H);
 // Paints the fiber table: area fibers as outlines filled with the colour of their type, bars as
 // circles of their diameter, on a white ground framed in black, with the three text lines. A
 // section without a positive outer size gets a note instead of the fibers.
-void DRAW_SECTION(Canvas& c, const SectionModel& m);
+void DRAW_SECTION(Canvas& c, const SectionModel& m, const SectionColours& colours);
 
 }  // namespace zelqor

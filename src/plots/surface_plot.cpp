@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "plots/fonts.h"
-#include "surface/view.h"
 
 namespace zelqor {
 
@@ -34,52 +33,54 @@ void DRAW_BLANK(Canvas& c) {
     c.TextOut(8, 25, "Zelqor");
 }
 
-void DRAW_NODE(Canvas& c, const SectionModel& m) {
+void DRAW_NODE(Canvas& c, const SectionModel& m, const SurfaceView& v) {
     c.set_brush_style(BrushStyle::Solid);
-    const int n = std::min<int>(m.NFNODE, static_cast<int>(m.FNODE.size()) - 1);
+    const int n = std::min({m.NFNODE, static_cast<int>(m.FNODE.size()) - 1,
+                            static_cast<int>(v.force_pixels.size()) - 1});
     for (int i = 1; i <= n; ++i) {
         const bool exceeds =
             static_cast<size_t>(i) < m.FNODE_EXCEEDS.size() && m.FNODE_EXCEEDS[i] != 0;
         const Colour colour = exceeds ? kRed : kGreen;
         c.set_brush_colour(colour);
         c.set_pen_colour(colour);
-        const TNODE& f = m.FNODE[i];
+        const ViewPixel& f = v.force_pixels[i];
         c.Ellipse(f.DX - 4, f.DY - 4, f.DX + 4, f.DY + 4);
     }
 }
 
-void DRAW_LINE(Canvas& c, const SectionModel& m) {
+void DRAW_LINE(Canvas& c, const SectionModel& m, const SurfaceView& v) {
     c.set_pen_width(1);
     c.set_pen_style(PenStyle::Solid);
-    const int nnode = std::min<int>(m.NNODE, static_cast<int>(m.NODE.size()) - 1);
+    const int nnode = std::min(
+        {m.NNODE, static_cast<int>(m.NODE.size()) - 1, static_cast<int>(v.node_pixels.size()) - 1});
     const int nframe = std::min<int>(m.NFRAME, static_cast<int>(m.FRAME.size()) - 1);
     for (int k = 1; k <= nframe; ++k) {
         const TFRAME& f = m.FRAME[k];
         if (f.CL == 1 || f.CL == 2) c.set_pen_colour(kBlue);
         if (f.CL == 3) c.set_pen_colour(kGrey);
         if (!valid_node(f.I, nnode) || !valid_node(f.J, nnode)) continue;
-        c.MoveTo(m.NODE[f.I].DX, m.NODE[f.I].DY);
-        c.LineTo(m.NODE[f.J].DX, m.NODE[f.J].DY);
+        c.MoveTo(v.node_pixels[f.I].DX, v.node_pixels[f.I].DY);
+        c.LineTo(v.node_pixels[f.J].DX, v.node_pixels[f.J].DY);
     }
     c.set_pen_colour(kRed);
     for (int k = 1; k <= 3; ++k) {
         const TFRAME& f = m.AXIS_FRAME[k];
         if (!valid_node(f.I, 4) || !valid_node(f.J, 4)) continue;
-        c.MoveTo(m.AXIS_NODE[f.I].DX, m.AXIS_NODE[f.I].DY);
-        c.LineTo(m.AXIS_NODE[f.J].DX, m.AXIS_NODE[f.J].DY);
+        c.MoveTo(v.axis_pixels[f.I].DX, v.axis_pixels[f.I].DY);
+        c.LineTo(v.axis_pixels[f.J].DX, v.axis_pixels[f.J].DY);
     }
 }
 
-void DRAW_STRU(Canvas& c, SectionModel& m) {
+void DRAW_STRU(Canvas& c, const SectionModel& m, SurfaceView& v) {
     DRAW_BLANK(c);
-    if (!CAL_NODE_POINT(m, c.width(), c.height())) return;
-    DRAW_NODE(c, m);
-    DRAW_LINE(c, m);
+    if (!CAL_NODE_POINT(m, v, c.width(), c.height())) return;
+    DRAW_NODE(c, m, v);
+    DRAW_LINE(c, m, v);
 }
 
-void ZOOM_ALL(Canvas& c, SectionModel& m) {
-    if (!fit_view(m, c.width(), c.height())) return;
-    DRAW_STRU(c, m);
+void ZOOM_ALL(Canvas& c, const SectionModel& m, SurfaceView& v) {
+    if (!fit_view(m, v, c.width(), c.height())) return;
+    DRAW_STRU(c, m, v);
 }
 
 }  // namespace zelqor

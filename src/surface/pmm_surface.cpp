@@ -25,13 +25,6 @@ void check_surface_size(int NPM, int NMM) {
     }
 }
 
-TNODE at(TNODE node, double X, double Y, double Z) {
-    node.X = X;
-    node.Y = Y;
-    node.Z = Z;
-    return node;
-}
-
 }  // namespace
 
 double pmm_level(int i, int NPM, double NMIN, double NMAX) {
@@ -65,10 +58,10 @@ void store_pmm_levels(SectionModel& m, const std::vector<MmPoints>& curves) {
     m.PMM_P[0] = m.NMIN;
     m.PMM_P[static_cast<size_t>(NPM)] = m.NMAX;
 
-    m.AXIS_NODE[1] = at(m.AXIS_NODE[1], 0, 0, 0);
-    m.AXIS_NODE[2] = at(m.AXIS_NODE[2], 1.1 * x_max, 0, 0);
-    m.AXIS_NODE[3] = at(m.AXIS_NODE[3], 0, 1.1 * y_max, 0);
-    m.AXIS_NODE[4] = at(m.AXIS_NODE[4], 0, 0, 1.1 * m.NMAX);
+    m.AXIS_NODE[1] = TNODE{0, 0, 0};
+    m.AXIS_NODE[2] = TNODE{1.1 * x_max, 0, 0};
+    m.AXIS_NODE[3] = TNODE{0, 1.1 * y_max, 0};
+    m.AXIS_NODE[4] = TNODE{0, 0, 1.1 * m.NMAX};
     m.AXIS_FRAME[1] = {1, 2, 4};
     m.AXIS_FRAME[2] = {1, 3, 4};
     m.AXIS_FRAME[3] = {1, 4, 4};
@@ -81,7 +74,7 @@ void GEN_PMM_NODE(SectionModel& m) {
     for (size_t i = 0; i <= NPM; ++i) {
         for (size_t j = 1; j <= NMM; ++j) {
             ++k;
-            m.NODE[k] = at(m.NODE[k], m.PMM_X[i][j], m.PMM_Y[i][j], m.PMM_P[i]);
+            m.NODE[k] = TNODE{m.PMM_X[i][j], m.PMM_Y[i][j], m.PMM_P[i]};
         }
     }
     m.NNODE = static_cast<int>(k);
@@ -89,7 +82,7 @@ void GEN_PMM_NODE(SectionModel& m) {
     m.FNODE.resize(static_cast<size_t>(m.NLOAD) + 1);
     for (size_t n = 1; n <= static_cast<size_t>(m.NLOAD); ++n) {
         const TFORCE& f = m.FORCE[n];
-        m.FNODE[n] = at(m.FNODE[n], f.MX * m.AMP_MX, f.MY * m.AMP_MY, f.P * m.AMP_P);
+        m.FNODE[n] = TNODE{f.MX * m.AMP_MX, f.MY * m.AMP_MY, f.P * m.AMP_P};
     }
     m.NFNODE = m.NLOAD;
     m.FNODE_EXCEEDS.clear();  // a capacity check belongs to the force nodes it was run on
@@ -146,9 +139,6 @@ std::string run_surface_chain(SectionModel& m, const ColumnInput& in, Progress& 
     store_pmm_levels(m, curves);
     GEN_PMM_NODE(m);
     GEN_PMM_LINE(m);
-    m.VIEW_SCALE = 1;
-    m.VIEW_ANG1 = 0;
-    m.VIEW_ANG2 = -90;
     progress.report(0);
     return surface_level_warning(curves, levels, {m.NMAX, m.NMIN});
 }

@@ -23,19 +23,19 @@ double pmm_level(int i, int NPM, double NMIN, double NMAX);
 void store_pmm_levels(SectionModel& m, const std::vector<MmPoints>& curves);
 
 // The surface nodes NODE[1..NNODE] (point j of level i is node i·NMM + j) and the force
-// combinations as nodes FNODE[1..NFNODE]. Only X, Y, Z are written; DX, DY keep the pixels of
-// the last picture. The marks of the last capacity check (FNODE_EXCEEDS) are cleared.
+// combinations as nodes FNODE[1..NFNODE]. The marks of the last capacity check (FNODE_EXCEEDS)
+// are cleared.
 void GEN_PMM_NODE(SectionModel& m);
 
 // The surface lines FRAME[1..NFRAME]: the ring of every level (kind 1, closing segment kind 2),
 // then the meridians between neighbouring levels (kind 3).
 void GEN_PMM_LINE(SectionModel& m);
 
-// "生成三维PMM曲面图" without the fitting of the view: NMM from Edit35, NPM from Edit33, build
-// the section, CALC_NMAX, one Mx-My curve per level (all levels in parallel), the surface
-// tables, and the view reset to scale 1 and angles 0 and −90. MM_X, MM_Y and P_LEVEL are left
-// at the curve of the last level. Every input is checked and everything computed before the
-// model changes; progress 0..100, then 0. The window fits the view (ZOOM_ALL twice) afterwards.
+// "生成三维PMM曲面图" without the view: NMM from Edit35, NPM from Edit33, build
+// the section, CALC_NMAX, one Mx-My curve per level (all levels in parallel) and the surface
+// tables. MM_X, MM_Y and P_LEVEL are left at the curve of the last level. Every input is checked
+// and everything computed before the model changes; progress 0..100, then 0. Whoever shows the
+// surface then resets its view (show_new_surface) and fits it (ZOOM_ALL twice).
 // Returns the warning about ring points that missed their levels ("" when none did).
 std::string run_surface_chain(SectionModel& m, const ColumnInput& in, Progress& progress);
 

@@ -2,11 +2,11 @@
 #include <QColor>
 #include <QWidget>
 
-#include "model/section_model.h"
+#include "model/section_colours.h"
 
 namespace zelqor {
 
-// A display colour of the model (0xRRGGBB) as Qt draws it.
+// A display colour (0xRRGGBB) as Qt draws it.
 inline QColor to_qcolor(Colour c) { return QColor::fromRgb(static_cast<QRgb>(c)); }
 
 // A small filled rectangle showing a material's display colour; any mouse button on it asks

@@ -175,12 +175,12 @@ void TForm1::connect_handlers() {
 void TForm1::FormCreate() {
     handle([&] {
         ComboBox1Change();
-        set_default_colours(model_);
+        colours_ = default_section_colours();
         Button2Click();
         runner_->then([this] {
-            model_.AXIS_RX = 1.0;
-            model_.AXIS_RY = 1.0;
-            model_.AXIS_RZ = 1.0;
+            view_.AXIS_RX = 1.0;
+            view_.AXIS_RY = 1.0;
+            view_.AXIS_RZ = 1.0;
         });
     });
 }

@@ -11,10 +11,13 @@
 #include "forces/force_reader.h"
 #include "materials/law_table.h"
 #include "model/form_inputs.h"
+#include "model/section_colours.h"
 #include "model/section_file.h"
 #include "model/section_model.h"
+#include "plots/plot_frame.h"
 #include "plots/pm_plot.h"
 #include "surface/capacity_check.h"
+#include "surface/view.h"
 #include "ui/handler_runner.h"
 #include "ui/result_sources.h"
 
@@ -35,11 +38,10 @@ class ImageBox;
 class TForm2;
 class TForm3;
 
-// Copies the five display colours of the section picture.
-void copy_colours(const SectionModel& from, SectionModel& to);
-
-// The main window: eight pages, the menu and the status bar. It owns the section model; its
-// handlers collect the texts of the controls, run the chains of the core and show the results.
+// The main window: eight pages, the menu and the status bar. It owns the section model and, beside
+// its pictures, how they show it: the plot bounds of the curve pictures, the 3D view and the
+// display colours. Its handlers collect the texts of the controls, run the chains of the core and
+// show the results.
 class TForm1 : public QMainWindow {
     Q_OBJECT
    public:
@@ -48,6 +50,16 @@ class TForm1 : public QMainWindow {
     ~TForm1() override;
 
     const SectionModel& model() const { return model_; }
+    // The bounds the P-M picture of ANG (Image2 for 0, Image3 for 90) and the Mx-My picture
+    // (Image5) were last drawn with; all 0 before the first drawing.
+    const PlotBounds& pm_bounds(double ANG) const {
+        return ANG == 90 ? pm_y_bounds_ : pm_x_bounds_;
+    }
+    const PlotBounds& mm_bounds() const { return mm_bounds_; }
+    // The view of the 3D picture (Image12).
+    const SurfaceView& surface_view() const { return view_; }
+    // The display colours of the section picture, as the swatches show them.
+    const SectionColours& colours() const { return colours_; }
 
     // The texts of every input control, as a chain reads them.
     FormInputs inputs() const;
@@ -189,7 +201,7 @@ class TForm1 : public QMainWindow {
     void warn_off_level(const std::string& warning);
     // Starts a long chain with its progress bar and cancel button (HandlerRunner).
     void run_chain(const QString& bar, const QString& cancel, HandlerRunner::Prepare prepare);
-    // Asks for a colour for one swatch and its model colour.
+    // Asks for a colour for one swatch and its display colour.
     void choose_colour(ColourSwatch* swatch, Colour& colour);
     // Redraws the law pictures of a family's zones; a refused text leaves every picture as it was.
     void redraw_laws(MaterialFamily family);
@@ -229,7 +241,7 @@ class TForm1 : public QMainWindow {
     // Asks for a file name and writes the analysis report of the results on show, unless one of
     // them is still out of date.
     void write_report();
-    // Puts the texts of `file` into the controls and its colours into the model and swatches.
+    // Puts the texts of `file` into the controls and its colours into the window and swatches.
     void show_section_file(const SectionFile& file);
 
     // What a result on show was computed from: the texts its chain read and, for the Mx-My
@@ -260,6 +272,9 @@ class TForm1 : public QMainWindow {
     void show_capacity_check();
 
     SectionModel model_;
+    PlotBounds pm_x_bounds_, pm_y_bounds_, mm_bounds_;  // beside Image2, Image3, Image5
+    SurfaceView view_;
+    SectionColours colours_;
     std::shared_ptr<const ForceDisplay> force_display_;  // the lines StringGrid1 shows
     HandlerRunner* runner_;
     TForm2* result_window_ = nullptr;

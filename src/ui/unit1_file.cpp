@@ -39,7 +39,7 @@ void check_section_builds(const FormInputs& in, const QString& refusal) {
 SectionFile TForm1::section_file() const {
     SectionFile file;
     file.inputs = inputs();
-    take_colours(file, model_);
+    file.colours = colours_;
     return file;
 }
 
@@ -105,12 +105,12 @@ void TForm1::show_section_file(const SectionFile& file) {
             edit(name)->setText(text);
         }
     }
-    give_colours(file, model_);
-    const std::pair<const char*, Colour> swatches[] = {{"Shape1", model_.CLR_CONC0},
-                                                       {"Shape2", model_.CLR_CONC1},
-                                                       {"Shape3", model_.CLR_CONC2},
-                                                       {"Shape4", model_.CLR_BAR},
-                                                       {"Shape5", model_.CLR_STEEL}};
+    colours_ = file.colours;
+    const std::pair<const char*, Colour> swatches[] = {{"Shape1", colours_.CLR_CONC0},
+                                                       {"Shape2", colours_.CLR_CONC1},
+                                                       {"Shape3", colours_.CLR_CONC2},
+                                                       {"Shape4", colours_.CLR_BAR},
+                                                       {"Shape5", colours_.CLR_STEEL}};
     for (const auto& [name, colour] : swatches) {
         named<ColourSwatch>(QString::fromLatin1(name))->set_colour(to_qcolor(colour));
     }
@@ -193,7 +193,7 @@ void TForm1::write_report() {
         return;
     }
     const ReportDocument report =
-        analysis_report(model_, inputs(), current_check(), report_date_today());
+        analysis_report(model_, colours_, inputs(), current_check(), report_date_today());
     const QString base = section_path_.isEmpty() ? QStringLiteral("分析报告")
                                                  : QFileInfo(section_path_).completeBaseName();
     const auto path =

@@ -42,19 +42,19 @@ void TForm1::choose_colour(ColourSwatch* swatch, Colour& colour) {
 }
 
 void TForm1::Shape1MouseDown() {
-    choose_colour(named<ColourSwatch>(QStringLiteral("Shape1")), model_.CLR_CONC0);
+    choose_colour(named<ColourSwatch>(QStringLiteral("Shape1")), colours_.CLR_CONC0);
 }
 void TForm1::Shape2MouseDown() {
-    choose_colour(named<ColourSwatch>(QStringLiteral("Shape2")), model_.CLR_CONC1);
+    choose_colour(named<ColourSwatch>(QStringLiteral("Shape2")), colours_.CLR_CONC1);
 }
 void TForm1::Shape3MouseDown() {
-    choose_colour(named<ColourSwatch>(QStringLiteral("Shape3")), model_.CLR_CONC2);
+    choose_colour(named<ColourSwatch>(QStringLiteral("Shape3")), colours_.CLR_CONC2);
 }
 void TForm1::Shape4MouseDown() {
-    choose_colour(named<ColourSwatch>(QStringLiteral("Shape4")), model_.CLR_BAR);
+    choose_colour(named<ColourSwatch>(QStringLiteral("Shape4")), colours_.CLR_BAR);
 }
 void TForm1::Shape5MouseDown() {
-    choose_colour(named<ColourSwatch>(QStringLiteral("Shape5")), model_.CLR_STEEL);
+    choose_colour(named<ColourSwatch>(QStringLiteral("Shape5")), colours_.CLR_STEEL);
 }
 
 }  // namespace zelqor

@@ -49,7 +49,7 @@ void TForm1::ComboBox7Change() {
 
 void TForm1::draw_reference() {
     Canvas reference = reference_source()->drawing_canvas();
-    DRAW_AXIAL_LINE(reference, model_, reference_angle(), inputs());
+    DRAW_AXIAL_LINE(reference, model_, pm_bounds(reference_angle()), inputs());
     image(QStringLiteral("Image4"))->set_canvas(reference);
     show_level_on_scroll_bar();
 }
@@ -126,10 +126,11 @@ void TForm1::Button7Click() {
                 return [this, work, band, source] {
                     ImageBox* picture = image(QStringLiteral("Image5"));
                     Canvas curve = picture->blank_canvas();
-                    DRAW_MM_CURVE(curve, *work);
-                    DRAW_MM_FORCE(curve, *work, band);
+                    const PlotBounds bounds = DRAW_MM_CURVE(curve, *work);
+                    DRAW_MM_FORCE(curve, *work, bounds, band);
                     commit_workspace(model_, std::move(*work), SurfaceTables::Left);
                     picture->set_canvas(curve);
+                    mm_bounds_ = bounds;
                     sources_[ResultKind::MmCurve] = source;
                     warn_off_level(mm_level_warning(model_));
                 };
@@ -143,9 +144,9 @@ void TForm1::Button12Click() {
         ImageBox* curve_box = image(QStringLiteral("Image5"));
         ImageBox* reference_box = image(QStringLiteral("Image4"));
         Canvas curve = curve_box->drawing_canvas();
-        DRAW_MM_FORCE(curve, model_, inputs());
+        DRAW_MM_FORCE(curve, model_, mm_bounds_, inputs());
         Canvas reference = reference_box->drawing_canvas();
-        DRAW_PM_FORCE(reference, model_, reference_angle());
+        DRAW_PM_FORCE(reference, model_, reference_angle(), pm_bounds(reference_angle()));
         curve_box->set_canvas(curve);
         reference_box->set_canvas(reference);
     });
@@ -167,7 +168,7 @@ void TForm1::Image5MouseMove(int x, int y) {
         const ImageBox* box = image(QStringLiteral("Image5"));
         named<QLabel>(QStringLiteral("Label73"))
             ->setText(QString::fromStdString(
-                mm_readout_text(model_, x, y, box->picture_width(), box->picture_height())));
+                mm_readout_text(mm_bounds_, x, y, box->picture_width(), box->picture_height())));
     });
 }
 

@@ -25,11 +25,10 @@ QStringList to_qt(const std::vector<std::string>& lines) {
 void TForm1::Button20Click() {
     handle([&] {
         SectionModel next = section_workspace(model_);
-        copy_colours(model_, next);
         const std::vector<std::string> lines = GEN_OPENSEES_SECTION(next, inputs());
         ImageBox* picture = image(QStringLiteral("Image1"));
         Canvas section = picture->blank_canvas();
-        DRAW_SECTION(section, next);
+        DRAW_SECTION(section, next, colours_);
 
         commit_section(model_, next);
         picture->set_canvas(section);

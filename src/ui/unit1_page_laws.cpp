@@ -69,15 +69,9 @@ QVBoxLayout* material_column(QWidget* page, const MaterialGroup& g) {
     return column;
 }
 
-SectionModel default_colours() {
-    SectionModel m;
-    set_default_colours(m);
-    return m;
-}
-
 // The columns of a family's zones, then the button that redraws their curves.
 QWidget* material_page(MaterialFamily family, const QString& button_name) {
-    const SectionModel d = default_colours();
+    const SectionColours d = default_section_colours();
     const MaterialGroup all[] = {{"Shape1", d.CLR_CONC0, &material_zones()[0]},
                                  {"Shape2", d.CLR_CONC1, &material_zones()[1]},
                                  {"Shape3", d.CLR_CONC2, &material_zones()[2]},

@@ -33,15 +33,17 @@ void TForm1::Button2Click() {
                                             image(QStringLiteral("Image2")),
                                             image(QStringLiteral("Image3"))};
                     Canvas section = pictures[0]->blank_canvas();
-                    DRAW_SECTION(section, *work);
+                    DRAW_SECTION(section, *work, colours_);
                     Canvas about_x = pictures[1]->blank_canvas();
-                    DRAW_PM_CURVE(about_x, *work, 0);
+                    const PlotBounds x_bounds = DRAW_PM_CURVE(about_x, *work, 0);
                     Canvas about_y = pictures[2]->blank_canvas();
-                    DRAW_PM_CURVE(about_y, *work, 90);
+                    const PlotBounds y_bounds = DRAW_PM_CURVE(about_y, *work, 90);
                     commit_workspace(model_, std::move(*work), SurfaceTables::Left);
                     pictures[0]->set_canvas(section);
                     pictures[1]->set_canvas(about_x);
                     pictures[2]->set_canvas(about_y);
+                    pm_x_bounds_ = x_bounds;
+                    pm_y_bounds_ = y_bounds;
                     sources_[ResultKind::Section] = section_source;
                     sources_[ResultKind::PmCurves] = curves_source;
                     show_level_on_scroll_bar();  // the section's range
@@ -57,9 +59,9 @@ void TForm1::Button9Click() {
         ImageBox* about_x = image(QStringLiteral("Image2"));
         ImageBox* about_y = image(QStringLiteral("Image3"));
         Canvas x = about_x->drawing_canvas();
-        DRAW_PM_FORCE(x, model_, 0);
+        DRAW_PM_FORCE(x, model_, 0, pm_bounds(0));
         Canvas y = about_y->drawing_canvas();
-        DRAW_PM_FORCE(y, model_, 90);
+        DRAW_PM_FORCE(y, model_, 90, pm_bounds(90));
         about_x->set_canvas(x);
         about_y->set_canvas(y);
     });
@@ -80,8 +82,8 @@ void TForm1::show_pm_readout(const QString& picture, const QString& label, doubl
                              PmReadout kind, int x, int y) {
     handle([&] {
         const ImageBox* box = image(picture);
-        named<QLabel>(label)->setText(QString::fromStdString(
-            pm_readout_text(model_, ANG, kind, x, y, box->picture_width(), box->picture_height())));
+        named<QLabel>(label)->setText(QString::fromStdString(pm_readout_text(
+            pm_bounds(ANG), kind, x, y, box->picture_width(), box->picture_height())));
     });
 }
 

@@ -14,14 +14,6 @@
 
 namespace zelqor {
 
-void copy_colours(const SectionModel& from, SectionModel& to) {
-    to.CLR_CONC0 = from.CLR_CONC0;
-    to.CLR_CONC1 = from.CLR_CONC1;
-    to.CLR_CONC2 = from.CLR_CONC2;
-    to.CLR_BAR = from.CLR_BAR;
-    to.CLR_STEEL = from.CLR_STEEL;
-}
-
 void TForm1::relabel_section_panel() {
     const int index = named<QComboBox>(QStringLiteral("ComboBox1"))->currentIndex();
     const SectionKind* kind = selector_kind(index);
@@ -42,12 +34,11 @@ void TForm1::Button1Click() {
     handle([&] {
         const FormInputs in = inputs();
         SectionModel next = section_workspace(model_);
-        copy_colours(model_, next);
         BusyCursor busy;  // a fine mesh takes a moment to build and draw
         build_section(next, read_column_input(in));
         ImageBox* picture = image(QStringLiteral("Image1"));
         Canvas section = picture->blank_canvas();
-        DRAW_SECTION(section, next);
+        DRAW_SECTION(section, next, colours_);
         const auto texts = stats_texts(CALC_RATIO(next));
 
         commit_section(model_, next);

@@ -32,13 +32,16 @@ void TForm1::Button18Click() {
                 const std::string warning =
                     run_surface_chain(*work, read_column_input(in), task.progress());
                 return [this, work, source, warning] {
-                    ImageBox* view = image(QStringLiteral("Image12"));
-                    Canvas picture = view->drawing_canvas();
-                    ZOOM_ALL(picture, *work);  // projects the new surface
-                    ZOOM_ALL(picture, *work);  // fits it
+                    ImageBox* box = image(QStringLiteral("Image12"));
+                    Canvas picture = box->drawing_canvas();
+                    SurfaceView view = view_;
+                    show_new_surface(view, *work);
+                    ZOOM_ALL(picture, *work, view);  // projects the new surface
+                    ZOOM_ALL(picture, *work, view);  // fits it
                     keep_mm_curve(*work);
                     commit_workspace(model_, std::move(*work), SurfaceTables::Rebuilt);
-                    view->set_canvas(picture);
+                    box->set_canvas(picture);
+                    view_ = std::move(view);
                     sources_[ResultKind::Surface] = source;
                     last_check_.reset();  // its marks went with the old force nodes
                     show_capacity_check();
@@ -65,9 +68,9 @@ void TForm1::redraw_view(bool fit) {
     Canvas picture = view->drawing_canvas();
     if (fit) {
         if (model_.NNODE == 0) return;  // no surface yet: nothing to fit
-        ZOOM_ALL(picture, model_);
+        ZOOM_ALL(picture, model_, view_);
     } else {
-        DRAW_STRU(picture, model_);
+        DRAW_STRU(picture, model_, view_);
     }
     view->set_canvas(picture);
 }
@@ -82,9 +85,9 @@ void TForm1::Button24Click() {
         const double rx = in.real("Edit65");
         const double ry = in.real("Edit66");
         const double rz = in.real("Edit67");
-        model_.AXIS_RX = rx;
-        model_.AXIS_RY = ry;
-        model_.AXIS_RZ = rz;
+        view_.AXIS_RX = rx;
+        view_.AXIS_RY = ry;
+        view_.AXIS_RZ = rz;
         redraw_view(true);
         redraw_view(false);
     });
@@ -105,14 +108,14 @@ std::optional<ViewButton> view_button(Qt::MouseButton button) {
 
 void TForm1::Image12MouseDown(Qt::MouseButton button, int x, int y) {
     handle([&] {
-        if (const auto b = view_button(button)) view_mouse_down(model_, *b, x, y);
+        if (const auto b = view_button(button)) view_mouse_down(view_, *b, x, y);
     });
 }
 
 void TForm1::Image12MouseMove(int x, int y) {
     handle([&] {
         const ImageBox* view = image(QStringLiteral("Image12"));
-        if (view_mouse_move(model_, x, y, view->picture_width(), view->picture_height())) {
+        if (view_mouse_move(view_, x, y, view->picture_width(), view->picture_height())) {
             redraw_view(false);
         }
     });
@@ -121,7 +124,7 @@ void TForm1::Image12MouseMove(int x, int y) {
 void TForm1::Image12MouseUp(Qt::MouseButton, int x, int y) {
     handle([&] {
         const ImageBox* view = image(QStringLiteral("Image12"));
-        if (view_mouse_up(model_, x, y, view->picture_width(), view->picture_height())) {
+        if (view_mouse_up(view_, x, y, view->picture_width(), view->picture_height())) {
             redraw_view(false);
         }
     });
@@ -129,14 +132,14 @@ void TForm1::Image12MouseUp(Qt::MouseButton, int x, int y) {
 
 void TForm1::FormMouseWheelDown() {
     handle([&] {
-        view_wheel_down(model_);
+        view_wheel_down(view_);
         redraw_view(false);
     });
 }
 
 void TForm1::FormMouseWheelUp() {
     handle([&] {
-        view_wheel_up(model_);
+        view_wheel_up(view_);
         redraw_view(false);
     });
 }

@@ -71,8 +71,6 @@ inline void expect_same_results(const SectionModel& a, const SectionModel& b) {
     EXPECT_EQ(a.NNODE, b.NNODE);
     EXPECT_EQ(a.NODE.size(), b.NODE.size());
     EXPECT_EQ(a.NFRAME, b.NFRAME);
-    EXPECT_EQ(a.VIEW_SCALE, b.VIEW_SCALE);
-    EXPECT_EQ(a.VIEW_ANG2, b.VIEW_ANG2);
 }
 
 }  // namespace zelqor::testing

@@ -22,8 +22,8 @@ SectionFile sample_file() {
     file.inputs.set("Edit42", "1400");
     file.inputs.set("Edit33", "20");
     file.inputs.set("Edit14", "abc");  // a text the user typed is kept as typed, even a bad one
-    file.CLR_CONC0 = rgb(1, 2, 3);
-    file.CLR_STEEL = rgb(0xAB, 0xCD, 0xEF);
+    file.colours.CLR_CONC0 = rgb(1, 2, 3);
+    file.colours.CLR_STEEL = rgb(0xAB, 0xCD, 0xEF);
     return file;
 }
 
@@ -32,8 +32,8 @@ TEST(SectionFile, RoundTripKeepsEveryTextAndColourAndTheBytes) {
     const std::string text = section_file_text(file);
     const SectionFile back = parse_section_file(text, "a.zsec");
     EXPECT_EQ(back.inputs.texts(), file.inputs.texts());
-    EXPECT_EQ(back.CLR_CONC0, rgb(1, 2, 3));
-    EXPECT_EQ(back.CLR_STEEL, rgb(0xAB, 0xCD, 0xEF));
+    EXPECT_EQ(back.colours.CLR_CONC0, rgb(1, 2, 3));
+    EXPECT_EQ(back.colours.CLR_STEEL, rgb(0xAB, 0xCD, 0xEF));
     EXPECT_EQ(section_file_text(back), text);
     EXPECT_NE(text.find("\"section\": \"矩形叠合柱\""), std::string::npos);
     EXPECT_NE(text.find("\"Edit42\": \"1400\""), std::string::npos);
@@ -75,7 +75,7 @@ TEST(SectionFile, FilesSavedBeforeOpenTheSame) {
         const SectionFile file = read_section_file(path);
         for (const auto& [control, text] : s.texts)
             EXPECT_EQ(file.inputs.text(control), text) << control;
-        EXPECT_EQ(file.CLR_BAR, s.bar);
+        EXPECT_EQ(file.colours.CLR_BAR, s.bar);
         EXPECT_EQ(file.inputs.texts().size(), FormInputs::defaults().texts().size());
         std::ifstream in(path, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)),
@@ -90,7 +90,8 @@ TEST(SectionFile, MissingControlTakesItsDefault) {
     const SectionFile file = parse_section_file(text, "x.zsec");
     EXPECT_EQ(file.inputs.text("Edit1"), "900");
     EXPECT_EQ(file.inputs.text("Edit2"), "2200");
-    EXPECT_EQ(file.CLR_BAR, rgb(255, 0, 0));
+    EXPECT_EQ(file.colours.CLR_BAR, rgb(255, 0, 0));
+    EXPECT_EQ(file.colours, default_section_colours());  // the defaults, as written
 }
 
 TEST(SectionFile, RefusesForeignDamagedNewerAndUnknownType) {

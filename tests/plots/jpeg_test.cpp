@@ -25,10 +25,9 @@ std::filesystem::path temp_path(const std::string& name) {
 
 Canvas default_section_picture() {
     SectionModel m;
-    set_default_colours(m);
     build_section(m, read_column_input(FormInputs::defaults()));
     Canvas c(SECTION_PICTURE.width, SECTION_PICTURE.height);
-    DRAW_SECTION(c, m);
+    DRAW_SECTION(c, m, default_section_colours());
     return c;
 }
 

@@ -46,11 +46,11 @@ TEST(MmBounds, SymmetricFromTheLargestValues) {
 TEST(MmPlot, ClosedCurveAtItsPixels) {
     SectionModel m = hand_curve();
     Canvas c = mm_picture();
-    DRAW_MM_CURVE(c, m);
-    EXPECT_EQ(m.MM_XMAX, 3000);
-    EXPECT_EQ(m.MM_XMIN, -3000);
-    EXPECT_EQ(m.MM_YMAX, 2000);
-    EXPECT_EQ(m.MM_YMIN, -2000);
+    const PlotBounds b = DRAW_MM_CURVE(c, m);
+    EXPECT_EQ(b.xmax, 3000);
+    EXPECT_EQ(b.xmin, -3000);
+    EXPECT_EQ(b.ymax, 2000);
+    EXPECT_EQ(b.ymin, -2000);
     // Point 36 = (2500, 0): x = 50 + 5500 / 6000 · 291 = 316.75, y = 20 + 0.5 · 351 = 195.5.
     EXPECT_EQ(pixel(c, 317, 196), RED);
     // Point 9 = (0, 1500): x = 195.5 -> 196, y = 20 + 500 / 4000 · 351 = 63.9.
@@ -65,7 +65,7 @@ TEST(MmPlot, ClosedCurveAtItsPixels) {
 TEST(MmPlot, OnlyTheBandAroundTheLevelIsEmphasised) {
     SectionModel m = hand_curve();
     Canvas c = mm_picture();
-    DRAW_MM_CURVE(c, m);
+    const PlotBounds b = DRAW_MM_CURVE(c, m);
     m.P_LEVEL = 1000;
     // Three combinations at distinct points: P 1500, 500 and 1499 with band 500.
     m.FORCE.push_back({1500, -1500, -1000});
@@ -76,7 +76,7 @@ TEST(MmPlot, OnlyTheBandAroundTheLevelIsEmphasised) {
     EXPECT_FALSE(near_level(m, m.FORCE[2], 500));
     EXPECT_TRUE(near_level(m, m.FORCE[3], 500));
     FormInputs in = FormInputs::defaults();  // Edit64 "500"
-    DRAW_MM_FORCE(c, m, in);
+    DRAW_MM_FORCE(c, m, b, in);
     // (-1500, -1000): x = 50 + 1500 / 6000 · 291 = 122.75, y = 20 + 3000 / 4000 · 351 = 283.25.
     EXPECT_EQ(pixel(c, 121, 283), LIGHT_GREY);
     EXPECT_EQ(count_colour(c, BLUE, 115, 275, 131, 291), 0);
@@ -91,13 +91,13 @@ TEST(MmPlot, OnlyTheBandAroundTheLevelIsEmphasised) {
 TEST(MmPlot, BadBandTextDrawsNothing) {
     SectionModel m = hand_curve();
     Canvas c = mm_picture();
-    DRAW_MM_CURVE(c, m);
+    const PlotBounds b = DRAW_MM_CURVE(c, m);
     m.FORCE.push_back({0, 100, 100});
     m.NLOAD = 1;
     FormInputs in = FormInputs::defaults();
     in.set("Edit64", "5OO");
     const Canvas before = c;
-    EXPECT_THROW(DRAW_MM_FORCE(c, m, in), InputError);
+    EXPECT_THROW(DRAW_MM_FORCE(c, m, b, in), InputError);
     EXPECT_EQ(c.image(), before.image());
 }
 
@@ -105,8 +105,8 @@ TEST(MmPlot, CurveNotAboveZeroAndPointsBeforeAnyCurveGetANote) {
     SectionModel m = hand_curve();
     for (double& x : m.MM_X) x = -std::fabs(x) - 1500;  // the largest Mx is -1500
     Canvas c = mm_picture();
-    DRAW_MM_CURVE(c, m);
-    EXPECT_EQ(m.MM_XMAX, -1000);
+    const PlotBounds b = DRAW_MM_CURVE(c, m);
+    EXPECT_EQ(b.xmax, -1000);
     EXPECT_EQ(count_colour(c, RED, 0, 0, 391, 391), 0);
     const std::string note = "曲线范围为零，无法绘制";
     const int y = 20 + (351 - c.text_height()) / 2;
@@ -116,22 +116,23 @@ TEST(MmPlot, CurveNotAboveZeroAndPointsBeforeAnyCurveGetANote) {
     fresh.FORCE.push_back({0, 100, 100});
     fresh.NLOAD = 1;
     Canvas blank = mm_picture();
-    DRAW_MM_FORCE(blank, fresh, 500.0);
+    const PlotBounds none;  // the bounds of a picture without a curve
+    DRAW_MM_FORCE(blank, fresh, none, 500.0);
     EXPECT_EQ(count_colour(blank, BLUE, 0, 0, 391, 391), 0);
     EXPECT_EQ(count_colour(blank, LIGHT_GREY, 0, 0, 391, 391), 0);
     EXPECT_EQ(pixel(blank, 50, 20), GREY);
     fresh.NLOAD = 0;
     Canvas untouched = mm_picture();
-    DRAW_MM_FORCE(untouched, fresh, 500.0);
+    DRAW_MM_FORCE(untouched, fresh, none, 500.0);
     EXPECT_EQ(count_ink(untouched, 0, 0, 391, 391), 0);
 }
 
 TEST(MmReadout, MyFirstThenMx) {
     SectionModel m = hand_curve();
     Canvas c = mm_picture();
-    DRAW_MM_CURVE(c, m);
-    EXPECT_EQ(mm_readout_text(m, 50, 20, 391, 391), "MY = 2000 , MX = -3000");
-    EXPECT_EQ(mm_readout_text(m, 341, 371, 391, 391), "MY = -2000 , MX = 3000");
+    const PlotBounds b = DRAW_MM_CURVE(c, m);
+    EXPECT_EQ(mm_readout_text(b, 50, 20, 391, 391), "MY = 2000 , MX = -3000");
+    EXPECT_EQ(mm_readout_text(b, 341, 371, 391, 391), "MY = -2000 , MX = 3000");
 }
 
 }  // namespace

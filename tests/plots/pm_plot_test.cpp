@@ -39,12 +39,11 @@ TEST(PmBounds, RoundToThousandsAsTheExamplesSay) {
 TEST(PmPlot, CurvePointsGridAndZeroLineAtTheirPixels) {
     SectionModel m = hand_curve();
     Canvas c = pm_picture();
-    DRAW_PM_CURVE(c, m, 0);
-    EXPECT_EQ(m.PMX_MMAX, 12000);
-    EXPECT_EQ(m.PMX_MMIN, 0);
-    EXPECT_EQ(m.PMX_PMAX, 55000);
-    EXPECT_EQ(m.PMX_PMIN, -15000);
-    EXPECT_EQ(m.PMY_MMAX, 0);  // the other angle's bounds stay
+    const PlotBounds b = DRAW_PM_CURVE(c, m, 0);
+    EXPECT_EQ(b.xmax, 12000);
+    EXPECT_EQ(b.xmin, 0);
+    EXPECT_EQ(b.ymax, 55000);
+    EXPECT_EQ(b.ymin, -15000);
     // Frame (50, 20)-(338, 371) exclusive; the last grid lines fall on x = 338 and y = 371.
     EXPECT_EQ(pixel(c, 50, 200), GREY);
     EXPECT_EQ(pixel(c, 337, 370), GREY);
@@ -58,7 +57,7 @@ TEST(PmPlot, CurvePointsGridAndZeroLineAtTheirPixels) {
     EXPECT_EQ(pixel(c, 50, 371), RED);   // the tension end
     // Zero axial force: y = 20 + 55000 / 70000 · 351 = 295.8.
     EXPECT_EQ(pixel(c, 200, 296), BLUE);
-    const GridLabels labels = grid_labels(pm_bounds(m, 0), 0);
+    const GridLabels labels = grid_labels(b, 0);
     EXPECT_EQ(labels.across, (Labels{"0", "2400", "4800", "7200", "9600", "12000"}));
     EXPECT_EQ(labels.up.front(), "-15000");
     EXPECT_EQ(labels.up.back(), "55000");
@@ -69,43 +68,42 @@ TEST(PmPlot, CurvePointsGridAndZeroLineAtTheirPixels) {
 TEST(PmPlot, AboutYUsesItsOwnArraysAndBounds) {
     SectionModel m = hand_curve();
     Canvas c = pm_picture();
-    DRAW_PM_CURVE(c, m, 90);
-    EXPECT_EQ(m.PMY_MMAX, 6000);
-    EXPECT_EQ(m.PMX_MMAX, 0);
+    const PlotBounds b = DRAW_PM_CURVE(c, m, 90);
+    EXPECT_EQ(b.xmax, 6000);  // not the 12000 of the curve about X
     EXPECT_EQ(pixel(c, 338, 196), RED);
 }
 
-TEST(PmPlot, ForcePointsUseAbsoluteMomentsAndTheStoredBounds) {
+TEST(PmPlot, ForcePointsUseAbsoluteMomentsAndThePicturesBounds) {
     SectionModel m = hand_curve();
     Canvas c = pm_picture();
-    DRAW_PM_CURVE(c, m, 0);
+    const PlotBounds b = DRAW_PM_CURVE(c, m, 0);
     m.FORCE.push_back({1000, -800, 0});
     m.NLOAD = 1;
     const Canvas before = c;
-    DRAW_PM_FORCE(c, m, 0);
+    DRAW_PM_FORCE(c, m, 0, b);
     // M = 800: x = 50 + 800 / 12000 · 288 = 69.2; P = 1000: y = 20 + 54000 / 70000 · 351 = 290.8.
     EXPECT_EQ(pixel(c, 67, 291), BLUE);  // left column of the 4-pixel circle
     EXPECT_EQ(pixel(c, 70, 291), BLUE);
     EXPECT_EQ(pixel(c, 69, 289), BLUE);
     m.NLOAD = 0;
     Canvas none = before;
-    DRAW_PM_FORCE(none, m, 0);
+    DRAW_PM_FORCE(none, m, 0, b);
     EXPECT_EQ(none.image(), before.image());
 }
 
 TEST(PmPlot, AxialLineAtTheLevelSetsPLevel) {
     SectionModel m = hand_curve();
     Canvas c = pm_picture();
-    DRAW_PM_CURVE(c, m, 0);
+    const PlotBounds b = DRAW_PM_CURVE(c, m, 0);
     FormInputs in = FormInputs::defaults();
     in.set("Edit30", "20000");
-    DRAW_AXIAL_LINE(c, m, 0, in);
+    DRAW_AXIAL_LINE(c, m, b, in);
     EXPECT_EQ(m.P_LEVEL, 20000);
     EXPECT_EQ(pixel(c, 100, 196), PURPLE);
     EXPECT_EQ(c.pen_width(), 1);
     in.set("Edit30", "abc");
     const Canvas before = c;
-    EXPECT_THROW(DRAW_AXIAL_LINE(c, m, 0, in), InputError);
+    EXPECT_THROW(DRAW_AXIAL_LINE(c, m, b, in), InputError);
     EXPECT_EQ(m.P_LEVEL, 20000);
     EXPECT_EQ(c.image(), before.image());
 }
@@ -116,9 +114,9 @@ TEST(PmPlot, DegenerateCurveAndOverlaysBeforeAnyCurveGetANote) {
     m.PMX_P = {-100, 900};
     m.PMX_M = {0, 0};  // every moment zero: MMAX = MMIN = 0
     Canvas c = pm_picture();
-    DRAW_PM_CURVE(c, m, 0);
-    EXPECT_EQ(m.PMX_MMAX, 0);
-    EXPECT_EQ(m.PMX_MMIN, 0);
+    const PlotBounds b = DRAW_PM_CURVE(c, m, 0);
+    EXPECT_EQ(b.xmax, 0);
+    EXPECT_EQ(b.xmin, 0);
     EXPECT_EQ(count_colour(c, RED, 0, 0, 388, 391), 0);
     const std::string note = "曲线范围为零，无法绘制";
     const int x = 50 + (288 - c.text_width(note)) / 2;
@@ -129,8 +127,9 @@ TEST(PmPlot, DegenerateCurveAndOverlaysBeforeAnyCurveGetANote) {
     fresh.FORCE.push_back({1000, 500, 500});
     fresh.NLOAD = 1;
     Canvas blank = pm_picture();
-    DRAW_PM_FORCE(blank, fresh, 90);
-    DRAW_AXIAL_LINE(blank, fresh, 90, 1000.0);
+    const PlotBounds none;  // the bounds of a picture without a curve
+    DRAW_PM_FORCE(blank, fresh, 90, none);
+    DRAW_AXIAL_LINE(blank, fresh, none, 1000.0);
     EXPECT_EQ(pixel(blank, 50, 20), GREY);
     EXPECT_EQ(count_colour(blank, BLUE, 0, 0, 388, 391), 0);
     EXPECT_EQ(count_colour(blank, PURPLE, 0, 0, 388, 391), 0);
@@ -141,13 +140,13 @@ TEST(PmPlot, DegenerateCurveAndOverlaysBeforeAnyCurveGetANote) {
 TEST(PmReadout, ValuesUnderThePixelWithoutClamping) {
     SectionModel m = hand_curve();
     Canvas c = pm_picture();
-    DRAW_PM_CURVE(c, m, 0);
-    EXPECT_EQ(pm_readout_text(m, 0, PmReadout::MX, 50, 371, 388, 391), "P = -15000 , MX = 0");
-    EXPECT_EQ(pm_readout_text(m, 0, PmReadout::MX, 338, 20, 388, 391), "P = 55000 , MX = 12000");
+    const PlotBounds x = DRAW_PM_CURVE(c, m, 0);
+    EXPECT_EQ(pm_readout_text(x, PmReadout::MX, 50, 371, 388, 391), "P = -15000 , MX = 0");
+    EXPECT_EQ(pm_readout_text(x, PmReadout::MX, 338, 20, 388, 391), "P = 55000 , MX = 12000");
     // Outside the frame: M = 12000 · (-50) / 288 = -2083.3, P = 55000 + 70000 · 20 / 351.
-    EXPECT_EQ(pm_readout_text(m, 0, PmReadout::M, 0, 0, 388, 391), "P = 58989 , M = -2083");
-    DRAW_PM_CURVE(c, m, 90);
-    EXPECT_EQ(pm_readout_text(m, 90, PmReadout::MY, 194, 20, 388, 391), "P = 55000 , MY = 3000");
+    EXPECT_EQ(pm_readout_text(x, PmReadout::M, 0, 0, 388, 391), "P = 58989 , M = -2083");
+    const PlotBounds y = DRAW_PM_CURVE(c, m, 90);
+    EXPECT_EQ(pm_readout_text(y, PmReadout::MY, 194, 20, 388, 391), "P = 55000 , MY = 3000");
 }
 
 }  // namespace

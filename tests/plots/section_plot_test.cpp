@@ -15,7 +15,6 @@ using namespace test;
 
 SectionModel built_section(int type) {
     SectionModel m;
-    set_default_colours(m);
     FormInputs in = FormInputs::defaults();
     in.set("ComboBox1", std::to_string(type - 1));
     build_section(m, read_column_input(in));
@@ -24,7 +23,7 @@ SectionModel built_section(int type) {
 
 Canvas section_picture(const SectionModel& m) {
     Canvas c(SECTION_PICTURE.width, SECTION_PICTURE.height);
-    DRAW_SECTION(c, m);
+    DRAW_SECTION(c, m, default_section_colours());
     return c;
 }
 
@@ -100,7 +99,6 @@ TEST(SectionPicture, TextLinesNameTheTypeTheSizeAndTheFiberCount) {
 
 TEST(SectionPicture, WideSectionIsScaledByItsWidth) {
     SectionModel m;
-    set_default_colours(m);
     FormInputs in = FormInputs::defaults();
     in.set("Edit1", "2400");
     in.set("Edit2", "600");

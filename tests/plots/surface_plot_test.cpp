@@ -16,14 +16,20 @@ constexpr Colour GREEN = 0x008000;
 
 Canvas view_picture() { return Canvas(SURFACE_PICTURE.width, SURFACE_PICTURE.height); }
 
-// A small wire frame in front view: one ring of four nodes at P = 0 (a diamond), a meridian up
-// to a fifth node, the axes and one force node.
+// The front view at 10 units per pixel.
+SurfaceView front_view() {
+    SurfaceView v;
+    v.VIEW_SCALE = 10;
+    v.VIEW_ANG1 = 0;
+    v.VIEW_ANG2 = -90;
+    v.AXIS_RX = v.AXIS_RY = v.AXIS_RZ = 1.0;
+    return v;
+}
+
+// A small wire frame: one ring of four nodes at P = 0 (a diamond), a meridian up to a fifth
+// node, the axes and one force node.
 SectionModel small_surface() {
     SectionModel m;
-    m.VIEW_SCALE = 10;
-    m.VIEW_ANG1 = 0;
-    m.VIEW_ANG2 = -90;
-    m.AXIS_RX = m.AXIS_RY = m.AXIS_RZ = 1.0;
     m.NODE = {{}, {1000, 0, 0}, {0, 1000, 0}, {-1000, 0, 0}, {0, -1000, 0}, {1000, 0, 1500}};
     m.NNODE = 5;
     m.FRAME = {{}, {1, 2, 1}, {2, 3, 1}, {3, 4, 1}, {4, 1, 2}, {1, 5, 3}};
@@ -37,9 +43,10 @@ SectionModel small_surface() {
 }
 
 TEST(SurfacePicture, BlankBeforeAnySurfaceShowsTheTwoCaptions) {
-    SectionModel m;  // VIEW_SCALE 0
+    SectionModel m;
+    SurfaceView v;  // VIEW_SCALE 0
     Canvas c = view_picture();
-    DRAW_STRU(c, m);
+    DRAW_STRU(c, m, v);
     EXPECT_EQ(pixel(c, 0, 0), BLACK);
     EXPECT_EQ(pixel(c, 638, 503), BLACK);
     EXPECT_GT(count_ink(c, 8, 5, 120, 45), 20);
@@ -50,12 +57,13 @@ TEST(SurfacePicture, BlankBeforeAnySurfaceShowsTheTwoCaptions) {
 
 TEST(SurfacePicture, LinesAxesAndForceDotsAtTheirProjectedPixels) {
     SectionModel m = small_surface();
+    SurfaceView v = front_view();
     Canvas c = view_picture();
-    DRAW_STRU(c, m);
+    DRAW_STRU(c, m, v);
     // Scale 10: the origin at (320, 252) (319.5 to even), node 1 at (420, 252), node 5 at
     // (420, 102), the force node at (270, 152).
-    EXPECT_EQ(m.NODE[5].DX, 420);
-    EXPECT_EQ(m.NODE[5].DY, 102);
+    EXPECT_EQ(v.node_pixels[5].DX, 420);
+    EXPECT_EQ(v.node_pixels[5].DY, 102);
     EXPECT_EQ(pixel(c, 420, 170), GREY);  // the meridian from node 1 up to node 5
     EXPECT_EQ(pixel(c, 370, 252), RED);   // the X axis, drawn over the ring's middle line
     EXPECT_EQ(pixel(c, 320, 100), RED);   // the P axis up to (320, 52)
@@ -76,8 +84,9 @@ TEST(SurfacePicture, CombinationsAboveCapacityAreRedTheOthersGreen) {
     check.rows = {{2, 500, 500, 0, CapacityState::Ratio, 1.5},
                   {1, 1000, -500, 0, CapacityState::Ratio, 0.5}};
     mark_exceeding(m, check);
+    SurfaceView v = front_view();
     Canvas c = view_picture();
-    DRAW_STRU(c, m);
+    DRAW_STRU(c, m, v);
     EXPECT_EQ(pixel(c, 370, 202), RED);
     EXPECT_EQ(count_colour(c, RED, 364, 196, 376, 208), count_ink(c, 364, 196, 376, 208));
     EXPECT_EQ(pixel(c, 270, 152), GREEN);
@@ -86,33 +95,37 @@ TEST(SurfacePicture, CombinationsAboveCapacityAreRedTheOthersGreen) {
     // A check without any combination above 1 leaves every dot green.
     check.rows[0].ratio = 0.9;
     mark_exceeding(m, check);
-    DRAW_STRU(c, m);
+    DRAW_STRU(c, m, v);
     EXPECT_EQ(pixel(c, 370, 202), GREEN);
 }
 
 TEST(SurfacePicture, TurnedViewShowsTheRingAsADiamond) {
     SectionModel m = small_surface();
-    m.VIEW_ANG2 = 0;  // looking down the P axis: w = -v
+    SurfaceView v = front_view();
+    v.VIEW_ANG2 = 0;  // looking down the P axis: w = -v
     Canvas c = view_picture();
-    DRAW_STRU(c, m);
+    DRAW_STRU(c, m, v);
     // Node 2 (0, 1000) lies 100 pixels above the centre; the ring segment 1-2 is blue.
-    EXPECT_EQ(m.NODE[2].DY, 152);
+    EXPECT_EQ(v.node_pixels[2].DY, 152);
     EXPECT_EQ(pixel(c, 370, 202), BLUE);
 }
 
 TEST(SurfacePicture, ZoomAllFitsAndRedrawsButNeedsASurface) {
     SectionModel m = small_surface();
+    SurfaceView v = front_view();
     Canvas c = view_picture();
-    DRAW_STRU(c, m);
-    ZOOM_ALL(c, m);
+    DRAW_STRU(c, m, v);
+    ZOOM_ALL(c, m, v);
     // The nodes span 200 pixels across and 150 down: the width rules, 200 -> 0.8 · 639.
-    EXPECT_NEAR(m.NODE[1].DX - m.NODE[3].DX, 0.8 * 639, 1.0);
-    EXPECT_NEAR(m.NODE[1].DY - m.NODE[5].DY, 150 * 0.8 * 639 / 200, 1.0);
-    EXPECT_EQ(pixel(c, m.NODE[1].DX, (m.NODE[1].DY + m.NODE[5].DY) / 2), GREY);
+    const std::vector<ViewPixel>& px = v.node_pixels;
+    EXPECT_NEAR(px[1].DX - px[3].DX, 0.8 * 639, 1.0);
+    EXPECT_NEAR(px[1].DY - px[5].DY, 150 * 0.8 * 639 / 200, 1.0);
+    EXPECT_EQ(pixel(c, px[1].DX, (px[1].DY + px[5].DY) / 2), GREY);
 
     SectionModel empty;
+    SurfaceView unused = front_view();
     Canvas untouched = view_picture();
-    ZOOM_ALL(untouched, empty);
+    ZOOM_ALL(untouched, empty, unused);
     EXPECT_EQ(count_ink(untouched, 0, 0, 639, 504), 0);
 }
 

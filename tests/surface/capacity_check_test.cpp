@@ -88,8 +88,7 @@ TEST(CapacityCheck, PointSymmetricSurfaceGivesEqualRatiosForOppositeMoments) {
 
 TEST(CapacityCheck, TableIsSortedGoverningFirstAndCountsTheExceeding) {
     SectionModel m = circle_surface();
-    add_forces(m,
-               {{10, 0, 0, 0, 0}, {500, 0, 1000, 0, 0}, {0, 0, 5000, 0, 0}, {200, 100, 0, 0, 0}});
+    add_forces(m, {{10, 0, 0}, {500, 0, 1000}, {0, 0, 5000}, {200, 100, 0}});
     const CapacityCheck c = check_capacity(m);
     ASSERT_EQ(c.rows.size(), 4u);
     EXPECT_EQ(c.rows[0].number, 3);  // beyond the axial range
@@ -103,8 +102,7 @@ TEST(CapacityCheck, TableIsSortedGoverningFirstAndCountsTheExceeding) {
 
 TEST(CapacityCheck, MarksTheCombinationsAboveCapacityUntilTheNextSurface) {
     SectionModel m = circle_surface();
-    add_forces(m,
-               {{10, 0, 0, 0, 0}, {500, 0, 1000, 0, 0}, {0, 0, 5000, 0, 0}, {200, 100, 0, 0, 0}});
+    add_forces(m, {{10, 0, 0}, {500, 0, 1000}, {0, 0, 5000}, {200, 100, 0}});
     mark_exceeding(m, check_capacity(m));
     // Number 2 lies outside its ring (500 against 400), number 3 beyond NMAX.
     EXPECT_EQ(m.FNODE_EXCEEDS, (std::vector<char>{0, 0, 1, 1, 0}));

@@ -102,21 +102,17 @@ TEST(Surface, ForceCombinationsBecomeNodes) {
     EXPECT_EQ(m.NFNODE, 0);
 }
 
-// Regenerating keeps the pixels of the last picture in the nodes (the view fits the new
-// surface from them) and writes only the positions.
-TEST(Surface, RegeneratingKeepsThePixelsOfTheLastPicture) {
+// Regenerating writes the new positions over the old tables. (The pixels of the last picture,
+// which the view fits the new surface from, are the view's: see ViewNewSurface.)
+TEST(Surface, RegeneratingWritesTheNewPositions) {
     SectionModel m = stacked(3, 4);
-    m.NODE[5].DX = 17;
-    m.NODE[5].DY = 23;
-    m.AXIS_NODE[2].DX = 9;
     std::vector<MmPoints> curves(2, MmPoints{{0, 7, 7, 7, 7}, {0, 1, 1, 1, 1}, {}});
     m.NPM = 3;
     store_pmm_levels(m, curves);
     GEN_PMM_NODE(m);
     EXPECT_EQ(m.NODE[5].X, 7);
-    EXPECT_EQ(m.NODE[5].DX, 17);
-    EXPECT_EQ(m.NODE[5].DY, 23);
-    EXPECT_EQ(m.AXIS_NODE[2].DX, 9);
+    EXPECT_EQ(m.NODE[5].Y, 1);
+    EXPECT_DOUBLE_EQ(m.AXIS_NODE[2].X, 1.1 * 7);
 }
 
 FormInputs coarse() {
@@ -133,12 +129,10 @@ FormInputs coarse() {
 }
 
 // The whole chain: levels i/NPM between the capacities, the last level's curve left in MM_X,
-// MM_Y and P_LEVEL, the view reset to scale 1, angles 0 and −90, and the progress back at 0.
-TEST(SurfaceChain, BuildsTheTablesAndResetsTheView) {
+// MM_Y and P_LEVEL, and the progress back at 0. (Whoever shows it resets its view: see
+// ViewNewSurface.)
+TEST(SurfaceChain, BuildsTheTables) {
     SectionModel m;
-    m.VIEW_SCALE = 7;
-    m.VIEW_ANG1 = 33;
-    m.VIEW_ANG2 = 12;
     int last = -1;
     Progress progress([&](int p) { last = p; });
     run_surface_chain(m, read_column_input(coarse()), progress);
@@ -152,9 +146,6 @@ TEST(SurfaceChain, BuildsTheTablesAndResetsTheView) {
     EXPECT_EQ(m.P_LEVEL, m.PMM_P[3]);
     for (int j = 1; j <= 8; ++j) EXPECT_EQ(m.PMM_X[3][j], m.MM_X[j]);
     EXPECT_GT(m.AXIS_NODE[2].X, 0);
-    EXPECT_EQ(m.VIEW_SCALE, 1);
-    EXPECT_EQ(m.VIEW_ANG1, 0);
-    EXPECT_EQ(m.VIEW_ANG2, -90);
     EXPECT_EQ(last, 0);
 }
 

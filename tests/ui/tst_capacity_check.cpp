@@ -161,7 +161,7 @@ void CapacityCheckTest::realistic_run_table_view_and_report_agree() {
 
     // The 3D view: the governing dot turned from green to red, and ten more with it.
     const QImage after = w.picture("Image12");
-    const zelqor::TNODE& g = m.FNODE[137];
+    const zelqor::ViewPixel& g = w.form().surface_view().force_pixels[137];
     QVERIFY(colour_around(before, g.DX, g.DY, kGreen) > 10);
     QVERIFY(colour_around(after, g.DX, g.DY, kRed) > colour_around(before, g.DX, g.DY, kRed) + 10);
     QCOMPARE(colour_around(after, g.DX, g.DY, kGreen), 0);

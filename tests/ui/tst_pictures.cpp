@@ -174,7 +174,7 @@ void PicturesTest::law_plots_and_colour_swatches() {
     QTest::mouseClick(w.control<QWidget>("Shape4"), Qt::LeftButton);
     w.services.colour_answers.push_back(std::nullopt);
     QTest::mouseClick(w.control<QWidget>("Shape4"), Qt::LeftButton);
-    QCOMPARE(w.form().model().CLR_BAR, zelqor::rgb(0, 128, 0));
+    QCOMPARE(w.form().colours().CLR_BAR, zelqor::rgb(0, 128, 0));
     QVERIFY(count_colour(w.picture("Image1"), 0x008000) == 0);
     w.select_page(0);
     QVERIFY(count_colour(w.picture("Image1"), 0x008000) > 100);
@@ -188,20 +188,22 @@ void PicturesTest::readouts_follow_the_mouse() {
     w.select_page(3);
     QVERIFY(w.wait_idle());
     QCOMPARE(label("Label68"), QStringLiteral("内力值 = "));
-    const zelqor::SectionModel& m = w.form().model();
+    const zelqor::PlotBounds& x = w.form().pm_bounds(0);
+    const zelqor::PlotBounds& y = w.form().pm_bounds(90);
+    const zelqor::PlotBounds& mm = w.form().mm_bounds();
     // The frame's corners: top-left is (smallest moment, largest force).
     QTest::mouseMove(w.control<QWidget>("Image2"), QPoint(50, 20));
-    QCOMPARE(label("Label68"), "P = " + f0(m.PMX_PMAX) + " , MX = " + f0(m.PMX_MMIN));
+    QCOMPARE(label("Label68"), "P = " + f0(x.ymax) + " , MX = " + f0(x.xmin));
     QTest::mouseMove(w.control<QWidget>("Image3"), QPoint(388 - 50, 391 - 20));
-    QCOMPARE(label("Label69"), "P = " + f0(m.PMY_PMIN) + " , MY = " + f0(m.PMY_MMAX));
+    QCOMPARE(label("Label69"), "P = " + f0(y.ymin) + " , MY = " + f0(y.xmax));
 
     w.select_page(4);
     QVERIFY(w.wait_idle());
     QTest::mouseMove(w.control<QWidget>("Image5"), QPoint(50, 20));
-    QCOMPARE(label("Label73"), "MY = " + f0(m.MM_YMAX) + " , MX = " + f0(m.MM_XMIN));
+    QCOMPARE(label("Label73"), "MY = " + f0(mm.ymax) + " , MX = " + f0(mm.xmin));
     w.choose("ComboBox7", 1);  // the reference is now the curve about Y
     QTest::mouseMove(w.control<QWidget>("Image4"), QPoint(50, 20));
-    QCOMPARE(label("Label74"), "P = " + f0(m.PMY_PMAX) + " , M = " + f0(m.PMY_MMIN));
+    QCOMPARE(label("Label74"), "P = " + f0(y.ymax) + " , M = " + f0(y.xmin));
     QCOMPARE(w.picture("Image4"), w.picture("Image3"));  // a plain copy, no level line
 }
 

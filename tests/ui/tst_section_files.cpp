@@ -40,6 +40,7 @@ struct Shown {
     QStringList statistics;
     QList<QImage> pictures;
     SectionModel model;
+    zelqor::SectionColours colours;
 };
 
 Shown shown(WindowFixture& w) {
@@ -50,6 +51,7 @@ Shown shown(WindowFixture& w) {
     }
     for (const char* picture : {"Image1", "Image2", "Image3"}) s.pictures << w.picture(picture);
     s.model = w.form().model();
+    s.colours = w.form().colours();
     return s;
 }
 
@@ -122,7 +124,7 @@ void SectionFileTest::saved_column_of_each_type_opens_equal_in_a_fresh_window() 
         QCOMPARE(opened.statistics, saved.statistics);
         QCOMPARE(opened.model.NFIB, saved.model.NFIB);
         QVERIFY(opened.model.FIB == saved.model.FIB);
-        QCOMPARE(opened.model.CLR_BAR, zelqor::Colour(0x123456));
+        QCOMPARE(opened.colours.CLR_BAR, zelqor::Colour(0x123456));
         QCOMPARE(opened.model.NMAX, saved.model.NMAX);
         QVERIFY(opened.model.PMX_P == saved.model.PMX_P && opened.model.PMX_M == saved.model.PMX_M);
         QVERIFY(opened.model.PMY_P == saved.model.PMY_P && opened.model.PMY_M == saved.model.PMY_M);
@@ -188,7 +190,7 @@ void SectionFileTest::bad_files_are_refused_and_change_nothing() {
         QVERIFY2(after.statistics == before.statistics, what);
         QVERIFY2(after.model.FIB == before.model.FIB, what);
         QVERIFY2(after.pictures == before.pictures, what);
-        QCOMPARE(after.model.CLR_BAR, before.model.CLR_BAR);
+        QCOMPARE(after.colours.CLR_BAR, before.colours.CLR_BAR);
         QCOMPARE(w.form().windowTitle(), title);
     }
     w.services.messages.clear();

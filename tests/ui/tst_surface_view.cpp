@@ -39,9 +39,10 @@ void SurfaceViewTest::surface_is_drawn_fitted_in_front_view() {
     w.click("Button18");
     QVERIFY(w.wait_idle());
     const zelqor::SectionModel& m = w.form().model();
+    const zelqor::SurfaceView& v = w.form().surface_view();
     QCOMPARE(m.NNODE, 396);
-    QCOMPARE(m.VIEW_ANG1, 0.0);
-    QCOMPARE(m.VIEW_ANG2, -90.0);
+    QCOMPARE(v.VIEW_ANG1, 0.0);
+    QCOMPARE(v.VIEW_ANG2, -90.0);
     const QImage view = w.picture("Image12");
     QCOMPARE(view.size(), QSize(639, 504));
     QVERIFY(count_colour(view, kBlue) > 1000);  // the rings
@@ -49,8 +50,9 @@ void SurfaceViewTest::surface_is_drawn_fitted_in_front_view() {
     // Fitted: the surface nodes span 80 % of the picture in their larger relative extent.
     int left = 639, right = 0, top = 504, bottom = 0;
     for (int k = 1; k <= m.NNODE; ++k) {
-        left = std::min(left, m.NODE[k].DX), right = std::max(right, m.NODE[k].DX);
-        top = std::min(top, m.NODE[k].DY), bottom = std::max(bottom, m.NODE[k].DY);
+        const zelqor::ViewPixel& p = v.node_pixels[static_cast<size_t>(k)];
+        left = std::min(left, p.DX), right = std::max(right, p.DX);
+        top = std::min(top, p.DY), bottom = std::max(bottom, p.DY);
     }
     const double across = (right - left) / (0.8 * 639), down = (bottom - top) / (0.8 * 504);
     QVERIFY2(std::abs(std::max(across, down) - 1.0) < 0.01,
@@ -69,8 +71,8 @@ void SurfaceViewTest::left_drag_turns_and_wheel_zooms() {
     QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 200));
     QTest::mouseMove(view, QPoint(200, 200));
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(313, 200));
-    QCOMPARE(w.form().model().VIEW_ANG1, 213.0 / 639.0 * 180.0);
-    QCOMPARE(w.form().model().VIEW_ANG2, -90.0);
+    QCOMPARE(w.form().surface_view().VIEW_ANG1, 213.0 / 639.0 * 180.0);
+    QCOMPARE(w.form().surface_view().VIEW_ANG2, -90.0);
     QVERIFY(w.picture("Image12") != front);
 
     // The mouse moving without a button held changes nothing.
@@ -79,12 +81,12 @@ void SurfaceViewTest::left_drag_turns_and_wheel_zooms() {
     QCOMPARE(w.picture("Image12"), turned);
 
     // One step towards the person zooms in, one step away zooms back out.
-    const double scale = w.form().model().VIEW_SCALE;
+    const double scale = w.form().surface_view().VIEW_SCALE;
     wheel_step(view, -120);
-    QCOMPARE(w.form().model().VIEW_SCALE, scale * 0.95);
+    QCOMPARE(w.form().surface_view().VIEW_SCALE, scale * 0.95);
     QVERIFY(w.picture("Image12") != turned);
     wheel_step(view, 120);
-    QCOMPARE(w.form().model().VIEW_SCALE, scale * 0.95 / 0.95);
+    QCOMPARE(w.form().surface_view().VIEW_SCALE, scale * 0.95 / 0.95);
     QVERIFY(w.services.messages.isEmpty());
 }
 
@@ -95,14 +97,14 @@ void SurfaceViewTest::axis_factors_and_refused_factor() {
     QVERIFY(w.wait_idle());
     w.type("Edit67", "2");
     w.click("Button24");
-    QCOMPARE(w.form().model().AXIS_RZ, 2.0);
+    QCOMPARE(w.form().surface_view().AXIS_RZ, 2.0);
 
     const QImage shown = w.picture("Image12");
     w.type("Edit65", "3");
     w.type("Edit66", "y");
     w.click("Button24");
     QCOMPARE(w.services.messages.size(), 1);
-    QCOMPARE(w.form().model().AXIS_RX, 1.0);  // nothing taken from a refused set
+    QCOMPARE(w.form().surface_view().AXIS_RX, 1.0);  // nothing taken from a refused set
     QCOMPARE(w.picture("Image12"), shown);
 }
 
