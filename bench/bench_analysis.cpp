@@ -10,8 +10,8 @@
 #include "analysis/mm_curve.h"
 #include "analysis/pm_curve.h"
 #include "analysis/sweep_kernel.h"
-#include "input/section_build.h"
 #include "input/column_input.h"
+#include "input/section_build.h"
 #include "materials/laws.h"
 #include "surface/pmm_surface.h"
 
