@@ -45,7 +45,8 @@ void run_report(CliContext& ctx, const ReportOptions& o) {
     }
     run_pm_chain(m, read_column_input(ctx.inputs), progress);
     run_mm_chain(m, read_column_input(ctx.inputs), level, progress);
-    write_analysis_report(o.out, m, ctx.colours, ctx.inputs, check ? &*check : nullptr);
+    write_analysis_report(o.out, m, ctx.colours, read_column_input(ctx.inputs),
+                          check ? &*check : nullptr);
     ctx.out << o.out << "\n";
 }
 

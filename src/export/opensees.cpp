@@ -13,13 +13,6 @@ int OpenSeesMaterials::of_type(int TY) const {
     return k < numbers.size() ? numbers[k] : 0;
 }
 
-OpenSeesMaterials read_opensees_materials(const FormInputs& in) {
-    OpenSeesMaterials mats;
-    for (const MaterialZone& zone : material_zones())
-        mats.numbers.push_back(in.integer(zone.opensees));
-    return mats;
-}
-
 std::vector<std::string> opensees_section_lines(const SectionModel& m,
                                                 const OpenSeesMaterials& materials) {
     std::vector<std::string> lines;
@@ -35,9 +28,9 @@ std::vector<std::string> opensees_section_lines(const SectionModel& m,
     return lines;
 }
 
-std::vector<std::string> GEN_OPENSEES_SECTION(SectionModel& m, const FormInputs& in) {
-    const OpenSeesMaterials materials = read_opensees_materials(in);
-    build_section(m, read_column_input(in));
+std::vector<std::string> GEN_OPENSEES_SECTION(SectionModel& m, const ColumnInput& in) {
+    const OpenSeesMaterials materials{in.opensees_numbers.get()};
+    build_section(m, in);
     return opensees_section_lines(m, materials);
 }
 

@@ -11,7 +11,7 @@ void build_section(SectionModel& m, const ColumnInput& in) {
     std::vector<TFIB> fib = mesh_fibers(vars);
     const int nfib = static_cast<int>(fib.size()) - 1;
     require_finite_fibers(fib, nfib);
-    GEN_FIBER_MATPRO(in.texts, fib, nfib);
+    GEN_FIBER_MATPRO([&in](const MaterialZone& zone) { return in.zone_material(zone); }, fib, nfib);
     static_cast<SectionVars&>(m) = vars;
     m.FIB = std::move(fib);
     m.NFIB = nfib;

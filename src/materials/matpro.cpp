@@ -63,12 +63,31 @@ std::vector<const MaterialZone*> used_zones(const std::vector<TFIB>& fib, int nf
     return out;
 }
 
+std::vector<std::string> zone_controls_read(const FormInputs& in, const MaterialZone& zone) {
+    std::vector<std::string> controls = {zone.selector};
+    const Law* law = nullptr;
+    try {
+        law = find_law(zone.family, in.law_code(zone.selector, law_count(zone.family)));
+    } catch (const InputError&) {
+    }
+    if (law != nullptr) {
+        for (const LawParam& p : law->params) controls.emplace_back(control_of(zone, p.role));
+    } else {
+        for (const ZoneControl& c : zone.controls) controls.emplace_back(c.control);
+    }
+    return controls;
+}
+
 void GEN_FIBER_MATPRO(const FormInputs& in, std::vector<TFIB>& fib, int nfib) {
+    GEN_FIBER_MATPRO([&in](const MaterialZone& zone) { return read_zone_material(in, zone); }, fib,
+                     nfib);
+}
+
+void GEN_FIBER_MATPRO(const ZoneMaterialOf& material_of, std::vector<TFIB>& fib, int nfib) {
     std::map<const MaterialZone*, TFIB> material;
     for (int i = 1; i <= nfib; ++i) {
         const MaterialZone* zone = zone_of_type(fib[i].TY);
-        if (zone != nullptr && !material.count(zone))
-            material[zone] = read_zone_material(in, *zone);
+        if (zone != nullptr && !material.count(zone)) material[zone] = material_of(*zone);
     }
     for (int i = 1; i <= nfib; ++i) {
         TFIB& f = fib[i];

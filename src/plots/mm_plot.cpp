@@ -91,10 +91,6 @@ void DRAW_MM_FORCE(Canvas& c, const SectionModel& m, const PlotBounds& b, double
     }
 }
 
-void DRAW_MM_FORCE(Canvas& c, const SectionModel& m, const PlotBounds& b, const FormInputs& in) {
-    DRAW_MM_FORCE(c, m, b, in.real("Edit64"));
-}
-
 std::string mm_readout_text(const PlotBounds& b, int px, int py, int W, int H) {
     const PlotValue v = plot_value_at(b, px, py, W, H);
     return "MY = " + format_f0(v.y) + " , MX = " + format_f0(v.x);

@@ -100,10 +100,6 @@ void DRAW_AXIAL_LINE(Canvas& c, SectionModel& m, const PlotBounds& b, double lev
     c.set_pen_width(1);
 }
 
-void DRAW_AXIAL_LINE(Canvas& c, SectionModel& m, const PlotBounds& b, const FormInputs& in) {
-    DRAW_AXIAL_LINE(c, m, b, in.real("Edit30"));
-}
-
 std::string pm_readout_text(const PlotBounds& b, PmReadout label, int px, int py, int W, int H) {
     const PlotValue v = plot_value_at(b, px, py, W, H);
     const char* name = label == PmReadout::MX ? "MX" : label == PmReadout::MY ? "MY" : "M";

@@ -238,10 +238,14 @@ void add_force_chapter(ReportBlocks& blocks, const SectionModel& m) {
 void add_settings_chapter(ReportBlocks& blocks, const FormInputs& in) {
     blocks.push_back(ReportHeading{"6 分析设置"});
     std::vector<std::pair<std::string, std::string>> pairs;
-    for (const char* c : {"Edit32", "Edit33", "Edit52", "Edit53", "Edit60"})
+    // In the pages' order: the limit strain, the count, then the sweeps.
+    const SweepControls& pm = kPmSweepControls;
+    for (const char* c : {pm.ecu, kNpmControl, pm.K, pm.N, pm.lambda}) {
         pairs.emplace_back(field_label(c, 1), in.text(c));
+    }
     pairs.emplace_back("", "");
-    for (const char* c : {"Edit34", "Edit35", "Edit61", "Edit62", "Edit63", "Edit64"}) {
+    const SweepControls& mm = kMmSweepControls;
+    for (const char* c : {mm.ecu, kNmmControl, mm.K, mm.N, mm.lambda, kLevelBandControl}) {
         pairs.emplace_back(field_label(c, 1), in.text(c));
     }
     blocks.push_back(pair_table(pairs, "输入值"));

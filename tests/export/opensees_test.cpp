@@ -18,7 +18,8 @@ bool ends_with(const std::string& s, const std::string& tail) {
 
 TEST(OpenSeesSection, DefaultRectangularSection) {
     SectionModel m;
-    const std::vector<std::string> lines = GEN_OPENSEES_SECTION(m, FormInputs::defaults());
+    const std::vector<std::string> lines =
+        GEN_OPENSEES_SECTION(m, read_column_input(FormInputs::defaults()));
     ASSERT_EQ(lines.size(), 250u);
     EXPECT_EQ(lines.front(), "section Fiber 1 {");
     EXPECT_EQ(lines[1], "fiber -9.5400E+002 -9.5400E+002 4.4944E+004 2");
@@ -30,9 +31,9 @@ TEST(OpenSeesSection, DefaultRectangularSection) {
 TEST(OpenSeesSection, AMaterialNumberChangesOnlyItsFibers) {
     SectionModel m;
     FormInputs in = FormInputs::defaults();
-    const std::vector<std::string> before = GEN_OPENSEES_SECTION(m, in);
+    const std::vector<std::string> before = GEN_OPENSEES_SECTION(m, read_column_input(in));
     in.set("Edit71", "7");
-    const std::vector<std::string> after = GEN_OPENSEES_SECTION(m, in);
+    const std::vector<std::string> after = GEN_OPENSEES_SECTION(m, read_column_input(in));
     ASSERT_EQ(after.size(), before.size());
     int changed = 0;
     for (size_t k = 0; k < before.size(); ++k) {
@@ -51,7 +52,7 @@ TEST(OpenSeesSection, DeductionFibersTakeCoreConcreteWithNegativeArea) {
     FormInputs in = FormInputs::defaults();
     in.set("ComboBox1", "7");  // the composite section with a deduction disc
     in.set("Edit69", "21");
-    const std::vector<std::string> lines = GEN_OPENSEES_SECTION(m, in);
+    const std::vector<std::string> lines = GEN_OPENSEES_SECTION(m, read_column_input(in));
     ASSERT_EQ(lines.size(), static_cast<size_t>(m.NFIB) + 2);
     int deductions = 0;
     double net_area = 0;  // sum of the written areas, read back from the text
@@ -85,7 +86,7 @@ TEST(OpenSeesSection, ABadMaterialNumberLeavesTheSectionAsItWas) {
     FormInputs in = FormInputs::defaults();
     in.set("Edit1", "2400");
     in.set("Edit70", "3a");
-    EXPECT_THROW(GEN_OPENSEES_SECTION(m, in), InputError);
+    EXPECT_THROW(GEN_OPENSEES_SECTION(m, read_column_input(in)), InputError);
     EXPECT_EQ(m.NFIB, fibers);
     EXPECT_EQ(m.SEC_B, 2200.0);
 }
