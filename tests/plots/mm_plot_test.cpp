@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "input/column_input.h"
 #include "pixels.h"
 #include "plots/picture_sizes.h"
 #include "text/input_error.h"
@@ -76,7 +77,7 @@ TEST(MmPlot, OnlyTheBandAroundTheLevelIsEmphasised) {
     EXPECT_FALSE(near_level(m, m.FORCE[2], 500));
     EXPECT_TRUE(near_level(m, m.FORCE[3], 500));
     FormInputs in = FormInputs::defaults();  // Edit64 "500"
-    DRAW_MM_FORCE(c, m, b, in);
+    DRAW_MM_FORCE(c, m, b, read_column_input(in).level_band.get());
     // (-1500, -1000): x = 50 + 1500 / 6000 · 291 = 122.75, y = 20 + 3000 / 4000 · 351 = 283.25.
     EXPECT_EQ(pixel(c, 121, 283), LIGHT_GREY);
     EXPECT_EQ(count_colour(c, BLUE, 115, 275, 131, 291), 0);
@@ -97,7 +98,7 @@ TEST(MmPlot, BadBandTextDrawsNothing) {
     FormInputs in = FormInputs::defaults();
     in.set("Edit64", "5OO");
     const Canvas before = c;
-    EXPECT_THROW(DRAW_MM_FORCE(c, m, b, in), InputError);
+    EXPECT_THROW(DRAW_MM_FORCE(c, m, b, read_column_input(in).level_band.get()), InputError);
     EXPECT_EQ(c.image(), before.image());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "input/column_input.h"
 #include "pixels.h"
 #include "plots/picture_sizes.h"
 #include "text/input_error.h"
@@ -97,13 +98,13 @@ TEST(PmPlot, AxialLineAtTheLevelSetsPLevel) {
     const PlotBounds b = DRAW_PM_CURVE(c, m, 0);
     FormInputs in = FormInputs::defaults();
     in.set("Edit30", "20000");
-    DRAW_AXIAL_LINE(c, m, b, in);
+    DRAW_AXIAL_LINE(c, m, b, read_column_input(in).level.get());
     EXPECT_EQ(m.P_LEVEL, 20000);
     EXPECT_EQ(pixel(c, 100, 196), PURPLE);
     EXPECT_EQ(c.pen_width(), 1);
     in.set("Edit30", "abc");
     const Canvas before = c;
-    EXPECT_THROW(DRAW_AXIAL_LINE(c, m, b, in), InputError);
+    EXPECT_THROW(DRAW_AXIAL_LINE(c, m, b, read_column_input(in).level.get()), InputError);
     EXPECT_EQ(m.P_LEVEL, 20000);
     EXPECT_EQ(c.image(), before.image());
 }
