@@ -16,10 +16,10 @@ int OpenSeesMaterials::of_type(int TY) const {
 std::vector<std::string> opensees_section_lines(const SectionModel& m,
                                                 const OpenSeesMaterials& materials) {
     std::vector<std::string> lines;
-    lines.reserve(static_cast<size_t>(m.NFIB) + 2);
+    lines.reserve(static_cast<size_t>(m.FIB.size()) + 2);
     lines.emplace_back("section Fiber 1 {");
-    for (int k = 1; k <= m.NFIB; ++k) {
-        const TFIB& f = m.FIB[static_cast<size_t>(k)];
+    for (int k = 1; k <= m.FIB.size(); ++k) {
+        const TFIB& f = m.FIB[k];
         const double area = f.TY == FT_CORE_CONCRETE1_DEDUCT ? -f.A : f.A;
         lines.push_back("fiber " + format_sci5(f.X) + " " + format_sci5(f.Y) + " " +
                         format_sci5(area) + " " + format_int(materials.of_type(f.TY)));

@@ -50,10 +50,10 @@ bool same_zone_material(const MaterialZone& zone, const TFIB& a, const TFIB& b) 
     return true;
 }
 
-std::vector<const MaterialZone*> used_zones(const std::vector<TFIB>& fib, int nfib) {
+std::vector<const MaterialZone*> used_zones(const OneBased<TFIB>& fib) {
     std::vector<const MaterialZone*> out;
     for (const MaterialZone& z : material_zones()) {
-        for (int i = 1; i <= nfib; ++i) {
+        for (int i = 1; i <= fib.size(); ++i) {
             if (zone_of_type(fib[i].TY) == &z) {
                 out.push_back(&z);
                 break;
@@ -78,18 +78,17 @@ std::vector<std::string> zone_controls_read(const FormInputs& in, const Material
     return controls;
 }
 
-void GEN_FIBER_MATPRO(const FormInputs& in, std::vector<TFIB>& fib, int nfib) {
-    GEN_FIBER_MATPRO([&in](const MaterialZone& zone) { return read_zone_material(in, zone); }, fib,
-                     nfib);
+void GEN_FIBER_MATPRO(const FormInputs& in, OneBased<TFIB>& fib) {
+    GEN_FIBER_MATPRO([&in](const MaterialZone& zone) { return read_zone_material(in, zone); }, fib);
 }
 
-void GEN_FIBER_MATPRO(const ZoneMaterialOf& material_of, std::vector<TFIB>& fib, int nfib) {
+void GEN_FIBER_MATPRO(const ZoneMaterialOf& material_of, OneBased<TFIB>& fib) {
     std::map<const MaterialZone*, TFIB> material;
-    for (int i = 1; i <= nfib; ++i) {
+    for (int i = 1; i <= fib.size(); ++i) {
         const MaterialZone* zone = zone_of_type(fib[i].TY);
         if (zone != nullptr && !material.count(zone)) material[zone] = material_of(*zone);
     }
-    for (int i = 1; i <= nfib; ++i) {
+    for (int i = 1; i <= fib.size(); ++i) {
         TFIB& f = fib[i];
         const MaterialZone* zone = zone_of_type(f.TY);
         if (zone == nullptr) continue;

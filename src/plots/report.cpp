@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kProgramName = "ZELQOR v1.4(截面分析程序)";
 
 const TFIB* first_fiber_of(const SectionModel& m, const MaterialZone& zone) {
-    for (int i = 1; i <= m.NFIB; ++i) {
+    for (int i = 1; i <= m.FIB.size(); ++i) {
         if (zone_of_type(m.FIB[i].TY) == &zone) return &m.FIB[i];
     }
     return nullptr;
@@ -25,7 +25,7 @@ const TFIB* first_fiber_of(const SectionModel& m, const MaterialZone& zone) {
 // The report prints the texts next to the pictures and curves computed from them: both must
 // describe the same column.
 void check_inputs_match_model(const SectionModel& m, const ColumnInput& in) {
-    if (m.NFIB <= 0) throw InputError("还没有截面：请先按“输入截面”生成截面，再生成分析报告。");
+    if (m.FIB.empty()) throw InputError("还没有截面：请先按“输入截面”生成截面，再生成分析报告。");
     if (!(in.section.get() == static_cast<const SectionVars&>(m))) {
         throw InputError(
             "截面输入在上次计算之后已修改：请先按“输入截面”或“绘制PM”重新计算，再生成分析报告。");
@@ -45,7 +45,7 @@ ReportDocument analysis_report(const SectionModel& m, const SectionColours& colo
                                const ColumnInput& in, const CapacityCheck* check,
                                const std::string& date) {
     check_inputs_match_model(m, in);
-    const double band = m.NLOAD > 0 && m.NMM > 0 ? in.level_band.get() : 0.0;
+    const double band = !m.FORCE.empty() && m.NMM > 0 ? in.level_band.get() : 0.0;
 
     ReportDocument doc;
     doc.title = std::string(kProgramName) + " 分析报告";

@@ -98,7 +98,7 @@ TEST(Reach, EveryPmPointOfEveryTypeIsAtItsLevel) {
 // law code without a law, so they add nothing to any plane while NMAX still counts A·FC.
 TEST(Reach, ALevelNoPlaneReachesIsRefusedNotApproximated) {
     SectionModel m = built(FormInputs::defaults());
-    for (int i = 1; i <= m.NFIB; ++i) m.FIB[static_cast<size_t>(i)].CONCTYPE = 2;
+    for (int i = 1; i <= m.FIB.size(); ++i) m.FIB[i].CONCTYPE = 2;
     const SectionModel before = m;
     PmSettings s;
     s.NPM = 10;

@@ -72,7 +72,6 @@ TEST(MmPlot, OnlyTheBandAroundTheLevelIsEmphasised) {
     m.FORCE.push_back({1500, -1500, -1000});
     m.FORCE.push_back({500, 1500, -1000});
     m.FORCE.push_back({1499, -300, 200});
-    m.NLOAD = 3;
     EXPECT_FALSE(near_level(m, m.FORCE[1], 500));
     EXPECT_FALSE(near_level(m, m.FORCE[2], 500));
     EXPECT_TRUE(near_level(m, m.FORCE[3], 500));
@@ -94,7 +93,6 @@ TEST(MmPlot, BadBandTextDrawsNothing) {
     Canvas c = mm_picture();
     const PlotBounds b = DRAW_MM_CURVE(c, m);
     m.FORCE.push_back({0, 100, 100});
-    m.NLOAD = 1;
     FormInputs in = FormInputs::defaults();
     in.set("Edit64", "5OO");
     const Canvas before = c;
@@ -115,14 +113,13 @@ TEST(MmPlot, CurveNotAboveZeroAndPointsBeforeAnyCurveGetANote) {
 
     SectionModel fresh;
     fresh.FORCE.push_back({0, 100, 100});
-    fresh.NLOAD = 1;
     Canvas blank = mm_picture();
     const PlotBounds none;  // the bounds of a picture without a curve
     DRAW_MM_FORCE(blank, fresh, none, 500.0);
     EXPECT_EQ(count_colour(blank, BLUE, 0, 0, 391, 391), 0);
     EXPECT_EQ(count_colour(blank, LIGHT_GREY, 0, 0, 391, 391), 0);
     EXPECT_EQ(pixel(blank, 50, 20), GREY);
-    fresh.NLOAD = 0;
+    fresh.FORCE.clear();
     Canvas untouched = mm_picture();
     DRAW_MM_FORCE(untouched, fresh, none, 500.0);
     EXPECT_EQ(count_ink(untouched, 0, 0, 391, 391), 0);

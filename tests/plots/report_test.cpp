@@ -252,8 +252,7 @@ TEST(AnalysisReport, RefusedReportsLeaveTheFileThatWasThere) {
         {"Edit64", "abc", "轴力范围(kN)"},  // read when forces are drawn on the Mx-My curve
     };
     SectionModel with_forces = m;
-    with_forces.FORCE = {TFORCE{}, TFORCE{1000, 10, 20}};
-    with_forces.NLOAD = 1;
+    with_forces.FORCE = {TFORCE{1000, 10, 20}};
     with_forces.AMP_P = with_forces.AMP_MX = with_forces.AMP_MY = 1;
     for (const Case& c : cases) {
         FormInputs changed = in;
