@@ -5,6 +5,7 @@
 #include <new>
 #include <vector>
 
+#include "input/column_input.h"
 #include "model/field_ranges.h"
 #include "model/section_file.h"
 #include "model/section_kinds.h"
@@ -33,9 +34,9 @@ RegisterCommand::RegisterCommand(const char* name, const char* description, Comm
 }
 
 double read_level(const CliContext& ctx, const std::optional<std::string>& level) {
-    if (!level) return ctx.inputs.real("Edit30");
+    if (!level) return ctx.inputs.real(kLevelControl);
     const double value = parse_real(*level, "--level");
-    const FieldRange& range = *field_range("Edit30");
+    const FieldRange& range = *field_range(kLevelControl);
     if (!in_range(value, range)) {
         throw InputError("“--level”为 " + std::string(trim_blanks(*level)) + "，超出允许范围：" +
                          range.allowed + "。");

@@ -46,8 +46,8 @@ PlotInputs read_plot_inputs(const CliContext& ctx, const PlotOptions& o) {
     PlotInputs p;
     if (o.level) p.level = read_level(ctx, o.level);
     if (o.kind == "mm") {
-        if (!p.level) p.level = ctx.inputs.real("Edit30");
-        if (o.forces) p.band = ctx.inputs.real("Edit64");
+        if (!p.level) p.level = ctx.inputs.real(kLevelControl);
+        if (o.forces) p.band = ctx.inputs.real(kLevelBandControl);
     }
     return p;
 }

@@ -9,7 +9,7 @@ namespace zelqor {
 int OpenSeesMaterials::of_type(int TY) const {
     const MaterialZone* zone = zone_of_type(TY);
     if (zone == nullptr) return 0;
-    const auto k = static_cast<size_t>(zone - material_zones().data());
+    const size_t k = zone_index(*zone);
     return k < numbers.size() ? numbers[k] : 0;
 }
 

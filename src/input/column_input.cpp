@@ -7,7 +7,7 @@
 namespace zelqor {
 
 const TFIB& ColumnInput::zone_material(const MaterialZone& zone) const {
-    return zone_materials.at(static_cast<size_t>(&zone - material_zones().data())).get();
+    return zone_materials.at(zone_index(zone)).get();
 }
 
 ColumnInput read_column_input(const FormInputs& in) {

@@ -72,6 +72,10 @@ const MaterialZone* zone_of_type(int TY) {
     return nullptr;
 }
 
+size_t zone_index(const MaterialZone& zone) {
+    return static_cast<size_t>(&zone - material_zones().data());
+}
+
 const MaterialZone* zone_of_plot(MaterialFamily family, int group) {
     for (const MaterialZone& z : material_zones()) {
         if (z.family == family && z.plot_group == group) return &z;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "materials/law_table.h"
@@ -28,6 +29,8 @@ struct MaterialZone {
 // The five zones, concrete first (edge, core 1, core 2), then steel (bars, shapes).
 const std::vector<MaterialZone>& material_zones();
 
+// A zone's place in material_zones() (tables kept per zone follow that order).
+size_t zone_index(const MaterialZone& zone);
 // The zone feeding a fiber type, or nullptr for a type that no zone feeds.
 const MaterialZone* zone_of_type(int TY);
 // The zone of a family's law plot group number, or nullptr when there is none.

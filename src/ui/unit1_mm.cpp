@@ -49,8 +49,7 @@ void TForm1::ComboBox7Change() {
 
 void TForm1::draw_reference() {
     Canvas reference = reference_source()->drawing_canvas();
-    DRAW_AXIAL_LINE(reference, model_, pm_bounds(reference_angle()),
-                    read_column_input(inputs()).level.get());
+    DRAW_AXIAL_LINE(reference, model_, pm_bounds(reference_angle()), inputs().real(kLevelControl));
     image(QStringLiteral("Image4"))->set_canvas(reference);
     show_level_on_scroll_bar();
 }
@@ -68,7 +67,7 @@ void TForm1::Button3Click() {
 
 void TForm1::Button8Click() {
     handle([&] {
-        const double level = inputs().real("Edit30");
+        const double level = inputs().real(kLevelControl);
         check_level_in_range(level, {model_.NMAX, model_.NMIN});
         model_.P_LEVEL = level;
         Button3Click();
@@ -118,7 +117,7 @@ void TForm1::Button7Click() {
     handle([&] {
         run_chain(QStringLiteral("ProgressBar2"), QStringLiteral("Button27"), [this] {
             const FormInputs in = inputs();
-            const double band = in.real("Edit64");  // refused before the long search
+            const double band = in.real(kLevelBandControl);  // refused before the long search
             auto work =
                 std::make_shared<SectionModel>(chain_workspace(model_, SurfaceTables::Left));
             return [this, work, in, band, source = result_source(ResultKind::MmCurve, in)](
@@ -145,7 +144,7 @@ void TForm1::Button12Click() {
         ImageBox* curve_box = image(QStringLiteral("Image5"));
         ImageBox* reference_box = image(QStringLiteral("Image4"));
         Canvas curve = curve_box->drawing_canvas();
-        DRAW_MM_FORCE(curve, model_, mm_bounds_, read_column_input(inputs()).level_band.get());
+        DRAW_MM_FORCE(curve, model_, mm_bounds_, inputs().real(kLevelBandControl));
         Canvas reference = reference_box->drawing_canvas();
         DRAW_PM_FORCE(reference, model_, reference_angle(), pm_bounds(reference_angle()));
         curve_box->set_canvas(curve);
