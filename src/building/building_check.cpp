@@ -21,13 +21,18 @@ namespace {
 // OpenMP searches an equal share of the cores, so jobs × searches never outnumber them. The
 // first failure in section order is rethrown after every worker has stopped.
 std::vector<std::shared_ptr<const SectionSurface>> make_surfaces(
-    const std::vector<const BuildingRule*>& sections, SurfaceCache& cache, int jobs) {
+    const std::vector<const BuildingRule*>& sections, SurfaceCache& cache, int jobs,
+    Progress* progress) {
     const size_t count = sections.size();
+    Progress quiet;
+    Progress& told = progress ? *progress : quiet;
+    ProgressSteps steps(told, static_cast<long long>(count));
     std::vector<std::shared_ptr<const SectionSurface>> surfaces(count);
     std::vector<std::exception_ptr> errors(count);
     const auto work = [&](size_t k) {
         try {
-            surfaces[k] = cache.surface(sections[k]->inputs);
+            surfaces[k] = cache.surface(sections[k]->inputs, &told);
+            steps.step();
         } catch (...) {
             errors[k] = std::current_exception();
         }
@@ -67,7 +72,7 @@ double severity(const CapacityRow& row) {
 }
 
 BuildingCheck check_building(const BuildingFile& file, ColumnForces forces, SurfaceCache& cache,
-                             int jobs) {
+                             int jobs, Progress* progress) {
     if (forces.rows.empty()) {
         throw InputError("内力文件“" + file.forces +
                          "”中没有内力行：表头以下应有每个楼层、每根柱、每个组合的内力。");
@@ -89,7 +94,8 @@ BuildingCheck check_building(const BuildingFile& file, ColumnForces forces, Surf
         if (added) sections.push_back(&file.rules[r]);
         slot_of_rule[r] = it->second;
     }
-    const auto surfaces = make_surfaces(sections, cache, jobs);
+    const auto surfaces = make_surfaces(sections, cache, jobs, progress);
+    if (progress) progress->throw_if_cancelled();
 
     BuildingCheck check;
     for (size_t k = 0; k < sections.size(); ++k) {
@@ -150,8 +156,9 @@ BuildingCheck check_building(const BuildingFile& file, ColumnForces forces, Surf
     return check;
 }
 
-BuildingCheck run_building_check(const BuildingFile& file, SurfaceCache& cache, int jobs) {
-    return check_building(file, read_column_forces(file.forces), cache, jobs);
+BuildingCheck run_building_check(const BuildingFile& file, SurfaceCache& cache, int jobs,
+                                 Progress* progress) {
+    return check_building(file, read_column_forces(file.forces), cache, jobs, progress);
 }
 
 }  // namespace zelqor

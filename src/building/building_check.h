@@ -51,11 +51,14 @@ struct BuildingCheck {
 // from `cache` (generated there when missing; `jobs` sections at a time, each with its share of
 // the cores for its own levels), then every row is rated with check_demand at its section. A
 // force file without rows, or a section the surface chain refuses, throws InputError.
+// `progress`, when given, hears the share of section surfaces done and
+// can stop the check (Cancelled; the surfaces finished stay in the cache).
 BuildingCheck check_building(const BuildingFile& file, ColumnForces forces, SurfaceCache& cache,
-                             int jobs);
+                             int jobs, Progress* progress = nullptr);
 
 // Reads the force file of `file` and checks it.
-BuildingCheck run_building_check(const BuildingFile& file, SurfaceCache& cache, int jobs);
+BuildingCheck run_building_check(const BuildingFile& file, SurfaceCache& cache, int jobs,
+                                 Progress* progress = nullptr);
 
 // The "worst first" order of rated rows: beyond capacity first, then by falling ratio.
 double severity(const CapacityRow& row);

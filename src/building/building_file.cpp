@@ -223,4 +223,55 @@ BuildingFile read_building_file(const std::string& path) {
     return parse_building_file(read_whole_file(path, kMaxBuildingFileBytes), path);
 }
 
+BuildingDraft draft_of(const BuildingFile& file) {
+    BuildingDraft draft;
+    draft.forces = file.forces;
+    for (const BuildingRule& rule : file.rules) {
+        draft.rules.push_back({rule.path, rule.columns, rule.stories});
+    }
+    return draft;
+}
+
+namespace {
+
+std::string written_path(const std::string& path, const std::filesystem::path& folder) {
+    const std::filesystem::path p(path);
+    if (!p.is_absolute() || folder.empty()) return path;
+    const std::filesystem::path relative = p.lexically_normal().lexically_relative(folder);
+    if (relative.empty() || *relative.begin() == "..") return path;
+    return relative.generic_string();
+}
+
+nlohmann::ordered_json labels_json(const LabelSet& set) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const LabelPick& pick : set.picks) {
+        if (pick.is_range()) {
+            list.push_back({{"from", pick.from}, {"to", pick.to}});
+        } else {
+            list.push_back(pick.from);
+        }
+    }
+    return list;
+}
+
+}  // namespace
+
+std::string building_file_text(const BuildingDraft& draft, const std::string& path) {
+    const std::filesystem::path folder =
+        std::filesystem::absolute(std::filesystem::path(path)).parent_path().lexically_normal();
+    std::string text =
+        std::string("{\n \"format\": \"") + kFormat +
+        "\",\n \"version\": " + std::to_string(kBuildingFileVersion) +
+        ",\n \"forces\": " + nlohmann::json(written_path(draft.forces, folder)).dump() +
+        ",\n \"rules\": [";
+    for (size_t k = 0; k < draft.rules.size(); ++k) {
+        const BuildingDraftRule& rule = draft.rules[k];
+        nlohmann::ordered_json r = {{"section", written_path(rule.section, folder)}};
+        if (!rule.columns.every) r["columns"] = labels_json(rule.columns);
+        if (!rule.stories.every) r["stories"] = labels_json(rule.stories);
+        text += (k ? ",\n  " : "\n  ") + r.dump(-1, ' ', false);
+    }
+    return text + "\n ]\n}\n";
+}
+
 }  // namespace zelqor

@@ -72,4 +72,22 @@ BuildingFile parse_building_file(const std::string& text, const std::string& nam
 // Reads and parses the file at `path`.
 BuildingFile read_building_file(const std::string& path);
 
+// A building as the building page edits it, before its section files are read.
+struct BuildingDraftRule {
+    std::string section;  // the section file
+    LabelSet columns, stories;
+};
+struct BuildingDraft {
+    std::string forces;  // the force file
+    std::vector<BuildingDraftRule> rules;
+};
+
+// The draft of a building file read, with the paths resolved.
+BuildingDraft draft_of(const BuildingFile& file);
+
+// The text of a building file at `path` holding `draft`, one rule a line. A path inside the
+// building file's folder is written relative to it, so the folder can move as a whole; others
+// as they are.
+std::string building_file_text(const BuildingDraft& draft, const std::string& path);
+
 }  // namespace zelqor

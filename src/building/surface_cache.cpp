@@ -21,7 +21,8 @@ std::string key_of(const FormInputs& inputs) {
 
 }  // namespace
 
-std::shared_ptr<const SectionSurface> SurfaceCache::surface(const FormInputs& inputs) {
+std::shared_ptr<const SectionSurface> SurfaceCache::surface(const FormInputs& inputs,
+                                                            const Progress* stop) {
     const std::string key = key_of(inputs);
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -29,7 +30,11 @@ std::shared_ptr<const SectionSurface> SurfaceCache::surface(const FormInputs& in
         if (it != surfaces_.end()) return it->second;
     }
     auto made = std::make_shared<SectionSurface>();
-    Progress progress;
+    // The chain checks its own progress for a stop: each step it reports passes on `stop`'s.
+    Progress progress([&progress, stop](int) {
+        if (stop && stop->cancelled()) progress.cancel();
+    });
+    if (stop) stop->throw_if_cancelled();
     made->warning = run_surface_chain(made->model, read_column_input(inputs), progress);
     ++generated_;
     std::lock_guard<std::mutex> lock(mutex_);

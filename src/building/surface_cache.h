@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 
+#include "analysis/progress.h"
 #include "model/form_inputs.h"
 #include "model/section_model.h"
 
@@ -23,8 +24,10 @@ struct SectionSurface {
 class SurfaceCache {
    public:
     // The surface of `inputs`: the cached one, or a new one made by run_surface_chain (which
-    // throws InputError for inputs it refuses; nothing is cached then).
-    std::shared_ptr<const SectionSurface> surface(const FormInputs& inputs);
+    // throws InputError for inputs it refuses; nothing is cached then). When `stop` is given,
+    // asking it to cancel ends a generation under way by Cancelled, caching nothing.
+    std::shared_ptr<const SectionSurface> surface(const FormInputs& inputs,
+                                                  const Progress* stop = nullptr);
 
     // How many surfaces this cache has generated.
     int generated() const { return generated_.load(); }

@@ -7,6 +7,7 @@
 
 #include "building/building_check.h"
 #include "building/building_file.h"
+#include "building/building_table.h"
 #include "cli/cli_app.h"
 #include "cli/json_out.h"
 #include "cli/table_text.h"
@@ -15,6 +16,12 @@
 #include "text/format.h"
 #include "text/input_error.h"
 
+#ifdef ZELQOR_HAVE_PLOTS
+#include "plots/building_report.h"
+#include "plots/gui_session.h"
+#include "plots/report.h"
+#endif
+
 namespace zelqor {
 
 namespace {
@@ -22,19 +29,10 @@ namespace {
 struct BuildingOptions {
     std::string file;
     std::string csv;
+    std::string pdf;
     bool json = false;
     int jobs = 1;
 };
-
-const std::string& story_of(const BuildingCheck& c, int story) {
-    return c.forces.stories[static_cast<size_t>(story)];
-}
-const std::string& column_of(const BuildingCheck& c, int column) {
-    return c.forces.columns[static_cast<size_t>(column)];
-}
-const ColumnForceRow& governing_row(const BuildingCheck& c, const MemberCheck& m) {
-    return c.forces.rows[static_cast<size_t>(m.row)];
-}
 
 void print_json(std::ostream& out, const BuildingCheck& c) {
     nlohmann::json sections = nlohmann::json::array();
@@ -65,7 +63,7 @@ void print_json(std::ostream& out, const BuildingCheck& c) {
                               {"UNIQUE_NAME", row.unique_name},
                               {"SECTION", m.section},
                               {"RULE", m.rule},
-                              {"CASE", c.forces.cases[static_cast<size_t>(row.load_case)]},
+                              {"CASE", case_of(c, row)},
                               {"STATION", row.station},
                               {"LINE", row.line},
                               {"P", g.P},
@@ -94,7 +92,7 @@ void print_table(std::ostream& out, const BuildingCheck& c, const std::string& f
         const ColumnForceRow& row = governing_row(c, m);
         out << cell(story_of(c, m.story), 10) << cell(column_of(c, m.column), 8)
             << cell(std::filesystem::path(m.section).filename().string(), 16)
-            << cell(c.forces.cases[static_cast<size_t>(row.load_case)], 16) << cell(row.station, 8)
+            << cell(case_of(c, row), 16) << cell(row.station, 8)
             << cell(ratio_text(m.governing), 14) << cell(format_f3(m.axial_ratio), 9)
             << cell(format_int(m.exceeding) + "/" + format_int(m.combinations), 10)
             << (m.governing.exceeds() ? "  *" : "") << "\n";
@@ -107,41 +105,6 @@ void print_table(std::ostream& out, const BuildingCheck& c, const std::string& f
     }
 }
 
-// One CSV field: quoted when it holds a comma, a quotation mark or a line break.
-std::string csv_field(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char ch : text) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-    return quoted + "\"";
-}
-
-std::string csv_line(const std::vector<std::string>& fields) {
-    std::string line;
-    for (size_t k = 0; k < fields.size(); ++k) line += (k ? "," : "") + csv_field(fields[k]);
-    return line + "\r\n";
-}
-
-// UTF-8 with its byte-order mark, so a spreadsheet opens the Chinese texts as they are.
-std::string csv_text(const BuildingCheck& c) {
-    std::string text = "\xEF\xBB\xBF";
-    text += csv_line({"楼层", "柱号", "唯一编号", "截面文件", "规则", "控制组合", "位置", "行号",
-                      "P(kN)", "MX(kN·m)", "MY(kN·m)", "比值", "P/NMAX", "超限组合数", "组合数"});
-    for (const MemberCheck& m : c.members) {
-        const ColumnForceRow& row = governing_row(c, m);
-        text += csv_line({story_of(c, m.story), column_of(c, m.column), row.unique_name, m.section,
-                          format_int(m.rule), c.forces.cases[static_cast<size_t>(row.load_case)],
-                          row.station, format_int(row.line), format_f2(m.governing.P),
-                          format_f2(m.governing.MX), format_f2(m.governing.MY),
-                          ratio_text(m.governing), format_f3(m.axial_ratio),
-                          format_int(m.exceeding), format_int(m.combinations)});
-    }
-    for (const UncoveredMember& u : c.uncovered) {
-        text += csv_line({story_of(c, u.story), column_of(c, u.column), "", "", "", "", "", "", "",
-                          "", "", "未指定截面", "", "", format_int(u.rows)});
-    }
-    return text;
-}
-
 void run_building(CliContext& ctx, const BuildingOptions& o) {
     const BuildingFile file = read_building_file(o.file);
     SurfaceCache cache;
@@ -149,7 +112,13 @@ void run_building(CliContext& ctx, const BuildingOptions& o) {
     for (const SectionUse& s : c.sections) {
         if (!s.warning.empty()) warn(ctx, "截面“" + s.section + "”：" + s.warning);
     }
-    if (!o.csv.empty()) write_file_atomically(o.csv, csv_text(c));
+    if (!o.csv.empty()) write_file_atomically(o.csv, building_csv_text(c));
+#ifdef ZELQOR_HAVE_PLOTS
+    if (!o.pdf.empty()) {
+        GuiSession session;
+        write_report_file(o.pdf, building_report(c, o.file, file.forces, report_date_today()));
+    }
+#endif
     if (o.json) {
         print_json(ctx.out, c);
     } else {
@@ -162,6 +131,9 @@ void setup(CLI::App& sub, CliAction& action) {
     sub.add_option("file", o->file, "building file (.zbld)")->required();
     sub.add_flag("--json", o->json, "print one JSON object");
     sub.add_option("--csv", o->csv, "also write the table to this CSV file (UTF-8)");
+#ifdef ZELQOR_HAVE_PLOTS
+    sub.add_option("--pdf", o->pdf, "also write the check as a PDF chapter (A4)");
+#endif
     sub.add_option("--jobs", o->jobs, "section surfaces generated at a time (1 to 64)")
         ->check(CLI::Range(1, 64));
     sub.callback([&action, o] { action = [o](CliContext& ctx) { run_building(ctx, *o); }; });

@@ -1,10 +1,12 @@
 #include "forces/column_forces.h"
 
+#include <charconv>
 #include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <unordered_map>
 
+#include "forces/csv_fields.h"
 #include "forces/force_file.h"
 #include "forces/force_reader.h"
 #include "text/file_io.h"
@@ -201,6 +203,24 @@ ColumnForces parse_column_forces(std::string bytes, const std::string& name) {
 
 ColumnForces read_column_forces(const std::string& path) {
     return parse_column_forces(read_whole_file(path, kMaxForceFileBytes), path);
+}
+
+std::string member_force_table(const ColumnForces& forces, int story, int column) {
+    const auto exact = [](double value) {
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+        return std::string(text, end);
+    };
+    std::string table =
+        csv_line({"Story", "Column", "Unique Name", "Output Case", "Station", "P", "M2", "M3"});
+    for (const ColumnForceRow& row : forces.rows) {
+        if (row.story != story || row.column != column) continue;
+        table += csv_line({forces.stories[static_cast<size_t>(story)],
+                           forces.columns[static_cast<size_t>(column)], row.unique_name,
+                           forces.cases[static_cast<size_t>(row.load_case)], row.station,
+                           exact(-row.P), exact(row.MY), exact(row.MX)});
+    }
+    return table;
 }
 
 }  // namespace zelqor

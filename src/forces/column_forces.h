@@ -44,4 +44,10 @@ ColumnForces parse_column_forces(std::string bytes, const std::string& name);
 // Reads the file at `path` (at most kMaxForceFileBytes) and parses it.
 ColumnForces read_column_forces(const std::string& path);
 
+// The rows of one member (story `story`, column label `column`) as an ETABS column-force table
+// of its own, in file order: a header "Story,Column,Unique Name,Output Case,Station,P,M2,M3" and
+// one line per row, P written back as ETABS has it (compression negative), every number in its
+// shortest exact text, so reading the table back gives the same forces.
+std::string member_force_table(const ColumnForces& forces, int story, int column);
+
 }  // namespace zelqor

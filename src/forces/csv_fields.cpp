@@ -56,4 +56,29 @@ int GETSTR(std::string_view STR, CsvFields& CSV_FIELD) {
     }
 }
 
+namespace {
+
+std::string csv_field(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char ch : text) {
+        if (ch == '"') quoted += '"';
+        quoted += ch;
+    }
+    quoted += '"';
+    return quoted;
+}
+
+}  // namespace
+
+std::string csv_line(const std::vector<std::string>& fields) {
+    std::string line;
+    for (size_t k = 0; k < fields.size(); ++k) {
+        if (k > 0) line += ',';
+        line += csv_field(fields[k]);
+    }
+    line += "\r\n";
+    return line;
+}
+
 }  // namespace zelqor

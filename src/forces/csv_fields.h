@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelqor {
 
@@ -39,5 +40,10 @@ class CsvFields {
 // start of a field splits at every comma. Fields 1..40 go to CSV_FIELD, later ones are ignored,
 // and the fields the line does not have stay empty. Returns the number of fields the line has.
 int GETSTR(std::string_view STR, CsvFields& CSV_FIELD);
+
+// One line of a CSV file written for a spreadsheet or for GETSTR: the fields joined by commas,
+// a field quoted when it holds a comma, a quotation mark or a line break (its marks doubled),
+// ended by CR LF.
+std::string csv_line(const std::vector<std::string>& fields);
 
 }  // namespace zelqor

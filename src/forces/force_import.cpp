@@ -37,11 +37,11 @@ ForceSettings read_force_settings(const FormInputs& in, ColumnChoice choice) {
 
 std::string force_count_caption(int NLOAD) { return "导入内力组合的总数量 = " + format_int(NLOAD); }
 
-void LOAD_ETABS_FORCE(SectionModel& m, const std::string& path, const FormInputs& in,
-                      ForceImportView& view, ColumnChoice choice) {
-    const ForceSettings s = read_force_settings(in, choice);
-    ForceTable table = read_force_file(path, s.columns);
+namespace {
 
+// Puts a table read with settings `s` into the model and the view, at once.
+void take_force_table(SectionModel& m, ForceTable table, const ForceSettings& s,
+                      ForceImportView& view) {
     ForceImportView shown{std::move(table.display), force_count_caption(table.FORCE.size()),
                           FORCE_STATISTICS(table.FORCE)};
 
@@ -53,6 +53,20 @@ void LOAD_ETABS_FORCE(SectionModel& m, const std::string& path, const FormInputs
     m.AMP_MX = s.AMP_MX;
     m.AMP_MY = s.AMP_MY;
     view = std::move(shown);
+}
+
+}  // namespace
+
+void LOAD_ETABS_FORCE(SectionModel& m, const std::string& path, const FormInputs& in,
+                      ForceImportView& view, ColumnChoice choice) {
+    const ForceSettings s = read_force_settings(in, choice);
+    take_force_table(m, read_force_file(path, s.columns), s, view);
+}
+
+void LOAD_FORCE_TABLE(SectionModel& m, std::string bytes, const FormInputs& in,
+                      ForceImportView& view) {
+    const ForceSettings s = read_force_settings(in, ColumnChoice::ByName);
+    take_force_table(m, read_force_table(std::move(bytes), s.columns), s, view);
 }
 
 void READ_FORCE_FACTORS(SectionModel& m, const FormInputs& in) {

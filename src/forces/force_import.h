@@ -43,6 +43,11 @@ std::string force_count_caption(int NLOAD);
 void LOAD_ETABS_FORCE(SectionModel& m, const std::string& path, const FormInputs& in,
                       ForceImportView& view, ColumnChoice choice = ColumnChoice::Numbered);
 
+// The same for a force table's bytes already at hand (a member of a building check), its
+// columns picked by name.
+void LOAD_FORCE_TABLE(SectionModel& m, std::string bytes, const FormInputs& in,
+                      ForceImportView& view);
+
 // The factor button: AMP_P, AMP_MX, AMP_MY from Edit57, Edit58, Edit59, all three converted
 // before any changes.
 void READ_FORCE_FACTORS(SectionModel& m, const FormInputs& in);

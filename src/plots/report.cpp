@@ -13,8 +13,6 @@ namespace zelqor {
 
 namespace {
 
-constexpr const char* kProgramName = "ZELQOR v1.4(截面分析程序)";
-
 const TFIB* first_fiber_of(const SectionModel& m, const MaterialZone& zone) {
     for (int i = 1; i <= m.FIB.size(); ++i) {
         if (zone_of_type(m.FIB[i].TY) == &zone) return &m.FIB[i];
@@ -48,10 +46,10 @@ ReportDocument analysis_report(const SectionModel& m, const SectionColours& colo
     const double band = !m.FORCE.empty() && m.NMM > 0 ? in.level_band.get() : 0.0;
 
     ReportDocument doc;
-    doc.title = std::string(kProgramName) + " 分析报告";
+    doc.title = std::string(kReportProgramName) + " 分析报告";
     doc.subtitle = section_title_line(m) + "　　生成日期：" + date;
     doc.running_head =
-        std::string(kProgramName) + " 分析报告　" + section_title_line(m) + "　" + date;
+        std::string(kReportProgramName) + " 分析报告　" + section_title_line(m) + "　" + date;
     add_section_chapter(doc.blocks, m, colours, in.texts);
     doc.blocks.push_back(ReportPageBreak{});
     add_material_chapter(doc.blocks, m, in);

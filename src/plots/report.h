@@ -9,6 +9,9 @@
 
 namespace zelqor {
 
+// The program as a report's title and running head name it.
+constexpr const char* kReportProgramName = "ZELQOR v1.4(截面分析程序)";
+
 // The most combinations a report's capacity table lists, governing first: about twenty pages.
 constexpr int kReportCheckRows = 1000;
 

@@ -14,6 +14,7 @@
 #include "materials/material_zones.h"
 #include "plots/pm_plot.h"
 #include "text/input_error.h"
+#include "ui/building_page.h"
 #include "ui/colour_swatch.h"
 #include "ui/fonts.h"
 #include "ui/handler_runner.h"
@@ -42,8 +43,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), runner_(new HandlerRunner
     pages_->addTab(build_forces_page(), QStringLiteral("导入内力"));
     pages_->addTab(build_surface_page(), QStringLiteral("PMM三维曲面"));
     pages_->addTab(build_opensees_page(), QStringLiteral("OpenSEES截面代码"));
-    const char* page_names[] = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4",
-                                "TabSheet5", "TabSheet6", "TabSheet7", "TabSheet8"};
+    building_page_ = new BuildingPage(runner_);
+    pages_->addTab(building_page_, QStringLiteral("整楼验算"));
+    const char* page_names[] = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet5",
+                                "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9"};
     for (int i = 0; i < pages_->count(); ++i) {
         pages_->widget(i)->setObjectName(QString::fromLatin1(page_names[i]));
     }
@@ -98,6 +101,7 @@ void TForm1::Button27Click() { runner_->cancel(); }
 void TForm1::Button28Click() { runner_->cancel(); }
 
 void TForm1::connect_handlers() {
+    connect(building_page_, &BuildingPage::member_opened, this, &TForm1::open_building_member);
     connect(pages_, &QTabWidget::currentChanged, this, [this] {
         if (!selecting_page_) PageControl1Change();
     });
@@ -210,7 +214,7 @@ void TForm1::PageControl1Change() {
                 Button3Click();
                 Button7Click();
                 break;
-            default: break;  // pages 5, 6 and 7 compute nothing
+            default: break;  // pages 5 to 8 compute nothing
         }
     });
 }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "forces/force_import.h"
 #include "forces/force_reader.h"
 #include "materials/law_table.h"
 #include "materials/material_zones.h"
@@ -33,6 +34,7 @@ class QTabWidget;
 
 namespace zelqor {
 
+class BuildingPage;
 class ColourSwatch;
 class HelpWindow;
 class ImageBox;
@@ -140,6 +142,10 @@ class TForm1 : public QMainWindow {
 
     // Page "OpenSEES截面代码".
     void Button20Click();
+
+    // Page "整楼验算": opens the section file of a member with its own forces on every page.
+    void open_building_member(const QString& section, const std::string& forces,
+                              const QString& caption);
 
     // Menu.
     void N2Click();
@@ -252,6 +258,11 @@ class TForm1 : public QMainWindow {
     void write_report();
     // Puts the texts of `file` into the controls and its colours into the window and swatches.
     void show_section_file(const SectionFile& file);
+    // Opens the section file at `path` into the controls, after checking that every text of it
+    // will be taken; computes nothing.
+    void take_section_file(const QString& path);
+    // Shows a force import on the page "导入内力".
+    void show_force_import(ForceImportView view);
 
     // What a result on show was computed from: the texts its chain read and, for the Mx-My
     // curve, its level; for the surface, the force table and its factors.
@@ -290,6 +301,7 @@ class TForm1 : public QMainWindow {
     TForm3* about_box_ = nullptr;
     HelpWindow* help_window_ = nullptr;  // created when first needed
     QTabWidget* pages_ = nullptr;
+    BuildingPage* building_page_ = nullptr;
     bool selecting_page_ = false;
     int wheel_delta_ = 0;
     QString last_picture_file_;       // offered by the next picture save

@@ -122,48 +122,51 @@ void TForm1::show_section_file(const SectionFile& file) {
     show_law_notes();
 }
 
+void TForm1::take_section_file(const QString& path) {
+    const SectionFile file = read_section_file(path.toStdString());
+    // Every selector's item must exist, every check box must be ticked or not, and the
+    // section must build, before anything changes.
+    for (const FormField& field : form_fields()) {
+        if (is_check_box(field.control)) {
+            const std::string& text = file.inputs.text(field.control);
+            if (text != "0" && text != "1") {
+                throw InputError("截面文件“" + file_name(path).toStdString() +
+                                 "”已损坏，无法打开：“" + field.label + "”的值“" + text +
+                                 "”应为 0（不勾选）或 1（勾选）。");
+            }
+            continue;
+        }
+        if (!is_selector(field.control)) continue;
+        const std::string& text = file.inputs.text(field.control);
+        const int items = named<QComboBox>(QString::fromStdString(field.control))->count();
+        bool ok = false;
+        const int index = QString::fromStdString(text).toInt(&ok);
+        if (!ok || index < 0 || index >= items) {
+            throw InputError("截面文件“" + file_name(path).toStdString() + "”已损坏，无法打开：“" +
+                             field.label + "”的选项序号“" + text + "”应为 0 到 " +
+                             std::to_string(items - 1) + " 的整数。");
+        }
+    }
+    check_section_builds(
+        file.inputs, QStringLiteral("截面文件“%1”中的输入有误，无法打开：").arg(file_name(path)));
+
+    show_section_file(file);
+    section_path_ = path;
+    saved_section_text_ = section_file_text(section_file());
+    update_title();
+    last_check_.reset();  // the check belongs to the column shown before
+    model_.FNODE_EXCEEDS.clear();
+    show_capacity_check();
+    redraw_view(false);
+}
+
 void TForm1::N2Click() {
     handle([&] {
         if (!may_discard_input()) return;
         const auto path = ui_services().open_file(
             this, QStringLiteral("打开截面"), kSectionFilter + QStringLiteral(";;所有文件 (*)"));
         if (!path) return;
-        const SectionFile file = read_section_file(path->toStdString());
-        // Every selector's item must exist, every check box must be ticked or not, and the
-        // section must build, before anything changes.
-        for (const FormField& field : form_fields()) {
-            if (is_check_box(field.control)) {
-                const std::string& text = file.inputs.text(field.control);
-                if (text != "0" && text != "1") {
-                    throw InputError("截面文件“" + file_name(*path).toStdString() +
-                                     "”已损坏，无法打开：“" + field.label + "”的值“" + text +
-                                     "”应为 0（不勾选）或 1（勾选）。");
-                }
-                continue;
-            }
-            if (!is_selector(field.control)) continue;
-            const std::string& text = file.inputs.text(field.control);
-            const int items = named<QComboBox>(QString::fromStdString(field.control))->count();
-            bool ok = false;
-            const int index = QString::fromStdString(text).toInt(&ok);
-            if (!ok || index < 0 || index >= items) {
-                throw InputError("截面文件“" + file_name(*path).toStdString() +
-                                 "”已损坏，无法打开：“" + field.label + "”的选项序号“" + text +
-                                 "”应为 0 到 " + std::to_string(items - 1) + " 的整数。");
-            }
-        }
-        check_section_builds(
-            file.inputs,
-            QStringLiteral("截面文件“%1”中的输入有误，无法打开：").arg(file_name(*path)));
-
-        show_section_file(file);
-        section_path_ = *path;
-        saved_section_text_ = section_file_text(section_file());
-        update_title();
-        last_check_.reset();  // the check belongs to the column shown before
-        model_.FNODE_EXCEEDS.clear();
-        show_capacity_check();
-        redraw_view(false);
+        take_section_file(*path);
         select_page(0);
         ComboBox1Change();  // relabels the panel for the file's type and builds the section
         Button2Click();

@@ -26,16 +26,34 @@ void TForm1::Button4Click() {
         ForceImportView view;
         LOAD_ETABS_FORCE(model_, path->toStdString(), inputs(), view);
         model_.FORCE_FILE = path->toStdString();
-        ++force_imports_;
-        force_display_ = std::make_shared<ForceDisplay>(std::move(view.display));
-        named<StringGrid>(QStringLiteral("StringGrid1"))
-            ->set_table(force_display_->row_count(),
-                        [display = force_display_](int row, int column) {
-                            return QString::fromStdString(display->row(row)[column]);
-                        });
-        named<QLabel>(QStringLiteral("Label66"))
-            ->setText(QString::fromStdString(view.count_caption));
-        show_statistics(named<StringGrid>(QStringLiteral("StringGrid2")), view.statistics);
+        show_force_import(std::move(view));
+    });
+}
+
+void TForm1::show_force_import(ForceImportView view) {
+    ++force_imports_;
+    force_display_ = std::make_shared<ForceDisplay>(std::move(view.display));
+    named<StringGrid>(QStringLiteral("StringGrid1"))
+        ->set_table(force_display_->row_count(), [display = force_display_](int row, int column) {
+            return QString::fromStdString(display->row(row)[column]);
+        });
+    named<QLabel>(QStringLiteral("Label66"))->setText(QString::fromStdString(view.count_caption));
+    show_statistics(named<StringGrid>(QStringLiteral("StringGrid2")), view.statistics);
+}
+
+void TForm1::open_building_member(const QString& section, const std::string& forces,
+                                  const QString& caption) {
+    handle([&] {
+        if (!may_discard_input()) return;
+        take_section_file(section);
+        ForceImportView view;
+        LOAD_FORCE_TABLE(model_, forces, inputs(), view);
+        model_.FORCE_FILE = caption.toStdString();
+        show_force_import(std::move(view));
+        select_page(0);
+        ComboBox1Change();  // relabels the panel for the file's type and builds the section
+        select_page(3);
+        Button2Click();  // the P-M curves with the member's forces
     });
 }
 

@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 
+#include "../building/building_fixture.h"
 #include "analysis/chains.h"
 #include "cli/cli_app.h"
 #include "plots/report_pdf.h"
@@ -402,6 +403,24 @@ TEST(AnalysisReport, RefusedReportsLeaveTheFileThatWasThere) {
     EXPECT_EQ(run_cli_args({"report", "--level", "1e3x", "--out", path.c_str()}, &err), 2);
     EXPECT_NE(err.find("--level"), std::string::npos) << err;
     EXPECT_FALSE(fs::exists(path));
+}
+
+TEST(BuildingReport, TheWholeRunAsAChapterWithItsPictureAndTheFailuresMarked) {
+    test::TempFolder folder;
+    const std::string zbld = test::test_building().write(folder);
+    const std::string path = folder.file("building.pdf");
+    std::string err;
+    ASSERT_EQ(run_cli_args({"building", zbld.c_str(), "--pdf", path.c_str()}, &err), 0) << err;
+    const std::string pdf = read_bytes(path);
+    EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+    EXPECT_GE(page_count(pdf), 1);
+    if (const auto text = pdf_text(path)) {
+        expect_texts(*text,
+                     {"整楼验算", "内力行 144 行", "已验算构件 17 个", "比值大于 1 的 3 个",
+                      "比值分布", "各楼层各柱的控制组合比值", "验算结果（最不利在前）",
+                      "超出轴力范围", "1.350", "1.200", "未指定截面的构件", "A.zsec", "B.zsec"},
+                     {});
+    }
 }
 
 }  // namespace

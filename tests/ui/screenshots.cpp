@@ -10,6 +10,8 @@
 #include <QTest>
 #include <cstdio>
 
+#include "../building/building_fixture.h"
+#include "ui/grid_picture.h"
 #include "window_fixture.h"
 
 namespace {
@@ -23,6 +25,21 @@ bool save(QWidget& window, const QDir& folder, const QString& name) {
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+// The page "整楼验算" with a small building checked, and its picture of the ratios alone.
+bool save_building_pages(WindowFixture& w, const QDir& folder) {
+    static const zelqor::test::TempFolder building;
+    w.select_page(8);
+    w.services.file_answers.push_back(
+        QString::fromStdString(zelqor::test::test_building().write(building)));
+    w.click(QStringLiteral("Button29"));
+    w.click(QStringLiteral("Button36"));
+    w.wait_idle();
+    bool ok = save(w.form(), folder, QStringLiteral("page8-building.png"));
+    const QString grid = folder.filePath(QStringLiteral("building-grid.png"));
+    ok = w.control<zelqor::GridPicture>(QStringLiteral("Image13"))->picture().save(grid) && ok;
+    return ok;
 }
 
 // Forty combinations an ETABS export of a 2.2 m column might hold: P (compression negative) in
@@ -162,6 +179,7 @@ int main(int argc, char** argv) {
     ok = save(w.form(), folder, QStringLiteral("page3-pm-limit-warnings.png")) && ok;
     w.choose(QStringLiteral("ComboBox2"), 0);
     w.choose(QStringLiteral("ComboBox3"), 0);
+    ok = save_building_pages(w, folder) && ok;
     w.trigger(QStringLiteral("N7"));
     ok = save(w.about_box(), folder, QStringLiteral("about.png")) && ok;
     w.services.browser = false;  // the help pages in the program's own window

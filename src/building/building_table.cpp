@@ -1,0 +1,54 @@
+#include "building/building_table.h"
+
+#include "forces/csv_fields.h"
+#include "text/format.h"
+
+namespace zelqor {
+
+
+const std::string& story_of(const BuildingCheck& c, int story) {
+    return c.forces.stories[static_cast<size_t>(story)];
+}
+const std::string& column_of(const BuildingCheck& c, int column) {
+    return c.forces.columns[static_cast<size_t>(column)];
+}
+const ColumnForceRow& governing_row(const BuildingCheck& c, const MemberCheck& m) {
+    return c.forces.rows[static_cast<size_t>(m.row)];
+}
+const std::string& case_of(const BuildingCheck& c, const ColumnForceRow& row) {
+    return c.forces.cases[static_cast<size_t>(row.load_case)];
+}
+
+const std::vector<std::string>& building_table_header() {
+    static const std::vector<std::string> header = {
+        "楼层",     "柱号",     "唯一编号", "截面文件", "规则",   "控制组合",   "位置", "行号",
+        "P(kN)",    "MX(kN·m)", "MY(kN·m)", "比值",     "P/NMAX", "超限组合数", "组合数"};
+    return header;
+}
+
+std::vector<std::string> member_row_texts(const BuildingCheck& c, const MemberCheck& m) {
+    const ColumnForceRow& row = governing_row(c, m);
+    return {story_of(c, m.story),      column_of(c, m.column),        row.unique_name,
+            m.section,                 format_int(m.rule),            case_of(c, row),
+            row.station,               format_int(row.line),          format_f2(m.governing.P),
+            format_f2(m.governing.MX), format_f2(m.governing.MY),     ratio_text(m.governing),
+            format_f3(m.axial_ratio),  format_int(m.exceeding),       format_int(m.combinations)};
+}
+
+std::vector<std::string> uncovered_row_texts(const BuildingCheck& c, const UncoveredMember& u) {
+    std::vector<std::string> texts(kBuildingColumns);
+    texts[static_cast<size_t>(BuildingColumn::Story)] = story_of(c, u.story);
+    texts[static_cast<size_t>(BuildingColumn::Column)] = column_of(c, u.column);
+    texts[static_cast<size_t>(BuildingColumn::Ratio)] = "未指定截面";
+    texts[static_cast<size_t>(BuildingColumn::Combinations)] = format_int(u.rows);
+    return texts;
+}
+
+std::string building_csv_text(const BuildingCheck& c) {
+    std::string text = "\xEF\xBB\xBF" + csv_line(building_table_header());
+    for (const MemberCheck& m : c.members) text += csv_line(member_row_texts(c, m));
+    for (const UncoveredMember& u : c.uncovered) text += csv_line(uncovered_row_texts(c, u));
+    return text;
+}
+
+}  // namespace zelqor

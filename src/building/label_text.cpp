@@ -1,0 +1,91 @@
+#include "building/label_text.h"
+
+#include <vector>
+
+#include "text/format.h"
+#include "text/input_error.h"
+#include "text/quote.h"
+
+namespace zelqor {
+
+namespace {
+
+const std::string kFullWidthComma = "\xEF\xBC\x8C";  // ，
+const std::string kFullWidthTilde = "\xEF\xBD\x9E";  // ～
+
+std::string trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// `text` with every `from` replaced by `to`.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1)) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t at = text.find(separator); at != std::string::npos;
+         at = text.find(separator, start)) {
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+}  // namespace
+
+std::string label_set_text(const LabelSet& set) {
+    if (set.every) return "";
+    std::string text;
+    for (const LabelPick& pick : set.picks) {
+        if (!text.empty()) text += ", ";
+        text += pick.is_range() ? pick.from + "~" + pick.to : pick.from;
+    }
+    return text;
+}
+
+LabelSet parse_label_text(const std::string& text, LabelKind kind, int rule) {
+    LabelSet set;
+    const std::string what = kind == LabelKind::Column ? "柱号" : "楼层";
+    const std::string plain =
+        replaced(replaced(text, kFullWidthComma, ","), kFullWidthTilde, "~");
+    if (trimmed(plain).empty()) return set;
+    const auto refuse = [&](const std::string& why) {
+        throw InputError("第 " + format_int(rule) + " 条规则的“" + what + "”" + quote_text(text) +
+                         "无效：" + why + "。应写成用逗号隔开的" + what +
+                         "，范围用 ~ 连接两端，例如 " +
+                         (kind == LabelKind::Column ? "“C1, C3~C8”" : "“L1~L10, RF”") +
+                         "；留空表示全部" + what + "。");
+    };
+    set.every = false;
+    for (const std::string& part : split(plain, ',')) {
+        const std::vector<std::string> ends = split(part, '~');
+        LabelPick pick;
+        pick.from = trimmed(ends[0]);
+        if (ends.size() > 2) refuse(quote_text(trimmed(part)) + "中有两个 ~");
+        if (ends.size() == 2) {
+            pick.to = trimmed(ends[1]);
+            if (pick.from.empty() || pick.to.empty())
+                refuse("范围" + quote_text(trimmed(part)) + "缺少一端");
+        } else if (pick.from.empty()) {
+            refuse("两个逗号之间是空的");
+        }
+        if (pick.is_range() && kind == LabelKind::Column) {
+            const LabelNumber from = split_label_number(pick.from);
+            const LabelNumber to = split_label_number(pick.to);
+            if (!from.has_number || !to.has_number || from.prefix != to.prefix)
+                refuse("柱号范围的两端应为同一前缀加数字，如 C3~C8");
+        }
+        set.picks.push_back(std::move(pick));
+    }
+    return set;
+}
+
+}  // namespace zelqor

@@ -1,0 +1,98 @@
+#include "plots/building_report.h"
+
+#include <filesystem>
+
+#include "building/building_table.h"
+#include "plots/building_grid.h"
+#include "plots/report.h"
+#include "text/format.h"
+
+namespace zelqor {
+
+namespace {
+
+// The picture's printed width: its pixels at about 0.26 mm, at most the text width.
+double printed_width(const QImage& image) {
+    return std::min(170.0, 0.26 * static_cast<double>(image.width()));
+}
+
+ReportTable section_table(const BuildingCheck& c) {
+    ReportTable t;
+    t.header = {"截面文件", "NMAX(kN)", "NMIN(kN)", "PM曲线点数", "MM曲线点数"};
+    t.widths = {4, 2, 2, 1.5, 1.5};
+    t.align = {CellAlign::Left, CellAlign::Right, CellAlign::Right, CellAlign::Right,
+               CellAlign::Right};
+    for (const SectionUse& s : c.sections) {
+        t.rows.push_back({s.section, format_f2(s.NMAX), format_f2(s.NMIN), format_int(s.NPM),
+                          format_int(s.NMM)});
+    }
+    return t;
+}
+
+ReportTable member_table(const BuildingCheck& c) {
+    using C = BuildingColumn;
+    const C shown[] = {C::Story, C::Column, C::Section, C::Case, C::Station, C::P, C::MX,
+                       C::MY,    C::Ratio,  C::AxialRatio, C::Exceeding};
+    ReportTable t;
+    for (C k : shown) t.header.push_back(building_table_header()[static_cast<size_t>(k)]);
+    t.header.back() = "超限/组合";
+    t.widths = {1.2, 1, 2.2, 2.4, 1, 1.5, 1.5, 1.5, 1.3, 1.2, 1.3};
+    t.align.assign(t.widths.size(), CellAlign::Right);
+    t.align[0] = t.align[1] = t.align[2] = t.align[3] = CellAlign::Left;
+    for (const MemberCheck& m : c.members) {
+        const std::vector<std::string> texts = member_row_texts(c, m);
+        std::vector<std::string> row;
+        for (C k : shown) row.push_back(texts[static_cast<size_t>(k)]);
+        row[2] = std::filesystem::path(m.section).filename().string();
+        row.back() = format_int(m.exceeding) + "/" + format_int(m.combinations);
+        t.rows.push_back(std::move(row));
+        t.marked.push_back(m.governing.exceeds() ? 1 : 0);
+    }
+    return t;
+}
+
+ReportTable uncovered_table(const BuildingCheck& c) {
+    ReportTable t;
+    t.header = {"楼层", "柱号", "内力行数"};
+    t.widths = {1, 1, 1};
+    t.align = {CellAlign::Left, CellAlign::Left, CellAlign::Right};
+    t.width_mm = 90;
+    for (const UncoveredMember& u : c.uncovered) {
+        t.rows.push_back({story_of(c, u.story), column_of(c, u.column), format_int(u.rows)});
+    }
+    return t;
+}
+
+}  // namespace
+
+ReportDocument building_report(const BuildingCheck& c, const std::string& building,
+                               const std::string& forces, const std::string& date) {
+    ReportDocument doc;
+    doc.title = std::string(kReportProgramName) + " 整楼验算";
+    doc.subtitle = building + "　　生成日期：" + date;
+    doc.running_head = std::string(kReportProgramName) + " 整楼验算　" + building + "　" + date;
+    auto& b = doc.blocks;
+    b.push_back(ReportHeading{"1 概况"});
+    b.push_back(ReportParagraph{
+        "内力文件：" + forces + "。内力行 " + format_int(c.forces.rows.size()) + " 行，楼层 " +
+        format_int(c.forces.stories.size()) + " 个，柱号 " + format_int(c.forces.columns.size()) +
+        " 个，截面 " + format_int(c.sections.size()) + " 种。已验算构件 " +
+        format_int(c.members.size()) + " 个，其中控制组合比值大于 1 的 " + format_int(c.failing) +
+        " 个；没有规则覆盖、未验算的构件 " + format_int(c.uncovered.size()) +
+        " 个。每个构件（一个楼层的一根柱）的每一行内力都按承载力验算的方法与其截面的PMM曲面比较，"
+        "比值最大（或超出轴力范围）的一行为控制组合。"});
+    b.push_back(ReportTable(section_table(c)));
+    b.push_back(ReportHeading{"2 比值分布"});
+    const Canvas grid = draw_building_grid(c);
+    b.push_back(ReportPictureRow{{{grid.image(), "各楼层各柱的控制组合比值"}},
+                                 printed_width(grid.image())});
+    b.push_back(ReportHeading{"3 验算结果（最不利在前）"});
+    b.push_back(member_table(c));
+    if (!c.uncovered.empty()) {
+        b.push_back(ReportHeading{"4 未指定截面的构件"});
+        b.push_back(uncovered_table(c));
+    }
+    return doc;
+}
+
+}  // namespace zelqor

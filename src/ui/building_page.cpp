@@ -1,0 +1,427 @@
+#include "ui/building_page.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include "building/building_table.h"
+#include "building/label_text.h"
+#include "forces/column_forces.h"
+#include "plots/building_grid.h"
+#include "plots/building_report.h"
+#include "plots/report.h"
+#include "text/file_io.h"
+#include "text/format.h"
+#include "text/input_error.h"
+#include "ui/building_results.h"
+#include "ui/grid_picture.h"
+#include "ui/handler_runner.h"
+#include "ui/ui_controls.h"
+#include "ui/ui_services.h"
+
+namespace zelqor {
+
+namespace {
+
+const QString kBuildingFilter = QStringLiteral("Zelqor整楼验算文件 (*.zbld)");
+const QString kUnsavedBuilding = QStringLiteral("（未保存的整楼验算）");
+enum RuleColumn { kRuleSection = 0, kRuleColumns = 1, kRuleStories = 2 };
+
+QString text_of(QTableWidget* table, int row, int column) {
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text().trimmed() : QString();
+}
+
+}  // namespace
+
+BuildingPage::BuildingPage(HandlerRunner* runner, QWidget* parent)
+    : QWidget(parent), runner_(runner) {
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setSpacing(6);
+    grid->addWidget(build_building_group(), 0, 0);
+    grid->addWidget(build_run_group(), 0, 1);
+    grid->addWidget(build_results_group(), 1, 0);
+    grid->addWidget(build_picture_group(), 1, 1);
+    grid->setColumnStretch(0, 5);
+    grid->setColumnStretch(1, 3);
+    grid->setRowStretch(1, 1);
+
+    const std::pair<const char*, void (BuildingPage::*)()> buttons[] = {
+        {"Button29", &BuildingPage::Button29Click}, {"Button30", &BuildingPage::Button30Click},
+        {"Button31", &BuildingPage::Button31Click}, {"Button32", &BuildingPage::Button32Click},
+        {"Button33", &BuildingPage::Button33Click}, {"Button34", &BuildingPage::Button34Click},
+        {"Button35", &BuildingPage::Button35Click}, {"Button36", &BuildingPage::Button36Click},
+        {"Button37", &BuildingPage::Button37Click}, {"Button38", &BuildingPage::Button38Click},
+        {"Button39", &BuildingPage::Button39Click}};
+    for (const auto& [name, handler] : buttons) {
+        connect(findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this,
+                handler);
+    }
+}
+
+QWidget* BuildingPage::build_building_group() {
+    QGroupBox* group = make_group(this, QStringLiteral("整楼与规则"));
+    auto* box = new QVBoxLayout(group);
+    auto* files = new QHBoxLayout;
+    files->addWidget(make_button(group, QStringLiteral("Button29"), QStringLiteral("打开整楼文件…")));
+    files->addWidget(make_button(group, QStringLiteral("Button30"), QStringLiteral("保存整楼文件…")));
+    files->addStretch(1);
+    box->addLayout(files);
+    auto* force_row = new QHBoxLayout;
+    force_row->addWidget(make_label(group, QStringLiteral("内力文件"), QStringLiteral("Label103")));
+    forces_ = new QLineEdit(group);
+    forces_->setObjectName(QStringLiteral("Edit90"));
+    forces_->setPlaceholderText(QStringLiteral("ETABS 柱内力表（CSV）"));
+    force_row->addWidget(forces_, 1);
+    force_row->addWidget(make_button(group, QStringLiteral("Button31"), QStringLiteral("浏览…")));
+    box->addLayout(force_row);
+    rules_ = new QTableWidget(0, 3, group);
+    rules_->setObjectName(QStringLiteral("StringGrid4"));
+    rules_->setHorizontalHeaderLabels(
+        {QStringLiteral("截面文件"), QStringLiteral("柱号"), QStringLiteral("楼层")});
+    rules_->horizontalHeader()->setSectionResizeMode(kRuleSection, QHeaderView::Stretch);
+    rules_->setColumnWidth(kRuleColumns, 130);
+    rules_->setColumnWidth(kRuleStories, 110);
+    rules_->verticalHeader()->setDefaultSectionSize(20);
+    rules_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    rules_->setSelectionMode(QAbstractItemView::SingleSelection);
+    rules_->setToolTip(QStringLiteral(
+        "规则按顺序匹配，第一条覆盖某构件的规则决定其截面。柱号和楼层用逗号隔开，范围用 ~ 连接，"
+        "如 “C1, C3~C8”、“L1~L10”；留空表示全部。"));
+    rules_->setMinimumHeight(110);
+    box->addWidget(rules_, 1);
+    auto* rule_buttons = new QHBoxLayout;
+    rule_buttons->addWidget(make_button(group, QStringLiteral("Button32"), QStringLiteral("添加规则…")));
+    rule_buttons->addWidget(make_button(group, QStringLiteral("Button33"), QStringLiteral("删除规则")));
+    rule_buttons->addWidget(make_button(group, QStringLiteral("Button34"), QStringLiteral("上移")));
+    rule_buttons->addWidget(make_button(group, QStringLiteral("Button35"), QStringLiteral("下移")));
+    rule_buttons->addStretch(1);
+    box->addLayout(rule_buttons);
+
+    connect(forces_, &QLineEdit::textChanged, this, &BuildingPage::mark_outdated);
+    connect(rules_, &QTableWidget::itemChanged, this, &BuildingPage::mark_outdated);
+    return group;
+}
+
+QWidget* BuildingPage::build_run_group() {
+    QGroupBox* group = make_group(this, QStringLiteral("验算"));
+    auto* box = new QVBoxLayout(group);
+    box->addWidget(make_button(group, QStringLiteral("Button36"), QStringLiteral("开始验算")));
+    box->addLayout(make_progress_row(group, QStringLiteral("ProgressBar4"), QStringLiteral("Button37")));
+    summary_ = make_label(group, QStringLiteral("尚未验算。"), QStringLiteral("Label104"));
+    summary_->setWordWrap(true);
+    summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    box->addWidget(summary_, 1);
+    auto* exports = new QHBoxLayout;
+    exports->addWidget(make_button(group, QStringLiteral("Button38"), QStringLiteral("导出CSV…")));
+    exports->addWidget(make_button(group, QStringLiteral("Button39"), QStringLiteral("导出PDF…")));
+    exports->addStretch(1);
+    box->addLayout(exports);
+    return group;
+}
+
+QWidget* BuildingPage::build_results_group() {
+    QGroupBox* group = make_group(this, QStringLiteral("验算结果（双击一行打开该柱）"));
+    auto* box = new QVBoxLayout(group);
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(make_label(group, QStringLiteral("楼层"), QStringLiteral("Label105")));
+    story_filter_ = new QComboBox(group);
+    story_filter_->setObjectName(QStringLiteral("ComboBox18"));
+    story_filter_->setMinimumWidth(90);
+    filters->addWidget(story_filter_);
+    filters->addSpacing(12);
+    filters->addWidget(make_label(group, QStringLiteral("柱号"), QStringLiteral("Label106")));
+    column_filter_ = new QComboBox(group);
+    column_filter_->setObjectName(QStringLiteral("ComboBox19"));
+    column_filter_->setMinimumWidth(90);
+    filters->addWidget(column_filter_);
+    filters->addStretch(1);
+    box->addLayout(filters);
+    results_ = new BuildingResults(QStringLiteral("StringGrid5"), group);
+    box->addWidget(results_, 1);
+    for (QComboBox* filter : {story_filter_, column_filter_}) filter->addItem(QStringLiteral("全部"));
+    connect(story_filter_, &QComboBox::activated, this, &BuildingPage::ComboBox18Change);
+    connect(column_filter_, &QComboBox::activated, this, &BuildingPage::ComboBox19Change);
+    connect(results_, &BuildingResults::member_activated, this, &BuildingPage::open_member);
+    return group;
+}
+
+QWidget* BuildingPage::build_picture_group() {
+    QGroupBox* group = make_group(this, QStringLiteral("比值分布（单击筛选，双击打开）"));
+    auto* box = new QVBoxLayout(group);
+    auto* scroll = new QScrollArea(group);
+    picture_ = new GridPicture(QStringLiteral("Image13"), scroll);
+    scroll->setWidget(picture_);
+    scroll->setWidgetResizable(false);
+    box->addWidget(scroll, 1);
+    connect(picture_, &GridPicture::mouse_pressed, this, &BuildingPage::Image13MouseDown);
+    connect(picture_, &GridPicture::double_clicked, this, &BuildingPage::Image13DblClick);
+
+    return group;
+}
+
+void BuildingPage::handle(const std::function<void()>& body) { runner_->run(body); }
+
+QString BuildingPage::building_name() const {
+    return building_path_.isEmpty() ? kUnsavedBuilding : building_path_;
+}
+
+BuildingDraft BuildingPage::draft() const {
+    BuildingDraft d;
+    d.forces = forces_->text().trimmed().toStdString();
+    if (d.forces.empty()) {
+        throw InputError("还没有内力文件：请按“浏览…”选择 ETABS 导出的柱内力表（CSV 文件）。");
+    }
+    if (rules_->rowCount() == 0) {
+        throw InputError("还没有规则：请按“添加规则…”为柱选择截面文件（.zsec）。");
+    }
+    for (int r = 0; r < rules_->rowCount(); ++r) {
+        BuildingDraftRule rule;
+        rule.section = text_of(rules_, r, kRuleSection).toStdString();
+        if (rule.section.empty()) {
+            throw InputError("第 " + format_int(r + 1) +
+                             " 条规则没有截面文件：请在“截面文件”一栏写明截面文件（.zsec）的路径。");
+        }
+        rule.columns = parse_label_text(text_of(rules_, r, kRuleColumns).toStdString(),
+                                        LabelKind::Column, r + 1);
+        rule.stories = parse_label_text(text_of(rules_, r, kRuleStories).toStdString(),
+                                        LabelKind::Story, r + 1);
+        d.rules.push_back(std::move(rule));
+    }
+    return d;
+}
+
+void BuildingPage::add_rule_row(const QString& section, const QString& columns,
+                                const QString& stories) {
+    const int row = rules_->rowCount();
+    rules_->insertRow(row);
+    rules_->setItem(row, kRuleSection, new QTableWidgetItem(section));
+    rules_->setItem(row, kRuleColumns, new QTableWidgetItem(columns));
+    rules_->setItem(row, kRuleStories, new QTableWidgetItem(stories));
+    rules_->item(row, kRuleSection)->setToolTip(section);
+}
+
+void BuildingPage::show_draft(const BuildingDraft& d) {
+    filling_ = true;
+    forces_->setText(QString::fromStdString(d.forces));
+    rules_->setRowCount(0);
+    for (const BuildingDraftRule& rule : d.rules) {
+        add_rule_row(QString::fromStdString(rule.section),
+                     QString::fromStdString(label_set_text(rule.columns)),
+                     QString::fromStdString(label_set_text(rule.stories)));
+    }
+    filling_ = false;
+    mark_outdated();
+}
+
+void BuildingPage::mark_outdated() {
+    if (filling_ || !check_) return;
+    summary_->setStyleSheet(QStringLiteral("color: rgb(200, 80, 0);"));
+    if (!summary_->text().startsWith(QStringLiteral("已过期"))) {
+        summary_->setText(QStringLiteral("已过期：规则或内力文件在验算之后已修改，请重新验算。\n") +
+                          summary_->text());
+    }
+}
+
+void BuildingPage::Button29Click() {
+    handle([&] {
+        const auto path = ui_services().open_file(this, QStringLiteral("打开整楼验算文件"),
+                                                  kBuildingFilter + QStringLiteral(";;所有文件 (*)"));
+        if (!path) return;
+        const BuildingFile file = read_building_file(path->toStdString());
+        building_path_ = *path;
+        show_draft(draft_of(file));
+    });
+}
+
+void BuildingPage::Button30Click() {
+    handle([&] {
+        const BuildingDraft d = draft();
+        const QString suggested =
+            building_path_.isEmpty() ? QStringLiteral("整楼验算.zbld") : building_path_;
+        const auto path = ui_services().save_file(this, QStringLiteral("保存整楼验算文件"),
+                                                  kBuildingFilter, suggested, QStringLiteral("zbld"));
+        if (!path) return;
+        write_file_atomically(path->toStdString(), building_file_text(d, path->toStdString()));
+        building_path_ = *path;
+    });
+}
+
+void BuildingPage::Button31Click() {
+    handle([&] {
+        const auto path = ui_services().open_file(this, QStringLiteral("选择ETABS柱内力表"),
+                                                  QStringLiteral("CSV文件 (*.csv);;所有文件 (*)"));
+        if (path) forces_->setText(*path);
+    });
+}
+
+void BuildingPage::Button32Click() {
+    handle([&] {
+        const auto path = ui_services().open_file(
+            this, QStringLiteral("选择截面文件"),
+            QStringLiteral("Zelqor截面文件 (*.zsec);;所有文件 (*)"));
+        if (!path) return;
+        add_rule_row(*path, QString(), QString());
+        rules_->selectRow(rules_->rowCount() - 1);
+        mark_outdated();
+    });
+}
+
+void BuildingPage::Button33Click() {
+    const int row = rules_->currentRow();
+    if (row < 0) return;
+    rules_->removeRow(row);
+    mark_outdated();
+}
+
+void BuildingPage::move_rule(int step) {
+    const int row = rules_->currentRow();
+    const int to = row + step;
+    if (row < 0 || to < 0 || to >= rules_->rowCount()) return;
+    for (int column = 0; column < rules_->columnCount(); ++column) {
+        QTableWidgetItem* a = rules_->takeItem(row, column);
+        QTableWidgetItem* b = rules_->takeItem(to, column);
+        rules_->setItem(row, column, b);
+        rules_->setItem(to, column, a);
+    }
+    rules_->selectRow(to);
+    mark_outdated();
+}
+
+void BuildingPage::Button34Click() { move_rule(-1); }
+void BuildingPage::Button35Click() { move_rule(+1); }
+
+void BuildingPage::Button36Click() {
+    handle([&] {
+        runner_->run_in_background(
+            findChild<QProgressBar*>(QStringLiteral("ProgressBar4")),
+            findChild<QPushButton*>(QStringLiteral("Button37")), [this] {
+                // Every text is read and every file opened before the work starts.
+                const QString name = building_name();
+                const std::string text = building_file_text(draft(), name.toStdString());
+                auto file = std::make_shared<const BuildingFile>(
+                    parse_building_file(text, name.toStdString()));
+                const QString forces = forces_->text().trimmed();
+                return [this, file, name, forces, cache = cache_](
+                           BackgroundTask& task) -> HandlerRunner::Commit {
+                    auto check = std::make_shared<const BuildingCheck>(run_building_check(
+                        *file, *cache, QThread::idealThreadCount(), &task.progress()));
+                    return [this, check, file, name, forces] {
+                        checked_building_ = name;
+                        checked_forces_ = forces;
+                        show_check(check, file);
+                    };
+                };
+            });
+    });
+}
+
+void BuildingPage::Button37Click() { runner_->cancel(); }
+
+void BuildingPage::show_check(std::shared_ptr<const BuildingCheck> check,
+                              std::shared_ptr<const BuildingFile> file) {
+    check_ = std::move(check);
+    checked_file_ = std::move(file);
+    const BuildingCheck& c = *check_;
+    results_->show_check(check_);
+    for (QComboBox* filter : {story_filter_, column_filter_}) {
+        filter->clear();
+        filter->addItem(QStringLiteral("全部"));
+    }
+    for (const std::string& s : c.forces.stories) story_filter_->addItem(QString::fromStdString(s));
+    for (const std::string& l : c.forces.columns) column_filter_->addItem(QString::fromStdString(l));
+    picture_->set_picture(draw_building_grid(c).image());
+    summary_->setStyleSheet(c.failing > 0 ? QStringLiteral("color: rgb(220, 0, 0);") : QString());
+    std::string text = "内力行 " + format_int(c.forces.rows.size()) + " 行，截面 " +
+                       format_int(c.sections.size()) + " 种，已验算构件 " +
+                       format_int(c.members.size()) + " 个。\n比值大于 1 的构件 " +
+                       format_int(c.failing) + " 个";
+    if (!c.members.empty()) {
+        const MemberCheck& worst = c.members.front();
+        text += "；最不利：楼层 " + story_of(c, worst.story) + "，柱 " + column_of(c, worst.column) +
+                "，" + case_of(c, governing_row(c, worst)) + "，比值 " + ratio_text(worst.governing);
+    }
+    text += "。";
+    if (!c.uncovered.empty()) {
+        text += "\n没有规则覆盖、未验算的构件 " + format_int(c.uncovered.size()) +
+                " 个（表末灰色行）。";
+    }
+    for (const SectionUse& s : c.sections) {
+        if (!s.warning.empty()) text += "\n截面“" + s.section + "”：" + s.warning;
+    }
+    summary_->setText(QString::fromStdString(text));
+}
+
+void BuildingPage::ComboBox18Change() {
+    results_->set_filter(story_filter_->currentIndex() - 1, column_filter_->currentIndex() - 1);
+}
+void BuildingPage::ComboBox19Change() { ComboBox18Change(); }
+
+void BuildingPage::Image13MouseDown(int x, int y) {
+    if (!check_) return;
+    const auto cell = building_grid_cell(*check_, x, y);
+    if (!cell) return;
+    story_filter_->setCurrentIndex(cell->story + 1);
+    column_filter_->setCurrentIndex(cell->column + 1);
+    ComboBox18Change();
+}
+
+void BuildingPage::Image13DblClick(int x, int y) {
+    if (!check_) return;
+    const auto cell = building_grid_cell(*check_, x, y);
+    if (!cell) return;
+    for (size_t k = 0; k < check_->members.size(); ++k) {
+        const MemberCheck& m = check_->members[k];
+        if (m.story == cell->story && m.column == cell->column) open_member(static_cast<int>(k));
+    }
+}
+
+void BuildingPage::open_member(int member) {
+    handle([&] {
+        const BuildingCheck& c = *check_;
+        const MemberCheck& m = c.members[static_cast<size_t>(member)];
+        const QString caption = checked_forces_ + QStringLiteral("（楼层 ") +
+                                QString::fromStdString(story_of(c, m.story)) +
+                                QStringLiteral("，柱 ") +
+                                QString::fromStdString(column_of(c, m.column)) + QStringLiteral("）");
+        const BuildingRule& rule = checked_file_->rules[static_cast<size_t>(m.rule - 1)];
+        emit member_opened(QString::fromStdString(rule.path), member_force_table(c.forces, m.story, m.column),
+                           caption);
+    });
+}
+
+void BuildingPage::Button38Click() {
+    handle([&] {
+        if (!check_) throw InputError("还没有验算结果：请先按“开始验算”。");
+        const auto path = ui_services().save_file(this, QStringLiteral("导出验算结果"),
+                                                  QStringLiteral("CSV文件 (*.csv)"),
+                                                  QStringLiteral("整楼验算.csv"), QStringLiteral("csv"));
+        if (!path) return;
+        write_file_atomically(path->toStdString(), building_csv_text(*check_));
+    });
+}
+
+void BuildingPage::Button39Click() {
+    handle([&] {
+        if (!check_) throw InputError("还没有验算结果：请先按“开始验算”。");
+        const auto path = ui_services().save_file(this, QStringLiteral("导出整楼验算报告"),
+                                                  QStringLiteral("PDF文件 (*.pdf)"),
+                                                  QStringLiteral("整楼验算.pdf"), QStringLiteral("pdf"));
+        if (!path) return;
+        write_report_file(path->toStdString(),
+                          building_report(*check_, checked_building_.toStdString(),
+                                          checked_forces_.toStdString(), report_date_today()));
+    });
+}
+
+}  // namespace zelqor

@@ -1,0 +1,243 @@
+// Page "整楼验算": a building's rules, its check, the result table and picture, opening a member.
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+#include <filesystem>
+
+#include "../building/building_fixture.h"
+#include "building/building_table.h"
+#include "plots/building_grid.h"
+#include "test_registry.h"
+#include "ui/building_page.h"
+#include "ui/building_results.h"
+#include "ui/grid_picture.h"
+#include "ui/image_box.h"
+#include "window_fixture.h"
+
+namespace {
+
+using zelqor::BuildingPage;
+using zelqor::BuildingResults;
+
+constexpr int kBuildingPage = 8;
+constexpr int kRatioColumn = 2;
+constexpr int kCaseColumn = 6;
+
+BuildingPage* page_of(WindowFixture& w) { return w.control<BuildingPage>("TabSheet9"); }
+
+// Opens the test building's file on the page and checks it; the building file's path.
+QString open_and_check(WindowFixture& w, const zelqor::test::TempFolder& folder) {
+    const QString zbld = QString::fromStdString(zelqor::test::test_building().write(folder));
+    w.select_page(kBuildingPage);
+    w.services.file_answers.push_back(zbld);
+    w.click("Button29");
+    w.click("Button36");
+    w.wait_idle();
+    return zbld;
+}
+
+QStringList shown_column(BuildingResults* table, int column) {
+    QStringList texts;
+    for (int r = 0; r < table->shown_rows(); ++r) texts << table->shown_text(r, column);
+    return texts;
+}
+
+}  // namespace
+
+class BuildingTest : public QObject {
+    Q_OBJECT
+   private slots:
+    void opened_building_checks_to_the_known_failures();
+    void filters_and_sorting_show_the_rows_asked_for();
+    void double_click_opens_the_member_with_its_own_forces();
+    void rules_typed_on_the_page_save_and_refuse_clearly();
+    void exports_write_the_table_and_the_chapter();
+};
+
+void BuildingTest::opened_building_checks_to_the_known_failures() {
+    WindowFixture w;
+    zelqor::test::TempFolder folder;
+    open_and_check(w, folder);
+    QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join("\n")));
+
+    auto* rules = w.control<QTableWidget>("StringGrid4");
+    QCOMPARE(rules->rowCount(), 4);
+    QVERIFY(rules->item(1, 0)->text().endsWith("sections/B.zsec"));
+    QCOMPARE(rules->item(1, 1)->text(), QStringLiteral("C1, C3~C4"));
+    QCOMPARE(rules->item(0, 2)->text(), QStringLiteral("L1~L2"));
+    QVERIFY(w.text("Edit90").endsWith("forces/columns.csv"));
+
+    // Worst first: the member beyond the axial range, then 1.35 and 1.2; the three in red.
+    auto* table = w.control<BuildingResults>("StringGrid5");
+    QCOMPARE(table->shown_rows(), 17 + 7);
+    const QStringList ratios = shown_column(table, kRatioColumn);
+    QCOMPARE(ratios[0], QStringLiteral("超出轴力范围"));
+    QCOMPARE(ratios[1], QStringLiteral("1.350"));
+    QCOMPARE(ratios[2], QStringLiteral("1.200"));
+    QVERIFY(ratios[3].toDouble() < 1.0);
+    QCOMPARE(table->shown_text(0, 0) + table->shown_text(0, 1), QStringLiteral("L3C4"));
+    QCOMPARE(table->shown_text(1, 0) + table->shown_text(1, 1), QStringLiteral("L4C3"));
+    QCOMPARE(table->shown_text(1, kCaseColumn), QStringLiteral("0.9D-1.0EY"));
+    QCOMPARE(table->shown_text(2, 0) + table->shown_text(2, 1), QStringLiteral("L2C1"));
+    QCOMPARE(ratios.mid(17), QStringList(7, QStringLiteral("未指定截面")));
+
+    auto* summary = w.control<QLabel>("Label104");
+    QVERIFY2(summary->text().contains("比值大于 1 的构件 3 个"), qPrintable(summary->text()));
+    QVERIFY2(summary->text().contains("未验算的构件 7 个"), qPrintable(summary->text()));
+    QVERIFY(!w.control<zelqor::GridPicture>("Image13")->picture().isNull());
+
+    // The surfaces stay: checking again generates none.
+    QCOMPARE(page_of(w)->surfaces_generated(), 2);
+    w.click("Button36");
+    w.wait_idle();
+    QCOMPARE(page_of(w)->surfaces_generated(), 2);
+    QCOMPARE(table->shown_rows(), 24);
+}
+
+void BuildingTest::filters_and_sorting_show_the_rows_asked_for() {
+    WindowFixture w;
+    zelqor::test::TempFolder folder;
+    open_and_check(w, folder);
+    auto* table = w.control<BuildingResults>("StringGrid5");
+
+    w.choose("ComboBox18", 1);  // story L4: six columns, C2 C6 uncovered
+    QCOMPARE(table->shown_rows(), 6);
+    const QStringList l4 = shown_column(table, 0);
+    QCOMPARE(QSet<QString>(l4.begin(), l4.end()), QSet<QString>{"L4"});
+    w.choose("ComboBox19", 3);  // and column C3
+    QCOMPARE(table->shown_rows(), 1);
+    QCOMPARE(table->shown_text(0, kRatioColumn), QStringLiteral("1.350"));
+    w.choose("ComboBox18", 0);
+    QCOMPARE(table->shown_rows(), 4);  // C3 on every story
+    w.choose("ComboBox19", 0);
+
+    // A click on a title sorts by that column, numbers as numbers.
+    table->horizontalHeader()->setSortIndicator(kRatioColumn, Qt::AscendingOrder);
+    const QStringList ascending = shown_column(table, kRatioColumn);
+    QCOMPARE(ascending.mid(0, 7), QStringList(7, QStringLiteral("未指定截面")));
+    for (int r = 8; r < 7 + 14; ++r) {
+        QVERIFY2(ascending[r - 1].toDouble() <= ascending[r].toDouble(),
+                 qPrintable(ascending.join(",")));
+    }
+    QCOMPARE(ascending.last(), QStringLiteral("超出轴力范围"));
+    table->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);  // stories in file order
+    const QStringList stories = shown_column(table, 0);
+    QCOMPARE(stories.first(), QStringLiteral("L4"));
+    QCOMPARE(stories.last(), QStringLiteral("L1"));
+
+    // A click on a cell of the picture filters to its member.
+    auto* picture = w.control<zelqor::GridPicture>("Image13");
+    const zelqor::BuildingCheck& c = *page_of(w)->check();
+    bool found = false;
+    for (int y = 0; y < picture->picture().height() && !found; y += 3) {
+        for (int x = 0; x < picture->picture().width() && !found; x += 3) {
+            const auto cell = zelqor::building_grid_cell(c, x, y);
+            if (cell && cell->story == 1 && cell->column == 3) {
+                QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(x + 1, y + 1));
+                found = true;
+            }
+        }
+    }
+    QVERIFY(found);
+    QCOMPARE(table->shown_rows(), 1);
+    QCOMPARE(table->shown_text(0, 0) + table->shown_text(0, 1), QStringLiteral("L3C4"));
+}
+
+void BuildingTest::double_click_opens_the_member_with_its_own_forces() {
+    WindowFixture w;
+    zelqor::test::TempFolder folder;
+    open_and_check(w, folder);
+    auto* table = w.control<BuildingResults>("StringGrid5");
+    w.choose("ComboBox18", 2);  // L3
+    w.choose("ComboBox19", 4);  // C4: section B, its forces beyond the axial range
+    QCOMPARE(table->shown_rows(), 1);
+    const QPoint row = table->visualRect(table->model()->index(0, 3)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, row);
+    w.wait_idle();
+    QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join("\n")));
+
+    const zelqor::SectionModel& m = w.form().model();
+    QCOMPARE(m.FORCE.size(), 6);  // three load cases at two stations
+    QCOMPARE(w.text("Edit1"), QStringLiteral("800"));  // section B
+    QVERIFY(w.form().windowTitle().startsWith("B.zsec"));
+    QVERIFY2(QString::fromStdString(m.FORCE_FILE).contains("楼层 L3，柱 C4"),
+             qPrintable(QString::fromStdString(m.FORCE_FILE)));
+    double largest = 0;
+    for (int i = 1; i <= m.FORCE.size(); ++i) largest = std::max(largest, m.FORCE[i].P);
+    QCOMPARE(largest, 1.05 * m.NMAX);  // the planted row, as the file has it
+    QCOMPARE(w.control<QTabWidget>("PageControl1")->currentIndex(), 3);
+    QVERIFY(w.picture("Image2").width() > 0);
+    QCOMPARE(w.control<QLabel>("Label66")->text(), QStringLiteral("导入内力组合的总数量 = 6"));
+}
+
+void BuildingTest::rules_typed_on_the_page_save_and_refuse_clearly() {
+    WindowFixture w;
+    zelqor::test::TempFolder folder;
+    const std::string original = zelqor::test::test_building().write(folder);
+    w.select_page(kBuildingPage);
+
+    // Built by hand: the force file, then one rule with its section chosen in the dialog.
+    w.services.file_answers.push_back(QString::fromStdString(folder.file("forces/columns.csv")));
+    w.click("Button31");
+    w.services.file_answers.push_back(QString::fromStdString(folder.file("sections/B.zsec")));
+    w.click("Button32");
+    auto* rules = w.control<QTableWidget>("StringGrid4");
+    QCOMPARE(rules->rowCount(), 1);
+    rules->item(0, 1)->setText("C1~");
+    w.click("Button36");
+    w.wait_idle();
+    QCOMPARE(w.services.messages.size(), 1);
+    QVERIFY2(w.services.messages[0].contains("第 1 条规则的“柱号”“C1~”无效"),
+             qPrintable(w.services.messages[0]));
+    QVERIFY(page_of(w)->check() == nullptr);
+
+    rules->item(0, 1)->setText("C1, C3~C4");
+    const QString saved = QString::fromStdString(folder.file("saved.zbld"));
+    w.services.file_answers.push_back(saved);
+    w.click("Button30");
+    QCOMPARE(w.services.messages.size(), 1);
+    const std::string text = zelqor::test::read_text(saved.toStdString());
+    QVERIFY2(text.find("{\"section\":\"sections/B.zsec\",\"columns\":[\"C1\",{\"from\":\"C3\","
+                       "\"to\":\"C4\"}]}") != std::string::npos,
+             text.c_str());
+    QVERIFY(text.find("\"forces\": \"forces/columns.csv\"") != std::string::npos);
+
+    // Checked as typed: rule 1 only, so everything but C1, C3, C4 is uncovered.
+    w.click("Button36");
+    w.wait_idle();
+    QCOMPARE(w.services.messages.size(), 1);
+    QCOMPARE(page_of(w)->check()->members.size(), 12u);
+    QCOMPARE(page_of(w)->check()->uncovered.size(), 12u);
+
+    // An edit after the check marks its results out of date.
+    rules->item(0, 2)->setText("L1");
+    QVERIFY(w.control<QLabel>("Label104")->text().startsWith("已过期"));
+
+    // A missing section file is refused naming it.
+    rules->item(0, 0)->setText(QString::fromStdString(folder.file("sections/missing.zsec")));
+    w.click("Button36");
+    w.wait_idle();
+    QCOMPARE(w.services.messages.size(), 2);
+    QVERIFY2(w.services.messages[1].contains("missing.zsec"), qPrintable(w.services.messages[1]));
+}
+
+void BuildingTest::exports_write_the_table_and_the_chapter() {
+    WindowFixture w;
+    zelqor::test::TempFolder folder;
+    open_and_check(w, folder);
+    const QString csv = QString::fromStdString(folder.file("out.csv"));
+    const QString pdf = QString::fromStdString(folder.file("out.pdf"));
+    w.services.file_answers.push_back(csv);
+    w.click("Button38");
+    w.services.file_answers.push_back(pdf);
+    w.click("Button39");
+    QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join("\n")));
+    QCOMPARE(zelqor::test::read_text(csv.toStdString()),
+             zelqor::building_csv_text(*page_of(w)->check()));
+    QVERIFY(zelqor::test::read_text(pdf.toStdString()).rfind("%PDF-", 0) == 0);
+}
+
+REGISTER_UI_TEST(BuildingTest);
+#include "tst_building.moc"
