@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "building/member_rules.h"
+#include "forces/force_import.h"
 #include "text/format.h"
 #include "text/input_error.h"
 
@@ -94,6 +95,16 @@ BuildingCheck check_building(const BuildingFile& file, ColumnForces forces, Surf
         if (added) sections.push_back(&file.rules[r]);
         slot_of_rule[r] = it->second;
     }
+    // Each section file's force factors (导入内力 page), as its own capacity check applies them.
+    std::vector<ForceSettings> factors;
+    for (const BuildingRule* rule : sections) {
+        try {
+            factors.push_back(read_force_settings(rule->inputs, ColumnChoice::ByName));
+        } catch (const InputError& e) {
+            throw InputError("第 " + format_int(rule->number) + " 条规则的截面文件“" +
+                             rule->section + "”中的内力放大系数有误：" + e.what());
+        }
+    }
     const auto surfaces = make_surfaces(sections, cache, jobs, progress);
     if (progress) progress->throw_if_cancelled();
 
@@ -120,9 +131,10 @@ BuildingCheck check_building(const BuildingFile& file, ColumnForces forces, Surf
             ++check.uncovered[static_cast<size_t>(uncovered_of[pair])].rows;
             continue;
         }
-        const SectionModel& m =
-            surfaces[static_cast<size_t>(slot_of_rule[static_cast<size_t>(r)])]->model;
-        CapacityRow rated = check_demand(m, f.P, f.MX, f.MY);
+        const size_t slot = static_cast<size_t>(slot_of_rule[static_cast<size_t>(r)]);
+        const SectionModel& m = surfaces[slot]->model;
+        const ForceSettings& s = factors[slot];
+        CapacityRow rated = check_demand(m, f.P * s.AMP_P, f.MX * s.AMP_MX, f.MY * s.AMP_MY);
         rated.number = f.line;
         if (member_of[pair] < 0) {
             member_of[pair] = static_cast<int>(check.members.size());

@@ -17,7 +17,8 @@ struct MemberCheck {
     int rule = 0;              // the number (1..) of the rule that gave the section
     std::string section;       // the section file as the rule writes it
     int row = 0;               // the governing row: ColumnForces::rows[row]
-    CapacityRow governing;     // its forces, state and ratio (number: its line in the file)
+    CapacityRow governing;     // its forces times the section file's force factors, state and
+                               // ratio (number: its line in the file)
     double NMAX = 0.0;         // the section's axial capacity (kN)
     double axial_ratio = 0.0;  // governing P / NMAX
     int combinations = 0;      // rows rated
@@ -49,7 +50,9 @@ struct BuildingCheck {
 
 // Checks every row of `forces` with the rules of `file`: each distinct section's surface comes
 // from `cache` (generated there when missing; `jobs` sections at a time, each with its share of
-// the cores for its own levels), then every row is rated with check_demand at its section. A
+// the cores for its own levels), then every row, times the force factors its section file
+// holds (Edit57..Edit59, as the capacity check applies them), is rated with check_demand at its
+// section. A
 // force file without rows, or a section the surface chain refuses, throws InputError.
 // `progress`, when given, hears the share of section surfaces done and
 // can stop the check (Cancelled; the surfaces finished stay in the cache).

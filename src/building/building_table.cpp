@@ -5,7 +5,6 @@
 
 namespace zelqor {
 
-
 const std::string& story_of(const BuildingCheck& c, int story) {
     return c.forces.stories[static_cast<size_t>(story)];
 }
@@ -21,18 +20,28 @@ const std::string& case_of(const BuildingCheck& c, const ColumnForceRow& row) {
 
 const std::vector<std::string>& building_table_header() {
     static const std::vector<std::string> header = {
-        "楼层",     "柱号",     "唯一编号", "截面文件", "规则",   "控制组合",   "位置", "行号",
-        "P(kN)",    "MX(kN·m)", "MY(kN·m)", "比值",     "P/NMAX", "超限组合数", "组合数"};
+        "楼层",  "柱号",     "唯一编号", "截面文件", "规则",   "控制组合",   "位置",  "行号",
+        "P(kN)", "MX(kN·m)", "MY(kN·m)", "比值",     "P/NMAX", "超限组合数", "组合数"};
     return header;
 }
 
 std::vector<std::string> member_row_texts(const BuildingCheck& c, const MemberCheck& m) {
     const ColumnForceRow& row = governing_row(c, m);
-    return {story_of(c, m.story),      column_of(c, m.column),        row.unique_name,
-            m.section,                 format_int(m.rule),            case_of(c, row),
-            row.station,               format_int(row.line),          format_f2(m.governing.P),
-            format_f2(m.governing.MX), format_f2(m.governing.MY),     ratio_text(m.governing),
-            format_f3(m.axial_ratio),  format_int(m.exceeding),       format_int(m.combinations)};
+    return {story_of(c, m.story),
+            column_of(c, m.column),
+            row.unique_name,
+            m.section,
+            format_int(m.rule),
+            case_of(c, row),
+            row.station,
+            format_int(row.line),
+            format_f2(m.governing.P),
+            format_f2(m.governing.MX),
+            format_f2(m.governing.MY),
+            ratio_text(m.governing),
+            format_f3(m.axial_ratio),
+            format_int(m.exceeding),
+            format_int(m.combinations)};
 }
 
 std::vector<std::string> uncovered_row_texts(const BuildingCheck& c, const UncoveredMember& u) {

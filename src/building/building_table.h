@@ -9,21 +9,21 @@ namespace zelqor {
 // The result table of a building check as the page, the CSV file and the printed chapter show
 // it: one row per member, worst first, then one per member no rule covers.
 enum class BuildingColumn {
-    Story,       // 楼层
-    Column,      // 柱号
-    UniqueName,  // 唯一编号
-    Section,     // 截面文件
-    Rule,        // 规则
-    Case,        // 控制组合
-    Station,     // 位置
-    Line,        // 行号
-    P,           // P(kN)
-    MX,          // MX(kN·m)
-    MY,          // MY(kN·m)
-    Ratio,       // 比值
-    AxialRatio,  // P/NMAX
-    Exceeding,   // 超限组合数
-    Combinations // 组合数
+    Story,        // 楼层
+    Column,       // 柱号
+    UniqueName,   // 唯一编号
+    Section,      // 截面文件
+    Rule,         // 规则
+    Case,         // 控制组合
+    Station,      // 位置
+    Line,         // 行号
+    P,            // P(kN)
+    MX,           // MX(kN·m)
+    MY,           // MY(kN·m)
+    Ratio,        // 比值
+    AxialRatio,   // P/NMAX
+    Exceeding,    // 超限组合数
+    Combinations  // 组合数
 };
 constexpr int kBuildingColumns = 15;
 

@@ -54,8 +54,7 @@ std::string label_set_text(const LabelSet& set) {
 LabelSet parse_label_text(const std::string& text, LabelKind kind, int rule) {
     LabelSet set;
     const std::string what = kind == LabelKind::Column ? "柱号" : "楼层";
-    const std::string plain =
-        replaced(replaced(text, kFullWidthComma, ","), kFullWidthTilde, "~");
+    const std::string plain = replaced(replaced(text, kFullWidthComma, ","), kFullWidthTilde, "~");
     if (trimmed(plain).empty()) return set;
     const auto refuse = [&](const std::string& why) {
         throw InputError("第 " + format_int(rule) + " 条规则的“" + what + "”" + quote_text(text) +

@@ -12,9 +12,9 @@ std::string label_set_text(const LabelSet& set);
 
 enum class LabelKind { Column, Story };
 
-// Reads such a text: the column labels or the stories of rule number `rule` (for the message). An empty pick ("C1,,C2"), a range without one of its ends or with
-// two tildes, and a column range whose ends are not one prefix with trailing digits throw
-// InputError quoting the text.
+// Reads such a text: the column labels or the stories of rule number `rule` (for the message). An
+// empty pick ("C1,,C2"), a range without one of its ends or with two tildes, and a column range
+// whose ends are not one prefix with trailing digits throw InputError quoting the text.
 LabelSet parse_label_text(const std::string& text, LabelKind kind, int rule);
 
 }  // namespace zelqor

@@ -32,9 +32,11 @@ GridLayout layout_of(const BuildingCheck& c, const Canvas& measure) {
     g.rows = static_cast<int>(c.forces.stories.size());
     g.columns = static_cast<int>(c.forces.columns.size());
     int story_width = measure.text_width("楼层");
-    for (const std::string& s : c.forces.stories) story_width = std::max(story_width, measure.text_width(s));
+    for (const std::string& s : c.forces.stories)
+        story_width = std::max(story_width, measure.text_width(s));
     g.cell_width = measure.text_width("0.00") + 10;
-    for (const std::string& l : c.forces.columns) g.cell_width = std::max(g.cell_width, measure.text_width(l) + 8);
+    for (const std::string& l : c.forces.columns)
+        g.cell_width = std::max(g.cell_width, measure.text_width(l) + 8);
     g.left = kMargin + story_width + 8;
     g.top = kMargin + measure.text_height() + 6;
     return g;
@@ -113,7 +115,8 @@ void draw_legend(Canvas& canvas, const GridLayout& g) {
 Colour ratio_colour(const CapacityRow& row) {
     if (row.exceeds()) return kFailing;
     const double r = std::clamp(row.ratio, 0.0, 1.0);
-    constexpr Colour green = rgb(40, 170, 60), yellow = rgb(235, 215, 40), orange = rgb(250, 130, 30);
+    constexpr Colour green = rgb(40, 170, 60), yellow = rgb(235, 215, 40),
+                     orange = rgb(250, 130, 30);
     return r <= 0.5 ? blend(green, yellow, r / 0.5) : blend(yellow, orange, (r - 0.5) / 0.5);
 }
 

@@ -31,8 +31,8 @@ ReportTable section_table(const BuildingCheck& c) {
 
 ReportTable member_table(const BuildingCheck& c) {
     using C = BuildingColumn;
-    const C shown[] = {C::Story, C::Column, C::Section, C::Case, C::Station, C::P, C::MX,
-                       C::MY,    C::Ratio,  C::AxialRatio, C::Exceeding};
+    const C shown[] = {C::Story, C::Column, C::Section, C::Case,       C::Station,  C::P,
+                       C::MX,    C::MY,     C::Ratio,   C::AxialRatio, C::Exceeding};
     ReportTable t;
     for (C k : shown) t.header.push_back(building_table_header()[static_cast<size_t>(k)]);
     t.header.back() = "超限/组合";

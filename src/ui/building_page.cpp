@@ -73,8 +73,10 @@ QWidget* BuildingPage::build_building_group() {
     QGroupBox* group = make_group(this, QStringLiteral("整楼与规则"));
     auto* box = new QVBoxLayout(group);
     auto* files = new QHBoxLayout;
-    files->addWidget(make_button(group, QStringLiteral("Button29"), QStringLiteral("打开整楼文件…")));
-    files->addWidget(make_button(group, QStringLiteral("Button30"), QStringLiteral("保存整楼文件…")));
+    files->addWidget(
+        make_button(group, QStringLiteral("Button29"), QStringLiteral("打开整楼文件…")));
+    files->addWidget(
+        make_button(group, QStringLiteral("Button30"), QStringLiteral("保存整楼文件…")));
     files->addStretch(1);
     box->addLayout(files);
     auto* force_row = new QHBoxLayout;
@@ -101,8 +103,10 @@ QWidget* BuildingPage::build_building_group() {
     rules_->setMinimumHeight(110);
     box->addWidget(rules_, 1);
     auto* rule_buttons = new QHBoxLayout;
-    rule_buttons->addWidget(make_button(group, QStringLiteral("Button32"), QStringLiteral("添加规则…")));
-    rule_buttons->addWidget(make_button(group, QStringLiteral("Button33"), QStringLiteral("删除规则")));
+    rule_buttons->addWidget(
+        make_button(group, QStringLiteral("Button32"), QStringLiteral("添加规则…")));
+    rule_buttons->addWidget(
+        make_button(group, QStringLiteral("Button33"), QStringLiteral("删除规则")));
     rule_buttons->addWidget(make_button(group, QStringLiteral("Button34"), QStringLiteral("上移")));
     rule_buttons->addWidget(make_button(group, QStringLiteral("Button35"), QStringLiteral("下移")));
     rule_buttons->addStretch(1);
@@ -117,7 +121,8 @@ QWidget* BuildingPage::build_run_group() {
     QGroupBox* group = make_group(this, QStringLiteral("验算"));
     auto* box = new QVBoxLayout(group);
     box->addWidget(make_button(group, QStringLiteral("Button36"), QStringLiteral("开始验算")));
-    box->addLayout(make_progress_row(group, QStringLiteral("ProgressBar4"), QStringLiteral("Button37")));
+    box->addLayout(
+        make_progress_row(group, QStringLiteral("ProgressBar4"), QStringLiteral("Button37")));
     summary_ = make_label(group, QStringLiteral("尚未验算。"), QStringLiteral("Label104"));
     summary_->setWordWrap(true);
     summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -149,7 +154,8 @@ QWidget* BuildingPage::build_results_group() {
     box->addLayout(filters);
     results_ = new BuildingResults(QStringLiteral("StringGrid5"), group);
     box->addWidget(results_, 1);
-    for (QComboBox* filter : {story_filter_, column_filter_}) filter->addItem(QStringLiteral("全部"));
+    for (QComboBox* filter : {story_filter_, column_filter_})
+        filter->addItem(QStringLiteral("全部"));
     connect(story_filter_, &QComboBox::activated, this, &BuildingPage::ComboBox18Change);
     connect(column_filter_, &QComboBox::activated, this, &BuildingPage::ComboBox19Change);
     connect(results_, &BuildingResults::member_activated, this, &BuildingPage::open_member);
@@ -189,8 +195,9 @@ BuildingDraft BuildingPage::draft() const {
         BuildingDraftRule rule;
         rule.section = text_of(rules_, r, kRuleSection).toStdString();
         if (rule.section.empty()) {
-            throw InputError("第 " + format_int(r + 1) +
-                             " 条规则没有截面文件：请在“截面文件”一栏写明截面文件（.zsec）的路径。");
+            throw InputError(
+                "第 " + format_int(r + 1) +
+                " 条规则没有截面文件：请在“截面文件”一栏写明截面文件（.zsec）的路径。");
         }
         rule.columns = parse_label_text(text_of(rules_, r, kRuleColumns).toStdString(),
                                         LabelKind::Column, r + 1);
@@ -235,8 +242,9 @@ void BuildingPage::mark_outdated() {
 
 void BuildingPage::Button29Click() {
     handle([&] {
-        const auto path = ui_services().open_file(this, QStringLiteral("打开整楼验算文件"),
-                                                  kBuildingFilter + QStringLiteral(";;所有文件 (*)"));
+        const auto path =
+            ui_services().open_file(this, QStringLiteral("打开整楼验算文件"),
+                                    kBuildingFilter + QStringLiteral(";;所有文件 (*)"));
         if (!path) return;
         const BuildingFile file = read_building_file(path->toStdString());
         building_path_ = *path;
@@ -249,8 +257,9 @@ void BuildingPage::Button30Click() {
         const BuildingDraft d = draft();
         const QString suggested =
             building_path_.isEmpty() ? QStringLiteral("整楼验算.zbld") : building_path_;
-        const auto path = ui_services().save_file(this, QStringLiteral("保存整楼验算文件"),
-                                                  kBuildingFilter, suggested, QStringLiteral("zbld"));
+        const auto path =
+            ui_services().save_file(this, QStringLiteral("保存整楼验算文件"), kBuildingFilter,
+                                    suggested, QStringLiteral("zbld"));
         if (!path) return;
         write_file_atomically(path->toStdString(), building_file_text(d, path->toStdString()));
         building_path_ = *path;
@@ -267,9 +276,9 @@ void BuildingPage::Button31Click() {
 
 void BuildingPage::Button32Click() {
     handle([&] {
-        const auto path = ui_services().open_file(
-            this, QStringLiteral("选择截面文件"),
-            QStringLiteral("Zelqor截面文件 (*.zsec);;所有文件 (*)"));
+        const auto path =
+            ui_services().open_file(this, QStringLiteral("选择截面文件"),
+                                    QStringLiteral("Zelqor截面文件 (*.zsec);;所有文件 (*)"));
         if (!path) return;
         add_rule_row(*path, QString(), QString());
         rules_->selectRow(rules_->rowCount() - 1);
@@ -312,8 +321,8 @@ void BuildingPage::Button36Click() {
                 auto file = std::make_shared<const BuildingFile>(
                     parse_building_file(text, name.toStdString()));
                 const QString forces = forces_->text().trimmed();
-                return [this, file, name, forces, cache = cache_](
-                           BackgroundTask& task) -> HandlerRunner::Commit {
+                return [this, file, name, forces,
+                        cache = cache_](BackgroundTask& task) -> HandlerRunner::Commit {
                     auto check = std::make_shared<const BuildingCheck>(run_building_check(
                         *file, *cache, QThread::idealThreadCount(), &task.progress()));
                     return [this, check, file, name, forces] {
@@ -339,7 +348,8 @@ void BuildingPage::show_check(std::shared_ptr<const BuildingCheck> check,
         filter->addItem(QStringLiteral("全部"));
     }
     for (const std::string& s : c.forces.stories) story_filter_->addItem(QString::fromStdString(s));
-    for (const std::string& l : c.forces.columns) column_filter_->addItem(QString::fromStdString(l));
+    for (const std::string& l : c.forces.columns)
+        column_filter_->addItem(QString::fromStdString(l));
     picture_->set_picture(draw_building_grid(c).image());
     summary_->setStyleSheet(c.failing > 0 ? QStringLiteral("color: rgb(220, 0, 0);") : QString());
     std::string text = "内力行 " + format_int(c.forces.rows.size()) + " 行，截面 " +
@@ -348,8 +358,9 @@ void BuildingPage::show_check(std::shared_ptr<const BuildingCheck> check,
                        format_int(c.failing) + " 个";
     if (!c.members.empty()) {
         const MemberCheck& worst = c.members.front();
-        text += "；最不利：楼层 " + story_of(c, worst.story) + "，柱 " + column_of(c, worst.column) +
-                "，" + case_of(c, governing_row(c, worst)) + "，比值 " + ratio_text(worst.governing);
+        text += "；最不利：楼层 " + story_of(c, worst.story) + "，柱 " +
+                column_of(c, worst.column) + "，" + case_of(c, governing_row(c, worst)) +
+                "，比值 " + ratio_text(worst.governing);
     }
     text += "。";
     if (!c.uncovered.empty()) {
@@ -390,22 +401,22 @@ void BuildingPage::open_member(int member) {
     handle([&] {
         const BuildingCheck& c = *check_;
         const MemberCheck& m = c.members[static_cast<size_t>(member)];
-        const QString caption = checked_forces_ + QStringLiteral("（楼层 ") +
-                                QString::fromStdString(story_of(c, m.story)) +
-                                QStringLiteral("，柱 ") +
-                                QString::fromStdString(column_of(c, m.column)) + QStringLiteral("）");
+        const QString caption =
+            checked_forces_ + QStringLiteral("（楼层 ") +
+            QString::fromStdString(story_of(c, m.story)) + QStringLiteral("，柱 ") +
+            QString::fromStdString(column_of(c, m.column)) + QStringLiteral("）");
         const BuildingRule& rule = checked_file_->rules[static_cast<size_t>(m.rule - 1)];
-        emit member_opened(QString::fromStdString(rule.path), member_force_table(c.forces, m.story, m.column),
-                           caption);
+        emit member_opened(QString::fromStdString(rule.path),
+                           member_force_table(c.forces, m.story, m.column), caption);
     });
 }
 
 void BuildingPage::Button38Click() {
     handle([&] {
         if (!check_) throw InputError("还没有验算结果：请先按“开始验算”。");
-        const auto path = ui_services().save_file(this, QStringLiteral("导出验算结果"),
-                                                  QStringLiteral("CSV文件 (*.csv)"),
-                                                  QStringLiteral("整楼验算.csv"), QStringLiteral("csv"));
+        const auto path = ui_services().save_file(
+            this, QStringLiteral("导出验算结果"), QStringLiteral("CSV文件 (*.csv)"),
+            QStringLiteral("整楼验算.csv"), QStringLiteral("csv"));
         if (!path) return;
         write_file_atomically(path->toStdString(), building_csv_text(*check_));
     });
@@ -414,9 +425,9 @@ void BuildingPage::Button38Click() {
 void BuildingPage::Button39Click() {
     handle([&] {
         if (!check_) throw InputError("还没有验算结果：请先按“开始验算”。");
-        const auto path = ui_services().save_file(this, QStringLiteral("导出整楼验算报告"),
-                                                  QStringLiteral("PDF文件 (*.pdf)"),
-                                                  QStringLiteral("整楼验算.pdf"), QStringLiteral("pdf"));
+        const auto path = ui_services().save_file(
+            this, QStringLiteral("导出整楼验算报告"), QStringLiteral("PDF文件 (*.pdf)"),
+            QStringLiteral("整楼验算.pdf"), QStringLiteral("pdf"));
         if (!path) return;
         write_report_file(path->toStdString(),
                           building_report(*check_, checked_building_.toStdString(),

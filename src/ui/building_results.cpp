@@ -3,8 +3,8 @@
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 
 #include "building/building_table.h"
@@ -21,8 +21,9 @@ constexpr int kColumnRole = Qt::UserRole + 3;
 // The columns of the table as the page shows them: the file name of the section, the count of
 // exceeding combinations beside their number.
 using C = BuildingColumn;
-constexpr C kShown[] = {C::Story,   C::Column, C::Ratio, C::AxialRatio, C::Exceeding, C::Combinations,
-                        C::Case,    C::Station, C::Section, C::P,       C::MX,        C::MY};
+constexpr C kShown[] = {C::Story,        C::Column, C::Ratio,   C::AxialRatio, C::Exceeding,
+                        C::Combinations, C::Case,   C::Station, C::Section,    C::P,
+                        C::MX,           C::MY};
 constexpr int kWidths[] = {54, 50, 86, 58, 70, 52, 110, 44, 92, 74, 74, 74};
 constexpr bool left_aligned(C k) {
     return k == C::Story || k == C::Column || k == C::Section || k == C::Case;
@@ -79,7 +80,8 @@ BuildingResults::BuildingResults(const QString& name, QWidget* parent)
     filter_->setSortRole(kSortRole);
     setModel(filter_);
     QStringList header;
-    for (C k : kShown) header << QString::fromStdString(building_table_header()[static_cast<size_t>(k)]);
+    for (C k : kShown)
+        header << QString::fromStdString(building_table_header()[static_cast<size_t>(k)]);
     rows_->setHorizontalHeaderLabels(header);
     for (size_t k = 0; k < std::size(kWidths); ++k) setColumnWidth(static_cast<int>(k), kWidths[k]);
     verticalHeader()->setDefaultSectionSize(20);
@@ -105,17 +107,27 @@ void BuildingResults::show_check(std::shared_ptr<const BuildingCheck> check) {
     for (size_t i = 0; i < c.members.size(); ++i) {
         const MemberCheck& m = c.members[i];
         std::vector<std::string> texts = member_row_texts(c, m);
-        const QString section = QString::fromStdString(std::filesystem::path(m.section).filename().string());
+        const QString section =
+            QString::fromStdString(std::filesystem::path(m.section).filename().string());
         texts[static_cast<size_t>(C::Section)] = section.toStdString();
         const ColumnForceRow& row = governing_row(c, m);
         // Stories, column labels and load cases sort in the force file's order.
         const std::vector<QVariant> keys = {
-            m.story,         m.column,          QString::fromStdString(row.unique_name),
-            section,         m.rule,            row.load_case,
+            m.story,
+            m.column,
+            QString::fromStdString(row.unique_name),
+            section,
+            m.rule,
+            row.load_case,
             row.station.empty() ? 0.0 : std::atof(row.station.c_str()),
-            row.line,        m.governing.P,     m.governing.MX,
-            m.governing.MY,  severity(m.governing), m.axial_ratio,
-            m.exceeding,     m.combinations};
+            row.line,
+            m.governing.P,
+            m.governing.MX,
+            m.governing.MY,
+            severity(m.governing),
+            m.axial_ratio,
+            m.exceeding,
+            m.combinations};
         QList<QStandardItem*> items =
             row_items(texts, keys, static_cast<int>(i), m.story, m.column, m.governing.exceeds());
         items[static_cast<int>(std::find(std::begin(kShown), std::end(kShown), C::Section) -

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "building/building_file.h"
 #include "building_fixture.h"
+#include "model/section_file.h"
 #include "text/input_error.h"
 
 namespace zelqor {
@@ -138,6 +141,45 @@ TEST_F(BuildingCheckTest, ChangedForcesAreCheckedAgainWithoutNewSurfaces) {
     write_section_file(folder.file("sections/B.zsec"), {wider, default_section_colours()});
     run_building_check(read_building_file(zbld), cache, 2);
     EXPECT_EQ(cache.generated(), 3);
+}
+
+TEST_F(BuildingCheckTest, SectionFilesForceFactorsApplyAsInTheirOwnCheck) {
+    SurfaceCache cache;
+    const BuildingCheck base = run_building_check(read_building_file(zbld), cache, 1);
+    // Moments × 1.1 at the same P: every ratio of section B grows by exactly that factor.
+    FormInputs factored = test_building().section_b;
+    factored.set("Edit58", "1.1");
+    factored.set("Edit59", "1.1");
+    write_section_file(folder.file("sections/B.zsec"), {factored, default_section_colours()});
+    const BuildingCheck c = run_building_check(read_building_file(zbld), cache, 1);
+    ASSERT_EQ(c.members.size(), base.members.size());
+    int on_b = 0;
+    for (const MemberCheck& m : c.members) {
+        const auto same =
+            std::find_if(base.members.begin(), base.members.end(),
+                         [&](const auto& b) { return b.story == m.story && b.column == m.column; });
+        ASSERT_NE(same, base.members.end());
+        SCOPED_TRACE(member_name(c, m));
+        const bool b = m.section == "sections/B.zsec";
+        on_b += b;
+        EXPECT_EQ(m.governing.P, same->governing.P);
+        if (m.governing.state != CapacityState::Ratio) continue;
+        EXPECT_NEAR(m.governing.ratio, same->governing.ratio * (b ? 1.1 : 1.0), 1e-9);
+        EXPECT_EQ(m.governing.MX, same->governing.MX * (b ? 1.1 : 1.0));
+    }
+    EXPECT_EQ(on_b, 10);  // C1 on L3 and L4, C3 and C4 on every story
+
+    factored.set("Edit57", "x");
+    write_section_file(folder.file("sections/B.zsec"), {factored, default_section_colours()});
+    try {
+        run_building_check(read_building_file(zbld), cache, 1);
+        ADD_FAILURE() << "a factor of x was taken";
+    } catch (const InputError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("第 2 条规则的截面文件“sections/B.zsec”"), std::string::npos)
+            << message;
+        EXPECT_NE(message.find("“x”"), std::string::npos) << message;
+    }
 }
 
 TEST_F(BuildingCheckTest, ResultDoesNotDependOnTheNumberOfJobs) {

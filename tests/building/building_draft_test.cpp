@@ -16,7 +16,8 @@ using test::TempFolder;
 std::string picks_of(const LabelSet& set) {
     if (set.every) return "*";
     std::string text;
-    for (const LabelPick& p : set.picks) text += "[" + p.from + (p.is_range() ? "|" + p.to : "") + "]";
+    for (const LabelPick& p : set.picks)
+        text += "[" + p.from + (p.is_range() ? "|" + p.to : "") + "]";
     return text;
 }
 
@@ -92,7 +93,8 @@ TEST(BuildingFileText, WritesBackWhatWasReadWithPathsRelativeToItsFolder) {
     // Saved into another folder: the paths outside it stay absolute and still lead there.
     TempFolder elsewhere;
     const std::string moved = elsewhere.file("moved.zbld");
-    const BuildingFile far = parse_building_file(building_file_text(draft_of(original), moved), moved);
+    const BuildingFile far =
+        parse_building_file(building_file_text(draft_of(original), moved), moved);
     EXPECT_EQ(far.rules[0].path, original.rules[0].path);
     EXPECT_EQ(far.forces, original.forces);
 }
@@ -120,7 +122,8 @@ TEST(MemberForceTable, ReadsBackAsTheMembersOwnRowsBitForBit) {
             EXPECT_EQ(members.rows[k].station, expected[k]->station);
             EXPECT_EQ(members.rows[k].unique_name, expected[k]->unique_name);
         }
-        EXPECT_EQ(members.stories, std::vector<std::string>{all.stories[static_cast<size_t>(story)]});
+        EXPECT_EQ(members.stories,
+                  std::vector<std::string>{all.stories[static_cast<size_t>(story)]});
     }
 }
 

@@ -159,7 +159,7 @@ void BuildingTest::double_click_opens_the_member_with_its_own_forces() {
     QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join("\n")));
 
     const zelqor::SectionModel& m = w.form().model();
-    QCOMPARE(m.FORCE.size(), 6);  // three load cases at two stations
+    QCOMPARE(m.FORCE.size(), 6);                       // three load cases at two stations
     QCOMPARE(w.text("Edit1"), QStringLiteral("800"));  // section B
     QVERIFY(w.form().windowTitle().startsWith("B.zsec"));
     QVERIFY2(QString::fromStdString(m.FORCE_FILE).contains("楼层 L3，柱 C4"),
