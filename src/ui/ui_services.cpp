@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "ui/app_settings.h"
+
 namespace zelqor {
 
 namespace {
@@ -20,14 +22,16 @@ class DesktopServices final : public UiServices {
 
     std::optional<QString> open_file(QWidget* parent, const QString& title,
                                      const QString& filter) override {
-        const QString path = QFileDialog::getOpenFileName(parent, title, QString(), filter);
+        const QString path =
+            QFileDialog::getOpenFileName(parent, title, last_folder(filter), filter);
         if (path.isEmpty()) return std::nullopt;
+        remember_folder(filter, path);
         return path;
     }
 
     std::optional<QString> save_file(QWidget* parent, const QString& title, const QString& filter,
                                      const QString& suggested, const QString& suffix) override {
-        QFileDialog dialog(parent, title, QString(), filter);
+        QFileDialog dialog(parent, title, last_folder(filter), filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(suffix);
         // Overwriting an existing file is the expected use; the dialog does not ask.
@@ -36,6 +40,7 @@ class DesktopServices final : public UiServices {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return std::nullopt;
         }
+        remember_folder(filter, dialog.selectedFiles().first());
         return dialog.selectedFiles().first();
     }
 

@@ -27,6 +27,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QScrollBar;
@@ -148,8 +149,11 @@ class TForm1 : public QMainWindow {
                               const QString& caption);
 
     // Menu.
+    void NEW1Click();
     void N2Click();
     void N3Click();
+    void SAVEAS1Click();
+    void BUILDING1Click();
     void N18Click();
     void N6Click();
     void N13Click();
@@ -248,8 +252,13 @@ class TForm1 : public QMainWindow {
     void update_title();
     // A control's text changed: the title and the results it leaves out of date.
     void input_changed();
-    // Asks for a file name and saves the input; false when the person cancels.
-    bool save_section();
+    // Saves the input: to the section file open, or, with `ask_name` or before the first save, to
+    // a file the person names; false when the person cancels.
+    bool save_section(bool ask_name);
+    // Opens the section file at `path` as "打开截面" does, once unsaved input may be discarded.
+    void open_section_path(const QString& path);
+    // Lists the recent section files in `menu`.
+    void fill_recent_menu(QMenu* menu);
     // Before unsaved input is discarded: asks whether to save it; false when the person keeps
     // it (cancels, or the save failed and said why).
     bool may_discard_input();

@@ -5,10 +5,12 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 
 #include "input/section_build.h"
 #include "plots/report.h"
 #include "text/input_error.h"
+#include "ui/app_settings.h"
 #include "ui/colour_swatch.h"
 #include "ui/handler_runner.h"
 #include "ui/manual.h"
@@ -66,16 +68,22 @@ void TForm1::input_changed() {
     show_law_notes();
 }
 
-bool TForm1::save_section() {
+bool TForm1::save_section(bool ask_name) {
     const SectionFile file = section_file();
     check_section_builds(file.inputs, QStringLiteral("截面输入有误，没有保存："));
-    const QString suggested = section_path_.isEmpty() ? QStringLiteral("截面.zsec") : section_path_;
-    const auto path = ui_services().save_file(this, QStringLiteral("保存截面"), kSectionFilter,
-                                              suggested, QStringLiteral("zsec"));
-    if (!path) return false;
-    write_section_file(path->toStdString(), file);
-    section_path_ = *path;
+    QString path = section_path_;
+    if (ask_name || path.isEmpty()) {
+        const QString suggested =
+            section_path_.isEmpty() ? QStringLiteral("截面.zsec") : section_path_;
+        const auto chosen = ui_services().save_file(
+            this, QStringLiteral("保存截面"), kSectionFilter, suggested, QStringLiteral("zsec"));
+        if (!chosen) return false;
+        path = *chosen;
+    }
+    write_section_file(path.toStdString(), file);
+    section_path_ = path;
     saved_section_text_ = section_file_text(file);
+    remember_section(path);
     update_title();
     return true;
 }
@@ -89,7 +97,7 @@ bool TForm1::may_discard_input() {
         case SaveAnswer::Save: break;
     }
     try {
-        return save_section();
+        return save_section(false);
     } catch (const std::exception& e) {
         ui_services().show_message(this, QString::fromUtf8(e.what()));
         return false;
@@ -166,15 +174,64 @@ void TForm1::N2Click() {
         const auto path = ui_services().open_file(
             this, QStringLiteral("打开截面"), kSectionFilter + QStringLiteral(";;所有文件 (*)"));
         if (!path) return;
-        take_section_file(*path);
+        open_section_path(*path);
+    });
+}
+
+void TForm1::open_section_path(const QString& path) {
+    take_section_file(path);
+    remember_section(path);
+    select_page(0);
+    ComboBox1Change();  // relabels the panel for the file's type and builds the section
+    Button2Click();
+}
+
+void TForm1::NEW1Click() {
+    handle([&] {
+        if (!may_discard_input()) return;
+        show_section_file(SectionFile{FormInputs::defaults(), default_section_colours()});
+        section_path_.clear();
+        saved_section_text_ = section_file_text(section_file());
+        update_title();
+        last_check_.reset();  // the check belongs to the column shown before
+        model_.FNODE_EXCEEDS.clear();
+        show_capacity_check();
+        redraw_view(false);
         select_page(0);
-        ComboBox1Change();  // relabels the panel for the file's type and builds the section
+        ComboBox1Change();
         Button2Click();
     });
 }
 
+void TForm1::fill_recent_menu(QMenu* menu) {
+    menu->clear();
+    const QStringList recent = recent_sections();
+    if (recent.isEmpty()) menu->addAction(QStringLiteral("（无）"))->setEnabled(false);
+    for (int i = 0; i < recent.size(); ++i) {
+        const QString path = recent[i];
+        QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(file_name(path)));
+        item->setToolTip(path);
+        item->setStatusTip(path);
+        connect(item, &QAction::triggered, this, [this, path] {
+            handle([&] {
+                if (!QFileInfo::exists(path)) {
+                    forget_section(path);
+                    throw InputError("截面文件“" + path.toStdString() +
+                                     "”已不存在（可能已移动或删除），已从最近打开的文件中去掉。");
+                }
+                if (!may_discard_input()) return;
+                open_section_path(path);
+            });
+        });
+    }
+}
+
 void TForm1::N3Click() {
-    handle([&] { save_section(); });
+    handle([&] { save_section(false); });
+}
+
+void TForm1::SAVEAS1Click() {
+    handle([&] { save_section(true); });
 }
 
 void TForm1::N18Click() {
@@ -227,6 +284,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    save_window_geometry(*this);
     QMainWindow::closeEvent(event);
 }
 

@@ -1,5 +1,6 @@
 // The main menu, the status bar and the menu handlers.
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,10 +16,12 @@ namespace zelqor {
 
 namespace {
 
-QAction* add_item(QMenu* menu, QObject* owner, const QString& name, const QString& caption) {
+QAction* add_item(QMenu* menu, QObject* owner, const QString& name, const QString& caption,
+                  const QKeySequence& shortcut = {}) {
     QAction* action = menu->addAction(caption);
     action->setParent(owner);  // found by name from the window
     action->setObjectName(name);
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
     return action;
 }
 
@@ -27,17 +30,29 @@ QAction* add_item(QMenu* menu, QObject* owner, const QString& name, const QStrin
 void TForm1::build_menu() {
     QMenuBar* bar = menuBar();
 
-    QMenu* file = bar->addMenu(QStringLiteral("文件"));
-    connect(add_item(file, this, QStringLiteral("N2"), QStringLiteral("打开截面")),
-            &QAction::triggered, this, &TForm1::N2Click);
-    connect(add_item(file, this, QStringLiteral("N3"), QStringLiteral("保存截面")),
-            &QAction::triggered, this, &TForm1::N3Click);
+    // Each menu's title carries its Alt key in the Chinese convention: "文件(&F)" shows 文件(F).
+    QMenu* file = bar->addMenu(QStringLiteral("文件(&F)"));
+    connect(add_item(file, this, QStringLiteral("NEW1"), QStringLiteral("新建"), QKeySequence::New),
+            &QAction::triggered, this, &TForm1::NEW1Click);
+    connect(
+        add_item(file, this, QStringLiteral("N2"), QStringLiteral("打开截面"), QKeySequence::Open),
+        &QAction::triggered, this, &TForm1::N2Click);
+    QMenu* recent = file->addMenu(QStringLiteral("最近打开的文件"));
+    recent->setObjectName(QStringLiteral("RECENT1"));
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { fill_recent_menu(recent); });
+    fill_recent_menu(recent);
+    connect(
+        add_item(file, this, QStringLiteral("N3"), QStringLiteral("保存截面"), QKeySequence::Save),
+        &QAction::triggered, this, &TForm1::N3Click);
+    connect(add_item(file, this, QStringLiteral("SAVEAS1"), QStringLiteral("另存为"),
+                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+            &QAction::triggered, this, &TForm1::SAVEAS1Click);
     file->addSeparator();
     connect(add_item(file, this, QStringLiteral("N6"), QStringLiteral("退出")), &QAction::triggered,
             this, &TForm1::N6Click);
 
     // One item per section kind, in the selector's order.
-    QMenu* types = bar->addMenu(QStringLiteral("截面类型"));
+    QMenu* types = bar->addMenu(QStringLiteral("截面类型(&T)"));
     const std::vector<SectionKind>& kinds = section_kinds();
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const int index = static_cast<int>(i);
@@ -46,13 +61,13 @@ void TForm1::build_menu() {
                 &QAction::triggered, this, [this, index] { choose_section_type(index); });
     }
 
-    QMenu* laws = bar->addMenu(QStringLiteral("材料本构"));
+    QMenu* laws = bar->addMenu(QStringLiteral("材料本构(&M)"));
     connect(add_item(laws, this, QStringLiteral("N13"), QStringLiteral("混凝土本构")),
             &QAction::triggered, this, &TForm1::N13Click);
     connect(add_item(laws, this, QStringLiteral("N14"), QStringLiteral("钢材本构")),
             &QAction::triggered, this, &TForm1::N14Click);
 
-    QMenu* analysis = bar->addMenu(QStringLiteral("截面分析"));
+    QMenu* analysis = bar->addMenu(QStringLiteral("截面分析(&A)"));
     connect(add_item(analysis, this, QStringLiteral("PM1"), QStringLiteral("PM曲线分析")),
             &QAction::triggered, this, &TForm1::PM1Click);
     connect(add_item(analysis, this, QStringLiteral("MM1"), QStringLiteral("MM曲线分析")),
@@ -62,14 +77,18 @@ void TForm1::build_menu() {
     analysis->addSeparator();
     connect(add_item(analysis, this, QStringLiteral("N16"), QStringLiteral("导入内力")),
             &QAction::triggered, this, &TForm1::N16Click);
+    connect(add_item(analysis, this, QStringLiteral("BUILDING1"), QStringLiteral("整楼验算")),
+            &QAction::triggered, this, &TForm1::BUILDING1Click);
     analysis->addSeparator();
-    connect(add_item(analysis, this, QStringLiteral("N18"), QStringLiteral("分析报告")),
+    connect(add_item(analysis, this, QStringLiteral("N18"), QStringLiteral("分析报告"),
+                     QKeySequence::Print),
             &QAction::triggered, this, &TForm1::N18Click);
 
-    QMenu* help = bar->addMenu(QStringLiteral("帮助"));
+    QMenu* help = bar->addMenu(QStringLiteral("帮助(&H)"));
     connect(add_item(help, this, QStringLiteral("N7"), QStringLiteral("关于软件")),
             &QAction::triggered, this, &TForm1::N7Click);
-    connect(add_item(help, this, QStringLiteral("N9"), QStringLiteral("操作说明")),
+    connect(add_item(help, this, QStringLiteral("N9"), QStringLiteral("操作说明"),
+                     QKeySequence::HelpContents),
             &QAction::triggered, this, &TForm1::N9Click);
     connect(add_item(help, this, QStringLiteral("N27"), QStringLiteral("软件最新资讯")),
             &QAction::triggered, this, &TForm1::N27Click);
@@ -123,6 +142,7 @@ void TForm1::PM1Click() { show_page(3); }
 void TForm1::MM1Click() { show_page(4); }
 void TForm1::PMM1Click() { show_page(6); }
 void TForm1::N16Click() { show_page(5); }
+void TForm1::BUILDING1Click() { show_page(8); }
 
 void TForm1::N7Click() {
     if (!about_box_) return;

@@ -71,6 +71,8 @@ QByteArray design_forces() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    QTemporaryDir settings;  // nothing remembered from the person's own runs
+    qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);

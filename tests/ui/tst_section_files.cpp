@@ -63,9 +63,10 @@ void open_section(WindowFixture& w, const QString& path) {
     w.wait_idle();
 }
 
+// Saves under the name `path` ("另存为"; "保存截面" asks only before the first save).
 void save_section(WindowFixture& w, const QString& path) {
     w.services.file_answers.push_back(path);
-    w.trigger("N3");
+    w.trigger("SAVEAS1");
 }
 
 // A column of section type `index` (0..7) that differs from the defaults on every page: the

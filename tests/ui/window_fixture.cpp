@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 
 #include "ui/image_box.h"
@@ -15,6 +16,8 @@ bool fixture_alive = false;  // the services are global: one window fixture at a
 WindowFixture::WindowFixture() {
     if (fixture_alive) throw std::logic_error("one WindowFixture at a time");
     fixture_alive = true;
+    // Every test starts as a first run: nothing remembered from the tests before.
+    QSettings(QStringLiteral("Zelqor"), QStringLiteral("Zelqor")).clear();
     zelqor::set_ui_services(&services);
     windows_ = std::make_unique<zelqor::AppWindows>();
     form().show();

@@ -1,0 +1,61 @@
+#include "ui/app_settings.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QWidget>
+
+namespace zelqor {
+
+namespace {
+
+QSettings settings() { return QSettings(QStringLiteral("Zelqor"), QStringLiteral("Zelqor")); }
+
+const QString kRecentKey = QStringLiteral("recent/sections");
+const QString kGeometryKey = QStringLiteral("window/geometry");
+
+QString folder_key(const QString& kind) {
+    // Filters hold slashes and brackets; the key keeps letters and digits of any script.
+    QString key;
+    for (const QChar c : kind) key += c.isLetterOrNumber() ? c : QChar('_');
+    return QStringLiteral("folders/") + key;
+}
+
+}  // namespace
+
+QStringList recent_sections() {
+    QStringList list = settings().value(kRecentKey).toStringList();
+    while (list.size() > kRecentSections) list.removeLast();
+    return list;
+}
+
+void remember_section(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList list = recent_sections();
+    list.removeAll(absolute);
+    list.prepend(absolute);
+    while (list.size() > kRecentSections) list.removeLast();
+    settings().setValue(kRecentKey, list);
+}
+
+void forget_section(const QString& path) {
+    QStringList list = recent_sections();
+    list.removeAll(path);
+    settings().setValue(kRecentKey, list);
+}
+
+QString last_folder(const QString& kind) { return settings().value(folder_key(kind)).toString(); }
+
+void remember_folder(const QString& kind, const QString& file) {
+    settings().setValue(folder_key(kind), QFileInfo(file).absolutePath());
+}
+
+void save_window_geometry(const QWidget& window) {
+    settings().setValue(kGeometryKey, window.saveGeometry());
+}
+
+void restore_window_geometry(QWidget& window) {
+    const QByteArray geometry = settings().value(kGeometryKey).toByteArray();
+    if (!geometry.isEmpty()) window.restoreGeometry(geometry);
+}
+
+}  // namespace zelqor

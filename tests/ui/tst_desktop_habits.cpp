@@ -1,0 +1,147 @@
+// The habits of a desktop program: shortcuts, new and save-as, the recent files.
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "model/section_file.h"
+#include "ui/app_settings.h"
+#include "test_registry.h"
+#include "window_fixture.h"
+
+namespace {
+
+QStringList recent_items(WindowFixture& w) {
+    auto* menu = w.form().findChild<QMenu*>("RECENT1");
+    emit menu->aboutToShow();
+    QStringList items;
+    for (QAction* a : menu->actions()) items << a->text();
+    return items;
+}
+
+QAction* recent_item(WindowFixture& w, int k) {
+    auto* menu = w.form().findChild<QMenu*>("RECENT1");
+    emit menu->aboutToShow();
+    return menu->actions().at(k);
+}
+
+}  // namespace
+
+class DesktopHabitsTest : public QObject {
+    Q_OBJECT
+   private slots:
+    void menus_carry_their_keys();
+    void ctrl_s_saves_to_the_open_file_and_save_as_asks();
+    void new_section_is_the_default_column_after_asking();
+    void recent_files_list_the_last_ones_newest_first();
+};
+
+void DesktopHabitsTest::menus_carry_their_keys() {
+    WindowFixture w;
+    const std::pair<const char*, QKeySequence> keys[] = {
+        {"NEW1", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"N2", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"N3", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"SAVEAS1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {"N18", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"N9", QKeySequence(Qt::Key_F1)}};
+    for (const auto& [name, key] : keys) {
+        auto* action = w.form().findChild<QAction*>(name);
+        QVERIFY2(action, name);
+        QCOMPARE(action->shortcut(), key);
+    }
+    QStringList titles;
+    for (QAction* a : w.form().menuBar()->actions()) titles << a->text();
+    QCOMPARE(titles, (QStringList{"文件(&F)", "截面类型(&T)", "材料本构(&M)", "截面分析(&A)",
+                                  "帮助(&H)"}));
+
+    // A key press reaches its item: Ctrl+O asks for a file.
+    w.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form()));
+    w.services.file_answers.push_back(std::nullopt);
+    QTest::keyClick(&w.form(), Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(w.services.file_answers.empty());
+}
+
+void DesktopHabitsTest::ctrl_s_saves_to_the_open_file_and_save_as_asks() {
+    WindowFixture w;
+    QTemporaryDir dir;
+    const QString first = dir.filePath("first.zsec"), second = dir.filePath("second.zsec");
+    w.services.file_answers.push_back(first);
+    w.trigger("N3");  // no file yet: asks
+    QVERIFY(w.services.file_answers.empty());
+    w.type("Edit1", "1800");
+    w.trigger("N3");  // saved where it was, without a question
+    QCOMPARE(w.services.save_suggestions.size(), 1);
+    QCOMPARE(zelqor::read_section_file(first.toStdString()).inputs.text("Edit1"),
+             std::string("1800"));
+    w.type("Edit1", "1700");
+    w.services.file_answers.push_back(second);
+    w.trigger("SAVEAS1");
+    QCOMPARE(w.services.save_suggestions.size(), 2);
+    QCOMPARE(w.services.save_suggestions.last(), first);
+    QCOMPARE(zelqor::read_section_file(second.toStdString()).inputs.text("Edit1"),
+             std::string("1700"));
+    QCOMPARE(zelqor::read_section_file(first.toStdString()).inputs.text("Edit1"),
+             std::string("1800"));
+    QVERIFY(w.form().windowTitle().startsWith("second.zsec - "));
+    QVERIFY(w.services.messages.isEmpty());
+}
+
+void DesktopHabitsTest::new_section_is_the_default_column_after_asking() {
+    WindowFixture w;
+    const QString defaults = w.text("Edit1");
+    w.choose("ComboBox1", 3);
+    w.type("Edit1", "1234");
+    w.services.save_answers.push_back(zelqor::SaveAnswer::Cancel);
+    w.trigger("NEW1");
+    QCOMPARE(w.text("Edit1"), QStringLiteral("1234"));  // kept: the person cancelled
+    w.services.save_answers.push_back(zelqor::SaveAnswer::Discard);
+    w.trigger("NEW1");
+    w.wait_idle();
+    QCOMPARE(w.text("Edit1"), defaults);
+    QCOMPARE(w.control<QComboBox>("ComboBox1")->currentIndex(), 0);
+    QCOMPARE(w.form().inputs().texts(), zelqor::FormInputs::defaults().texts());
+    QCOMPARE(w.form().windowTitle(), QStringLiteral("ZELQOR v1.4(截面分析程序)正式版(2020-04-20)"));
+    QCOMPARE(w.services.save_questions.size(), 2);
+}
+
+void DesktopHabitsTest::recent_files_list_the_last_ones_newest_first() {
+    WindowFixture w;
+    QTemporaryDir dir;
+    QCOMPARE(recent_items(w), QStringList{"（无）"});
+    QStringList paths;
+    for (int k = 0; k < 10; ++k) {
+        paths << dir.filePath(QStringLiteral("c%1.zsec").arg(k));
+        w.type("Edit1", QString::number(1000 + 10 * k));
+        w.services.file_answers.push_back(paths.last());
+        w.trigger("SAVEAS1");
+    }
+    QStringList items = recent_items(w);
+    QCOMPARE(items.size(), 8);  // the last eight, newest first
+    QCOMPARE(items.first(), QStringLiteral("&1 c9.zsec"));
+    QCOMPARE(items.last(), QStringLiteral("&8 c2.zsec"));
+
+    // Chosen from the list, a file opens and moves to the top.
+    recent_item(w, 4)->trigger();  // c5
+    w.wait_idle();
+    QCOMPARE(w.text("Edit1"), QStringLiteral("1050"));
+    QCOMPARE(recent_items(w).first(), QStringLiteral("&1 c5.zsec"));
+
+    // A file that is gone is said so and leaves the list.
+    QFile::remove(paths[9]);
+    recent_item(w, 1)->trigger();  // c9
+    QCOMPARE(w.services.messages.size(), 1);
+    QVERIFY2(w.services.messages[0].contains("c9.zsec"), qPrintable(w.services.messages[0]));
+    QCOMPARE(w.text("Edit1"), QStringLiteral("1050"));
+    QVERIFY(!recent_items(w).join(",").contains("c9.zsec"));
+
+    // Kept in the settings, which the next run reads.
+    QCOMPARE(zelqor::recent_sections().size(), 7);
+    QCOMPARE(zelqor::recent_sections().first(), QFileInfo(paths[5]).absoluteFilePath());
+}
+
+REGISTER_UI_TEST(DesktopHabitsTest);
+#include "tst_desktop_habits.moc"
