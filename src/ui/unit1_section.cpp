@@ -5,6 +5,7 @@
 
 #include "analysis/chains.h"
 #include "input/section_build.h"
+#include "model/field_tooltips.h"
 #include "model/statistics.h"
 #include "plots/section_plot.h"
 #include "ui/busy_cursor.h"
@@ -21,6 +22,10 @@ void TForm1::relabel_section_panel() {
     const SectionPanel panel = section_panel(*kind);
     for (const auto& [name, text] : panel.labels) named<QLabel>(name)->setText(text);
     for (const auto& [name, shown] : panel.shown) named<QWidget>(name)->setVisible(shown);
+    for (const FormField& field : form_fields()) {
+        named<QWidget>(QString::fromStdString(field.control))
+            ->setToolTip(QString::fromStdString(field_tooltip(field.control, index + 1)));
+    }
 }
 
 void TForm1::ComboBox1Change() {

@@ -6,9 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "model/form_inputs.h"
 #include "model/section_file.h"
-#include "ui/app_settings.h"
 #include "test_registry.h"
+#include "ui/app_settings.h"
 #include "window_fixture.h"
 
 namespace {
@@ -36,6 +37,7 @@ class DesktopHabitsTest : public QObject {
     void ctrl_s_saves_to_the_open_file_and_save_as_asks();
     void new_section_is_the_default_column_after_asking();
     void recent_files_list_the_last_ones_newest_first();
+    void every_input_says_what_it_takes();
 };
 
 void DesktopHabitsTest::menus_carry_their_keys() {
@@ -54,8 +56,8 @@ void DesktopHabitsTest::menus_carry_their_keys() {
     }
     QStringList titles;
     for (QAction* a : w.form().menuBar()->actions()) titles << a->text();
-    QCOMPARE(titles, (QStringList{"文件(&F)", "截面类型(&T)", "材料本构(&M)", "截面分析(&A)",
-                                  "帮助(&H)"}));
+    QCOMPARE(titles,
+             (QStringList{"文件(&F)", "截面类型(&T)", "材料本构(&M)", "截面分析(&A)", "帮助(&H)"}));
 
     // A key press reaches its item: Ctrl+O asks for a file.
     w.form().activateWindow();
@@ -141,6 +143,20 @@ void DesktopHabitsTest::recent_files_list_the_last_ones_newest_first() {
     // Kept in the settings, which the next run reads.
     QCOMPARE(zelqor::recent_sections().size(), 7);
     QCOMPARE(zelqor::recent_sections().first(), QFileInfo(paths[5]).absoluteFilePath());
+}
+
+void DesktopHabitsTest::every_input_says_what_it_takes() {
+    WindowFixture w;
+    for (const zelqor::FormField& f : zelqor::form_fields()) {
+        const QString tip = w.control<QWidget>(QString::fromStdString(f.control))->toolTip();
+        QVERIFY2(tip.startsWith(QString::fromStdString(zelqor::field_label(f.control, 1))),
+                 f.control.c_str());
+    }
+    QVERIFY(w.control<QWidget>("Edit1")->toolTip().startsWith("截面宽度B\n"));
+    w.choose("ComboBox1", 4);  // a circular tube: the box is its diameter now
+    w.wait_idle();
+    QCOMPARE(w.control<QWidget>("Edit1")->toolTip(),
+             QStringLiteral("钢管直径D\n取值 1 到 100000 之间的数（单位 mm）"));
 }
 
 REGISTER_UI_TEST(DesktopHabitsTest);
