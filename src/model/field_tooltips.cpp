@@ -31,7 +31,8 @@ std::string field_tooltip(const std::string& control, int sec_type) {
     if (field == nullptr || is_selector(control)) return tip;
     if (const FieldRange* range = field_range(control)) {
         std::string allowed = range->allowed;
-        if (allowed.rfind("应为", 0) == 0) allowed = "取值" + allowed.substr(std::string("应为").size());
+        if (allowed.rfind("应为", 0) == 0)
+            allowed = "取值" + allowed.substr(std::string("应为").size());
         return tip + "\n" + allowed;
     }
     const std::string unit = unit_text(field->unit);

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/dialog_language.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 #include "ui/unit3.h"
@@ -8,6 +9,7 @@ namespace zelqor {
 // The program's three windows, created in their start-up order: the main window (which runs
 // FormCreate), the result window, the about box. Only the main window is shown.
 struct AppWindows {
+    bool chinese_dialogs = install_dialog_translations();  // before any window is built
     TForm1 form1;
     TForm2 form2;
     TForm3 form3;

@@ -1,8 +1,10 @@
 // The habits of a desktop program: shortcuts, new and save-as, the recent files.
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,6 +40,7 @@ class DesktopHabitsTest : public QObject {
     void new_section_is_the_default_column_after_asking();
     void recent_files_list_the_last_ones_newest_first();
     void every_input_says_what_it_takes();
+    void standard_dialogs_speak_chinese();
 };
 
 void DesktopHabitsTest::menus_carry_their_keys() {
@@ -157,6 +160,17 @@ void DesktopHabitsTest::every_input_says_what_it_takes() {
     w.wait_idle();
     QCOMPARE(w.control<QWidget>("Edit1")->toolTip(),
              QStringLiteral("钢管直径D\n取值 1 到 100000 之间的数（单位 mm）"));
+}
+
+void DesktopHabitsTest::standard_dialogs_speak_chinese() {
+    WindowFixture w;
+    QVERIFY(w.form().isVisible());
+    // The buttons Qt puts in its own dialogs, in Qt's Chinese.
+    QDialogButtonBox box(QDialogButtonBox::Open | QDialogButtonBox::Cancel |
+                         QDialogButtonBox::Save);
+    QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+    QCOMPARE(box.button(QDialogButtonBox::Save)->text(), QStringLiteral("保存"));
+    QVERIFY(box.button(QDialogButtonBox::Open)->text().contains(QStringLiteral("打开")));
 }
 
 REGISTER_UI_TEST(DesktopHabitsTest);
