@@ -1,11 +1,23 @@
 #include "forces/force_import.h"
 
+#include <filesystem>
+
 #include "text/format.h"
 #include "text/input_error.h"
 
 namespace zelqor {
 
 namespace {
+
+const char* encoding_name(TextEncoding e) {
+    switch (e) {
+        case TextEncoding::Utf8Bom: return "UTF-8（带 BOM）";
+        case TextEncoding::Utf16LE: return "UTF-16 LE";
+        case TextEncoding::Utf16BE: return "UTF-16 BE";
+        case TextEncoding::Gb18030: return "GB18030（GBK）";
+        default: return "UTF-8";
+    }
+}
 
 const char* const kColumnBoxes[3] = {"Edit54", "Edit55", "Edit56"};
 
@@ -37,13 +49,25 @@ ForceSettings read_force_settings(const FormInputs& in, ColumnChoice choice) {
 
 std::string force_count_caption(int NLOAD) { return "导入内力组合的总数量 = " + format_int(NLOAD); }
 
+std::string force_source_caption(const std::string& name, const ForceTable& table) {
+    const bool title = table.display.header_row() == 1;
+    std::string layout = title && table.units_row ? "含 TABLE 标题行和单位行"
+                         : title                  ? "含 TABLE 标题行"
+                         : table.units_row        ? "含单位行"
+                                                  : "首行为表头";
+    return "文件 " + name + "，编码 " + encoding_name(table.encoding) + "，" + layout +
+           "，P 取第 " + format_int(table.columns.P) + " 列，MX 取第 " +
+           format_int(table.columns.MX) + " 列，MY 取第 " + format_int(table.columns.MY) + " 列";
+}
+
 namespace {
 
-// Puts a table read with settings `s` into the model and the view, at once.
-void take_force_table(SectionModel& m, ForceTable table, const ForceSettings& s,
-                      ForceImportView& view) {
+// Puts a table read with settings `s` from the file `name` into the model and the view, at once.
+void take_force_table(SectionModel& m, ForceTable table, const std::string& name,
+                      const ForceSettings& s, ForceImportView& view) {
+    std::string source = force_source_caption(name, table);
     ForceImportView shown{std::move(table.display), force_count_caption(table.FORCE.size()),
-                          FORCE_STATISTICS(table.FORCE)};
+                          std::move(source), FORCE_STATISTICS(table.FORCE)};
 
     m.FORCE.swap(table.FORCE);
     m.COL_P = table.columns.P;
@@ -60,13 +84,14 @@ void take_force_table(SectionModel& m, ForceTable table, const ForceSettings& s,
 void LOAD_ETABS_FORCE(SectionModel& m, const std::string& path, const FormInputs& in,
                       ForceImportView& view, ColumnChoice choice) {
     const ForceSettings s = read_force_settings(in, choice);
-    take_force_table(m, read_force_file(path, s.columns), s, view);
+    const std::string name = std::filesystem::path(path).filename().string();
+    take_force_table(m, read_force_file(path, s.columns), name, s, view);
 }
 
-void LOAD_FORCE_TABLE(SectionModel& m, std::string bytes, const FormInputs& in,
-                      ForceImportView& view) {
+void LOAD_FORCE_TABLE(SectionModel& m, std::string bytes, const std::string& name,
+                      const FormInputs& in, ForceImportView& view) {
     const ForceSettings s = read_force_settings(in, ColumnChoice::ByName);
-    take_force_table(m, read_force_table(std::move(bytes), s.columns), s, view);
+    take_force_table(m, read_force_table(std::move(bytes), s.columns), name, s, view);
 }
 
 void READ_FORCE_FACTORS(SectionModel& m, const FormInputs& in) {

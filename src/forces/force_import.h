@@ -15,6 +15,8 @@ namespace zelqor {
 struct ForceImportView {
     ForceDisplay display;
     std::string count_caption = "导入内力组合的总数量";
+    // What was found: the file's name, its encoding, its layout and the columns read.
+    std::string source_caption;
     ForceStatisticsTable statistics = FORCE_STATISTICS(OneBased<TFORCE>{});
 };
 
@@ -35,6 +37,10 @@ ForceSettings read_force_settings(const FormInputs& in, ColumnChoice choice);
 // "导入内力组合的总数量 = %d".
 std::string force_count_caption(int NLOAD);
 
+// "文件 forces.csv，编码 UTF-8，含 TABLE 标题行和单位行，P 取第 5 列，MX 取第 10 列，MY 取第 9 列":
+// what an import found in the file named `name`.
+std::string force_source_caption(const std::string& name, const ForceTable& table);
+
 // Imports the force file at `path`: converts the settings, reads and checks the file line by
 // line (read_force_file), then replaces FORCE, NLOAD, COL_P/COL_MX/COL_MY, AMP_P/AMP_MX/AMP_MY
 // and `view` at once.
@@ -45,8 +51,8 @@ void LOAD_ETABS_FORCE(SectionModel& m, const std::string& path, const FormInputs
 
 // The same for a force table's bytes already at hand (a member of a building check), its
 // columns picked by name.
-void LOAD_FORCE_TABLE(SectionModel& m, std::string bytes, const FormInputs& in,
-                      ForceImportView& view);
+void LOAD_FORCE_TABLE(SectionModel& m, std::string bytes, const std::string& name,
+                      const FormInputs& in, ForceImportView& view);
 
 // The factor button: AMP_P, AMP_MX, AMP_MY from Edit57, Edit58, Edit59, all three converted
 // before any changes.

@@ -158,7 +158,10 @@ ForceLineKind ForceLineReader::take(std::string_view line) {
         return ForceLineKind::Header;
     }
     const int field_count = GETSTR(line, fields);
-    if (line_no == header_row_ + 2 && is_units_row(fields, columns_)) return ForceLineKind::Units;
+    if (line_no == header_row_ + 2 && is_units_row(fields, columns_)) {
+        units_row_ = true;
+        return ForceLineKind::Units;
+    }
     double values[3];
     for (int k = 0; k < 3; ++k) {
         const int column = column_of(columns_, k);
@@ -181,6 +184,7 @@ ForceTable ForceLineReader::finish(std::shared_ptr<const std::string> text,
     table.FORCE = std::move(forces_);
     table.columns = columns_;
     table.encoding = encoding;
+    table.units_row = units_row_;
     lines.shrink_to_fit();
     table.display = ForceDisplay(std::move(text), std::move(lines), header_row_);
     return table;

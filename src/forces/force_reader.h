@@ -52,6 +52,7 @@ struct ForceTable {
     OneBased<TFORCE> FORCE;  // FORCE[1..NLOAD]
     ForceColumns columns;
     TextEncoding encoding = TextEncoding::Utf8;
+    bool units_row = false;  // a units row under the header was skipped
     ForceDisplay display;
 };
 
@@ -96,6 +97,7 @@ class ForceLineReader {
     bool picked_ = false;
     int lines_ = 0;
     int header_row_ = 0;
+    bool units_row_ = false;
     OneBased<TFORCE> forces_;
     CsvFields fields_;  // the fields of the line being taken, kept for their buffer
 };

@@ -121,6 +121,7 @@ const std::vector<WindowControl>& window_controls() {
         {"Form1", "Button13", "take the typed columns and factors"},
         {"Form1", "Button15", "force statistics"},
         {"Form1", "Label66", "number of imported combinations"},
+        {"Form1", "Label107", "what the import found: file, encoding, layout, columns read"},
         {"Form1", "StringGrid1", "the imported force table"},
         {"Form1", "StringGrid2", "force statistics table (max and min of P, MX, MY)"},
         {"Form1", "Image12", "P-M-M surface (drag to turn, shift-drag to move)"},

@@ -1,5 +1,9 @@
 // Page "导入内力": the force import, the factors and the statistics table.
+#include <QFontMetrics>
 #include <QLabel>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <algorithm>
 
 #include "forces/force_import.h"
 #include "ui/string_grid.h"
@@ -14,6 +18,26 @@ void show_statistics(StringGrid* grid, const ForceStatisticsTable& table) {
     grid->set_table(static_cast<int>(table.size()), [table](int row, int column) {
         return QString::fromStdString(table[row][column]);
     });
+}
+
+// Columns wide enough for the texts of the first lines (at least the 64 pixels of a cell), the
+// table as wide as its columns up to the page's width.
+void fit_force_columns(StringGrid* grid, const ForceDisplay& display) {
+    constexpr int kLinesMeasured = 200;
+    const QFontMetrics metrics(grid->font());
+    std::vector<int> widths(kForceDisplayColumns + 0, 64);
+    const int rows = std::min(display.row_count(), kLinesMeasured);
+    for (int r = 0; r < rows; ++r) {
+        const ForceDisplayRow row = display.row(r);
+        for (size_t k = 0; k < row.size(); ++k) {
+            widths[k] =
+                std::max(widths[k], metrics.horizontalAdvance(QString::fromStdString(row[k])) + 12);
+        }
+    }
+    grid->set_column_widths(widths);
+    int total = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+    for (int w : widths) total += w;
+    grid->setFixedWidth(std::min(total, grid->parentWidget()->width() - 16));
 }
 
 }  // namespace
@@ -38,7 +62,13 @@ void TForm1::show_force_import(ForceImportView view) {
             return QString::fromStdString(display->row(row)[column]);
         });
     named<QLabel>(QStringLiteral("Label66"))->setText(QString::fromStdString(view.count_caption));
+    named<QLabel>(QStringLiteral("Label107"))->setText(QString::fromStdString(view.source_caption));
     show_statistics(named<StringGrid>(QStringLiteral("StringGrid2")), view.statistics);
+    fit_force_columns(named<StringGrid>(QStringLiteral("StringGrid1")), *force_display_);
+    statusBar()->showMessage(QStringLiteral("已导入 %1 个内力组合：%2")
+                                 .arg(model_.FORCE.size())
+                                 .arg(QString::fromStdString(view.source_caption)),
+                             10000);
 }
 
 void TForm1::open_building_member(const QString& section, const std::string& forces,
@@ -47,7 +77,7 @@ void TForm1::open_building_member(const QString& section, const std::string& for
         if (!may_discard_input()) return;
         take_section_file(section);
         ForceImportView view;
-        LOAD_FORCE_TABLE(model_, forces, inputs(), view);
+        LOAD_FORCE_TABLE(model_, forces, caption.toStdString(), inputs(), view);
         model_.FORCE_FILE = caption.toStdString();
         show_force_import(std::move(view));
         select_page(0);

@@ -110,7 +110,8 @@ void TForm1::build_status_bar() {
     };
     panel(QStringLiteral("编制"), 50, 0);
     panel(QStringLiteral("Orlend 博士"), 120, 0);
-    panel(program_version_text(), 0, 1);
+    // Fixed panels on the right; the room on the left shows the program's short messages.
+    panel(program_version_text(), 160, 0);
     setStatusBar(bar);
 }
 

@@ -66,8 +66,12 @@ QWidget* TForm1::build_forces_page() {
     top->addStretch(1);
     outer->addLayout(top);
 
-    outer->addWidget(
+    auto* found = new QHBoxLayout;
+    found->addWidget(
         make_label(page, QStringLiteral("导入内力组合的总数量"), QStringLiteral("Label66")));
+    found->addSpacing(16);
+    found->addWidget(make_label(page, QString(), QStringLiteral("Label107")), 1);
+    outer->addLayout(found);
     auto* forces = new StringGrid(QStringLiteral("StringGrid1"), 10, 2, page);
     forces->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     forces->setFixedWidth(10 * 64 + 2 * forces->frameWidth() +

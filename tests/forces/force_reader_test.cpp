@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "forces/force_import.h"
 #include "text/input_error.h"
 
 namespace zelqor {
@@ -173,7 +174,12 @@ TEST(ReadForceTable, ReadsTheNewLayoutWithTitleAndUnitsRows) {
         EXPECT_EQ(t.display.header_row(), 1);
         EXPECT_EQ(t.display.row(0)[0], "TABLE:  Element Forces - Columns");
         EXPECT_EQ(t.display.row(2)[6], "m");
+        EXPECT_TRUE(t.units_row);
+        EXPECT_EQ(force_source_caption("columns.csv", t),
+                  "文件 columns.csv，编码 UTF-8，含 TABLE 标题行和单位行，P 取第 8 列，MX 取第 13 "
+                  "列，MY 取第 12 列");
     }
+    EXPECT_FALSE(read_force_table("Story,P,M3,M2\nS,-1,2,3\n", std::nullopt).units_row);
 }
 
 TEST(ReadForceTable, AUnitsRowNeedsUnitWordsInAllThreeColumns) {

@@ -1,6 +1,8 @@
 // Page "导入内力": importing an ETABS file, the statistics table, the factors.
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,8 +63,22 @@ void ForcesTest::import_fills_both_tables_and_the_count() {
     QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join("\n")));
 
     QCOMPARE(w.control<QLabel>("Label66")->text(), QStringLiteral("导入内力组合的总数量 = 3"));
+    QCOMPARE(
+        w.control<QLabel>("Label107")->text(),
+        QStringLiteral("文件 forces.csv，编码 UTF-8，首行为表头，P 取第 5 列，MX 取第 10 列，MY "
+                       "取第 9 列"));
+    QVERIFY2(w.form().statusBar()->currentMessage().startsWith("已导入 3 个内力组合"),
+             qPrintable(w.form().statusBar()->currentMessage()));
     auto* lines = w.control<zelqor::StringGrid>("StringGrid1");
     QCOMPARE(lines->row_count(), 4);
+    // Every cell is wide enough for its text ("Load Case/Combo" needs more than 64 pixels).
+    const QFontMetrics metrics(lines->font());
+    for (int r = 0; r < lines->row_count(); ++r) {
+        for (int k = 1; k < lines->column_count(); ++k) {
+            QVERIFY2(lines->columnWidth(k - 1) >= metrics.horizontalAdvance(lines->cell(r, k)),
+                     qPrintable(lines->cell(r, k)));
+        }
+    }
     QCOMPARE(lines->cell(0, 0), QStringLiteral("Story"));
     QCOMPARE(lines->cell(0, 9), QStringLiteral("M3"));
     QCOMPARE(lines->cell(2, 3), QStringLiteral("DCon2"));
