@@ -1,0 +1,517 @@
+#include "analysis/moment_curvature.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include "analysis/capacity.h"
+#include "analysis/search_section.h"
+#include "analysis/sweep_kernel.h"
+#include "materials/law_table.h"
+#include "materials/laws.h"
+#include "model/mesh_blocks.h"
+#include "text/format.h"
+#include "text/input_error.h"
+
+namespace zelqor {
+
+namespace {
+
+// Curvatures are worked in 1/mm (the fibers' unit) and reported in 1/m.
+constexpr double kPerMetre = 1000.0;
+// The most times a bracket is widened, and the most iterations of a root search.
+constexpr int kMaxWidenings = 200;
+constexpr int kMaxIterations = 200;
+// A curvature root is found to this share of the curvature.
+constexpr double kCurvatureTolerance = 1e-13;
+// A strain at the centre whose axial force misses the level by more than this share of
+// NMAX − NMIN is no equilibrium (a law that drops its stress, past the point of the drop).
+constexpr double kEquilibriumMiss = 1e-6;
+
+// A number as a person reads it: up to six significant digits.
+std::string number_text(double value) { return format_significant(value, 6); }
+
+// A fiber's stress at a strain by the law of its run, scalar: only the state without
+// curvature, which the kernel's planes cannot express, is evaluated this way.
+double run_stress(FiberLaw law, const LawParams& p, double strain) {
+    switch (law) {
+        case FiberLaw::Concrete: return law_stress<scalar_laws::ConcreteLaw1>(p, strain);
+        case FiberLaw::Steel: return law_stress<scalar_laws::SteelLaw1>(p, strain);
+        case FiberLaw::ConcreteCode: return law_stress<scalar_laws::ConcreteLaw2>(p, strain);
+        case FiberLaw::ConcreteDescending:
+            return law_stress<scalar_laws::ConcreteLaw3>(p, strain);
+        case FiberLaw::ConcreteMander: return law_stress<scalar_laws::ConcreteLaw4>(p, strain);
+        case FiberLaw::SteelHardening: return law_stress<scalar_laws::SteelLaw2>(p, strain);
+        case FiberLaw::None: break;
+    }
+    return 0.0;
+}
+
+bool is_steel_law(FiberLaw law) { return law == FiberLaw::Steel || law == FiberLaw::SteelHardening; }
+
+// A steel fiber as the limits read it: its distance d, its yield strain and its limit strain.
+struct SteelPoint {
+    double d;
+    double yield;
+    double limit;
+};
+
+// The strains at the centre found for one curvature (1/mm), with the sums of that plane.
+struct State {
+    double kappa = 0.0;
+    double eps0 = 0.0;
+    PlaneSums sums;
+};
+
+// Brent's method on [a, b], f(a) and f(b) of opposite signs (or one of them 0): the point where
+// f is closest to 0 when the bracket is down to `xtol` or |f| to `ftol`.
+template <class F>
+double brent(F f, double a, double b, double fa, double fb, double xtol, double ftol) {
+    double c = a, fc = fa, d = b - a, e = d;
+    for (int iter = 0; iter < kMaxIterations; ++iter) {
+        if ((fb > 0 && fc > 0) || (fb < 0 && fc < 0)) {
+            c = a;
+            fc = fa;
+            d = b - a;
+            e = d;
+        }
+        if (std::fabs(fc) < std::fabs(fb)) {
+            a = b;
+            b = c;
+            c = a;
+            fa = fb;
+            fb = fc;
+            fc = fa;
+        }
+        const double tol = 2 * DBL_EPSILON * std::fabs(b) + 0.5 * xtol;
+        const double half = 0.5 * (c - b);
+        if (std::fabs(half) <= tol || std::fabs(fb) <= ftol) break;
+        if (std::fabs(e) >= tol && std::fabs(fa) > std::fabs(fb)) {
+            // Inverse quadratic interpolation, or the secant when two points coincide.
+            const double s = fb / fa;
+            double p, q;
+            if (a == c) {
+                p = 2 * half * s;
+                q = 1 - s;
+            } else {
+                const double qa = fa / fc, r = fb / fc;
+                p = s * (2 * half * qa * (qa - r) - (b - a) * (r - 1));
+                q = (qa - 1) * (r - 1) * (s - 1);
+            }
+            if (p > 0) q = -q;
+            p = std::fabs(p);
+            if (2 * p < std::min(3 * half * q - std::fabs(tol * q), std::fabs(e * q))) {
+                e = d;
+                d = p / q;
+            } else {
+                d = half;
+                e = d;
+            }
+        } else {
+            d = half;
+            e = d;
+        }
+        a = b;
+        fa = fb;
+        b += std::fabs(d) > tol ? d : (half > 0 ? tol : -tol);
+        fb = f(b);
+    }
+    return b;
+}
+
+// The section as the curve reads it: the search's flat fibers, the plane's direction in the
+// kernel's terms, the corners' and the steel fibers' distances.
+class CurvatureSection {
+   public:
+    CurvatureSection(const SectionModel& m, const CurvatureSettings& s, double range)
+        : sec_(make_search_section(m)), isa_(best_sweep_isa()), ecu_(s.ecu), level_(s.level) {
+        // The kernel's strain is φk·(t·X − Y + C)/√(1 + t²). With t = −tan θ this is
+        // −φk·sgn(cos θ)·d + φk·C/√(1 + t²), d = X·sin θ + Y·cos θ: φk = −sgn(cos θ)·κ.
+        const double rad = s.angle * kDegToRad;
+        t_ = -std::tan(rad);
+        sq_ = std::sqrt(1 + t_ * t_);
+        sign_ = std::cos(rad) < 0 ? -1.0 : 1.0;
+        u_.resize(sec_.fibers.size());
+        u_ok_ = sq_ >= 1 && sq_ <= 0x1p100;
+        for (size_t i = 0; i < sec_.fibers.size(); ++i) {
+            u_[i] = t_ * sec_.fibers[i].X - sec_.fibers[i].Y;
+            u_ok_ = u_ok_ && in_quotient_range(u_[i]);
+        }
+        const double xs[4] = {-sec_.B / 2, sec_.B / 2, sec_.B / 2, -sec_.B / 2};
+        const double ys[4] = {-sec_.H / 2, -sec_.H / 2, sec_.H / 2, sec_.H / 2};
+        d_min_ = HUGE_VAL;
+        d_max_ = -HUGE_VAL;
+        for (int k = 0; k < 4; ++k) {
+            const double d = distance(t_ * xs[k] - ys[k]);
+            d_min_ = std::min(d_min_, d);
+            d_max_ = std::max(d_max_, d);
+        }
+        for (const FiberRun& run : sec_.runs) {
+            if (!is_steel_law(run.law)) {
+                has_concrete_ = true;
+                continue;
+            }
+            for (int i = run.begin; i < run.end; ++i) {
+                const SearchFiber& f = sec_.fibers[static_cast<size_t>(i)];
+                // Both steel laws hold εy = fy/Es in p0; hardening steel its εsu in p4.
+                const double limit = run.law == FiberLaw::SteelHardening
+                                         ? std::min(kTensionLimitStrain, f.p4)
+                                         : kTensionLimitStrain;
+                steel_.push_back({distance(u_[static_cast<size_t>(i)]), f.p0, limit});
+            }
+        }
+        ftol_ = 1e-11 * range;
+        miss_ = kEquilibriumMiss * range;
+    }
+
+    bool has_steel() const { return !steel_.empty(); }
+    double d_min() const { return d_min_; }
+    // The reach of the strains across the section: the corners, and the steel of a section
+    // without concrete.
+    double span() const {
+        double low = has_concrete_ ? d_min_ : HUGE_VAL, high = has_concrete_ ? d_max_ : -HUGE_VAL;
+        for (const SteelPoint& p : steel_) {
+            low = std::min(low, p.d);
+            high = std::max(high, p.d);
+        }
+        return high > low ? high - low : sec_.B + sec_.H;
+    }
+
+    // The sums of the plane ε = eps0 + κ·d (κ in 1/mm).
+    PlaneSums sums(double eps0, double kappa) const {
+        PlaneSums out;
+        if (kappa == 0) {
+            for (const FiberRun& run : sec_.runs) {
+                for (int i = run.begin; i < run.end; ++i) {
+                    const SearchFiber& f = sec_.fibers[static_cast<size_t>(i)];
+                    const double w = run_stress(run.law, f, eps0) * f.A;
+                    out.S += w;
+                    out.Sx += w * f.Y;
+                    out.Sy += w * f.X;
+                }
+            }
+            return out;
+        }
+        const double phi = -sign_ * kappa;
+        const double C = eps0 * sq_ / phi;
+        const bool quotient_ok = u_ok_ && in_quotient_range(C);
+        sweep_block(isa_, sec_, u_.data(), sq_, 1, &C, &phi, quotient_ok, &out);
+        return out;
+    }
+
+    // The axial force (kN) of a plane less the level.
+    double excess(double eps0, double kappa) const {
+        return -sums(eps0, kappa).S / 1000 - level_;
+    }
+
+    // The strain at the centre holding the level at curvature κ, found from `guess` outward:
+    // the nearest bracket, then Brent's method. False when no strain holds it.
+    bool solve(double kappa, double guess, State& state) const {
+        double a = guess, fa = excess(a, kappa);
+        double b = a, fb = fa;
+        if (fa != 0) {
+            // Too much compression: stretch the plane; too little: squeeze it.
+            const double dir = fa > 0 ? 1.0 : -1.0;
+            double step = 1e-6 + kappa * span() / 64;
+            bool bracketed = false;
+            for (int k = 0; k < kMaxWidenings && !bracketed; ++k) {
+                b = a + dir * step;
+                fb = excess(b, kappa);
+                if ((fa > 0) != (fb > 0) || fb == 0) {
+                    bracketed = true;
+                } else {
+                    a = b;
+                    fa = fb;
+                    step *= 2;
+                }
+                if (std::fabs(b) > 1e6) break;
+            }
+            if (!bracketed) return false;
+            const double lo = std::min(a, b);
+            b = brent([&](double x) { return excess(x, kappa); }, a, b, fa, fb,
+                      1e-18 + 1e-15 * std::fabs(lo), ftol_);
+        }
+        state.kappa = kappa;
+        state.eps0 = b;
+        state.sums = sums(b, kappa);
+        return std::fabs(-state.sums.S / 1000 - level_) <= miss_;
+    }
+
+    // The share of its limit that the most strained corner or steel fiber has reached.
+    double concrete_ratio(const State& s) const {
+        return has_concrete_ ? (s.eps0 + s.kappa * d_min_) / ecu_ : -HUGE_VAL;
+    }
+    double steel_ratio(const State& s) const {
+        double r = -HUGE_VAL;
+        for (const SteelPoint& p : steel_) r = std::max(r, (s.eps0 + s.kappa * p.d) / p.limit);
+        return r;
+    }
+    // How far the most stretched steel fiber is past its yield strain (< 0 before it yields).
+    double yield_excess(const State& s) const {
+        double r = -HUGE_VAL;
+        for (const SteelPoint& p : steel_) r = std::max(r, (s.eps0 + s.kappa * p.d) / p.yield);
+        return r - 1;
+    }
+
+    double moment(const PlaneSums& p, double angle) const {
+        const double rad = angle * kDegToRad;
+        return (p.Sx * std::cos(rad) + p.Sy * std::sin(rad)) / 1000000;
+    }
+    double moment_perp(const PlaneSums& p, double angle) const {
+        const double rad = angle * kDegToRad;
+        return (-p.Sx * std::sin(rad) + p.Sy * std::cos(rad)) / 1000000;
+    }
+
+   private:
+    // The distance d of a point from the kernel's u = t·x − y.
+    double distance(double u) const { return -sign_ * u / sq_; }
+
+    SearchSection sec_;
+    SweepIsa isa_;
+    double ecu_, level_;
+    double t_ = 0.0, sq_ = 1.0, sign_ = 1.0;
+    std::vector<double> u_;
+    bool u_ok_ = false;
+    double d_min_ = 0.0, d_max_ = 0.0;
+    bool has_concrete_ = false;
+    std::vector<SteelPoint> steel_;
+    double ftol_ = 0.0, miss_ = 0.0;
+};
+
+// A curvature where a criterion crosses 0, between `low` (a state where it is below 0) and
+// `high` (κ > low.κ: at or above 0, or no equilibrium there, which counts as above). The
+// Illinois method, with bisection while no equilibrium bounds the bracket or it shrinks too
+// slowly; each strain is found from the nearer state's. Returns the state nearest to 0.
+template <class Criterion>
+State curvature_root(const CurvatureSection& sec, State low, double low_value, State high,
+                     bool high_held, double high_value, Criterion criterion,
+                     const Progress& progress) {
+    double fl = low_value, fh = high_held ? high_value : 1.0;
+    int side = 0;
+    double width_before = high.kappa - low.kappa;
+    for (int iter = 0; iter < kMaxIterations; ++iter) {
+        progress.throw_if_cancelled();
+        const double width = high.kappa - low.kappa;
+        if (width <= kCurvatureTolerance * high.kappa) break;
+        double kappa = low.kappa + 0.5 * width;
+        const bool slow = iter % 3 == 2 && width > 0.5 * width_before;
+        if (iter % 3 == 2) width_before = width;
+        if (high_held && !slow) {
+            const double secant = (low.kappa * fh - high.kappa * fl) / (fh - fl);
+            if (secant > low.kappa && secant < high.kappa) kappa = secant;
+        }
+        const double share = (kappa - low.kappa) / width;
+        const double guess =
+            high_held ? low.eps0 + share * (high.eps0 - low.eps0) : low.eps0;
+        State s;
+        const bool held = sec.solve(kappa, guess, s) || sec.solve(kappa, low.eps0, s);
+        const double value = held ? criterion(s) : 1.0;
+        if (held && value < 0) {
+            low = s;
+            low_value = value;
+            fl = value;
+            if (side == -1) fh *= 0.5;
+            side = -1;
+        } else {
+            high = s;
+            high.kappa = kappa;
+            high_held = held;
+            high_value = value;
+            fh = value;
+            if (side == 1) fl *= 0.5;
+            side = 1;
+            if (held && value == 0) return high;
+        }
+    }
+    return high_held && std::fabs(high_value) < std::fabs(low_value) ? high : low;
+}
+
+// The equal-area yield point of the bilinear curve: My' solves My'²/(2K) − My'·φu + A = 0,
+// K = My/φy, A the area under the curve up to φu.
+std::optional<CurvaturePoint> idealised_yield(const MomentCurvature& c) {
+    if (!c.first_yield || c.first_yield->phi <= 0) return std::nullopt;
+    double area = 0.0, phi = 0.0, M = 0.0;
+    for (const CurvatureStep& s : c.steps) {
+        area += 0.5 * (M + s.M) * (s.phi - phi);
+        phi = s.phi;
+        M = s.M;
+    }
+    const double K = c.first_yield->M / c.first_yield->phi;
+    const double phi_u = c.ultimate.phi;
+    const double disc = K * K * phi_u * phi_u - 2 * K * area;
+    if (!(K > 0) || !(disc >= 0)) return std::nullopt;
+    const double My = K * phi_u - std::sqrt(disc);
+    return CurvaturePoint{My / K, My};
+}
+
+}  // namespace
+
+void check_curvature_settings(const CurvatureSettings& s) {
+    if (s.steps < 1 || s.steps > kMaxCurvatureSteps) {
+        throw InputError("“曲率步数”为 " + format_int(s.steps) + "，超出允许范围：应为 1 到 " +
+                         format_int(kMaxCurvatureSteps) + " 的整数。");
+    }
+    if (!(std::fabs(s.angle) <= kMaxBendingAngle)) {
+        throw InputError("“弯矩方向角”为 " + number_text(s.angle) +
+                         "，超出允许范围：应为 -360 到 360 之间的角度（度）。");
+    }
+    if (!std::isfinite(s.level)) throw InputError("“轴力水平”不是有限的数：应为以 kN 计的轴力。");
+}
+
+MomentCurvature compute_moment_curvature(const SectionModel& m, const CurvatureSettings& s,
+                                         Progress& progress) {
+    check_curvature_settings(s);
+    const AxialCapacity range = axial_capacity(m, s.ecu);
+    if (!(s.level > range.NMIN && s.level < range.NMAX)) {
+        throw InputError("轴力水平 " + number_text(s.level) +
+                         " kN 不在截面轴力范围之内：应大于 NMIN " + format_f2(range.NMIN) +
+                         " kN 且小于 NMAX " + format_f2(range.NMAX) +
+                         " kN（在 NMIN、NMAX 处截面不能再承受弯矩）。");
+    }
+    MomentCurvature c;
+    c.settings = s;
+    c.NMAX = range.NMAX;
+    c.NMIN = range.NMIN;
+    const CurvatureSection sec(m, s, range.NMAX - range.NMIN);
+    ProgressSteps done(progress, static_cast<long long>(s.steps) + 2);
+
+    // No curvature: the uniform strain of the level.
+    State start;
+    if (!sec.solve(0.0, 0.0, start)) {
+        throw InputError("轴力水平 " + number_text(s.level) +
+                         " kN：截面在均匀应变下无法承受该轴力，请检查材料参数。");
+    }
+    const auto limit_value = [&](const State& st) {
+        return std::max(sec.concrete_ratio(st), sec.steel_ratio(st)) - 1;
+    };
+    const double start_value = limit_value(start);
+    if (start_value >= 0) {
+        throw InputError("轴力水平 " + number_text(s.level) +
+                         " kN：仅在轴力作用下截面已达到极限应变，无法再增加曲率。");
+    }
+
+    // The ultimate: from a first estimate, double or halve the curvature to bracket the first
+    // limit, then close in on it.
+    State low = start, high;
+    double low_value = start_value, high_value = 1.0;
+    bool high_held = false;
+    {
+        const double estimate = (std::fabs(s.ecu) + kTensionLimitStrain) / sec.span();
+        State trial;
+        bool held = sec.solve(estimate, start.eps0, trial);
+        double value = held ? limit_value(trial) : 1.0;
+        if (held && value < 0) {
+            low = trial;
+            low_value = value;
+            for (int k = 0;; ++k) {
+                progress.throw_if_cancelled();
+                if (k == kMaxWidenings) {
+                    throw InputError("轴力水平 " + number_text(s.level) +
+                                     " kN：曲率增大到很大仍未达到任何极限应变，截面在该轴力下不受弯。");
+                }
+                const double kappa = low.kappa * 2;
+                held = sec.solve(kappa, low.eps0, trial);
+                value = held ? limit_value(trial) : 1.0;
+                if (held && value < 0) {
+                    low = trial;
+                    low_value = value;
+                    continue;
+                }
+                high = trial;
+                high.kappa = kappa;
+                high_held = held;
+                high_value = value;
+                break;
+            }
+        } else {
+            high = trial;
+            high.kappa = estimate;
+            high_held = held;
+            high_value = value;
+            for (int k = 0; k < kMaxWidenings; ++k) {
+                progress.throw_if_cancelled();
+                const double kappa = high.kappa / 2;
+                held = sec.solve(kappa, start.eps0, trial);
+                value = held ? limit_value(trial) : 1.0;
+                if (held && value < 0) {
+                    low = trial;
+                    low_value = value;
+                    break;
+                }
+                high = trial;
+                high.kappa = kappa;
+                high_held = held;
+                high_value = value;
+            }
+        }
+    }
+    const State ultimate =
+        curvature_root(sec, low, low_value, high, high_held, high_value, limit_value, progress);
+    const double rc = sec.concrete_ratio(ultimate), rs = sec.steel_ratio(ultimate);
+    if (std::max(rc, rs) < 1 - 1e-6) {
+        c.limit = CurvatureLimit::Equilibrium;
+    } else {
+        c.limit = rc >= rs ? CurvatureLimit::Concrete : CurvatureLimit::Steel;
+    }
+    done.step();
+
+    // The first yield of tension steel, by the same search on [0, φu].
+    std::optional<State> yielded;
+    if (!sec.has_steel()) {
+        c.yield = FirstYield::NoSteel;
+    } else if (sec.yield_excess(start) >= 0) {
+        c.yield = FirstYield::UnderAxialLoad;
+    } else if (sec.yield_excess(ultimate) < 0) {
+        c.yield = FirstYield::NotReached;
+    } else {
+        const auto excess = [&](const State& st) { return sec.yield_excess(st); };
+        yielded = curvature_root(sec, start, sec.yield_excess(start), ultimate, true,
+                                 sec.yield_excess(ultimate), excess, progress);
+        c.yield = FirstYield::Found;
+        c.first_yield =
+            CurvaturePoint{yielded->kappa * kPerMetre, sec.moment(yielded->sums, s.angle)};
+    }
+    done.step();
+
+    // The steps; the last is the ultimate itself.
+    const double kappa_u = ultimate.kappa;
+    double before = start.eps0, last = start.eps0;
+    for (int k = 1; k <= s.steps; ++k) {
+        progress.throw_if_cancelled();
+        State st;
+        if (k == s.steps) {
+            st = ultimate;
+        } else {
+            const double kappa = kappa_u * k / s.steps;
+            const double guess = k == 1 ? last : 2 * last - before;
+            if (!sec.solve(kappa, guess, st) && !sec.solve(kappa, last, st)) {
+                throw InputError("轴力水平 " + number_text(s.level) + " kN：曲率 " +
+                                 number_text(kappa * kPerMetre) +
+                                 " 1/m 处找不到满足轴力平衡的应变，请检查材料参数。");
+            }
+        }
+        before = last;
+        last = st.eps0;
+        CurvatureStep step;
+        step.phi = st.kappa * kPerMetre;
+        step.eps0 = st.eps0;
+        step.M = sec.moment(st.sums, s.angle);
+        step.M_perp = sec.moment_perp(st.sums, s.angle);
+        step.P = -st.sums.S / 1000;
+        step.depth = -st.eps0 / st.kappa - sec.d_min();
+        c.steps.push_back(step);
+        done.step();
+    }
+
+    c.ultimate = {c.steps.back().phi, c.steps.back().M};
+    c.peak = c.ultimate;
+    for (const CurvatureStep& step : c.steps) {
+        if (step.M > c.peak.M) c.peak = {step.phi, step.M};
+    }
+    if (c.first_yield && c.first_yield->phi > 0) c.ductility = c.ultimate.phi / c.first_yield->phi;
+    c.idealised_yield = idealised_yield(c);
+    return c;
+}
+
+}  // namespace zelqor
