@@ -39,8 +39,7 @@ double run_stress(FiberLaw law, const LawParams& p, double strain) {
         case FiberLaw::Concrete: return law_stress<scalar_laws::ConcreteLaw1>(p, strain);
         case FiberLaw::Steel: return law_stress<scalar_laws::SteelLaw1>(p, strain);
         case FiberLaw::ConcreteCode: return law_stress<scalar_laws::ConcreteLaw2>(p, strain);
-        case FiberLaw::ConcreteDescending:
-            return law_stress<scalar_laws::ConcreteLaw3>(p, strain);
+        case FiberLaw::ConcreteDescending: return law_stress<scalar_laws::ConcreteLaw3>(p, strain);
         case FiberLaw::ConcreteMander: return law_stress<scalar_laws::ConcreteLaw4>(p, strain);
         case FiberLaw::SteelHardening: return law_stress<scalar_laws::SteelLaw2>(p, strain);
         case FiberLaw::None: break;
@@ -48,7 +47,9 @@ double run_stress(FiberLaw law, const LawParams& p, double strain) {
     return 0.0;
 }
 
-bool is_steel_law(FiberLaw law) { return law == FiberLaw::Steel || law == FiberLaw::SteelHardening; }
+bool is_steel_law(FiberLaw law) {
+    return law == FiberLaw::Steel || law == FiberLaw::SteelHardening;
+}
 
 // A steel fiber as the limits read it: its distance d, its yield strain and its limit strain.
 struct SteelPoint {
@@ -201,9 +202,7 @@ class CurvatureSection {
     }
 
     // The axial force (kN) of a plane less the level.
-    double excess(double eps0, double kappa) const {
-        return -sums(eps0, kappa).S / 1000 - level_;
-    }
+    double excess(double eps0, double kappa) const { return -sums(eps0, kappa).S / 1000 - level_; }
 
     // The strain at the centre holding the level at curvature κ, found from `guess` outward:
     // the nearest bracket, then Brent's method. False when no strain holds it.
@@ -302,8 +301,7 @@ State curvature_root(const CurvatureSection& sec, State low, double low_value, S
             if (secant > low.kappa && secant < high.kappa) kappa = secant;
         }
         const double share = (kappa - low.kappa) / width;
-        const double guess =
-            high_held ? low.eps0 + share * (high.eps0 - low.eps0) : low.eps0;
+        const double guess = high_held ? low.eps0 + share * (high.eps0 - low.eps0) : low.eps0;
         State s;
         const bool held = sec.solve(kappa, guess, s) || sec.solve(kappa, low.eps0, s);
         const double value = held ? criterion(s) : 1.0;
@@ -352,7 +350,10 @@ void check_curvature_settings(const CurvatureSettings& s) {
         throw InputError("“曲率步数”为 " + format_int(s.steps) + "，超出允许范围：应为 1 到 " +
                          format_int(kMaxCurvatureSteps) + " 的整数。");
     }
-    if (!(std::fabs(s.angle) <= kMaxBendingAngle)) {
+    if (!std::isfinite(s.angle)) {
+        throw InputError("“弯矩方向角”不是有限的数：应为 -360 到 360 之间的角度（度）。");
+    }
+    if (std::fabs(s.angle) > kMaxBendingAngle) {
         throw InputError("“弯矩方向角”为 " + number_text(s.angle) +
                          "，超出允许范围：应为 -360 到 360 之间的角度（度）。");
     }
@@ -407,8 +408,9 @@ MomentCurvature compute_moment_curvature(const SectionModel& m, const CurvatureS
             for (int k = 0;; ++k) {
                 progress.throw_if_cancelled();
                 if (k == kMaxWidenings) {
-                    throw InputError("轴力水平 " + number_text(s.level) +
-                                     " kN：曲率增大到很大仍未达到任何极限应变，截面在该轴力下不受弯。");
+                    throw InputError(
+                        "轴力水平 " + number_text(s.level) +
+                        " kN：曲率增大到很大仍未达到任何极限应变，截面在该轴力下不受弯。");
                 }
                 const double kappa = low.kappa * 2;
                 held = sec.solve(kappa, low.eps0, trial);

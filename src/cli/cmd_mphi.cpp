@@ -58,8 +58,7 @@ std::string yield_text(FirstYield y) {
         case FirstYield::NoSteel: return "截面没有钢材：无首次屈服点，延性系数无定义。";
         case FirstYield::NotReached:
             return "达到极限状态前受拉钢材没有屈服：无首次屈服点，延性系数无定义。";
-        default:
-            return "受拉钢材在该轴力下、曲率为 0 时已经屈服：无首次屈服点，延性系数无定义。";
+        default: return "受拉钢材在该轴力下、曲率为 0 时已经屈服：无首次屈服点，延性系数无定义。";
     }
 }
 
@@ -146,8 +145,7 @@ void print_text(std::ostream& out, const MomentCurvature& c) {
 void print_mphi(CliContext& ctx, const MphiOptions& o) {
     if (!o.level) throw InputError("mphi 需要“--level”：轴力水平 P（kN，受压为正）。");
     if (!o.angle) {
-        throw InputError(
-            "mphi 需要“--angle”：弯矩方向角（度，0 为绕X轴 Mx，90 为绕Y轴 My）。");
+        throw InputError("mphi 需要“--angle”：弯矩方向角（度，0 为绕X轴 Mx，90 为绕Y轴 My）。");
     }
     const double level = read_level(ctx, o.level);
     const double angle = parse_real(*o.angle, "--angle");
@@ -182,8 +180,9 @@ void setup(CLI::App& sub, CliAction& action) {
     sub.callback([&action, o] { action = [o](CliContext& ctx) { print_mphi(ctx, *o); }; });
 }
 
-const RegisterCommand registered(
-    "mphi", "moment-curvature curve at an axial force and a bending direction", setup);
+const RegisterCommand registered("mphi",
+                                 "moment-curvature curve at an axial force and a bending direction",
+                                 setup);
 
 }  // namespace
 

@@ -21,7 +21,7 @@ namespace zelqor::testing {
 namespace {
 
 constexpr double kEs = 200000, kFy = 400;  // bars: εy = 0.002
-constexpr double kFc = 20, kE0 = 0.002;     // concrete law 1
+constexpr double kFc = 20, kE0 = 0.002;    // concrete law 1
 
 TFIB bar(double X, double Y, double A) {
     TFIB f;
@@ -90,8 +90,7 @@ TEST(MomentCurvature, BarsOnlyAgreesWithLayerForces) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const SectionModel m =
-            fiber_model(300, 600, {bar(0, 250, c.top), bar(0, -250, c.bottom)});
+        const SectionModel m = fiber_model(300, 600, {bar(0, 250, c.top), bar(0, -250, c.bottom)});
         const MomentCurvature r = curve(m, c.level, 0, 100);
         ASSERT_EQ(r.yield, FirstYield::Found);
         ASSERT_TRUE(r.first_yield.has_value());
@@ -225,7 +224,7 @@ TEST(MomentCurvature, SymmetricSectionGivesMirroredCurves) {
         double angle, mirror;
         double perp_sign;
     };
-    const Case cases[] = {{0, 180, 1},  {30, 210, 1}, {30, -30, -1},
+    const Case cases[] = {{0, 180, 1},   {30, 210, 1}, {30, -30, -1},
                           {30, 150, -1}, {75, 255, 1}, {90, 270, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.angle << " and " << c.mirror);

@@ -23,13 +23,13 @@ TEST(MphiCommand, RefusesBadOptionsNamingThem) {
         {{"mphi", "--level", "abc", "--angle", "0"}, {"--level", "abc"}},
         {{"mphi", "--level", "0", "--angle", "北"}, {"--angle", "北"}},
         {{"mphi", "--level", "0", "--angle", "nan"}, {"--angle", "nan"}},
-        {{"mphi", "--level", "0", "--angle", "400"},
-         {"“--angle”为 400", "-360 到 360"}},
+        {{"mphi", "--level", "0", "--angle", "400"}, {"“--angle”为 400", "-360 到 360"}},
         {{"mphi", "--level", "0", "--angle", "0", "--steps", "0"},
          {"“--steps”为 0", "1 到 100000"}},
         {{"mphi", "--level", "0", "--angle", "0", "--steps", "5000000"}, {"“--steps”为 5000000"}},
         {{"mphi", "--level", "0", "--angle", "0", "--steps", "2.5"}, {"--steps", "2.5"}},
-        {{"--set", "Edit32=abc", "mphi", "--level", "0", "--angle", "0"}, {"PM曲线：混凝土极限应变"}},
+        {{"--set", "Edit32=abc", "mphi", "--level", "0", "--angle", "0"},
+         {"PM曲线：混凝土极限应变"}},
     };
     for (const Case& c : cases) {
         const CliResult r = run(c.args);
@@ -41,13 +41,15 @@ TEST(MphiCommand, RefusesBadOptionsNamingThem) {
 }
 
 TEST(MphiCommand, JsonHoldsTheStepsAndTheMarkedPoints) {
-    const CliResult r = run({"mphi", "--level", "20000", "--angle", "90", "--steps", "30", "--json"});
+    const CliResult r =
+        run({"mphi", "--level", "20000", "--angle", "90", "--steps", "30", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
     const nlohmann::json j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["P_LEVEL"], 20000.0);
     EXPECT_EQ(j["MPHI_ANGLE"], 90.0);
     EXPECT_EQ(j["MPHI_STEPS"], 30);
-    for (const char* key : {"MPHI_PHI", "MPHI_EPS0", "MPHI_M", "MPHI_M_PERP", "MPHI_P", "MPHI_DEPTH"})
+    for (const char* key :
+         {"MPHI_PHI", "MPHI_EPS0", "MPHI_M", "MPHI_M_PERP", "MPHI_P", "MPHI_DEPTH"})
         EXPECT_EQ(j[key].size(), 30u) << key;
     const std::vector<double> phi = j["MPHI_PHI"], M = j["MPHI_M"], P = j["MPHI_P"];
     EXPECT_EQ(phi.back(), j["PHI_U"].get<double>());
@@ -60,15 +62,16 @@ TEST(MphiCommand, JsonHoldsTheStepsAndTheMarkedPoints) {
     // or the concrete ends it.
     EXPECT_EQ(j["YIELD"], "found");
     EXPECT_LT(j["PHI_Y"].get<double>(), j["PHI_U"].get<double>());
-    EXPECT_NEAR(j["DUCTILITY"].get<double>(),
-                j["PHI_U"].get<double>() / j["PHI_Y"].get<double>(), 1e-12);
+    EXPECT_NEAR(j["DUCTILITY"].get<double>(), j["PHI_U"].get<double>() / j["PHI_Y"].get<double>(),
+                1e-12);
     EXPECT_TRUE(j["LIMIT"] == "concrete" || j["LIMIT"] == "steel");
     EXPECT_GE(j["M_PEAK"].get<double>(), j["M_U"].get<double>());
     EXPECT_GT(j["M_Y_IDEAL"].get<double>(), j["M_Y"].get<double>());
 }
 
 TEST(MphiCommand, WithoutYieldTheJsonSaysSoWithNulls) {
-    const CliResult r = run({"mphi", "--level", "120000", "--angle", "0", "--steps", "5", "--json"});
+    const CliResult r =
+        run({"mphi", "--level", "120000", "--angle", "0", "--steps", "5", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
     const nlohmann::json j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["YIELD"], "not-reached");
