@@ -25,6 +25,9 @@ constexpr int kMaxWidenings = 200;
 constexpr int kMaxIterations = 200;
 // A curvature root is found to this share of the curvature.
 constexpr double kCurvatureTolerance = 1e-13;
+// Strains differing by this much across the section are past every law: a curve still not
+// limited there never will be.
+constexpr double kLeastUnlimitedStrain = 10.0;
 // A strain at the centre whose axial force misses the level by more than this share of
 // NMAX − NMIN is no equilibrium (a law that drops its stress, past the point of the drop).
 constexpr double kEquilibriumMiss = 1e-6;
@@ -407,12 +410,14 @@ MomentCurvature compute_moment_curvature(const SectionModel& m, const CurvatureS
             low_value = value;
             for (int k = 0;; ++k) {
                 progress.throw_if_cancelled();
-                if (k == kMaxWidenings) {
-                    throw InputError(
-                        "轴力水平 " + number_text(s.level) +
-                        " kN：曲率增大到很大仍未达到任何极限应变，截面在该轴力下不受弯。");
-                }
                 const double kappa = low.kappa * 2;
+                if (k == kMaxWidenings || kappa * sec.span() > kLeastUnlimitedStrain) {
+                    throw InputError("轴力水平 " + number_text(s.level) +
+                                     " kN：曲率增大到截面两侧应变相差 " +
+                                     number_text(kLeastUnlimitedStrain) +
+                                     " 仍未达到任何极限应变（没有混凝土，受拉钢材也不再伸长），"
+                                     "无法确定极限曲率。");
+                }
                 held = sec.solve(kappa, low.eps0, trial);
                 value = held ? limit_value(trial) : 1.0;
                 if (held && value < 0) {

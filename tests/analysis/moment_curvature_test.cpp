@@ -275,7 +275,12 @@ TEST(MomentCurvature, RefusesWhatItCannotCompute) {
     // Bars only, compressed: once the compressed layer yields, the other stays at zero strain
     // and no limit is ever reached.
     const SectionModel bars = fiber_model(300, 600, {bar(0, 250, 1000), bar(0, -250, 1000)});
-    EXPECT_THROW(curve(bars, 400, 0, 10), InputError);
+    try {
+        curve(bars, 400, 0, 10);
+        ADD_FAILURE() << "a curve no limit ends";
+    } catch (const InputError& e) {
+        EXPECT_NE(std::string(e.what()).find("无法确定极限曲率"), std::string::npos) << e.what();
+    }
 }
 
 // The first yield of a compressed column comes late or not at all; without tension steel
