@@ -28,6 +28,8 @@ constexpr double kCurvatureTolerance = 1e-13;
 // Strains differing by this much across the section are past every law: a curve still not
 // limited there never will be.
 constexpr double kLeastUnlimitedStrain = 10.0;
+// How far inside its limits the strains are kept, as a share of the limit.
+constexpr double kLimitHair = 1e-12;
 // A strain at the centre whose axial force misses the level by more than this share of
 // NMAX − NMIN is no equilibrium (a law that drops its stress, past the point of the drop).
 constexpr double kEquilibriumMiss = 1e-6;
@@ -165,6 +167,7 @@ class CurvatureSection {
                 steel_.push_back({distance(u_[static_cast<size_t>(i)]), f.p0, limit});
             }
         }
+        range_ = range;
         ftol_ = 1e-11 * range;
         miss_ = kEquilibriumMiss * range;
     }
@@ -207,37 +210,69 @@ class CurvatureSection {
     // The axial force (kN) of a plane less the level.
     double excess(double eps0, double kappa) const { return -sums(eps0, kappa).S / 1000 - level_; }
 
-    // The strain at the centre holding the level at curvature κ, found from `guess` outward:
-    // the nearest bracket, then Brent's method. False when no strain holds it.
-    bool solve(double kappa, double guess, State& state) const {
-        double a = guess, fa = excess(a, kappa);
-        double b = a, fb = fa;
-        if (fa != 0) {
-            // Too much compression: stretch the plane; too little: squeeze it.
-            const double dir = fa > 0 ? 1.0 : -1.0;
-            double step = 1e-6 + kappa * span() / 64;
-            bool bracketed = false;
-            for (int k = 0; k < kMaxWidenings && !bracketed; ++k) {
-                b = a + dir * step;
-                fb = excess(b, kappa);
-                if ((fa > 0) != (fb > 0) || fb == 0) {
-                    bracketed = true;
-                } else {
+    // The range of strains at the centre that keeps every limit at curvature κ: at its low end
+    // the most compressed corner is at εcu (a section with concrete), at its high end the most
+    // stretched steel fiber at its limit (a section with steel). NaN for an end with no limit.
+    // Both ends lie a hair (kLimitHair of the limit) inside, so the kernel's rounding never
+    // puts a fiber past a limit where its law drops its stress.
+    double eps_low(double kappa) const {
+        return has_concrete_ ? ecu_ * (1 - kLimitHair) - kappa * d_min_ : NAN;
+    }
+    double eps_high(double kappa) const {
+        if (steel_.empty()) return NAN;
+        double e = HUGE_VAL;
+        for (const SteelPoint& p : steel_)
+            e = std::min(e, p.limit * (1 - kLimitHair) - kappa * p.d);
+        return e;
+    }
+
+    // The strain at the centre holding the level at curvature κ, within the limited range:
+    // from `guess` (moved into the range) towards the level in steps doubling, the nearest
+    // bracket, then Brent's method. False when no strain within the limits holds it; `short_by`
+    // then gets how far the force at the end of the range stays from the level, as a share of
+    // NMAX − NMIN (1 when the range is empty or has no end on that side).
+    bool solve(double kappa, double guess, State& state, double* short_by = nullptr) const {
+        const double lo = eps_low(kappa), hi = eps_high(kappa);
+        double shortfall = 1.0;
+        const bool found = [&] {
+            if (lo > hi) return false;
+            double a = guess;
+            if (!std::isnan(lo)) a = std::max(a, lo);
+            if (!std::isnan(hi)) a = std::min(a, hi);
+            double fa = excess(a, kappa);
+            double b = a, fb = fa;
+            if (fa != 0) {
+                // Too much compression: stretch the plane; too little: squeeze it.
+                const bool up = fa > 0;
+                const double end = up ? hi : lo;
+                double step = 1e-6 + kappa * span() / 64;
+                for (int k = 0;; ++k) {
+                    if (k == kMaxWidenings || std::fabs(b) > 1e6) return false;
+                    b = a + (up ? step : -step);
+                    const bool last = !std::isnan(end) && (up ? b >= end : b <= end);
+                    if (last) b = end;
+                    fb = excess(b, kappa);
+                    if (fb == 0 || (fb > 0) != up) break;
+                    if (last) {
+                        shortfall = std::fabs(fb) / range_;
+                        return false;
+                    }
                     a = b;
                     fa = fb;
                     step *= 2;
                 }
-                if (std::fabs(b) > 1e6) break;
+                if (fb != 0) {
+                    b = brent([&](double x) { return excess(x, kappa); }, a, b, fa, fb,
+                              1e-18 + 1e-15 * std::max(std::fabs(a), std::fabs(b)), ftol_);
+                }
             }
-            if (!bracketed) return false;
-            const double lo = std::min(a, b);
-            b = brent([&](double x) { return excess(x, kappa); }, a, b, fa, fb,
-                      1e-18 + 1e-15 * std::fabs(lo), ftol_);
-        }
-        state.kappa = kappa;
-        state.eps0 = b;
-        state.sums = sums(b, kappa);
-        return std::fabs(-state.sums.S / 1000 - level_) <= miss_;
+            state.kappa = kappa;
+            state.eps0 = b;
+            state.sums = sums(b, kappa);
+            return std::fabs(-state.sums.S / 1000 - level_) <= miss_;
+        }();
+        if (!found && short_by != nullptr) *short_by = shortfall;
+        return found;
     }
 
     // The share of its limit that the most strained corner or steel fiber has reached.
@@ -278,54 +313,44 @@ class CurvatureSection {
     double d_min_ = 0.0, d_max_ = 0.0;
     bool has_concrete_ = false;
     std::vector<SteelPoint> steel_;
-    double ftol_ = 0.0, miss_ = 0.0;
+    double range_ = 1.0, ftol_ = 0.0, miss_ = 0.0;
 };
 
-// A curvature where a criterion crosses 0, between `low` (a state where it is below 0) and
-// `high` (κ > low.κ: at or above 0, or no equilibrium there, which counts as above). The
-// Illinois method, with bisection while no equilibrium bounds the bracket or it shrinks too
-// slowly; each strain is found from the nearer state's. Returns the state nearest to 0.
-template <class Criterion>
-State curvature_root(const CurvatureSection& sec, State low, double low_value, State high,
-                     bool high_held, double high_value, Criterion criterion,
-                     const Progress& progress) {
-    double fl = low_value, fh = high_held ? high_value : 1.0;
+// The curvature where `value` crosses 0, between `low` (value < 0) and `high` (value ≥ 0):
+// the Illinois method, bisecting whenever the bracket shrinks too slowly. Returns the final
+// bracket's low end (where the value is still below 0) and, through `high_end`, its high end.
+template <class Value>
+double curvature_root(double low, double f_low, double high, double f_high, Value value,
+                      const Progress& progress, double* high_end = nullptr) {
+    double fl = f_low, fh = f_high;
     int side = 0;
-    double width_before = high.kappa - low.kappa;
+    double width_before = high - low;
     for (int iter = 0; iter < kMaxIterations; ++iter) {
         progress.throw_if_cancelled();
-        const double width = high.kappa - low.kappa;
-        if (width <= kCurvatureTolerance * high.kappa) break;
-        double kappa = low.kappa + 0.5 * width;
+        const double width = high - low;
+        if (width <= kCurvatureTolerance * high) break;
+        double kappa = low + 0.5 * width;
         const bool slow = iter % 3 == 2 && width > 0.5 * width_before;
         if (iter % 3 == 2) width_before = width;
-        if (high_held && !slow) {
-            const double secant = (low.kappa * fh - high.kappa * fl) / (fh - fl);
-            if (secant > low.kappa && secant < high.kappa) kappa = secant;
+        if (!slow) {
+            const double secant = (low * fh - high * fl) / (fh - fl);
+            if (secant > low && secant < high) kappa = secant;
         }
-        const double share = (kappa - low.kappa) / width;
-        const double guess = high_held ? low.eps0 + share * (high.eps0 - low.eps0) : low.eps0;
-        State s;
-        const bool held = sec.solve(kappa, guess, s) || sec.solve(kappa, low.eps0, s);
-        const double value = held ? criterion(s) : 1.0;
-        if (held && value < 0) {
-            low = s;
-            low_value = value;
-            fl = value;
+        const double f = value(kappa);
+        if (f < 0) {
+            low = kappa;
+            fl = f;
             if (side == -1) fh *= 0.5;
             side = -1;
         } else {
-            high = s;
-            high.kappa = kappa;
-            high_held = held;
-            high_value = value;
-            fh = value;
+            high = kappa;
+            fh = f;
             if (side == 1) fl *= 0.5;
             side = 1;
-            if (held && value == 0) return high;
         }
     }
-    return high_held && std::fabs(high_value) < std::fabs(low_value) ? high : low;
+    if (high_end != nullptr) *high_end = high;
+    return low;
 }
 
 // The equal-area yield point of the bilinear curve: My' solves My'²/(2K) − My'·φu + A = 0,
@@ -380,37 +405,41 @@ MomentCurvature compute_moment_curvature(const SectionModel& m, const CurvatureS
     const CurvatureSection sec(m, s, range.NMAX - range.NMIN);
     ProgressSteps done(progress, static_cast<long long>(s.steps) + 2);
 
-    // No curvature: the uniform strain of the level.
+    // No curvature: the uniform strain of the level, within the limits.
     State start;
     if (!sec.solve(0.0, 0.0, start)) {
-        throw InputError("轴力水平 " + number_text(s.level) +
-                         " kN：截面在均匀应变下无法承受该轴力，请检查材料参数。");
-    }
-    const auto limit_value = [&](const State& st) {
-        return std::max(sec.concrete_ratio(st), sec.steel_ratio(st)) - 1;
-    };
-    const double start_value = limit_value(start);
-    if (start_value >= 0) {
         throw InputError("轴力水平 " + number_text(s.level) +
                          " kN：仅在轴力作用下截面已达到极限应变，无法再增加曲率。");
     }
 
-    // The ultimate: from a first estimate, double or halve the curvature to bracket the first
-    // limit, then close in on it.
-    State low = start, high;
-    double low_value = start_value, high_value = 1.0;
-    bool high_held = false;
+    // How far a curvature is from the ultimate: below it (< 0) the share of its limit the most
+    // strained corner or steel fiber lacks; beyond it (> 0) how far the force within the limits
+    // stays from the level. Each strain is found from that of the largest curvature below the
+    // ultimate seen so far, so the curve follows one path of strains.
+    State below = start;
+    const auto to_ultimate = [&](double kappa) {
+        State st;
+        double short_by = 1.0;
+        if (!sec.solve(kappa, below.eps0, st, &short_by)) return short_by;
+        // A strain held at the end of the range (a flat force) counts as at the limit.
+        const double value =
+            std::max(sec.concrete_ratio(st), sec.steel_ratio(st)) - (1 - 2 * kLimitHair);
+        if (value < 0 && kappa > below.kappa) below = st;
+        return value;
+    };
+    const double start_value = to_ultimate(0.0);
+
+    // From a first estimate, double or halve the curvature to bracket the ultimate, then close in.
+    double low = 0.0, f_low = start_value, high = 0.0, f_high = 0.0;
     {
-        const double estimate = (std::fabs(s.ecu) + kTensionLimitStrain) / sec.span();
-        State trial;
-        bool held = sec.solve(estimate, start.eps0, trial);
-        double value = held ? limit_value(trial) : 1.0;
-        if (held && value < 0) {
-            low = trial;
-            low_value = value;
-            for (int k = 0;; ++k) {
+        double kappa = (std::fabs(s.ecu) + kTensionLimitStrain) / sec.span();
+        double f = to_ultimate(kappa);
+        if (f < 0) {
+            for (int k = 0; f < 0; ++k) {
                 progress.throw_if_cancelled();
-                const double kappa = low.kappa * 2;
+                low = kappa;
+                f_low = f;
+                kappa *= 2;
                 if (k == kMaxWidenings || kappa * sec.span() > kLeastUnlimitedStrain) {
                     throw InputError("轴力水平 " + number_text(s.level) +
                                      " kN：曲率增大到截面两侧应变相差 " +
@@ -418,53 +447,59 @@ MomentCurvature compute_moment_curvature(const SectionModel& m, const CurvatureS
                                      " 仍未达到任何极限应变（没有混凝土，受拉钢材也不再伸长），"
                                      "无法确定极限曲率。");
                 }
-                held = sec.solve(kappa, low.eps0, trial);
-                value = held ? limit_value(trial) : 1.0;
-                if (held && value < 0) {
-                    low = trial;
-                    low_value = value;
-                    continue;
-                }
-                high = trial;
-                high.kappa = kappa;
-                high_held = held;
-                high_value = value;
-                break;
+                f = to_ultimate(kappa);
             }
+            high = kappa;
+            f_high = f;
         } else {
-            high = trial;
-            high.kappa = estimate;
-            high_held = held;
-            high_value = value;
+            high = kappa;
+            f_high = f;
             for (int k = 0; k < kMaxWidenings; ++k) {
                 progress.throw_if_cancelled();
-                const double kappa = high.kappa / 2;
-                held = sec.solve(kappa, start.eps0, trial);
-                value = held ? limit_value(trial) : 1.0;
-                if (held && value < 0) {
-                    low = trial;
-                    low_value = value;
+                kappa /= 2;
+                f = to_ultimate(kappa);
+                if (f < 0) {
+                    low = kappa;
+                    f_low = f;
                     break;
                 }
-                high = trial;
-                high.kappa = kappa;
-                high_held = held;
-                high_value = value;
+                high = kappa;
+                f_high = f;
             }
         }
     }
-    const State ultimate =
-        curvature_root(sec, low, low_value, high, high_held, high_value, limit_value, progress);
-    const double rc = sec.concrete_ratio(ultimate), rs = sec.steel_ratio(ultimate);
-    if (std::max(rc, rs) < 1 - 1e-6) {
-        c.limit = CurvatureLimit::Equilibrium;
-    } else {
-        c.limit = rc >= rs ? CurvatureLimit::Concrete : CurvatureLimit::Steel;
+    double kappa_u = curvature_root(low, f_low, high, f_high, to_ultimate, progress);
+    State ultimate = below;
+    if (ultimate.kappa != kappa_u && !sec.solve(kappa_u, below.eps0, ultimate)) {
+        kappa_u = below.kappa;
+        ultimate = below;
+    }
+    if (!(kappa_u > 0)) {
+        throw InputError("轴力水平 " + number_text(s.level) +
+                         " kN：截面在该轴力下不能承受任何曲率，请检查材料参数。");
+    }
+    {
+        const double rc = sec.concrete_ratio(ultimate), rs = sec.steel_ratio(ultimate);
+        if (std::max(rc, rs) < 1 - 1e-6) {
+            c.limit = CurvatureLimit::Equilibrium;
+        } else {
+            c.limit = rc >= rs ? CurvatureLimit::Concrete : CurvatureLimit::Steel;
+        }
     }
     done.step();
 
+    // The state at a curvature up to the ultimate, from the strain of a state below it.
+    const auto state_at = [&](double kappa, double guess) {
+        State st;
+        if (!sec.solve(kappa, guess, st)) {
+            throw InputError("轴力水平 " + number_text(s.level) + " kN：曲率 " +
+                             number_text(kappa * kPerMetre) +
+                             " 1/m 处找不到满足轴力平衡的应变，请检查材料参数。");
+        }
+        return st;
+    };
+
     // The first yield of tension steel, by the same search on [0, φu].
-    std::optional<State> yielded;
     if (!sec.has_steel()) {
         c.yield = FirstYield::NoSteel;
     } else if (sec.yield_excess(start) >= 0) {
@@ -472,34 +507,29 @@ MomentCurvature compute_moment_curvature(const SectionModel& m, const CurvatureS
     } else if (sec.yield_excess(ultimate) < 0) {
         c.yield = FirstYield::NotReached;
     } else {
-        const auto excess = [&](const State& st) { return sec.yield_excess(st); };
-        yielded = curvature_root(sec, start, sec.yield_excess(start), ultimate, true,
-                                 sec.yield_excess(ultimate), excess, progress);
+        State before_yield = start;
+        const auto past_yield = [&](double kappa) {
+            const State st = state_at(kappa, before_yield.eps0);
+            const double value = sec.yield_excess(st);
+            if (value < 0 && kappa > before_yield.kappa) before_yield = st;
+            return value;
+        };
+        double high_end = kappa_u;
+        curvature_root(0.0, sec.yield_excess(start), kappa_u, sec.yield_excess(ultimate),
+                       past_yield, progress, &high_end);
+        const State yielded = state_at(high_end, before_yield.eps0);
         c.yield = FirstYield::Found;
         c.first_yield =
-            CurvaturePoint{yielded->kappa * kPerMetre, sec.moment(yielded->sums, s.angle)};
+            CurvaturePoint{yielded.kappa * kPerMetre, sec.moment(yielded.sums, s.angle)};
     }
     done.step();
 
     // The steps; the last is the ultimate itself.
-    const double kappa_u = ultimate.kappa;
-    double before = start.eps0, last = start.eps0;
+    State previous = start;
     for (int k = 1; k <= s.steps; ++k) {
         progress.throw_if_cancelled();
-        State st;
-        if (k == s.steps) {
-            st = ultimate;
-        } else {
-            const double kappa = kappa_u * k / s.steps;
-            const double guess = k == 1 ? last : 2 * last - before;
-            if (!sec.solve(kappa, guess, st) && !sec.solve(kappa, last, st)) {
-                throw InputError("轴力水平 " + number_text(s.level) + " kN：曲率 " +
-                                 number_text(kappa * kPerMetre) +
-                                 " 1/m 处找不到满足轴力平衡的应变，请检查材料参数。");
-            }
-        }
-        before = last;
-        last = st.eps0;
+        const State st = k == s.steps ? ultimate : state_at(kappa_u * k / s.steps, previous.eps0);
+        previous = st;
         CurvatureStep step;
         step.phi = st.kappa * kPerMetre;
         step.eps0 = st.eps0;

@@ -75,6 +75,7 @@ TEST(MomentCurvature, BarsOnlyAgreesWithLayerForces) {
         double level;        // kN
         double phi_y, M_y;   // hand: 1/m, kN·m
         double phi_u, M_u;
+        double esu = 0;  // > 0: the top of hardening steel (law 2) with this fracture strain
     };
     const Case cases[] = {
         // Symmetric, P = 0: ε0 = 0, yield at κ = 0.002/250, M = 2·400 kN·250 mm; both layers
@@ -87,10 +88,20 @@ TEST(MomentCurvature, BarsOnlyAgreesWithLayerForces) {
         // Symmetric, 400 kN tension: ε0 = 0.001, the top yields at κ = 0.001/250 while the
         // bottom is at 0; then the bottom stays at 0 and the top goes to 0.01: κ = 0.01/500.
         {"tension", 1000, 1000, -400, 0.004, 100, 0.02, 100},
+        // As "unequal", the top of hardening steel (b = 0.01) fracturing at εsu = 0.006, before
+        // the tension limit 0.01: there it carries 400 + 0.01·Es·0.004 = 408 MPa, the bottom
+        // 204 MPa at −0.00102, so κ = 0.00702/500.
+        {"fracture", 1000, 2000, 0, 0.006, 200, 0.01404, 204, 0.006},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const SectionModel m = fiber_model(300, 600, {bar(0, 250, c.top), bar(0, -250, c.bottom)});
+        TFIB top = bar(0, 250, c.top);
+        if (c.esu > 0) {
+            top.STEELTYPE = 2;
+            top.B = 0.01;
+            top.ESU = c.esu;
+        }
+        const SectionModel m = fiber_model(300, 600, {top, bar(0, -250, c.bottom)});
         const MomentCurvature r = curve(m, c.level, 0, 100);
         ASSERT_EQ(r.yield, FirstYield::Found);
         ASSERT_TRUE(r.first_yield.has_value());
@@ -101,11 +112,13 @@ TEST(MomentCurvature, BarsOnlyAgreesWithLayerForces) {
         EXPECT_NEAR(r.ultimate.M, c.M_u, 1e-6 * c.M_u);
         ASSERT_TRUE(r.ductility.has_value());
         EXPECT_NEAR(*r.ductility, c.phi_u / c.phi_y, 1e-8);
-        // The curve is itself bilinear: the equal-area yield point is the first yield, but for
-        // the trapezoid on the one step across it.
+        // Without hardening the curve is itself bilinear: the equal-area yield point is the
+        // first yield, but for the trapezoid on the one step across it.
         ASSERT_TRUE(r.idealised_yield.has_value());
-        EXPECT_NEAR(r.idealised_yield->M, c.M_y, 5e-3 * c.M_y);
-        EXPECT_NEAR(r.idealised_yield->phi, c.phi_y, 5e-3 * c.phi_y);
+        if (c.esu == 0) {
+            EXPECT_NEAR(r.idealised_yield->M, c.M_y, 5e-3 * c.M_y);
+            EXPECT_NEAR(r.idealised_yield->phi, c.phi_y, 5e-3 * c.phi_y);
+        }
         ASSERT_EQ(r.steps.size(), 100u);
         EXPECT_EQ(r.steps.back().phi, r.ultimate.phi);
         for (size_t k = 0; k < r.steps.size(); ++k) {
