@@ -56,7 +56,7 @@ TEST(MphiCommand, JsonHoldsTheStepsAndTheMarkedPoints) {
     EXPECT_EQ(M.back(), j["M_U"].get<double>());
     for (size_t k = 0; k < phi.size(); ++k) {
         EXPECT_NEAR(phi[k], phi.back() * double(k + 1) / 30, 1e-12 * phi.back());
-        EXPECT_NEAR(P[k], 20000, 1e-6);
+        EXPECT_NEAR(P[k], 20000, 1e-9 * (j["NMAX"].get<double>() - j["NMIN"].get<double>()));
     }
     // The default section with 20 000 kN is under-reinforced: the bars yield, then the steel
     // or the concrete ends it.
