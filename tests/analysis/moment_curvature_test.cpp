@@ -251,7 +251,9 @@ TEST(MomentCurvature, SymmetricSectionGivesMirroredCurves) {
             EXPECT_NEAR(a.steps[k].M, b.steps[k].M, tol);
             EXPECT_NEAR(a.steps[k].M_perp, c.perp_sign * b.steps[k].M_perp, tol);
             EXPECT_NEAR(a.steps[k].depth, b.steps[k].depth, 1e-6 * a.steps[k].depth);
-            if (std::fmod(c.angle, 90) == 0) EXPECT_NEAR(a.steps[k].M_perp, 0, tol);
+            if (std::fmod(c.angle, 90) == 0) {
+                EXPECT_NEAR(a.steps[k].M_perp, 0, tol);
+            }
         }
         ASSERT_TRUE(a.first_yield && b.first_yield);
         EXPECT_NEAR(a.first_yield->M, b.first_yield->M, tol);
