@@ -127,8 +127,8 @@ TEST(MomentCurvature, BarsOnlyAgreesWithLayerForces) {
     }
 }
 
-// A plain concrete rectangle (law 1, no tension): the stiffness of the uncracked section at the
-// first small step, and the ultimate moment of the parabola-and-plateau block at εcu.
+// A plain concrete rectangle (law 1, no tension): the ultimate moment of the
+// parabola-and-plateau block at εcu, without steel no first yield.
 TEST(MomentCurvature, ConcreteRectangleAgreesWithHandFormulas) {
     const double b = 400, h = 600, ecu = -0.0035;
     const int n = 400;
@@ -144,16 +144,6 @@ TEST(MomentCurvature, ConcreteRectangleAgreesWithHandFormulas) {
         EXPECT_FALSE(r.ductility.has_value());
         EXPECT_FALSE(r.idealised_yield.has_value());
 
-        // Uniform strain s0 = e0·(1 − √(1 − P/(A·fc))), tangent Et = 2·fc/e0·(1 − s0/e0), and
-        // the strips' I = b·h³/12·(1 − 1/n²).
-        const double eta = 1 - std::sqrt(1 - share);
-        const double Et = 2 * kFc / kE0 * (1 - eta);
-        const double I = b * h * h * h / 12 * (1 - 1.0 / (double(n) * n));
-        const CurvatureStep& first = r.steps.front();
-        const double EI = first.M * 1e6 / (first.phi / 1000);  // N·mm²
-        EXPECT_NEAR(EI / (Et * I), 1.0, 1e-4);
-        EXPECT_NEAR(first.eps0, -eta * kE0, 1e-3 * eta * kE0);
-
         // At εcu on the compressed face: block of depth c with α = 1 − k/3 and its resultant
         // at c·(1 − (1/2 − k²/12)/α) from that face, k = e0/|εcu|.
         const double k = kE0 / -ecu;
@@ -163,6 +153,41 @@ TEST(MomentCurvature, ConcreteRectangleAgreesWithHandFormulas) {
         EXPECT_NEAR(r.ultimate.M, Mu, 2e-3 * Mu);
         EXPECT_NEAR(r.steps.back().depth, c, 2e-3 * c);
         EXPECT_NEAR(r.ultimate.phi / 1000, -ecu / c, 2e-3 * -ecu / c);
+    }
+}
+
+// At a small curvature under compression nothing cracks or yields: M/φ is the tangent stiffness
+// of the transformed section, Et·Ic + Es·Is, Et the concrete's at the uniform strain s0 of the
+// level: P = Ac·fc·(2η − η²) + As·Es·e0·η, η = s0/e0 (bars as well, elastic below εy).
+TEST(MomentCurvature, UncrackedStiffnessIsTheTransformedSections) {
+    const double b = 400, h = 600;
+    const int n = 400;
+    struct Case {
+        double bar_area;  // at each of Y = ±250 (0: plain concrete)
+        double share;     // the level as a share of Ac·fc
+        double angle;
+    };
+    const Case cases[] = {{0, 0.3, 0}, {0, 0.6, 180}, {1000, 0.3, 0}, {1000, 0.5, 180}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.bar_area << " mm², " << c.share);
+        SectionModel m = concrete_rectangle(b, h, n);
+        if (c.bar_area > 0) {
+            m.FIB.push_back(bar(0, 250, c.bar_area));
+            m.FIB.push_back(bar(0, -250, c.bar_area));
+        }
+        const double Ac = b * h, As = 2 * c.bar_area, P = c.share * Ac * kFc / 1000;
+        // −Ac·fc·η² + (2·Ac·fc + As·Es·e0)·η − P = 0, the smaller root.
+        const double qa = Ac * kFc, qb = 2 * Ac * kFc + As * kEs * kE0, qc = P * 1000;
+        const double eta = (qb - std::sqrt(qb * qb - 4 * qa * qc)) / (2 * qa);
+        ASSERT_LT(eta * kE0, kFy / kEs);
+        const double Et = 2 * kFc / kE0 * (1 - eta);
+        const double Ic = b * h * h * h / 12 * (1 - 1.0 / (double(n) * n));
+        const double Is = As * 250 * 250;
+        const MomentCurvature r = curve(m, P, c.angle, 1000);
+        const CurvatureStep& first = r.steps.front();
+        const double EI = first.M * 1e6 / (first.phi / 1000);  // N·mm²
+        EXPECT_NEAR(EI / (Et * Ic + kEs * Is), 1.0, 1e-4);
+        EXPECT_NEAR(first.eps0, -eta * kE0, 1e-3 * eta * kE0);
     }
 }
 
