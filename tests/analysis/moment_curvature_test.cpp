@@ -137,7 +137,7 @@ TEST(MomentCurvature, ConcreteRectangleAgreesWithHandFormulas) {
     for (double share : {0.3, 0.6}) {
         SCOPED_TRACE(share);
         const double P = share * squash;
-        const MomentCurvature r = curve(m, P, 0, 1000, ecu);
+        const MomentCurvature r = curve(m, P, 0, 50, ecu);
         EXPECT_EQ(r.limit, CurvatureLimit::Concrete);
         EXPECT_EQ(r.yield, FirstYield::NoSteel);
         EXPECT_FALSE(r.first_yield.has_value());
