@@ -8,6 +8,7 @@
 
 #include "analysis/capacity.h"
 #include "analysis/mm_curve.h"
+#include "analysis/moment_curvature.h"
 #include "analysis/pm_curve.h"
 #include "analysis/sweep_kernel.h"
 #include "input/column_input.h"
@@ -162,10 +163,24 @@ void BM_PlainLoopDefaultMm(benchmark::State& state) {
     state.SetItemsProcessed(int64_t(state.iterations() * 16 * m.FIB.size()));
 }
 
+// A moment-curvature curve of 100 steps on one thread: the fine type 3 section (3848 fibers) at
+// a third of NMAX, about X and at 30°.
+void BM_FineMomentCurvature(benchmark::State& state) {
+    omp_set_num_threads(1);
+    const SectionModel m = built(fine_inputs());
+    const CurvatureSettings s{m.NMAX / 3, double(state.range(0)), 100, SweepSettings{}.ecu};
+    for (auto _ : state) {
+        Progress progress;
+        benchmark::DoNotOptimize(compute_moment_curvature(m, s, progress));
+    }
+    state.counters["fibers"] = m.FIB.size();
+}
+
 BENCHMARK(BM_DefaultPmCurves)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefaultMmCurve)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefaultSurface)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FineSurface)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FineMomentCurvature)->Arg(0)->Arg(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLoopDefaultMm);
 BENCHMARK_CAPTURE(BM_KernelDefaultMm, sse2, SweepIsa::Sse2);
 BENCHMARK_CAPTURE(BM_KernelDefaultMm, avx2, SweepIsa::Avx2);

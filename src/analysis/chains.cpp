@@ -52,4 +52,28 @@ void run_mm_chain(SectionModel& m, const ColumnInput& in, double level, Progress
     store_mm_curve(m, s.NMM, level, curves.front());
 }
 
+MomentCurvature run_curvature_chain(SectionModel& m, const ColumnInput& in, double level,
+                                    double angle, int steps, Progress& progress) {
+    CurvatureSettings s;
+    s.level = level;
+    s.angle = angle;
+    s.steps = steps;
+    check_curvature_settings(s);
+    SectionModel work = section_workspace(m);
+    build_section(work, in);
+    s.ecu = in.pm_sweep.get().ecu;
+    MomentCurvature curve = compute_moment_curvature(work, s, progress);
+    std::vector<double> values;
+    for (const CurvatureStep& step : curve.steps) {
+        values.insert(values.end(), {step.phi, step.eps0, step.M, step.M_perp, step.P, step.depth});
+    }
+    require_finite_curve(values, "弯矩-曲率曲线");
+    CALC_NMAX(work, s.ecu);
+    commit_section(m, work);
+    m.NMAX = work.NMAX;
+    m.NMIN = work.NMIN;
+    progress.report(0);
+    return curve;
+}
+
 }  // namespace zelqor
