@@ -28,6 +28,11 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
     return true;
 }
 
+// A label with an envelope's step joined to it: "ENV Max".
+std::string case_with_step(std::string_view load_case, std::string_view step) {
+    return step.empty() ? std::string(load_case) : std::string(load_case) + " " + std::string(step);
+}
+
 // The header's column (1..40) named one of `names`, case ignored; 0 when there is none.
 int column_named(const CsvFields& header, std::initializer_list<const char*> names) {
     for (const char* name : names) {
@@ -37,11 +42,6 @@ int column_named(const CsvFields& header, std::initializer_list<const char*> nam
     }
     return 0;
 }
-
-// The label columns of the header.
-struct LabelColumns {
-    int story = 0, column = 0, load_case = 0, step = 0, unique_name = 0, station = 0;
-};
 
 // Numbers for the distinct texts of one label, in the order they first appear.
 class LabelTable {
@@ -66,7 +66,7 @@ class ColumnForceParser {
     void take(std::string_view line) {
         ++line_no_;
         const ForceLineKind kind = reader_.take(line);
-        if (kind == ForceLineKind::Header) find_label_columns();
+        if (kind == ForceLineKind::Header) read_label_columns();
         if (kind == ForceLineKind::Combination) add_row();
     }
 
@@ -81,14 +81,8 @@ class ColumnForceParser {
     int lines() const { return line_no_; }
 
    private:
-    void find_label_columns() {
-        const CsvFields& header = reader_.fields();
-        labels_.story = column_named(header, {"Story", "楼层"});
-        labels_.column = column_named(header, {"Column", "Label", "柱", "柱号"});
-        labels_.load_case = column_named(header, {"Output Case", "Load", "Combo", "荷载组合"});
-        labels_.step = column_named(header, {"Step Type"});
-        labels_.unique_name = column_named(header, {"Unique Name", "唯一名称"});
-        labels_.station = column_named(header, {"Station", "Loc", "位置"});
+    void read_label_columns() {
+        labels_ = find_label_columns(reader_.fields());
         const auto missing = [&](const char* what) {
             throw InputError(
                 "内力文件“" + name_ + "”第 " + format_int(line_no_) + " 行的表头中没有" + what +
@@ -119,9 +113,7 @@ class ColumnForceParser {
         const std::string_view step =
             labels_.step != 0 ? fields[static_cast<size_t>(labels_.step)] : std::string_view();
         const std::string_view load_case = label(labels_.load_case, "荷载组合");
-        row.load_case =
-            cases_.number_of(step.empty() ? std::string(load_case)
-                                          : std::string(load_case) + " " + std::string(step));
+        row.load_case = cases_.number_of(case_with_step(load_case, step));
         if (labels_.unique_name != 0)
             row.unique_name = fields[static_cast<size_t>(labels_.unique_name)];
         double station = 0.0;
@@ -180,6 +172,34 @@ class ColumnForceParser {
 }
 
 }  // namespace
+
+LabelColumns find_label_columns(const CsvFields& header) {
+    LabelColumns labels;
+    labels.story = column_named(header, {"Story", "楼层"});
+    labels.column = column_named(header, {"Column", "Label", "柱", "柱号"});
+    labels.load_case =
+        column_named(header, {"Output Case", "Load Case/Combo", "Load", "Combo", "荷载组合"});
+    labels.step = column_named(header, {"Step Type"});
+    labels.unique_name = column_named(header, {"Unique Name", "唯一名称"});
+    labels.station = column_named(header, {"Station", "Loc", "位置"});
+    return labels;
+}
+
+std::vector<CombinationLabel> combination_labels(const ForceDisplay& display, bool units_row) {
+    std::vector<CombinationLabel> labels;
+    CsvFields fields;
+    GETSTR(display.line(display.header_row()), fields);
+    const LabelColumns columns = find_label_columns(fields);
+    if (columns.story == 0 && columns.column == 0 && columns.load_case == 0) return labels;
+    // Column 0 reads as empty text.
+    const auto field = [&fields](int column) { return fields[static_cast<size_t>(column)]; };
+    for (int row = display.header_row() + (units_row ? 2 : 1); row < display.row_count(); ++row) {
+        GETSTR(display.line(row), fields);
+        labels.push_back({std::string(field(columns.story)), std::string(field(columns.column)),
+                          case_with_step(field(columns.load_case), field(columns.step))});
+    }
+    return labels;
+}
 
 ColumnForces parse_column_forces(std::string bytes, const std::string& name) {
     ColumnForces out;

@@ -2,9 +2,30 @@
 #include <string>
 #include <vector>
 
+#include "forces/csv_fields.h"
+#include "forces/force_reader.h"
 #include "forces/force_text.h"
 
 namespace zelqor {
+
+// The columns (1..40; 0: none) of an ETABS table's header that name each row's member and
+// load case: Story or 楼层; Column, Label, 柱 or 柱号; Output Case, Load Case/Combo, Load, Combo or
+// 荷载组合 (with its Step Type); Unique Name or 唯一名称; Station, Loc or 位置. Case is ignored.
+struct LabelColumns {
+    int story = 0, column = 0, load_case = 0, step = 0, unique_name = 0, station = 0;
+};
+LabelColumns find_label_columns(const CsvFields& header);
+
+// The story, column label and load case (with an envelope's step: "ENV Max") of one
+// combination; empty texts where the file has no such column.
+struct CombinationLabel {
+    std::string story, column, load_case;
+};
+
+// The labels of the combinations of an imported force table, in order (element k − 1 for
+// combination k): the header's label columns read on every combination line. Empty when the
+// header has no story, column or load-case column.
+std::vector<CombinationLabel> combination_labels(const ForceDisplay& display, bool units_row);
 
 // One line of an ETABS column-force table with the member it belongs to. The labels are
 // numbers into the tables of ColumnForces; the forces follow the single-column import: P

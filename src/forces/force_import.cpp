@@ -66,8 +66,9 @@ namespace {
 void take_force_table(SectionModel& m, ForceTable table, const std::string& name,
                       const ForceSettings& s, ForceImportView& view) {
     std::string source = force_source_caption(name, table);
+    std::vector<CombinationLabel> labels = combination_labels(table.display, table.units_row);
     ForceImportView shown{std::move(table.display), force_count_caption(table.FORCE.size()),
-                          std::move(source), FORCE_STATISTICS(table.FORCE)};
+                          std::move(source), std::move(labels), FORCE_STATISTICS(table.FORCE)};
 
     m.FORCE.swap(table.FORCE);
     m.COL_P = table.columns.P;

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "forces/column_forces.h"
 #include "forces/force_file.h"
 #include "forces/force_reader.h"
 #include "forces/force_statistics.h"
@@ -17,6 +18,8 @@ struct ForceImportView {
     std::string count_caption = "导入内力组合的总数量";
     // What was found: the file's name, its encoding, its layout and the columns read.
     std::string source_caption;
+    // The story, column and load case of each combination (empty: the file names none).
+    std::vector<CombinationLabel> labels;
     ForceStatisticsTable statistics = FORCE_STATISTICS(OneBased<TFORCE>{});
 };
 

@@ -117,6 +117,12 @@ ForceDisplayRow ForceDisplay::row(int row) const {
     return cells;
 }
 
+std::string_view ForceDisplay::line(int row) const {
+    if (row < 0 || static_cast<size_t>(row) >= lines_.size()) return {};
+    const LineSpan span = lines_[static_cast<size_t>(row)];
+    return std::string_view(*text_).substr(span.begin, span.end - span.begin);
+}
+
 ForceColumns pick_columns_by_name(const CsvFields& header) {
     const char* const names[3] = {"P", "M3", "M2"};
     int found[3] = {0, 0, 0};

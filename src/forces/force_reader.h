@@ -38,6 +38,8 @@ class ForceDisplay {
     int row_count() const;
     // Columns 1..10 of line `row` (counted from 0); empty cells for a row past the file.
     ForceDisplayRow row(int row) const;
+    // The whole text of line `row` (counted from 0); empty past the file.
+    std::string_view line(int row) const;
     // The row that holds the header (0, or 1 under a "TABLE:" title line).
     int header_row() const { return header_row_; }
 

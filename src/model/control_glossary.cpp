@@ -130,7 +130,10 @@ const std::vector<WindowControl>& window_controls() {
         {"Form1", "Button24", "take the typed axis scales"},
         {"Form1", "Button25", "check the imported forces against the surface"},
         {"Form1", "Label75", "capacity check summary"},
-        {"Form1", "StringGrid3", "capacity check table"},
+        {"Form1", "StringGrid3",
+         "capacity check table (with story, column, load case when the file has them; a click "
+         "rings the combination in the pictures)"},
+        {"Form1", "Button50", "export the capacity check table as CSV"},
         {"Form1", "ProgressBar3", "progress of the P-M-M surface"},
         {"Form1", "Button28", "cancel the P-M-M surface"},
         {"Form1", "Button20", "write the OpenSees fiber commands"},

@@ -36,14 +36,27 @@ void DRAW_BLANK(Canvas& c) {
 void DRAW_NODE(Canvas& c, const SectionModel& m, const SurfaceView& v) {
     c.set_brush_style(BrushStyle::Solid);
     const int n = std::min(m.FNODE.size(), static_cast<int>(v.force_pixels.size()) - 1);
-    for (int i = 1; i <= n; ++i) {
-        const bool exceeds =
-            static_cast<size_t>(i) < m.FNODE_EXCEEDS.size() && m.FNODE_EXCEEDS[i] != 0;
-        const Colour colour = exceeds ? kRed : kGreen;
+    const auto exceeds = [&m](int i) {
+        return static_cast<size_t>(i) < m.FNODE_EXCEEDS.size() && m.FNODE_EXCEEDS[i] != 0;
+    };
+    // The exceeding dots last, so none hides under the others.
+    for (const bool drawing_exceeding : {false, true}) {
+        const Colour colour = drawing_exceeding ? kRed : kGreen;
         c.set_brush_colour(colour);
         c.set_pen_colour(colour);
-        const ViewPixel& f = v.force_pixels[i];
-        c.Ellipse(f.DX - 4, f.DY - 4, f.DX + 4, f.DY + 4);
+        for (int i = 1; i <= n; ++i) {
+            if (exceeds(i) != drawing_exceeding) continue;
+            const ViewPixel& f = v.force_pixels[i];
+            c.Ellipse(f.DX - 4, f.DY - 4, f.DX + 4, f.DY + 4);
+        }
+    }
+    if (v.selected_force >= 1 && v.selected_force <= n) {
+        const ViewPixel& f = v.force_pixels[v.selected_force];
+        c.set_brush_style(BrushStyle::Clear);
+        c.set_pen_colour(kBlack);
+        c.set_pen_width(2);
+        c.Ellipse(f.DX - 9, f.DY - 9, f.DX + 9, f.DY + 9);
+        c.set_pen_width(1);
     }
 }
 

@@ -28,6 +28,7 @@ struct SurfaceView {
     double AXIS_RX = 0.0, AXIS_RY = 0.0, AXIS_RZ = 0.0;
     int DRAG_MODE = 0;
     int DRAG_X = 0, DRAG_Y = 0;
+    int selected_force = 0;  // the force node (1..NFNODE) ringed in the picture; 0: none
 
     // The pixels of the last picture, by the index of the node they show: surface nodes
     // NODE[1..NNODE], axis nodes AXIS_NODE[1..4] and force nodes FNODE[1..NFNODE].

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 namespace zelqor {
 
@@ -20,6 +21,7 @@ Canvas ImageBox::blank_canvas() const { return Canvas(size_.width, size_.height)
 
 void ImageBox::set_canvas(const Canvas& canvas) {
     canvas_ = canvas;
+    mark_.reset();
     update();
     emit redrawn();
 }
@@ -34,6 +36,15 @@ void ImageBox::paintEvent(QPaintEvent*) {
     if (!canvas_) return;
     QPainter painter(this);
     painter.drawImage(0, 0, canvas_->image());
+    if (mark_) {
+        painter.setPen(QPen(Qt::black, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(*mark_, 8, 8);
+        painter.drawLine(*mark_ - QPoint(12, 0), *mark_ - QPoint(9, 0));
+        painter.drawLine(*mark_ + QPoint(9, 0), *mark_ + QPoint(12, 0));
+        painter.drawLine(*mark_ - QPoint(0, 12), *mark_ - QPoint(0, 9));
+        painter.drawLine(*mark_ + QPoint(0, 9), *mark_ + QPoint(0, 12));
+    }
     if (!outdated_ || !has_picture()) return;
     painter.fillRect(rect(), QColor(255, 255, 255, 150));  // greyed
     const QString mark = QStringLiteral("已过期");
@@ -46,6 +57,11 @@ void ImageBox::paintEvent(QPaintEvent*) {
     painter.fillRect(placed, QColor(128, 128, 128));
     painter.setPen(Qt::white);
     painter.drawText(placed, Qt::AlignCenter, mark);
+}
+
+void ImageBox::set_mark(std::optional<QPoint> at) {
+    mark_ = at;
+    update();
 }
 
 void ImageBox::leaveEvent(QEvent* event) {

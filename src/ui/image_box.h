@@ -29,6 +29,11 @@ class ImageBox : public QWidget {
     Canvas blank_canvas() const;
     void set_canvas(const Canvas& canvas);
 
+    // A ring drawn over the picture around pixel `at` (a point picked elsewhere: a row of a
+    // table); none: no ring. A new picture takes the ring away.
+    void set_mark(std::optional<QPoint> at);
+    std::optional<QPoint> mark() const { return mark_; }
+
     bool outdated() const { return outdated_; }
     void set_outdated(bool outdated);
 
@@ -52,6 +57,7 @@ class ImageBox : public QWidget {
     PictureSize size_;
     std::optional<Canvas> canvas_;
     bool outdated_ = false;
+    std::optional<QPoint> mark_;
 };
 
 }  // namespace zelqor

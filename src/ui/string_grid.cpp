@@ -47,8 +47,9 @@ class StringGrid::Model : public QAbstractTableModel {
         return text_(row, column);
     }
     bool marked(int row) const { return marked_ && row > 0 && row < rows_ && marked_(row); }
-    void set_table(int rows, CellText text, RowMark marked) {
+    void set_table(int columns, int rows, CellText text, RowMark marked) {
         beginResetModel();
+        columns_ = columns;
         rows_ = rows;
         text_ = std::move(text);
         marked_ = std::move(marked);
@@ -99,7 +100,12 @@ QString StringGrid::cell(int row, int column) const { return model_->cell(row, c
 bool StringGrid::marked(int row) const { return model_->marked(row); }
 
 void StringGrid::set_table(int rows, CellText text, RowMark marked) {
-    model_->set_table(rows, std::move(text), std::move(marked));
+    set_table(columns_, rows, std::move(text), std::move(marked));
+}
+
+void StringGrid::set_table(int columns, int rows, CellText text, RowMark marked) {
+    columns_ = columns;
+    model_->set_table(columns, rows, std::move(text), std::move(marked));
     corner_->setText(cell(0, 0));
     apply_column_widths();  // a new table starts from the default widths
 }

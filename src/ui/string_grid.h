@@ -29,6 +29,8 @@ class StringGrid : public QTableView {
     // Replaces the whole table: `rows` rows (the title row included) with texts from `text`,
     // the rows `marked` chooses in red.
     void set_table(int rows, CellText text, RowMark marked = {});
+    // The same with `columns` columns from now on (the title column included).
+    void set_table(int columns, int rows, CellText text, RowMark marked = {});
     // The widths in pixels of the columns, the title column first (64 each unless set).
     void set_column_widths(const std::vector<int>& widths);
 

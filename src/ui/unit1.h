@@ -140,6 +140,10 @@ class TForm1 : public QMainWindow {
     void FormMouseWheelDown();
     void FormMouseWheelUp();
     void Button25Click();
+    // A row of the capacity check table (1.. under the titles) clicked: its combination is
+    // ringed in the 3D view and on the P-M and Mx-My pictures.
+    void StringGrid3Click(int row);
+    void Button50Click();  // export the capacity check table as CSV
 
     // Page "OpenSEES截面代码".
     void Button20Click();
@@ -305,6 +309,8 @@ class TForm1 : public QMainWindow {
     SurfaceView view_;
     SectionColours colours_;
     std::shared_ptr<const ForceDisplay> force_display_;  // the lines StringGrid1 shows
+    // The story, column and load case of each imported combination (empty: none in the file).
+    std::shared_ptr<const std::vector<CombinationLabel>> force_labels_;
     HandlerRunner* runner_;
     TForm2* result_window_ = nullptr;
     TForm3* about_box_ = nullptr;

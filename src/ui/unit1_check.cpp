@@ -1,12 +1,18 @@
 // Page "PMM三维曲面", group "承载力验算": the demand/capacity ratio of every imported combination
 // against the surface on show.
 #include <QLabel>
+#include <cmath>
 #include <memory>
 
+#include "forces/csv_fields.h"
+#include "plots/plot_frame.h"
 #include "surface/capacity_check.h"
+#include "text/file_io.h"
 #include "text/format.h"
 #include "text/input_error.h"
+#include "ui/image_box.h"
 #include "ui/string_grid.h"
+#include "ui/ui_services.h"
 #include "ui/unit1.h"
 
 namespace zelqor {
@@ -42,16 +48,47 @@ void TForm1::Button25Click() {
     });
 }
 
+namespace {
+
+const QString kCheckTitles[] = {QStringLiteral("编号"), QStringLiteral("P"),
+                                QStringLiteral("MX"),   QStringLiteral("MY"),
+                                QStringLiteral("比值"), QStringLiteral("楼层"),
+                                QStringLiteral("柱号"), QStringLiteral("荷载组合")};
+constexpr int kCheckColumns = 5;     // without the labels
+constexpr int kLabelledColumns = 8;  // with the story, column and load case of the file
+
+// The texts of one row of the check table (column 0 the combination's number).
+QString check_cell(const CapacityRow& r, const std::vector<CombinationLabel>* labels, int column) {
+    const CombinationLabel* label =
+        labels && r.number >= 1 && static_cast<size_t>(r.number) <= labels->size()
+            ? &(*labels)[static_cast<size_t>(r.number - 1)]
+            : nullptr;
+    switch (column) {
+        case 0: return QString::number(r.number);
+        case 1: return QString::fromStdString(format_f0(r.P));
+        case 2: return QString::fromStdString(format_f0(r.MX));
+        case 3: return QString::fromStdString(format_f0(r.MY));
+        case 4: return QString::fromStdString(ratio_text(r));
+        case 5: return label ? QString::fromStdString(label->story) : QString();
+        case 6: return label ? QString::fromStdString(label->column) : QString();
+        default: return label ? QString::fromStdString(label->load_case) : QString();
+    }
+}
+
+}  // namespace
+
 void TForm1::show_capacity_check() {
     auto* table = named<StringGrid>(QStringLiteral("StringGrid3"));
     auto* summary = named<QLabel>(QStringLiteral("Label75"));
-    static const QString kTitles[] = {QStringLiteral("编号"), QStringLiteral("P"),
-                                      QStringLiteral("MX"), QStringLiteral("MY"),
-                                      QStringLiteral("比值")};
+    for (const char* picture : {"Image2", "Image3", "Image5"}) {
+        image(QString::fromLatin1(picture))->set_mark(std::nullopt);
+    }
+    view_.selected_force = 0;
     if (!last_check_) {
         summary->setText(
             QStringLiteral("生成三维PMM曲面后，按“验算内力组合”求每个内力组合的需求/承载力比值。"));
-        table->set_table(1, [](int, int column) { return kTitles[column]; });
+        table->set_table(kCheckColumns, 1, [](int, int column) { return kCheckTitles[column]; });
+        table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         return;
     }
     QStringList lines;
@@ -59,20 +96,69 @@ void TForm1::show_capacity_check() {
         lines << QString::fromStdString(line);
     summary->setText(lines.join(QLatin1Char('\n')));
     std::shared_ptr<const CapacityCheck> check = last_check_;
+    std::shared_ptr<const std::vector<CombinationLabel>> labels = force_labels_;
+    if (labels && labels->empty()) labels.reset();
     table->set_table(
-        static_cast<int>(check->rows.size()) + 1,
-        [check](int row, int column) -> QString {
-            if (row == 0) return kTitles[column];
-            const CapacityRow& r = check->rows[static_cast<std::size_t>(row - 1)];
-            switch (column) {
-                case 0: return QString::number(r.number);
-                case 1: return QString::fromStdString(format_f0(r.P));
-                case 2: return QString::fromStdString(format_f0(r.MX));
-                case 3: return QString::fromStdString(format_f0(r.MY));
-                default: return QString::fromStdString(ratio_text(r));
-            }
+        labels ? kLabelledColumns : kCheckColumns, static_cast<int>(check->rows.size()) + 1,
+        [check, labels](int row, int column) -> QString {
+            if (row == 0) return kCheckTitles[column];
+            return check_cell(check->rows[static_cast<std::size_t>(row - 1)], labels.get(), column);
         },
         [check](int row) { return check->rows[static_cast<std::size_t>(row - 1)].exceeds(); });
+    table->setHorizontalScrollBarPolicy(labels ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void TForm1::StringGrid3Click(int row) {
+    handle([&] {
+        const CapacityCheck* check = current_check();
+        if (check == nullptr || row < 1 || static_cast<size_t>(row) > check->rows.size()) return;
+        const int number = check->rows[static_cast<size_t>(row - 1)].number;
+        if (number < 1 || number > model_.FORCE.size()) return;
+        view_.selected_force = number;
+        redraw_view(false);
+        // The same combination on the P-M pictures and, near its level, on the Mx-My picture.
+        const TFORCE& f = model_.FORCE[number];
+        const double P = f.P * model_.AMP_P, MX = f.MX * model_.AMP_MX, MY = f.MY * model_.AMP_MY;
+        const auto mark = [this](const char* name, const PlotBounds& bounds, double x, double y) {
+            ImageBox* box = image(QString::fromLatin1(name));
+            if (!box->has_picture() || !bounds_note(bounds).empty()) return;
+            const PixelPoint p = plot_pixel(box->blank_canvas(), bounds, x, y);
+            box->set_mark(QPoint(p.x, p.y));
+        };
+        mark("Image2", pm_x_bounds_, std::fabs(MX), P);
+        mark("Image3", pm_y_bounds_, std::fabs(MY), P);
+        mark("Image5", mm_bounds_, MX, MY);
+    });
+}
+
+void TForm1::Button50Click() {
+    handle([&] {
+        const CapacityCheck* check = current_check();
+        if (check == nullptr) {
+            throw InputError("还没有与当前曲面对应的验算结果：请先按“验算内力组合”。");
+        }
+        const auto path = ui_services().save_file(
+            this, QStringLiteral("导出验算表"), QStringLiteral("CSV文件 (*.csv)"),
+            QStringLiteral("承载力验算.csv"), QStringLiteral("csv"));
+        if (!path) return;
+        const bool labelled = force_labels_ && !force_labels_->empty();
+        std::string text = "\xEF\xBB\xBF";
+        text += csv_line(
+            labelled ? std::vector<std::string>{"编号", "楼层", "柱号", "荷载组合", "P(kN)",
+                                                "MX(kN·m)", "MY(kN·m)", "比值"}
+                     : std::vector<std::string>{"编号", "P(kN)", "MX(kN·m)", "MY(kN·m)", "比值"});
+        for (const CapacityRow& r : check->rows) {
+            std::vector<std::string> fields = {format_int(r.number)};
+            if (labelled) {
+                for (int column : {5, 6, 7})
+                    fields.push_back(check_cell(r, force_labels_.get(), column).toStdString());
+            }
+            for (double value : {r.P, r.MX, r.MY}) fields.push_back(format_f2(value));
+            fields.push_back(ratio_text(r));
+            text += csv_line(fields);
+        }
+        write_file_atomically(path->toStdString(), text);
+    });
 }
 
 }  // namespace zelqor

@@ -57,6 +57,7 @@ void TForm1::Button4Click() {
 void TForm1::show_force_import(ForceImportView view) {
     ++force_imports_;
     force_display_ = std::make_shared<ForceDisplay>(std::move(view.display));
+    force_labels_ = std::make_shared<const std::vector<CombinationLabel>>(std::move(view.labels));
     named<StringGrid>(QStringLiteral("StringGrid1"))
         ->set_table(force_display_->row_count(), [display = force_display_](int row, int column) {
             return QString::fromStdString(display->row(row)[column]);

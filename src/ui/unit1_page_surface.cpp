@@ -60,8 +60,11 @@ QGroupBox* TForm1::build_check_group(QWidget* page) {
     auto* column = new QVBoxLayout(group);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(4);
-    column->addWidget(
-        make_button(group, QStringLiteral("Button25"), QStringLiteral("验算内力组合")));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(
+        make_button(group, QStringLiteral("Button25"), QStringLiteral("验算内力组合")), 1);
+    buttons->addWidget(make_button(group, QStringLiteral("Button50"), QStringLiteral("导出CSV…")));
+    column->addLayout(buttons);
     QLabel* summary = make_label(group, QString(), QStringLiteral("Label75"));
     summary->setWordWrap(true);
     column->addWidget(summary);
@@ -73,6 +76,8 @@ QGroupBox* TForm1::build_check_group(QWidget* page) {
     table->horizontalHeader()->setStretchLastSection(true);  // the ratio takes what is left
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(table, 1);
+    connect(table, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { StringGrid3Click(index.row() + 1); });
     return group;
 }
 

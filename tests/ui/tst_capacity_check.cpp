@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "test_registry.h"
+#include "ui/image_box.h"
 #include "ui/string_grid.h"
 #include "window_fixture.h"
 
@@ -167,6 +168,50 @@ void CapacityCheckTest::realistic_run_table_view_and_report_agree() {
     QCOMPARE(colour_around(after, g.DX, g.DY, kGreen), 0);
     QVERIFY(count_colour(after, kGreen) < count_colour(before, kGreen));
     QVERIFY(count_colour(after, kRed) > count_colour(before, kRed) + 100);
+
+    // The file names each combination's story, column and load case: the table shows them.
+    QCOMPARE(table->column_count(), 8);
+    QCOMPARE(table->cell(0, 5) + table->cell(0, 6) + table->cell(0, 7),
+             QStringLiteral("楼层柱号荷载组合"));
+    QCOMPARE(table->cell(1, 5) + "/" + table->cell(1, 6) + "/" + table->cell(1, 7),
+             QStringLiteral("Story3/C1/DCon37"));  // line 137 of the file
+
+    // A click on a row rings its combination in the 3D view and on the P-M and Mx-My pictures.
+    w.select_page(3);
+    w.wait_idle();
+    w.click("Button9");  // the force points on the P-M pictures
+    w.select_page(6);
+    // The last row: the combination furthest inside, whose point lies within the P-M picture.
+    const int inside = table->cell(300, 0).toInt();
+    emit table->clicked(table->model()->index(299, 0));
+    w.wait_idle();
+    QCOMPARE(w.form().surface_view().selected_force, inside);
+    const QImage ringed = w.picture("Image12");
+    const zelqor::ViewPixel& s = w.form().surface_view().force_pixels[inside];
+    int black = 0;
+    for (int j = s.DY - 10; j <= s.DY + 10; ++j) {
+        for (int i = s.DX - 10; i <= s.DX + 10; ++i)
+            black += ringed.valid(i, j) && (ringed.pixel(i, j) & 0xFFFFFF) == 0;
+    }
+    QVERIFY2(black > 20, qPrintable(QString::number(black)));
+    auto* about_x = w.control<zelqor::ImageBox>("Image2");
+    QVERIFY(about_x->mark().has_value());
+    const QPoint at = *about_x->mark();
+    QVERIFY2(colour_around(about_x->picture(), at.x(), at.y(), 0x0000FF) > 0,
+             "the ring sits on the combination's blue point");
+    QVERIFY(w.control<zelqor::ImageBox>("Image3")->mark().has_value());
+
+    // The table as CSV: the governing combination first, with its labels.
+    const QString csv = folder_.filePath("check.csv");
+    w.services.file_answers.push_back(csv);
+    w.click("Button50");
+    QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join('\n')));
+    QFile written(csv);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QStringList csv_lines = QString::fromUtf8(written.readAll()).split("\r\n");
+    QCOMPARE(csv_lines.size(), 302);  // the title line, 300 combinations, the empty end
+    QVERIFY(csv_lines[0].endsWith("编号,楼层,柱号,荷载组合,P(kN),MX(kN·m),MY(kN·m),比值"));
+    QVERIFY2(csv_lines[1].startsWith("137,Story3,C1,DCon37,"), qPrintable(csv_lines[1]));
 
     // The report holds the table, governing combination first.
     const QString pdf = folder_.filePath("report.pdf");
