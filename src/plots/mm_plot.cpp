@@ -24,7 +24,21 @@ PlotBounds mm_bounds_of(double xmax, double ymax) {
     return b;
 }
 
-PlotBounds DRAW_MM_CURVE(Canvas& c, const SectionModel& m) {
+namespace {
+
+// `b` widened about 0 so both axes take the same value a pixel in a picture of `c`'s size.
+PlotBounds equal_scale(const Canvas& c, PlotBounds b) {
+    const double span_x = std::max(c.width() - 2 * FRAME_SIDE, 1);
+    const double span_y = std::max(c.height() - 2 * FRAME_TOP, 1);
+    const double per_pixel = std::max(b.xmax / span_x, b.ymax / span_y);
+    b.xmax = per_pixel * span_x;
+    b.ymax = per_pixel * span_y;
+    b.xmin = -b.xmax;
+    b.ymin = -b.ymax;
+    return b;
+}
+
+PlotBounds draw_mm_curve(Canvas& c, const SectionModel& m, bool equal) {
     const int n =
         std::min({m.NMM, static_cast<int>(m.MM_X.size()) - 1, static_cast<int>(m.MM_Y.size()) - 1});
     clear_plot(c);
@@ -35,7 +49,8 @@ PlotBounds DRAW_MM_CURVE(Canvas& c, const SectionModel& m) {
     }
     const double xmax = *std::max_element(m.MM_X.begin(), m.MM_X.begin() + n + 1);
     const double ymax = *std::max_element(m.MM_Y.begin(), m.MM_Y.begin() + n + 1);
-    const PlotBounds b = mm_bounds_of(xmax, ymax);
+    const PlotBounds b =
+        equal ? equal_scale(c, mm_bounds_of(xmax, ymax)) : mm_bounds_of(xmax, ymax);
     draw_plot_grid(c, b, 0);
     if (!bounds_usable(b)) {
         draw_plot_note(c, bounds_note(b));
@@ -57,6 +72,14 @@ PlotBounds DRAW_MM_CURVE(Canvas& c, const SectionModel& m) {
     c.MoveTo(last.x, last.y);
     c.LineTo(first.x, first.y);
     return b;
+}
+
+}  // namespace
+
+PlotBounds DRAW_MM_CURVE(Canvas& c, const SectionModel& m) { return draw_mm_curve(c, m, false); }
+
+PlotBounds DRAW_MM_CURVE_EQUAL(Canvas& c, const SectionModel& m) {
+    return draw_mm_curve(c, m, true);
 }
 
 bool near_level(const SectionModel& m, const TFORCE& f, double band) {

@@ -19,6 +19,9 @@ PlotBounds mm_bounds_of(double xmax, double ymax);
 // with. A curve that does not exist yet (bounds all 0) or does not reach above zero on both axes
 // gets a note.
 PlotBounds DRAW_MM_CURVE(Canvas& c, const SectionModel& m);
+// The same with one kN·m a pixel as long along Mx as along My (the ranges widened about 0), so
+// the curve's shape is true: for a picture of any size.
+PlotBounds DRAW_MM_CURVE_EQUAL(Canvas& c, const SectionModel& m);
 
 // Adds the imported combinations as light grey dots at (Mx, My) with their signs, and blue
 // circles around those whose axial force lies strictly within `band` of P_LEVEL, with the bounds

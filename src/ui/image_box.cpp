@@ -64,6 +64,11 @@ void ImageBox::set_mark(std::optional<QPoint> at) {
     update();
 }
 
+void ImageBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QWidget::mouseDoubleClickEvent(event);
+    if (has_picture()) emit double_clicked();
+}
+
 void ImageBox::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
     emit mouse_left();

@@ -45,12 +45,15 @@ class ImageBox : public QWidget {
     void mouse_pressed(Qt::MouseButton button, int x, int y);
     void mouse_moved(int x, int y);
     void mouse_released(Qt::MouseButton button, int x, int y);
+    // A double click: the picture is to be shown in a window of its own.
+    void double_clicked();
 
    protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
    private:

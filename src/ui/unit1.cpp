@@ -155,6 +155,13 @@ void TForm1::connect_handlers() {
         connect(image(QString::fromLatin1(picture)), &ImageBox::mouse_left, readout, clear);
         connect(image(QString::fromLatin1(picture)), &ImageBox::redrawn, readout, clear);
     }
+    // A double-clicked picture opens in a window of its own.
+    for (const char* picture : {"Image1", "Image2", "Image3", "Image5", "Image12", "Image6",
+                                "Image7", "Image8", "Image9", "Image10"}) {
+        const QString name = QString::fromLatin1(picture);
+        connect(image(name), &ImageBox::double_clicked, this,
+                [this, name] { open_plot_window(name); });
+    }
     connect(image(QStringLiteral("Image12")), &ImageBox::mouse_pressed, this,
             &TForm1::Image12MouseDown);
     connect(image(QStringLiteral("Image12")), &ImageBox::mouse_released, this,

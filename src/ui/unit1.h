@@ -240,6 +240,8 @@ class TForm1 : public QMainWindow {
     // The angle and the picture of the P-M curve ComboBox7 chooses as the reference.
     double reference_angle() const;
     ImageBox* reference_source() const;
+    // Opens the picture control `picture` (Image1, 2, 3, 5, 12 or a law's) in a window of its own.
+    void open_plot_window(const QString& picture);
     // Shows a text report in the result window.
     void show_report(const QStringList& lines);
     // The surface's levels leave the last level's Mx-My curve in `work`: puts back the level and,

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +13,8 @@
 
 #include "../building/building_fixture.h"
 #include "ui/grid_picture.h"
+#include "ui/image_box.h"
+#include "ui/plot_window.h"
 #include "window_fixture.h"
 
 namespace {
@@ -25,6 +28,32 @@ bool save(QWidget& window, const QDir& folder, const QString& name) {
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+// A P-M curve in a window of its own, zoomed, and the menu of recent files.
+bool save_desktop_habits(WindowFixture& w, const QDir& folder) {
+    w.select_page(3);
+    w.wait_idle();
+    QTest::mouseDClick(w.control<zelqor::ImageBox>(QStringLiteral("Image2")), Qt::LeftButton);
+    auto* plot = w.form().findChild<zelqor::PlotWindow*>(QStringLiteral("Form5"));
+    if (!plot || !QTest::qWaitForWindowExposed(plot)) return false;
+    plot->resize(1000, 720);
+    QTest::qWait(50);
+    plot->zoom_by(1.6, QPoint(150, 120));
+    bool ok = save(*plot, folder, QStringLiteral("plot-window-zoomed.png"));
+    plot->close();
+    static QTemporaryDir sections;
+    for (const char* name : {"C1-800x800.zsec", "C2-圆柱1000.zsec", "C5-钢管混凝土.zsec"}) {
+        w.services.file_answers.push_back(sections.filePath(QString::fromUtf8(name)));
+        w.trigger(QStringLiteral("SAVEAS1"));
+    }
+    auto* recent = w.form().findChild<QMenu*>(QStringLiteral("RECENT1"));
+    emit recent->aboutToShow();
+    recent->popup(w.form().mapToGlobal(QPoint(120, 60)));
+    QTest::qWait(50);
+    ok = save(*recent, folder, QStringLiteral("recent-files-menu.png")) && ok;
+    recent->hide();
+    return ok;
 }
 
 // The page "整楼验算" with a small building checked, and its picture of the ratios alone.
@@ -182,6 +211,7 @@ int main(int argc, char** argv) {
     w.choose(QStringLiteral("ComboBox2"), 0);
     w.choose(QStringLiteral("ComboBox3"), 0);
     ok = save_building_pages(w, folder) && ok;
+    ok = save_desktop_habits(w, folder) && ok;
     w.trigger(QStringLiteral("N7"));
     ok = save(w.about_box(), folder, QStringLiteral("about.png")) && ok;
     w.services.browser = false;  // the help pages in the program's own window
