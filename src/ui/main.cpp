@@ -1,9 +1,45 @@
 #include <QApplication>
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstring>
 
 #include "ui/app_settings.h"
 #include "ui/app_windows.h"
+#include "ui/examples.h"
+#include "ui/manual.h"
+
+namespace {
+
+// Options that print where the program finds what it ships with, and exit without a window
+// (status 1 when it is missing): the manual's first page and the example section files.
+struct ShippedPathOption {
+    const char* option;
+    QString (*path)();
+    const char* missing;
+};
+
+const ShippedPathOption kShippedPathOptions[] = {
+    {"--manual-path", [] { return zelqor::manual_page_path(zelqor::kManualPage); },
+     "找不到说明页面。"},
+    {"--examples-path", [] { return zelqor::example_sections_folder(); }, "找不到示例文件。"},
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        for (const ShippedPathOption& o : kShippedPathOptions) {
+            if (std::strcmp(argv[i], o.option) != 0) continue;
+            const QCoreApplication app(argc, argv);  // the program's folder
+            const QString path = o.path();
+            if (path.isEmpty()) {
+                std::fprintf(stderr, "%s\n", o.missing);
+                return 1;
+            }
+            std::printf("%s\n", path.toLocal8Bit().constData());
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelqor"));
     zelqor::AppWindows windows;

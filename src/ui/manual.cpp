@@ -11,9 +11,15 @@ QString manual_page_path(const QString& page) {
 }
 
 QString manual_page_path(const QString& page, const QString& program_folder) {
+    return shipped_path(page, program_folder, QStringLiteral("docs"),
+                        QStringLiteral("../share/zelqor/manual"));
+}
+
+QString shipped_path(const QString& name, const QString& program_folder,
+                     const QString& build_folder, const QString& installed_folder) {
     const QDir program(program_folder);
-    for (const QString& folder : {QStringLiteral("docs"), QStringLiteral("../share/zelqor/docs")}) {
-        const QString path = QDir::cleanPath(program.filePath(folder + QLatin1Char('/') + page));
+    for (const QString& folder : {build_folder, installed_folder}) {
+        const QString path = QDir::cleanPath(program.filePath(folder + QLatin1Char('/') + name));
         if (QFileInfo::exists(path)) return path;
     }
     return {};

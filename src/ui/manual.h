@@ -10,11 +10,18 @@ inline const QString kOpenSeesPage = QStringLiteral("opensees.html");
 inline const QString kNewsPage = QStringLiteral("news.html");
 
 // The path of a manual page shipped beside the program in `program_folder`: docs/ in that
-// folder (the build tree) or share/zelqor/docs beside it (an installed copy, the program in
+// folder (the build tree) or share/zelqor/manual beside it (an installed copy, the program in
 // bin/). Empty when neither holds it.
 QString manual_page_path(const QString& page, const QString& program_folder);
 // The same beside the running program.
 QString manual_page_path(const QString& page);
+
+// The path of `name` (a file or a folder) shipped with the program in `program_folder`:
+// `build_folder` in that folder (the build tree copies it there) or `installed_folder` beside
+// it (cmake --install: the program in bin/, the shared files in share/zelqor/). Empty when
+// neither holds it.
+QString shipped_path(const QString& name, const QString& program_folder,
+                     const QString& build_folder, const QString& installed_folder);
 
 // The program's version text, shown in the status bar and the about box.
 QString program_version_text();

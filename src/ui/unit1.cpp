@@ -232,7 +232,7 @@ void TForm1::open_manual(const QString& page, const QString& caption) {
         if (path.isEmpty()) {
             throw InputError(
                 "找不到帮助页面“" + page.toStdString() +
-                "”：它应在程序所在文件夹的 docs 文件夹中（安装后在 share/zelqor/docs 中）。");
+                "”：它应在程序所在文件夹的 docs 文件夹中（安装后在 share/zelqor/manual 中）。");
         }
         if (ui_services().open_document(path)) return;
         if (!help_window_) help_window_ = new HelpWindow(this);

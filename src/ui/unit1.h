@@ -206,6 +206,11 @@ class TForm1 : public QMainWindow {
     void select_page(int index);
     // The "截面类型" menu items: page 0, item `index` of ComboBox1, ComboBox1Change.
     void choose_section_type(int index);
+    // The submenu "打开示例" of `file`: one item per example section file shipped with the
+    // program, each opening its file as "打开截面" does.
+    void build_examples_menu(QMenu* file);
+    // An item of "打开示例": asks before unsaved input is lost, then opens the file at `path`.
+    void open_example(const QString& path);
     // The menu items that show a page and run the page-change handler.
     void show_page(int index);
     // Relabels the section panel for the section type of ComboBox1 (no chain).

@@ -186,6 +186,12 @@ void TForm1::open_section_path(const QString& path) {
     Button2Click();
 }
 
+void TForm1::open_example(const QString& path) {
+    handle([&] {
+        if (may_discard_input()) open_section_path(path);
+    });
+}
+
 void TForm1::NEW1Click() {
     handle([&] {
         if (!may_discard_input()) return;

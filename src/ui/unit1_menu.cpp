@@ -1,5 +1,7 @@
 // The main menu, the status bar and the menu handlers.
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -8,6 +10,7 @@
 #include <QTabWidget>
 
 #include "model/section_kinds.h"
+#include "ui/examples.h"
 #include "ui/manual.h"
 #include "ui/unit1.h"
 #include "ui/unit3.h"
@@ -41,6 +44,7 @@ void TForm1::build_menu() {
     recent->setObjectName(QStringLiteral("RECENT1"));
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { fill_recent_menu(recent); });
     fill_recent_menu(recent);
+    build_examples_menu(file);
     connect(
         add_item(file, this, QStringLiteral("N3"), QStringLiteral("保存截面"), QKeySequence::Save),
         &QAction::triggered, this, &TForm1::N3Click);
@@ -95,6 +99,21 @@ void TForm1::build_menu() {
     connect(
         add_item(help, this, QStringLiteral("OPENSEES1"), QStringLiteral("关于OPENSEES代码使用")),
         &QAction::triggered, this, &TForm1::OPENSEES1Click);
+}
+
+void TForm1::build_examples_menu(QMenu* file) {
+    QMenu* examples = file->addMenu(QStringLiteral("打开示例"));
+    examples->setObjectName(QStringLiteral("N28"));
+    const QString folder = example_sections_folder();
+    for (const ExampleSection& example : example_sections()) {
+        const QString path = QDir(folder).filePath(example.file);
+        if (folder.isEmpty() || !QFileInfo::exists(path)) continue;
+        connect(add_item(examples, this, example.menu_item, example.caption), &QAction::triggered,
+                this, [this, path] { open_example(path); });
+    }
+    if (examples->isEmpty()) {
+        examples->addAction(QStringLiteral("（没有找到示例文件）"))->setEnabled(false);
+    }
 }
 
 void TForm1::build_status_bar() {

@@ -12,6 +12,7 @@
 #include <QTextBrowser>
 
 #include "test_registry.h"
+#include "ui/examples.h"
 #include "ui/manual.h"
 #include "window_fixture.h"
 
@@ -23,7 +24,7 @@ class NavigationTest : public QObject {
     void about_box_opens_beside_the_window_and_okay_closes_it();
     void help_items_open_the_shipped_manual_pages();
     void help_without_a_browser_opens_in_the_help_window();
-    void help_pages_are_found_in_the_build_and_the_installed_tree();
+    void manual_and_examples_are_found_in_the_build_and_the_installed_tree();
     void pages_5_6_7_compute_nothing();
     void exit_closes_the_main_window_only_it_ends_the_program();
 };
@@ -133,25 +134,43 @@ void NavigationTest::exit_closes_the_main_window_only_it_ends_the_program() {
     QVERIFY(!w.result_window().testAttribute(Qt::WA_QuitOnClose));
 }
 
-void NavigationTest::help_pages_are_found_in_the_build_and_the_installed_tree() {
+void NavigationTest::manual_and_examples_are_found_in_the_build_and_the_installed_tree() {
+    // The manual's pages and the example section files lie beside the program in the build
+    // tree, in share/zelqor beside bin/ when installed; the build tree's copy comes first.
     struct Layout {
-        const char* program;  // the program's folder
-        const char* page;     // where the page lies, or nullptr for nowhere
+        const char* program;   // the program's folder
+        const char* page;      // where the page lies, or nullptr for nowhere
+        const char* examples;  // where the example section files lie, or nullptr
     };
-    const Layout layouts[] = {{"build/src/ui", "build/src/ui/docs/opensees.html"},
-                              {"prefix/bin", "prefix/share/zelqor/docs/opensees.html"},
-                              {"lonely/bin", nullptr}};
+    const Layout layouts[] = {
+        {"build/src/ui", "build/src/ui/docs/opensees.html", "build/src/ui/examples/sections"},
+        {"prefix/bin", "prefix/share/zelqor/manual/opensees.html",
+         "prefix/share/zelqor/examples/sections"},
+        {"both/bin", "both/bin/docs/opensees.html", "both/bin/examples/sections"},
+        {"lonely/bin", nullptr, nullptr}};
     QTemporaryDir root;
+    // Installed files beside a program that also has the build tree's copies.
+    QVERIFY(QDir(root.path()).mkpath("both/share/zelqor/manual"));
+    QVERIFY(QDir(root.path()).mkpath("both/share/zelqor/examples/sections"));
+    QFile other_page(root.filePath("both/share/zelqor/manual/opensees.html"));
+    QVERIFY(other_page.open(QIODevice::WriteOnly));
     for (const Layout& l : layouts) {
         QVERIFY(QDir(root.path()).mkpath(l.program));
-        QString expected;
+        QString page;
+        QString examples;
         if (l.page) {
-            expected = root.filePath(l.page);
-            QVERIFY(QDir().mkpath(QFileInfo(expected).absolutePath()));
-            QFile page(expected);
-            QVERIFY(page.open(QIODevice::WriteOnly));
+            page = root.filePath(l.page);
+            QVERIFY(QDir().mkpath(QFileInfo(page).absolutePath()));
+            QFile file(page);
+            QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        QCOMPARE(zelqor::manual_page_path("opensees.html", root.filePath(l.program)), expected);
+        if (l.examples) {
+            examples = root.filePath(l.examples);
+            QVERIFY(QDir().mkpath(examples));
+        }
+        const QString program = root.filePath(l.program);
+        QCOMPARE(zelqor::manual_page_path("opensees.html", program), page);
+        QCOMPARE(zelqor::example_sections_folder(program), examples);
     }
 }
 
