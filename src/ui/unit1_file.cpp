@@ -72,7 +72,10 @@ bool TForm1::save_section(bool ask_name) {
     const SectionFile file = section_file();
     check_section_builds(file.inputs, QStringLiteral("截面输入有误，没有保存："));
     QString path = section_path_;
-    if (ask_name || path.isEmpty()) {
+    // A file that cannot be written (an installed example) is saved under a new name.
+    const bool writable =
+        !path.isEmpty() && (!QFileInfo::exists(path) || QFileInfo(path).isWritable());
+    if (ask_name || !writable) {
         const QString suggested =
             section_path_.isEmpty() ? QStringLiteral("截面.zsec") : section_path_;
         const auto chosen = ui_services().save_file(

@@ -31,13 +31,13 @@ void TForm1::open_plot_window(const QString& picture) {
                 QStringLiteral("截面图"),
                 [m, colours = colours_](Canvas& c) { DRAW_SECTION(c, *m, colours); }, {}, {}, this);
         } else if (picture == QStringLiteral("Image2")) {
-            window = new PlotWindow(QStringLiteral("X方向PM曲线(角度=0度)"), pm(0),
-                                    {QStringLiteral("Mx (kN·m)"), QStringLiteral("P (kN)")}, {},
-                                    this);
+            window =
+                new PlotWindow(QStringLiteral("X方向PM曲线(角度=0度)"), pm(0),
+                               {QStringLiteral("Mx (kN·m)"), QStringLiteral("P (kN)")}, {}, this);
         } else if (picture == QStringLiteral("Image3")) {
-            window = new PlotWindow(QStringLiteral("Y方向PM曲线(角度=90度)"), pm(90),
-                                    {QStringLiteral("My (kN·m)"), QStringLiteral("P (kN)")}, {},
-                                    this);
+            window =
+                new PlotWindow(QStringLiteral("Y方向PM曲线(角度=90度)"), pm(90),
+                               {QStringLiteral("My (kN·m)"), QStringLiteral("P (kN)")}, {}, this);
         } else if (picture == QStringLiteral("Image5")) {
             const double band = inputs().real(kLevelBandControl);
             const auto mm = [m, band](bool equal) {

@@ -61,7 +61,8 @@ void PlotWindowsTest::pm_curve_is_drawn_at_the_windows_size_and_zooms() {
         for (int x = 0; x < big.width(); ++x) {
             if ((big.pixel(x, y) & 0xFFFFFF) == (same.image().pixel(x, y) & 0xFFFFFF)) continue;
             ++differ;
-            const bool title = (y < 20 && x < 120) || (y > big.height() - 20 && x > big.width() - 140);
+            const bool title =
+                (y < 20 && x < 120) || (y > big.height() - 20 && x > big.width() - 140);
             differ_away_from_titles += !title;
         }
     }
