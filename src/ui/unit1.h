@@ -281,6 +281,9 @@ class TForm1 : public QMainWindow {
     // Opens the section file at `path` into the controls, after checking that every text of it
     // will be taken; computes nothing.
     void take_section_file(const QString& path);
+    // Shows `file` as the column of the section file `path` (empty: a new one, unsaved), with no
+    // capacity check of its own yet; computes nothing.
+    void show_column(const SectionFile& file, const QString& path);
     // Shows a force import on the page "导入内力".
     void show_force_import(ForceImportView view);
 

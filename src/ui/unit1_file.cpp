@@ -161,6 +161,10 @@ void TForm1::take_section_file(const QString& path) {
     check_section_builds(
         file.inputs, QStringLiteral("截面文件“%1”中的输入有误，无法打开：").arg(file_name(path)));
 
+    show_column(file, path);
+}
+
+void TForm1::show_column(const SectionFile& file, const QString& path) {
     show_section_file(file);
     section_path_ = path;
     saved_section_text_ = section_file_text(section_file());
@@ -198,14 +202,7 @@ void TForm1::open_example(const QString& path) {
 void TForm1::NEW1Click() {
     handle([&] {
         if (!may_discard_input()) return;
-        show_section_file(SectionFile{FormInputs::defaults(), default_section_colours()});
-        section_path_.clear();
-        saved_section_text_ = section_file_text(section_file());
-        update_title();
-        last_check_.reset();  // the check belongs to the column shown before
-        model_.FNODE_EXCEEDS.clear();
-        show_capacity_check();
-        redraw_view(false);
+        show_column(SectionFile{FormInputs::defaults(), default_section_colours()}, QString());
         select_page(0);
         ComboBox1Change();
         Button2Click();
