@@ -30,7 +30,7 @@ bool save(QWidget& window, const QDir& folder, const QString& name) {
 // The page "整楼验算" with a small building checked, and its picture of the ratios alone.
 bool save_building_pages(WindowFixture& w, const QDir& folder) {
     static const zelqor::test::TempFolder building;
-    w.select_page(8);
+    w.select_page(9);
     w.services.file_answers.push_back(
         QString::fromStdString(zelqor::test::test_building().write(building)));
     w.click(QStringLiteral("Button29"));
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     w.select_page(2);
     ok = save(w.form(), folder, QStringLiteral("page2-steel.png")) && ok;
 
-    w.select_page(5);
+    w.select_page(6);
     w.services.file_answers.push_back(forces);
     w.click(QStringLiteral("Button4"));
     ok = save(w.form(), folder, QStringLiteral("page5-forces.png")) && ok;
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     w.wait_idle();
     ok = save(w.form(), folder, QStringLiteral("page4-level-moved.png")) && ok;
 
-    w.select_page(6);
+    w.select_page(7);
     w.click(QStringLiteral("Button18"));
     w.wait_idle();
     auto* view = w.control<QWidget>(QStringLiteral("Image12"));
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
     w.wait_idle();
     w.type(QStringLiteral("Edit62"), QStringLiteral("100"));
 
-    w.select_page(7);
+    w.select_page(8);
     w.click(QStringLiteral("Button20"));
     ok = save(w.form(), folder, QStringLiteral("page7-opensees.png")) && ok;
     // Both options on, a mesh OpenSees refuses: the materials first and the warning below.
@@ -164,6 +164,13 @@ int main(int argc, char** argv) {
     w.tick(QStringLiteral("CheckBox3"), false);
     w.type(QStringLiteral("Edit12"), QStringLiteral("12"));
     w.type(QStringLiteral("Edit13"), QStringLiteral("12"));
+
+    // Three moment-curvature curves at 0.1, 0.3 and 0.5 NMAX of the default column.
+    w.select_page(5);
+    w.click(QStringLiteral("Button40"));
+    w.click(QStringLiteral("Button41"));
+    w.wait_idle();
+    ok = save(w.form(), folder, QStringLiteral("page-curvature.png")) && ok;
 
     w.select_page(3);
     w.wait_idle();
