@@ -12,13 +12,12 @@ namespace {
 constexpr Colour kBlack = 0x000000;
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kCurveColours[] = {0x1F5FBF, 0xD62728, 0x2CA02C, 0xFF7F0E, 0x9467BD, 0x8C564B};
-// φ is labelled in 0.001 1/m.
-constexpr double kPhiLabelFactor = 1000.0;
 
-// The smallest of 1, 2, 5 times a power of ten that is at least `v` (v > 0).
+// The smallest of 1, 1.5, 2, 2.5, 3, 4, 5, 6, 8 times a power of ten that is at least `v`
+// (v > 0): a fifth of each is a round number, so the grid lines fall on round values.
 double nice_ceiling(double v) {
     const double power = std::pow(10.0, std::floor(std::log10(v)));
-    for (const double step : {1.0, 2.0, 5.0, 10.0}) {
+    for (const double step : {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0}) {
         if (step * power >= v * (1 - 1e-12)) return step * power;
     }
     return 10.0 * power;
@@ -39,9 +38,18 @@ void dashed_line(Canvas& c, PixelPoint a, PixelPoint b) {
     }
 }
 
-std::string phi_text(double phi) { return format_significant(phi * kPhiLabelFactor, 4); }
+std::string phi_text(double phi) { return format_significant(phi * 1000.0, 3); }
 
 }  // namespace
+
+int curvature_phi_exponent(const PlotBounds& b) {
+    const double interval = (b.xmax - b.xmin) / 5;
+    for (int n = 0; n < 12; ++n) {
+        const double scaled = interval * std::pow(10.0, n);
+        if (scaled >= 1 && std::fabs(scaled - std::round(scaled)) < 1e-6 * scaled) return n;
+    }
+    return 12;
+}
 
 Colour curvature_colour(size_t index) {
     return kCurveColours[index % (sizeof kCurveColours / sizeof kCurveColours[0])];
@@ -65,14 +73,9 @@ PlotBounds curvature_bounds_of(const std::vector<MomentCurvature>& curves) {
 std::string curvature_legend_text(const MomentCurvature& c) {
     std::string text = "P = " + format_f0(c.settings.level) + " kN";
     if (c.first_yield) {
-        text += "  φy " + phi_text(c.first_yield->phi) + "，My " + format_f0(c.first_yield->M);
+        text += "  φy " + phi_text(c.first_yield->phi) + "  My " + format_f0(c.first_yield->M);
     }
-    text += "  φu " + phi_text(c.ultimate.phi) + "，Mu " + format_f0(c.ultimate.M);
-    if (c.idealised_yield) {
-        text += "  双折线 φy' " + phi_text(c.idealised_yield->phi) + "，My' " +
-                format_f0(c.idealised_yield->M);
-    }
-    return text;
+    return text + "  φu " + phi_text(c.ultimate.phi) + "  Mu " + format_f0(c.ultimate.M);
 }
 
 PlotBounds DRAW_CURVATURE_CURVES(Canvas& c, const std::vector<MomentCurvature>& curves) {
@@ -85,7 +88,8 @@ PlotBounds DRAW_CURVATURE_CURVES(Canvas& c, const std::vector<MomentCurvature>& 
         return PlotBounds{};
     }
     const PlotBounds b = curvature_bounds_of(curves);
-    draw_plot_grid(c, b, 0, kPhiLabelFactor);
+    const int exponent = curvature_phi_exponent(b);
+    draw_plot_grid(c, b, 0, std::pow(10.0, exponent));
     if (!bounds_usable(b)) {
         draw_plot_note(c, bounds_note(b));
         return b;
@@ -93,7 +97,8 @@ PlotBounds DRAW_CURVATURE_CURVES(Canvas& c, const std::vector<MomentCurvature>& 
     c.set_font_colour(kBlack);
     c.set_brush_style(BrushStyle::Clear);
     c.TextOut(FRAME_SIDE + 4, 3, "M (kN·m)");
-    const std::string phi_axis = "φ (0.001 1/m)";
+    const std::string phi_axis =
+        exponent == 0 ? "φ (1/m)" : "φ (" + format_fixed(std::pow(10.0, -exponent), exponent) + " 1/m)";
     c.TextOut(c.width() - FRAME_SIDE - c.text_width(phi_axis), 3, phi_axis);
 
     for (size_t k = 0; k < curves.size(); ++k) {
@@ -142,7 +147,7 @@ PlotBounds DRAW_CURVATURE_CURVES(Canvas& c, const std::vector<MomentCurvature>& 
     for (const MomentCurvature& curve : curves) {
         widest = std::max(widest, c.text_width(curvature_legend_text(curve)));
     }
-    const std::string marks = "● 首次屈服  ▲ 峰值  ■ 极限  虚线 等面积双折线";
+    const std::string marks = "● 首次屈服  ▲ 峰值  ■ 极限  虚线 双折线（φ 以 0.001 1/m 计）";
     widest = std::max(widest, c.text_width(marks));
     const int rows = static_cast<int>(curves.size()) + 1;
     const int x0 = std::max(FRAME_SIDE + 2, c.width() - FRAME_SIDE - widest - 28);
