@@ -144,10 +144,10 @@ QWidget* CurvaturePage::build_input_group() {
     angle_->setToolTip(
         QStringLiteral("弯矩方向角：度，-360 到 360；0 为绕X轴（Mx），90 为绕Y轴（My）。"));
     form->addWidget(angle_, 2, 1);
-    form->addWidget(make_label(group, QStringLiteral("步数"), QStringLiteral("Label110")), 3, 0);
+    form->addWidget(make_label(group, QStringLiteral("曲率步数"), QStringLiteral("Label110")), 3, 0);
     steps_ = new QLineEdit(QStringLiteral("100"), group);
     steps_->setObjectName(QStringLiteral("Edit93"));
-    steps_->setToolTip(QStringLiteral("步数：从 0 到极限曲率的曲率步数，1 到 100000 的整数。"));
+    steps_->setToolTip(QStringLiteral("曲率步数：从 0 到极限曲率的步数，1 到 100000 的整数。"));
     form->addWidget(steps_, 3, 1);
     box->addLayout(form);
     box->addWidget(make_button(group, QStringLiteral("Button41"), QStringLiteral("计算")));
@@ -208,7 +208,7 @@ void CurvaturePage::Button41Click() {
                 const std::vector<double> levels =
                     parse_curvature_levels(levels_->text().toStdString());
                 const double angle = parse_real(angle_->text().toStdString(), "弯矩方向角");
-                const int steps = parse_int(steps_->text().toStdString(), "步数");
+                const int steps = parse_int(steps_->text().toStdString(), "曲率步数");
                 const ColumnInput in = read_column_input(inputs_());
                 return [this, levels, angle, steps,
                         in](BackgroundTask& task) -> HandlerRunner::Commit {
