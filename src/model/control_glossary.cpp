@@ -186,6 +186,9 @@ const std::vector<WindowControl>& window_controls() {
         {"Form1", "StringGrid6", "steps of the chosen curve (double-click: the section's state)"},
         {"Form1", "Button43", "export the moment-curvature curves as text"},
         {"Form1", "Button44", "export the moment-curvature curves as CSV"},
+        {"Form4", "Image1",
+         "the section's state at a step: fibers coloured by stress, yielded steel, neutral axis, "
+         "strain profile, resultants"},
         {"Form2", "Memo1", "the result text"},
         {"Form2", "Button1", "copy the text"},
         {"Form2", "Button2", "save the text to a file"},

@@ -14,16 +14,19 @@
 
 #include "analysis/capacity.h"
 #include "analysis/chains.h"
+#include "analysis/section_state.h"
 #include "export/curvature_report.h"
 #include "input/column_input.h"
 #include "input/section_build.h"
 #include "plots/curvature_plot.h"
+#include "plots/section_state.h"
 #include "text/file_io.h"
 #include "text/format.h"
 #include "text/input_error.h"
 #include "text/parse.h"
 #include "ui/handler_runner.h"
 #include "ui/image_box.h"
+#include "ui/state_window.h"
 #include "ui/string_grid.h"
 #include "ui/ui_controls.h"
 #include "ui/ui_services.h"
@@ -115,11 +118,8 @@ CurvaturePage::CurvaturePage(HandlerRunner* runner, std::function<FormInputs()> 
                 handler);
     }
     connect(chosen_, &QComboBox::activated, this, &CurvaturePage::ComboBox20Change);
-    connect(table_, &StringGrid::doubleClicked, this, [this](const QModelIndex& index) {
-        const int curve = chosen_->currentIndex();
-        if (curve < 0 || index.row() < 1) return;
-        emit step_opened(curve, index.row() - 1);
-    });
+    connect(table_, &StringGrid::doubleClicked, this,
+            [this](const QModelIndex& index) { StringGrid6DblClick(index.row()); });
 }
 
 QWidget* CurvaturePage::build_input_group() {
@@ -213,6 +213,7 @@ void CurvaturePage::Button41Click() {
                 return [this, levels, angle, steps,
                         in](BackgroundTask& task) -> HandlerRunner::Commit {
                     auto curves = std::make_shared<std::vector<MomentCurvature>>();
+                    auto section = std::make_shared<SectionModel>();
                     const int n = static_cast<int>(levels.size());
                     int shown = 0;
                     for (int k = 0; k < n; ++k) {
@@ -231,9 +232,10 @@ void CurvaturePage::Button41Click() {
                         curves->push_back(
                             run_curvature_chain(work, in, levels[static_cast<size_t>(k)], angle,
                                                 steps, inner));
+                        if (k == 0) *section = std::move(work);
                     }
                     task.progress().throw_if_cancelled();
-                    return [this, curves] { show_curves(std::move(*curves)); };
+                    return [this, curves, section] { show_curves(std::move(*curves), section); };
                 };
             });
     });
@@ -241,8 +243,10 @@ void CurvaturePage::Button41Click() {
 
 void CurvaturePage::Button42Click() { runner_->cancel(); }
 
-void CurvaturePage::show_curves(std::vector<MomentCurvature> curves) {
+void CurvaturePage::show_curves(std::vector<MomentCurvature> curves,
+                                std::shared_ptr<const SectionModel> section) {
     curves_ = std::move(curves);
+    section_ = std::move(section);
     Canvas canvas = picture_->blank_canvas();
     bounds_ = DRAW_CURVATURE_CURVES(canvas, curves_);
     picture_->set_canvas(canvas);
@@ -290,6 +294,23 @@ void CurvaturePage::show_selected() {
         text += "双折线：无解（曲线下面积大于弹性线下面积）";
     }
     summary_->setText(QString::fromStdString(text));
+}
+
+void CurvaturePage::StringGrid6DblClick(int row) {
+    handle([&] {
+        const int k = chosen_->currentIndex();
+        if (k < 0 || k >= static_cast<int>(curves_.size()) || !section_) return;
+        const MomentCurvature& c = curves_[static_cast<size_t>(k)];
+        if (row < 1 || row > static_cast<int>(c.steps.size())) return;
+        const CurvatureStep& s = c.steps[static_cast<size_t>(row - 1)];
+        const SectionState state = fiber_state(*section_, s.eps0, s.phi, c.settings.angle);
+        const std::string caption = "轴力 " + format_f0(c.settings.level) + " kN，第 " +
+                                    format_int(row) + " / " + format_int(c.settings.steps) + " 步";
+        Canvas canvas(STATE_PICTURE_WIDTH, STATE_PICTURE_HEIGHT);
+        DRAW_SECTION_STATE(canvas, *section_, state, caption);
+        if (!state_window_) state_window_ = new StateWindow(this);
+        state_window_->show_state(canvas.image(), QString::fromStdString(caption));
+    });
 }
 
 void CurvaturePage::Button43Click() {

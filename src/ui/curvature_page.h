@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "analysis/moment_curvature.h"
@@ -15,6 +16,7 @@ namespace zelqor {
 
 class HandlerRunner;
 class ImageBox;
+class StateWindow;
 class StringGrid;
 
 // The page "弯矩曲率": moment-curvature curves of the window's section at one or more axial
@@ -33,10 +35,6 @@ class CurvaturePage : public QWidget {
     // The bounds the picture was last drawn with.
     const PlotBounds& bounds() const { return bounds_; }
 
-   signals:
-    // A row of the table double-clicked: the step `step` (0-based) of curve `curve`.
-    void step_opened(int curve, int step);
-
    public slots:
     void Button40Click();  // 按 0.1、0.3、0.5 NMAX 填入
     void Button41Click();  // 计算
@@ -44,17 +42,23 @@ class CurvaturePage : public QWidget {
     void Button43Click();  // 导出文本…
     void Button44Click();  // 导出CSV…
     void ComboBox20Change();
+    // A row of the table double-clicked: the state of the section at that step of the chosen
+    // curve in the window "截面状态" (Form4).
+    void StringGrid6DblClick(int row);
 
    private:
     QWidget* build_input_group();
     QWidget* build_table_group();
     void handle(const std::function<void()>& body);
-    void show_curves(std::vector<MomentCurvature> curves);
+    void show_curves(std::vector<MomentCurvature> curves,
+                     std::shared_ptr<const SectionModel> section);
     void show_selected();
 
     HandlerRunner* runner_;
     std::function<FormInputs()> inputs_;
     std::vector<MomentCurvature> curves_;
+    std::shared_ptr<const SectionModel> section_;  // the fibers the curves were computed on
+    StateWindow* state_window_ = nullptr;          // created when first needed
     PlotBounds bounds_;
     QLineEdit* levels_ = nullptr;
     QLineEdit* angle_ = nullptr;

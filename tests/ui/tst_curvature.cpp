@@ -9,10 +9,13 @@
 #include "analysis/chains.h"
 #include "export/curvature_report.h"
 #include "input/column_input.h"
+#include "analysis/section_state.h"
 #include "plots/curvature_plot.h"
+#include "plots/section_state.h"
 #include "test_registry.h"
 #include "text/format.h"
 #include "ui/curvature_page.h"
+#include "ui/state_window.h"
 #include "ui/string_grid.h"
 #include "ui/unit1.h"
 #include "window_fixture.h"
@@ -53,6 +56,7 @@ class CurvatureTest : public QObject {
     void refused_texts_say_why_and_change_nothing();
     void exports_write_the_curves_as_text_and_csv();
     void menu_item_shows_the_page();
+    void a_double_clicked_step_shows_the_sections_state();
 };
 
 void CurvatureTest::one_level_shows_the_cores_curve_in_table_summary_and_picture() {
@@ -223,6 +227,36 @@ void CurvatureTest::menu_item_shows_the_page() {
     QCOMPARE(pages->currentIndex(), kCurvaturePage);
     QCOMPARE(pages->currentWidget(), static_cast<QWidget*>(page_of(w)));
     QCOMPARE(pages->tabText(kCurvaturePage), QStringLiteral("弯矩曲率"));
+    QVERIFY(w.services.messages.isEmpty());
+}
+
+void CurvatureTest::a_double_clicked_step_shows_the_sections_state() {
+    WindowFixture w;
+    compute(w, "10000, 30000", "90", "40");
+    QVERIFY(w.services.messages.isEmpty());
+    w.choose("ComboBox20", 1);
+    page_of(w)->StringGrid6DblClick(25);
+    QVERIFY(w.services.messages.isEmpty());
+    auto* window = w.form().findChild<zelqor::StateWindow*>(QStringLiteral("Form4"));
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->windowTitle().contains(QStringLiteral("第 25 / 40 步")));
+
+    // The picture is the state of step 25 of the curve at 30000 kN, on the window's section.
+    zelqor::SectionModel section;
+    zelqor::Progress progress;
+    const MomentCurvature curve = zelqor::run_curvature_chain(
+        section, zelqor::read_column_input(w.form().inputs()), 30000, 90, 40, progress);
+    const zelqor::CurvatureStep& s = curve.steps[24];
+    zelqor::Canvas expected(zelqor::STATE_PICTURE_WIDTH, zelqor::STATE_PICTURE_HEIGHT);
+    zelqor::DRAW_SECTION_STATE(expected, section, zelqor::fiber_state(section, s.eps0, s.phi, 90),
+                               "轴力 30000 kN，第 25 / 40 步");
+    QVERIFY(window->picture() == expected.image());
+
+    // The title row and rows past the table open nothing new.
+    page_of(w)->StringGrid6DblClick(0);
+    page_of(w)->StringGrid6DblClick(41);
+    QVERIFY(window->windowTitle().contains(QStringLiteral("第 25 / 40 步")));
     QVERIFY(w.services.messages.isEmpty());
 }
 
