@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "../building/building_fixture.h"
+#include "ui/curvature_page.h"
 #include "ui/grid_picture.h"
 #include "window_fixture.h"
 
@@ -171,6 +172,31 @@ int main(int argc, char** argv) {
     w.click(QStringLiteral("Button41"));
     w.wait_idle();
     ok = save(w.form(), folder, QStringLiteral("page-curvature.png")) && ok;
+    // The section's state at step 60 of the middle curve, for three section types.
+    const std::pair<int, const char*> kinds[] = {
+        {0, "state-rect.png"}, {3, "state-steel-shape.png"}, {7, "state-tube.png"}};
+    for (const auto& [type, name] : kinds) {
+        w.select_page(0);
+        w.choose(QStringLiteral("ComboBox1"), type);
+        w.wait_idle();
+        w.select_page(5);
+        w.click(QStringLiteral("Button40"));
+        w.click(QStringLiteral("Button41"));
+        w.wait_idle();
+        w.choose(QStringLiteral("ComboBox20"), 1);
+        w.form().findChild<zelqor::CurvaturePage*>(QStringLiteral("TabSheet10"))
+            ->StringGrid6DblClick(60);
+        if (auto* state = w.form().findChild<QWidget*>(QStringLiteral("Form4"))) {
+            ok = save(*state, folder, QString::fromLatin1(name)) && ok;
+            state->close();
+        } else {
+            std::fprintf(stderr, "no state window\n");
+            ok = false;
+        }
+    }
+    w.select_page(0);
+    w.choose(QStringLiteral("ComboBox1"), 0);
+    w.wait_idle();
 
     w.select_page(3);
     w.wait_idle();
