@@ -32,7 +32,8 @@ struct StateOptions {
 void run_state(CliContext& ctx, const StateOptions& o) {
     if (!o.level) throw InputError("state 需要“--level”：轴力水平 P（kN，受压为正）。");
     if (o.step.has_value() == o.ultimate) {
-        throw InputError("state 需要“--step K”（曲线的第 K 步）或“--ultimate”（极限状态），二者取一。");
+        throw InputError(
+            "state 需要“--step K”（曲线的第 K 步）或“--ultimate”（极限状态），二者取一。");
     }
     const double level = read_level(ctx, o.level);
     const double angle = parse_real(o.angle, "--angle");
@@ -43,8 +44,8 @@ void run_state(CliContext& ctx, const StateOptions& o) {
                          "，超出允许范围：应为 1 到 " + format_int(steps) + "（--steps）的整数。");
     }
     Progress progress;
-    const MomentCurvature curve =
-        run_curvature_chain(ctx.model, read_column_input(ctx.inputs), level, angle, steps, progress);
+    const MomentCurvature curve = run_curvature_chain(ctx.model, read_column_input(ctx.inputs),
+                                                      level, angle, steps, progress);
     const CurvatureStep& s = curve.steps[static_cast<size_t>(step - 1)];
     const SectionState state = fiber_state(ctx.model, s.eps0, s.phi, angle);
     GuiSession session;

@@ -93,14 +93,15 @@ std::string curvature_report_text(const MomentCurvature& c) {
 }
 
 std::string curvature_csv_text(const std::vector<MomentCurvature>& curves) {
-    std::string text = "P_LEVEL(kN),ANGLE(deg),STEP,PHI(1/m),EPS0,M(kN*m),M_PERP(kN*m),P(kN),DEPTH(mm)\n";
+    std::string text =
+        "P_LEVEL(kN),ANGLE(deg),STEP,PHI(1/m),EPS0,M(kN*m),M_PERP(kN*m),P(kN),DEPTH(mm)\n";
     for (const MomentCurvature& c : curves) {
         for (size_t k = 0; k < c.steps.size(); ++k) {
             const CurvatureStep& s = c.steps[k];
             text += full(c.settings.level) + "," + full(c.settings.angle) + "," +
                     format_int(static_cast<long long>(k) + 1) + "," + full(s.phi) + "," +
-                    full(s.eps0) + "," + full(s.M) + "," + full(s.M_perp) + "," + full(s.P) +
-                    "," + full(s.depth) + "\n";
+                    full(s.eps0) + "," + full(s.M) + "," + full(s.M_perp) + "," + full(s.P) + "," +
+                    full(s.depth) + "\n";
         }
     }
     return text;

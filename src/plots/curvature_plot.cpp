@@ -98,7 +98,8 @@ PlotBounds DRAW_CURVATURE_CURVES(Canvas& c, const std::vector<MomentCurvature>& 
     c.set_brush_style(BrushStyle::Clear);
     c.TextOut(FRAME_SIDE + 4, 3, "M (kN·m)");
     const std::string phi_axis =
-        exponent == 0 ? "φ (1/m)" : "φ (" + format_fixed(std::pow(10.0, -exponent), exponent) + " 1/m)";
+        exponent == 0 ? "φ (1/m)"
+                      : "φ (" + format_fixed(std::pow(10.0, -exponent), exponent) + " 1/m)";
     c.TextOut(c.width() - FRAME_SIDE - c.text_width(phi_axis), 3, phi_axis);
 
     for (size_t k = 0; k < curves.size(); ++k) {
@@ -132,7 +133,8 @@ PlotBounds DRAW_CURVATURE_CURVES(Canvas& c, const std::vector<MomentCurvature>& 
         c.set_brush_style(BrushStyle::Solid);
         c.set_brush_colour(curvature_colour(k));
         const PixelPoint peak = plot_pixel(c, b, curve.peak.phi, curve.peak.M);
-        c.Polygon({{peak.x, peak.y - r - 1}, {peak.x - r - 1, peak.y + r}, {peak.x + r + 1, peak.y + r}});
+        c.Polygon(
+            {{peak.x, peak.y - r - 1}, {peak.x - r - 1, peak.y + r}, {peak.x + r + 1, peak.y + r}});
         const PixelPoint u = plot_pixel(c, b, curve.ultimate.phi, curve.ultimate.M);
         c.Rectangle(u.x - r, u.y - r, u.x + r + 1, u.y + r + 1);
         if (curve.first_yield) {

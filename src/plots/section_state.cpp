@@ -63,8 +63,8 @@ PixelPoint state_pixel(const SectionModel& m, int width, int height, double x, d
 }
 
 std::string state_resultants_text(const SectionState& s) {
-    return "P = " + format_f2(s.P) + " kN   Mx = " + format_f2(s.Mx) + " kN·m   My = " +
-           format_f2(s.My) + " kN·m";
+    return "P = " + format_f2(s.P) + " kN   Mx = " + format_f2(s.Mx) +
+           " kN·m   My = " + format_f2(s.My) + " kN·m";
 }
 
 void DRAW_SECTION_STATE(Canvas& c, const SectionModel& m, const SectionState& s,
@@ -156,7 +156,8 @@ void DRAW_SECTION_STATE(Canvas& c, const SectionModel& m, const SectionState& s,
     // strain across, 0 in the middle of the strip.
     const int x0 = W - STATE_PROFILE_WIDTH + 10, x1 = W - 12;
     const int top = kTop + 12 + 2 * line, bottom = kTop + a.height - 20;
-    const double reach = std::max({std::fabs(s.eps0 - kappa * half), std::fabs(s.eps0 + kappa * half), 1e-12});
+    const double reach =
+        std::max({std::fabs(s.eps0 - kappa * half), std::fabs(s.eps0 + kappa * half), 1e-12});
     const auto sx_of = [&](double e) {
         return static_cast<int>(std::lround((x0 + x1) / 2.0 + e / reach * (x1 - x0) / 2.0 * 0.8));
     };
@@ -178,7 +179,9 @@ void DRAW_SECTION_STATE(Canvas& c, const SectionModel& m, const SectionState& s,
         c.Polygon({{sx_of(0), y_zero}, {sx_of(e_high), y_high}, {sx_of(0), y_high}});
     } else {
         c.set_brush_colour(stress_colour(e_low, std::fabs(e_low)));
-        c.Polygon({{sx_of(0), y_low}, {sx_of(e_low), y_low}, {sx_of(e_high), y_high},
+        c.Polygon({{sx_of(0), y_low},
+                   {sx_of(e_low), y_low},
+                   {sx_of(e_high), y_high},
                    {sx_of(0), y_high}});
     }
     c.set_brush_style(BrushStyle::Clear);

@@ -39,8 +39,8 @@ namespace {
 constexpr size_t kMaxCurvatureLevels = 6;
 // The fractions of NMAX the fill button writes.
 constexpr double kLevelFractions[] = {0.1, 0.3, 0.5};
-const char* const kStepColumns[] = {"步",      "φ (1/m)",    "ε0",        "M (kN·m)",
-                                    "M⊥ (kN·m)", "P (kN)", "中和轴深度 (mm)"};
+const char* const kStepColumns[] = {"步",     "φ (1/m)",        "ε0", "M (kN·m)", "M⊥ (kN·m)",
+                                    "P (kN)", "中和轴深度 (mm)"};
 
 const char* limit_caption(CurvatureLimit limit) {
     switch (limit) {
@@ -70,7 +70,8 @@ std::vector<double> parse_curvature_levels(const std::string& text) {
     size_t start = 0;
     while (start <= spaced.size()) {
         const size_t end = std::min(spaced.find(',', start), spaced.size());
-        const std::string_view piece = trim_blanks(std::string_view(spaced).substr(start, end - start));
+        const std::string_view piece =
+            trim_blanks(std::string_view(spaced).substr(start, end - start));
         if (!piece.empty()) {
             double v = 0;
             if (!try_parse_real(piece, v)) {
@@ -100,8 +101,9 @@ CurvaturePage::CurvaturePage(HandlerRunner* runner, std::function<FormInputs()> 
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setSpacing(6);
     grid->addWidget(build_input_group(), 0, 0);
-    grid->addWidget(make_picture_panel(this, picture_, QStringLiteral("Image14"), CURVATURE_PICTURE),
-                    0, 1, Qt::AlignTop);
+    grid->addWidget(
+        make_picture_panel(this, picture_, QStringLiteral("Image14"), CURVATURE_PICTURE), 0, 1,
+        Qt::AlignTop);
     grid->addWidget(build_table_group(), 1, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(1, 1);
@@ -110,8 +112,10 @@ CurvaturePage::CurvaturePage(HandlerRunner* runner, std::function<FormInputs()> 
     picture_->set_canvas(blank);
 
     const std::pair<const char*, void (CurvaturePage::*)()> buttons[] = {
-        {"Button40", &CurvaturePage::Button40Click}, {"Button41", &CurvaturePage::Button41Click},
-        {"Button42", &CurvaturePage::Button42Click}, {"Button43", &CurvaturePage::Button43Click},
+        {"Button40", &CurvaturePage::Button40Click},
+        {"Button41", &CurvaturePage::Button41Click},
+        {"Button42", &CurvaturePage::Button42Click},
+        {"Button43", &CurvaturePage::Button43Click},
         {"Button44", &CurvaturePage::Button44Click}};
     for (const auto& [name, handler] : buttons) {
         connect(findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this,
@@ -126,8 +130,8 @@ QWidget* CurvaturePage::build_input_group() {
     QGroupBox* group = make_group(this, QStringLiteral("弯矩-曲率分析"));
     auto* box = new QVBoxLayout(group);
     auto* form = new QGridLayout;
-    form->addWidget(make_label(group, QStringLiteral("轴力 P (kN)"), QStringLiteral("Label108")),
-                    0, 0);
+    form->addWidget(make_label(group, QStringLiteral("轴力 P (kN)"), QStringLiteral("Label108")), 0,
+                    0);
     levels_ = new QLineEdit(QStringLiteral("0"), group);
     levels_->setObjectName(QStringLiteral("Edit91"));
     levels_->setToolTip(QStringLiteral(
@@ -144,7 +148,8 @@ QWidget* CurvaturePage::build_input_group() {
     angle_->setToolTip(
         QStringLiteral("弯矩方向角：度，-360 到 360；0 为绕X轴（Mx），90 为绕Y轴（My）。"));
     form->addWidget(angle_, 2, 1);
-    form->addWidget(make_label(group, QStringLiteral("曲率步数"), QStringLiteral("Label110")), 3, 0);
+    form->addWidget(make_label(group, QStringLiteral("曲率步数"), QStringLiteral("Label110")), 3,
+                    0);
     steps_ = new QLineEdit(QStringLiteral("100"), group);
     steps_->setObjectName(QStringLiteral("Edit93"));
     steps_->setToolTip(QStringLiteral("曲率步数：从 0 到极限曲率的步数，1 到 100000 的整数。"));
@@ -176,9 +181,8 @@ QWidget* CurvaturePage::build_table_group() {
     box->addLayout(row);
     table_ = new StringGrid(QStringLiteral("StringGrid6"), 7, 1, group);
     table_->set_column_widths({48, 110, 110, 110, 110, 110, 130});
-    table_->set_table(1, [](int r, int c) {
-        return r == 0 ? QString::fromUtf8(kStepColumns[c]) : QString();
-    });
+    table_->set_table(
+        1, [](int r, int c) { return r == 0 ? QString::fromUtf8(kStepColumns[c]) : QString(); });
     box->addWidget(table_, 1);
     return group;
 }
@@ -229,9 +233,8 @@ void CurvaturePage::Button41Click() {
                         inner_ptr = &inner;
                         task.progress().throw_if_cancelled();
                         SectionModel work;
-                        curves->push_back(
-                            run_curvature_chain(work, in, levels[static_cast<size_t>(k)], angle,
-                                                steps, inner));
+                        curves->push_back(run_curvature_chain(
+                            work, in, levels[static_cast<size_t>(k)], angle, steps, inner));
                         if (k == 0) *section = std::move(work);
                     }
                     task.progress().throw_if_cancelled();
@@ -252,7 +255,8 @@ void CurvaturePage::show_curves(std::vector<MomentCurvature> curves,
     picture_->set_canvas(canvas);
     chosen_->clear();
     for (const MomentCurvature& c : curves_) {
-        chosen_->addItem(QStringLiteral("P = %1 kN").arg(QString::fromStdString(format_f0(c.settings.level))));
+        chosen_->addItem(
+            QStringLiteral("P = %1 kN").arg(QString::fromStdString(format_f0(c.settings.level))));
     }
     chosen_->setCurrentIndex(curves_.empty() ? -1 : 0);
     show_selected();

@@ -49,7 +49,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), runner_(new HandlerRunner
     building_page_ = new BuildingPage(runner_);
     pages_->addTab(building_page_, QStringLiteral("整楼验算"));
     // The pages keep the names they had before the moment-curvature page came after MM曲线.
-    const char* page_names[] = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet5",
+    const char* page_names[] = {"TabSheet1",  "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet5",
                                 "TabSheet10", "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9"};
     for (int i = 0; i < pages_->count(); ++i) {
         pages_->widget(i)->setObjectName(QString::fromLatin1(page_names[i]));

@@ -43,10 +43,10 @@ TEST(CurvatureBounds, RoundUpToGridFriendlyValues) {
         int exponent;  // the φ labels' power of ten
     };
     const Case cases[] = {
-        {0.0058, 46458, 10, 0.006, 50000, 0, 4},   // a fifth of 0.006 is 12 × 10⁻⁴
-        {0.0123, 2900, 0, 0.015, 3000, 0, 3},      // 3 × 10⁻³
-        {0.002, 400, 0, 0.002, 400, 0, 4},         // exact values stay
-        {0.031, 990, -120, 0.04, 1000, -150, 3},   // a moment below zero
+        {0.0058, 46458, 10, 0.006, 50000, 0, 4},  // a fifth of 0.006 is 12 × 10⁻⁴
+        {0.0123, 2900, 0, 0.015, 3000, 0, 3},     // 3 × 10⁻³
+        {0.002, 400, 0, 0.002, 400, 0, 4},        // exact values stay
+        {0.031, 990, -120, 0.04, 1000, -150, 3},  // a moment below zero
         {7.0, 12, 0, 8.0, 15, 0, 1},
     };
     for (const Case& k : cases) {
@@ -98,7 +98,8 @@ TEST(CurvaturePlot, EachCurveItsColourAndItsPointsWhereTheBoundsPutThem) {
         const PixelPoint mid = plot_pixel(c, b, curve.steps[0].phi, curve.steps[0].M);
         EXPECT_GT(count_colour(c, colour, mid.x - 2, mid.y - 2, mid.x + 3, mid.y + 3), 0);
         // The bilinear plateau at My' from φy' to φu is dashed: the colour on part of it only.
-        const PixelPoint from = plot_pixel(c, b, curve.idealised_yield->phi, curve.idealised_yield->M);
+        const PixelPoint from =
+            plot_pixel(c, b, curve.idealised_yield->phi, curve.idealised_yield->M);
         const PixelPoint to = plot_pixel(c, b, curve.ultimate.phi, curve.idealised_yield->M);
         const int length = to.x - from.x - 2 * CURVATURE_MARK_RADIUS;
         const int inked = count_colour(c, colour, from.x + CURVATURE_MARK_RADIUS, from.y,
@@ -110,8 +111,7 @@ TEST(CurvaturePlot, EachCurveItsColourAndItsPointsWhereTheBoundsPutThem) {
 
 TEST(CurvaturePlot, LegendNamesEachLevelAndItsPoints) {
     const MomentCurvature with_yield = hand_curve(1200, 0.002, 1000, 0.012, 1400);
-    EXPECT_EQ(curvature_legend_text(with_yield),
-              "P = 1200 kN  φy 2  My 1000  φu 12  Mu 1400");
+    EXPECT_EQ(curvature_legend_text(with_yield), "P = 1200 kN  φy 2  My 1000  φu 12  Mu 1400");
     MomentCurvature without = with_yield;
     without.first_yield.reset();
     EXPECT_EQ(curvature_legend_text(without), "P = 1200 kN  φu 12  Mu 1400");

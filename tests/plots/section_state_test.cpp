@@ -119,9 +119,9 @@ TEST(StateCommand, WritesThePictureOfTheStepAndPrintsItsResultants) {
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("zelqor_state_" + std::to_string(getpid()) + ".png"))
                                  .string();
-    std::vector<const char*> args = {"zelqor-cli", "state",   "--level", "20000", "--angle",
-                                     "90",         "--steps", "20",      "--step", "7",
-                                     "--out",      path.c_str()};
+    std::vector<const char*> args = {"zelqor-cli", "state", "--level", "20000",
+                                     "--angle",    "90",    "--steps", "20",
+                                     "--step",     "7",     "--out",   path.c_str()};
     std::ostringstream out, err;
     ASSERT_EQ(run_cli(static_cast<int>(args.size()), args.data(), out, err), 0) << err.str();
     QImage image;
@@ -134,8 +134,8 @@ TEST(StateCommand, WritesThePictureOfTheStepAndPrintsItsResultants) {
               std::string::npos)
         << out.str();
 
-    std::vector<const char*> bad = {"zelqor-cli", "state", "--level", "20000", "--steps", "20",
-                                    "--step",     "21",    "--out",   path.c_str()};
+    std::vector<const char*> bad = {"zelqor-cli", "state",  "--level", "20000", "--steps",
+                                    "20",         "--step", "21",      "--out", path.c_str()};
     std::ostringstream out2, err2;
     EXPECT_EQ(run_cli(static_cast<int>(bad.size()), bad.data(), out2, err2), 2);
     EXPECT_NE(err2.str().find("“--step”为 21"), std::string::npos) << err2.str();

@@ -184,7 +184,8 @@ int main(int argc, char** argv) {
         w.click(QStringLiteral("Button41"));
         w.wait_idle();
         w.choose(QStringLiteral("ComboBox20"), 1);
-        w.form().findChild<zelqor::CurvaturePage*>(QStringLiteral("TabSheet10"))
+        w.form()
+            .findChild<zelqor::CurvaturePage*>(QStringLiteral("TabSheet10"))
             ->StringGrid6DblClick(60);
         if (auto* state = w.form().findChild<QWidget*>(QStringLiteral("Form4"))) {
             ok = save(*state, folder, QString::fromLatin1(name)) && ok;

@@ -7,9 +7,9 @@
 #include <QTest>
 
 #include "analysis/chains.h"
+#include "analysis/section_state.h"
 #include "export/curvature_report.h"
 #include "input/column_input.h"
-#include "analysis/section_state.h"
 #include "plots/curvature_plot.h"
 #include "plots/section_state.h"
 #include "test_registry.h"
@@ -115,15 +115,17 @@ void CurvatureTest::the_fill_button_gives_three_levels_and_three_colours() {
     QCOMPARE(curves.size(), size_t{3});
     const QImage picture = w.picture("Image14");
     for (size_t k = 0; k < 3; ++k) {
-        QVERIFY2(count_colour(picture, zelqor::curvature_colour(k)) > 100, qPrintable(QString::number(k)));
+        QVERIFY2(count_colour(picture, zelqor::curvature_colour(k)) > 100,
+                 qPrintable(QString::number(k)));
     }
     // The table follows the chosen curve.
     auto* table = w.control<zelqor::StringGrid>("StringGrid6");
     w.choose("ComboBox20", 2);
     QCOMPARE(table->cell(30, 3), QString::fromStdString(zelqor::format_f2(curves[2].steps[29].M)));
     QCOMPARE(table->cell(1, 5), QString::fromStdString(zelqor::format_f2(curves[2].steps[0].P)));
-    QVERIFY(w.control<QLabel>("Label111")->text().contains(
-        QString::fromStdString(zelqor::format_f2(curves[2].settings.level))));
+    QVERIFY(w.control<QLabel>("Label111")
+                ->text()
+                .contains(QString::fromStdString(zelqor::format_f2(curves[2].settings.level))));
 }
 
 void CurvatureTest::refused_texts_say_why_and_change_nothing() {
@@ -198,8 +200,7 @@ void CurvatureTest::exports_write_the_curves_as_text_and_csv() {
     QVERIFY(w.services.messages.isEmpty());
     QFile csv_file(csv_path);
     QVERIFY(csv_file.open(QIODevice::ReadOnly));
-    const QStringList rows =
-        QString::fromUtf8(csv_file.readAll()).split('\n', Qt::SkipEmptyParts);
+    const QStringList rows = QString::fromUtf8(csv_file.readAll()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(rows.size(), 1 + 50);
     QVERIFY(rows[0].startsWith(QStringLiteral("P_LEVEL")));
     for (int r = 1; r < rows.size(); ++r) {
