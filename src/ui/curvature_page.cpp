@@ -26,6 +26,7 @@
 #include "text/parse.h"
 #include "ui/handler_runner.h"
 #include "ui/image_box.h"
+#include "ui/result_sources.h"
 #include "ui/state_window.h"
 #include "ui/string_grid.h"
 #include "ui/ui_controls.h"
@@ -213,9 +214,11 @@ void CurvaturePage::Button41Click() {
                     parse_curvature_levels(levels_->text().toStdString());
                 const double angle = parse_real(angle_->text().toStdString(), "弯矩方向角");
                 const int steps = parse_int(steps_->text().toStdString(), "曲率步数");
-                const ColumnInput in = read_column_input(inputs_());
-                return [this, levels, angle, steps,
-                        in](BackgroundTask& task) -> HandlerRunner::Commit {
+                const FormInputs texts = inputs_();
+                const ColumnInput in = read_column_input(texts);
+                return [this, levels, angle, steps, in,
+                        source = texts_read_by(ResultKind::Curvature, texts)](
+                           BackgroundTask& task) -> HandlerRunner::Commit {
                     auto curves = std::make_shared<std::vector<MomentCurvature>>();
                     auto section = std::make_shared<SectionModel>();
                     const int n = static_cast<int>(levels.size());
@@ -238,7 +241,9 @@ void CurvaturePage::Button41Click() {
                         if (k == 0) *section = std::move(work);
                     }
                     task.progress().throw_if_cancelled();
-                    return [this, curves, section] { show_curves(std::move(*curves), section); };
+                    return [this, curves, section, source] {
+                        show_curves(std::move(*curves), section, source);
+                    };
                 };
             });
     });
@@ -247,9 +252,14 @@ void CurvaturePage::Button41Click() {
 void CurvaturePage::Button42Click() { runner_->cancel(); }
 
 void CurvaturePage::show_curves(std::vector<MomentCurvature> curves,
-                                std::shared_ptr<const SectionModel> section) {
+                                std::shared_ptr<const SectionModel> section,
+                                std::map<std::string, std::string> source) {
     curves_ = std::move(curves);
     section_ = std::move(section);
+    source_ = std::move(source);
+    outdated_ = false;
+    picture_->set_outdated(false);
+    table_->setEnabled(true);
     Canvas canvas = picture_->blank_canvas();
     bounds_ = DRAW_CURVATURE_CURVES(canvas, curves_);
     picture_->set_canvas(canvas);
@@ -263,6 +273,15 @@ void CurvaturePage::show_curves(std::vector<MomentCurvature> curves,
 }
 
 void CurvaturePage::ComboBox20Change() { show_selected(); }
+
+void CurvaturePage::show_outdated(const FormInputs& now) {
+    const bool old = !curves_.empty() && texts_read_by(ResultKind::Curvature, now) != source_;
+    if (old == outdated_) return;
+    outdated_ = old;
+    picture_->set_outdated(old);
+    table_->setEnabled(!old);
+    show_selected();
+}
 
 void CurvaturePage::show_selected() {
     const int k = chosen_->currentIndex();
@@ -281,9 +300,10 @@ void CurvaturePage::show_selected() {
             default: return QString::fromStdString(format_f2(s.depth));
         }
     });
-    std::string text = "P = " + format_f2(c.settings.level) + " kN，方向角 " +
-                       format_significant(c.settings.angle, 6) + "°\n控制极限：" +
-                       limit_caption(c.limit) + "\n";
+    std::string text = outdated_ ? "已过期：截面或材料在计算之后已修改，请重新计算。\n" : "";
+    text += "P = " + format_f2(c.settings.level) + " kN，方向角 " +
+            format_significant(c.settings.angle, 6) + "°\n控制极限：" + limit_caption(c.limit) +
+            "\n";
     if (c.first_yield) {
         text += "首次屈服：" + point_text("φy", "My", *c.first_yield) + "\n";
     } else {

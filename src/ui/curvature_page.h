@@ -1,7 +1,9 @@
 #pragma once
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "analysis/moment_curvature.h"
@@ -32,6 +34,10 @@ class CurvaturePage : public QWidget {
 
     // The curves on show, in the order of their levels (none before the first run).
     const std::vector<MomentCurvature>& curves() const { return curves_; }
+    // Greys the curves, their table and summary when the texts their chain read differ in `now`
+    // (the section, its materials, the limit strain), and marks the summary "已过期".
+    void show_outdated(const FormInputs& now);
+    bool outdated() const { return outdated_; }
     // The bounds the picture was last drawn with.
     const PlotBounds& bounds() const { return bounds_; }
 
@@ -51,14 +57,17 @@ class CurvaturePage : public QWidget {
     QWidget* build_table_group();
     void handle(const std::function<void()>& body);
     void show_curves(std::vector<MomentCurvature> curves,
-                     std::shared_ptr<const SectionModel> section);
+                     std::shared_ptr<const SectionModel> section,
+                     std::map<std::string, std::string> source);
     void show_selected();
 
     HandlerRunner* runner_;
     std::function<FormInputs()> inputs_;
     std::vector<MomentCurvature> curves_;
     std::shared_ptr<const SectionModel> section_;  // the fibers the curves were computed on
-    StateWindow* state_window_ = nullptr;          // created when first needed
+    std::map<std::string, std::string> source_;    // the texts their chain read
+    bool outdated_ = false;
+    StateWindow* state_window_ = nullptr;  // created when first needed
     PlotBounds bounds_;
     QLineEdit* levels_ = nullptr;
     QLineEdit* angle_ = nullptr;

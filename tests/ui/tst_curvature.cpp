@@ -15,6 +15,7 @@
 #include "test_registry.h"
 #include "text/format.h"
 #include "ui/curvature_page.h"
+#include "ui/image_box.h"
 #include "ui/state_window.h"
 #include "ui/string_grid.h"
 #include "ui/unit1.h"
@@ -57,6 +58,7 @@ class CurvatureTest : public QObject {
     void exports_write_the_curves_as_text_and_csv();
     void menu_item_shows_the_page();
     void a_double_clicked_step_shows_the_sections_state();
+    void curves_go_out_of_date_with_the_section_not_with_other_settings();
 };
 
 void CurvatureTest::one_level_shows_the_cores_curve_in_table_summary_and_picture() {
@@ -259,6 +261,43 @@ void CurvatureTest::a_double_clicked_step_shows_the_sections_state() {
     page_of(w)->StringGrid6DblClick(41);
     QVERIFY(window->windowTitle().contains(QStringLiteral("第 25 / 40 步")));
     QVERIFY(w.services.messages.isEmpty());
+}
+
+void CurvatureTest::curves_go_out_of_date_with_the_section_not_with_other_settings() {
+    WindowFixture w;
+    compute(w, "20000", "0", "20");
+    CurvaturePage* page = page_of(w);
+    auto* picture = w.control<zelqor::ImageBox>("Image14");
+    auto* summary = w.control<QLabel>("Label111");
+    QVERIFY(!page->outdated());
+    struct Case {
+        const char* control;
+        const char* text;
+        bool outdated;
+    };
+    const Case cases[] = {
+        {"Edit1", "2000", true},     // the section's width
+        {"Edit32", "-0.003", true},  // the concrete limit strain the curve runs to
+        {"Edit14", "25", true},      // the edge concrete's strength
+        {"Edit33", "20", false},     // the P-M curve's count: not read by the curves
+        {"Edit30", "5000", false},   // the Mx-My page's level
+    };
+    for (const Case& c : cases) {
+        const QString before = w.text(c.control);
+        w.type(c.control, c.text);
+        QCOMPARE(page->outdated(), c.outdated);
+        QCOMPARE(picture->outdated(), c.outdated);
+        QCOMPARE(summary->text().startsWith(QStringLiteral("已过期")), c.outdated);
+        w.type(c.control, before);  // back as computed: up to date again
+        QVERIFY(!page->outdated());
+        QVERIFY(!summary->text().startsWith(QStringLiteral("已过期")));
+    }
+    // A new run on the changed section is up to date.
+    w.type("Edit1", "2000");
+    QVERIFY(page->outdated());
+    compute(w, "20000", "0", "20");
+    QVERIFY(!page->outdated());
+    QVERIFY(!picture->outdated());
 }
 
 REGISTER_UI_TEST(CurvatureTest);
