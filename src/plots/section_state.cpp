@@ -26,7 +26,7 @@ double section_scale_in(const SectionModel& m, int w, int h) {
 }
 
 struct Area {
-    int width, height;  // of the section's part of the canvas, below kTop
+    int width, height;  // of the canvas the section takes, below kTop
 };
 
 Area section_area(int width, int height) {

@@ -97,7 +97,8 @@ TEST(CurvaturePlot, EachCurveItsColourAndItsPointsWhereTheBoundsPutThem) {
         // The curve between its first two steps, in its colour.
         const PixelPoint mid = plot_pixel(c, b, curve.steps[0].phi, curve.steps[0].M);
         EXPECT_GT(count_colour(c, colour, mid.x - 2, mid.y - 2, mid.x + 3, mid.y + 3), 0);
-        // The bilinear plateau at My' from φy' to φu is dashed: the colour on part of it only.
+        // The bilinear plateau at My' from φy' to φu is dashed: its colour covers some of it, not
+        // all.
         const PixelPoint from =
             plot_pixel(c, b, curve.idealised_yield->phi, curve.idealised_yield->M);
         const PixelPoint to = plot_pixel(c, b, curve.ultimate.phi, curve.idealised_yield->M);
