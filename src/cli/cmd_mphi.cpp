@@ -10,8 +10,8 @@
 #include "analysis/moment_curvature.h"
 #include "cli/cli_app.h"
 #include "cli/json_out.h"
-#include "cli/table_text.h"
 #include "cli/warnings.h"
+#include "export/curvature_report.h"
 #include "input/limit_strains.h"
 #include "text/format.h"
 #include "text/input_error.h"
@@ -36,29 +36,12 @@ const char* limit_name(CurvatureLimit limit) {
     }
 }
 
-const char* limit_text(CurvatureLimit limit) {
-    switch (limit) {
-        case CurvatureLimit::Concrete: return "受压区角点混凝土达到极限应变";
-        case CurvatureLimit::Steel: return "受拉钢材达到极限应变";
-        default: return "曲率再增大则截面无法维持该轴力";
-    }
-}
-
 const char* yield_name(FirstYield y) {
     switch (y) {
         case FirstYield::Found: return "found";
         case FirstYield::NoSteel: return "no-steel";
         case FirstYield::NotReached: return "not-reached";
         default: return "under-axial-load";
-    }
-}
-
-std::string yield_text(FirstYield y) {
-    switch (y) {
-        case FirstYield::NoSteel: return "截面没有钢材：无首次屈服点，延性系数无定义。";
-        case FirstYield::NotReached:
-            return "达到极限状态前受拉钢材没有屈服：无首次屈服点，延性系数无定义。";
-        default: return "受拉钢材在该轴力下、曲率为 0 时已经屈服：无首次屈服点，延性系数无定义。";
     }
 }
 
@@ -106,42 +89,6 @@ void print_json(std::ostream& out, const MomentCurvature& c) {
                      {"MPHI_DEPTH", depth}});
 }
 
-std::string point_text(const CurvaturePoint& p) {
-    return "φ = " + format_sci5(p.phi) + " 1/m，M = " + format_f2(p.M) + " kN·m";
-}
-
-void print_text(std::ostream& out, const MomentCurvature& c) {
-    out << "弯矩-曲率曲线：轴力 " << format_f2(c.settings.level) << " kN（受压为正），弯矩方向角 "
-        << format_significant(c.settings.angle, 6) << "°（0 为绕X轴 Mx，90 为绕Y轴 My），"
-        << format_int(c.settings.steps) << " 步\n";
-    out << "截面轴力范围：NMIN " << format_f2(c.NMIN) << " kN，NMAX " << format_f2(c.NMAX)
-        << " kN；混凝土极限应变 " << format_significant(c.settings.ecu, 6) << "\n";
-    out << "控制极限：" << limit_text(c.limit) << "\n";
-    if (c.first_yield) {
-        out << "首次屈服：" << point_text(*c.first_yield) << "\n";
-    } else {
-        out << "首次屈服：" << yield_text(c.yield) << "\n";
-    }
-    out << "峰值弯矩：" << point_text(c.peak) << "\n";
-    out << "极限状态：" << point_text(c.ultimate) << "\n";
-    if (c.ductility) out << "曲率延性系数 φu/φy：" << format_f3(*c.ductility) << "\n";
-    if (c.idealised_yield) {
-        out << "等面积双折线屈服点：" << point_text(*c.idealised_yield) << "\n";
-    } else if (c.first_yield) {
-        out << "等面积双折线：无解（曲线下面积大于弹性线下面积）\n";
-    }
-    out << "\n"
-        << cell("步", 6) << cell("φ(1/m)", 14) << cell("ε0", 14) << cell("M(kN·m)", 14)
-        << cell("M垂直(kN·m)", 14) << cell("P(kN)", 14) << cell("中和轴深度(mm)", 16) << "\n";
-    for (size_t k = 0; k < c.steps.size(); ++k) {
-        const CurvatureStep& s = c.steps[k];
-        out << cell(format_int(static_cast<long long>(k) + 1), 6) << cell(format_sci5(s.phi), 14)
-            << cell(format_sci5(s.eps0), 14) << cell(format_f2(s.M), 14)
-            << cell(format_f2(s.M_perp), 14) << cell(format_f2(s.P), 14)
-            << cell(format_f2(s.depth), 16) << "\n";
-    }
-}
-
 void print_mphi(CliContext& ctx, const MphiOptions& o) {
     if (!o.level) throw InputError("mphi 需要“--level”：轴力水平 P（kN，受压为正）。");
     if (!o.angle) {
@@ -166,7 +113,7 @@ void print_mphi(CliContext& ctx, const MphiOptions& o) {
     if (o.json) {
         print_json(ctx.out, c);
     } else {
-        print_text(ctx.out, c);
+        ctx.out << curvature_report_text(c);
     }
 }
 

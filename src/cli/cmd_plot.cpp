@@ -12,6 +12,7 @@
 #include "forces/force_import.h"
 #include "input/section_build.h"
 #include "plots/canvas.h"
+#include "plots/curvature_plot.h"
 #include "plots/gui_session.h"
 #include "plots/jpeg_writer.h"
 #include "plots/law_plots.h"
@@ -23,6 +24,7 @@
 #include "surface/capacity_check.h"
 #include "surface/pmm_surface.h"
 #include "surface/view.h"
+#include "text/parse.h"
 
 namespace zelqor {
 
@@ -33,6 +35,7 @@ struct PlotOptions {
     std::string out;
     std::optional<std::string> forces;  // an ETABS force file to overlay
     std::optional<std::string> level;   // the axial level as typed; Edit30 when absent
+    std::string angle = "0";            // the moment-curvature curve's bending direction
     int group = 1;
 };
 
@@ -40,6 +43,7 @@ struct PlotOptions {
 struct PlotInputs {
     std::optional<double> level;
     double band = 0.0;
+    double angle = 0.0;
 };
 
 PlotInputs read_plot_inputs(const CliContext& ctx, const PlotOptions& o) {
@@ -48,6 +52,10 @@ PlotInputs read_plot_inputs(const CliContext& ctx, const PlotOptions& o) {
     if (o.kind == "mm") {
         if (!p.level) p.level = ctx.inputs.real(kLevelControl);
         if (o.forces) p.band = ctx.inputs.real(kLevelBandControl);
+    }
+    if (o.kind == "mphi") {
+        if (!p.level) p.level = ctx.inputs.real(kLevelControl);
+        p.angle = parse_real(o.angle, "--angle");
     }
     return p;
 }
@@ -71,6 +79,15 @@ Canvas draw_mm(CliContext& ctx, const PlotOptions& o, const PlotInputs& p) {
     Canvas c = canvas_of(MM_PICTURE);
     const PlotBounds bounds = DRAW_MM_CURVE(c, ctx.model);
     if (o.forces) DRAW_MM_FORCE(c, ctx.model, bounds, p.band);
+    return c;
+}
+
+Canvas draw_curvature(CliContext& ctx, const PlotInputs& p) {
+    Progress progress;
+    const MomentCurvature curve = run_curvature_chain(ctx.model, read_column_input(ctx.inputs),
+                                                      *p.level, p.angle, 100, progress);
+    Canvas c = canvas_of(CURVATURE_PICTURE);
+    DRAW_CURVATURE_CURVES(c, {curve});
     return c;
 }
 
@@ -111,6 +128,7 @@ Canvas draw_picture(CliContext& ctx, const PlotOptions& o) {
     }
     if (o.kind == "pm-x" || o.kind == "pm-y") return draw_pm(ctx, o, p);
     if (o.kind == "mm") return draw_mm(ctx, o, p);
+    if (o.kind == "mphi") return draw_curvature(ctx, p);
     if (o.kind == "pmm") return draw_surface(ctx, o);
     build_section(ctx.model, read_column_input(ctx.inputs));
     Canvas c = canvas_of(SECTION_PICTURE);
@@ -127,9 +145,10 @@ void run_plot(CliContext& ctx, const PlotOptions& o) {
 
 void setup(CLI::App& sub, CliAction& action) {
     auto o = std::make_shared<PlotOptions>();
-    sub.add_option("KIND", o->kind, "section, pm-x, pm-y, mm, pmm, concrete or steel")
+    sub.add_option("KIND", o->kind, "section, pm-x, pm-y, mm, pmm, mphi, concrete or steel")
         ->required()
-        ->check(CLI::IsMember({"section", "pm-x", "pm-y", "mm", "pmm", "concrete", "steel"}));
+        ->check(
+            CLI::IsMember({"section", "pm-x", "pm-y", "mm", "pmm", "mphi", "concrete", "steel"}));
     sub.add_option("--out", o->out, "the JPEG file to write")->required();
     sub.add_option(
         "--forces", o->forces,
@@ -138,6 +157,8 @@ void setup(CLI::App& sub, CliAction& action) {
     sub.add_option("--level", o->level,
                    "axial force level in kN: the Mx-My curve's level (default: Edit30), the "
                    "purple line on pm-x and pm-y");
+    sub.add_option("--angle", o->angle,
+                   "mphi: the direction of the moment vector in degrees (0: Mx, 90: My)");
     sub.add_option(
         "--group", o->group,
         "material group: concrete 1 edge, 2 core (1), 3 core (2); steel 1 bars, 2 shapes");

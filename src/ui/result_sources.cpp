@@ -31,6 +31,9 @@ std::set<std::string> controls_read_by(ResultKind kind, const FormInputs& in) {
             add({kNpmControl, kNmmControl});
             add(sweep_controls_read(kMmSweepControls));
             break;
+        case ResultKind::Curvature:  // of the P-M sweeps only the limit strain shapes a curve
+            add({kPmSweepControls.ecu});
+            break;
     }
     return {all.begin(), all.end()};
 }

@@ -16,6 +16,7 @@
 #include "text/input_error.h"
 #include "ui/building_page.h"
 #include "ui/colour_swatch.h"
+#include "ui/curvature_page.h"
 #include "ui/fonts.h"
 #include "ui/handler_runner.h"
 #include "ui/help_window.h"
@@ -40,13 +41,16 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), runner_(new HandlerRunner
     pages_->addTab(build_steel_page(), QStringLiteral("钢材本构"));
     pages_->addTab(build_pm_page(), QStringLiteral("PM曲线"));
     pages_->addTab(build_mm_page(), QStringLiteral("MM曲线"));
+    curvature_page_ = new CurvaturePage(runner_, [this] { return inputs(); });
+    pages_->addTab(curvature_page_, QStringLiteral("弯矩曲率"));
     pages_->addTab(build_forces_page(), QStringLiteral("导入内力"));
     pages_->addTab(build_surface_page(), QStringLiteral("PMM三维曲面"));
     pages_->addTab(build_opensees_page(), QStringLiteral("OpenSEES截面代码"));
     building_page_ = new BuildingPage(runner_);
     pages_->addTab(building_page_, QStringLiteral("整楼验算"));
-    const char* page_names[] = {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet5",
-                                "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9"};
+    // The pages keep the names they had before the moment-curvature page came after MM曲线.
+    const char* page_names[] = {"TabSheet1",  "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet5",
+                                "TabSheet10", "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9"};
     for (int i = 0; i < pages_->count(); ++i) {
         pages_->widget(i)->setObjectName(QString::fromLatin1(page_names[i]));
     }
@@ -213,15 +217,15 @@ void TForm1::FormCreate() {
 void TForm1::PageControl1Change() {
     handle([&] {
         switch (pages_->currentIndex()) {
-            case 0: Button1Click(); break;
-            case 1: Button10Click(); break;
-            case 2: Button11Click(); break;
-            case 3: Button2Click(); break;
-            case 4:
+            case kPageSection: Button1Click(); break;
+            case kPageConcrete: Button10Click(); break;
+            case kPageSteel: Button11Click(); break;
+            case kPagePm: Button2Click(); break;
+            case kPageMm:
                 Button3Click();
                 Button7Click();
                 break;
-            default: break;  // pages 5 to 8 compute nothing
+            default: break;  // the other pages compute when asked
         }
     });
 }

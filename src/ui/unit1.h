@@ -36,13 +36,28 @@ class QTabWidget;
 namespace zelqor {
 
 class BuildingPage;
+class CurvaturePage;
 class ColourSwatch;
 class HelpWindow;
 class ImageBox;
 class TForm2;
 class TForm3;
 
-// The main window: eight pages, the menu and the status bar. It owns the section model and, beside
+// The pages of the main window, in the order of their tabs.
+enum WindowPage {
+    kPageSection = 0,
+    kPageConcrete,
+    kPageSteel,
+    kPagePm,
+    kPageMm,
+    kPageCurvature,
+    kPageForces,
+    kPageSurface,
+    kPageOpenSees,
+    kPageBuilding
+};
+
+// The main window: ten pages, the menu and the status bar. It owns the section model and, beside
 // its pictures, how they show it: the plot bounds of the curve pictures, the 3D view and the
 // display colours. Its handlers collect the texts of the controls, run the chains of the core and
 // show the results.
@@ -164,6 +179,7 @@ class TForm1 : public QMainWindow {
     void N14Click();
     void PM1Click();
     void MM1Click();
+    void MPHI1Click();
     void PMM1Click();
     void N16Click();
     void N7Click();
@@ -327,6 +343,7 @@ class TForm1 : public QMainWindow {
     HelpWindow* help_window_ = nullptr;  // created when first needed
     QTabWidget* pages_ = nullptr;
     BuildingPage* building_page_ = nullptr;
+    CurvaturePage* curvature_page_ = nullptr;
     bool selecting_page_ = false;
     int wheel_delta_ = 0;
     QString last_picture_file_;       // offered by the next picture save

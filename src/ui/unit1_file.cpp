@@ -188,7 +188,7 @@ void TForm1::N2Click() {
 void TForm1::open_section_path(const QString& path) {
     take_section_file(path);
     remember_section(path);
-    select_page(0);
+    select_page(kPageSection);
     ComboBox1Change();  // relabels the panel for the file's type and builds the section
     Button2Click();
 }
@@ -203,7 +203,7 @@ void TForm1::NEW1Click() {
     handle([&] {
         if (!may_discard_input()) return;
         show_column(SectionFile{FormInputs::defaults(), default_section_colours()}, QString());
-        select_page(0);
+        select_page(kPageSection);
         ComboBox1Change();
         Button2Click();
     });
@@ -247,18 +247,18 @@ void TForm1::N18Click() {
         const bool mm_curve = outdated(ResultKind::MmCurve);
         const bool check = last_check_ && surface_change();
         if (outdated(ResultKind::PmCurves)) {
-            select_page(3);
+            select_page(kPagePm);
             Button2Click();
         }
         if (mm_curve) {
             runner_->then([this] {
-                select_page(4);
+                select_page(kPageMm);
                 Button7Click();
             });
         }
         if (check) {
             runner_->then([this] {
-                select_page(6);
+                select_page(kPageSurface);
                 Button18Click();
             });
             runner_->then([this] { Button25Click(); });

@@ -81,9 +81,9 @@ void TForm1::open_building_member(const QString& section, const std::string& for
         LOAD_FORCE_TABLE(model_, forces, caption.toStdString(), inputs(), view);
         model_.FORCE_FILE = caption.toStdString();
         show_force_import(std::move(view));
-        select_page(0);
+        select_page(kPageSection);
         ComboBox1Change();  // relabels the panel for the file's type and builds the section
-        select_page(3);
+        select_page(kPagePm);
         Button2Click();  // the P-M curves with the member's forces
     });
 }

@@ -76,6 +76,8 @@ void TForm1::build_menu() {
             &QAction::triggered, this, &TForm1::PM1Click);
     connect(add_item(analysis, this, QStringLiteral("MM1"), QStringLiteral("MM曲线分析")),
             &QAction::triggered, this, &TForm1::MM1Click);
+    connect(add_item(analysis, this, QStringLiteral("MPHI1"), QStringLiteral("弯矩曲率分析")),
+            &QAction::triggered, this, &TForm1::MPHI1Click);
     connect(add_item(analysis, this, QStringLiteral("PMM1"), QStringLiteral("PMM三维曲面")),
             &QAction::triggered, this, &TForm1::PMM1Click);
     analysis->addSeparator();
@@ -142,7 +144,7 @@ void TForm1::select_page(int index) {
 
 void TForm1::choose_section_type(int index) {
     handle([&] {
-        select_page(0);
+        select_page(kPageSection);
         named<QComboBox>(QStringLiteral("ComboBox1"))->setCurrentIndex(index);
         ComboBox1Change();
     });
@@ -156,13 +158,14 @@ void TForm1::show_page(int index) {
 }
 
 void TForm1::N6Click() { close(); }
-void TForm1::N13Click() { show_page(1); }
-void TForm1::N14Click() { show_page(2); }
-void TForm1::PM1Click() { show_page(3); }
-void TForm1::MM1Click() { show_page(4); }
-void TForm1::PMM1Click() { show_page(6); }
-void TForm1::N16Click() { show_page(5); }
-void TForm1::BUILDING1Click() { show_page(8); }
+void TForm1::N13Click() { show_page(kPageConcrete); }
+void TForm1::N14Click() { show_page(kPageSteel); }
+void TForm1::PM1Click() { show_page(kPagePm); }
+void TForm1::MM1Click() { show_page(kPageMm); }
+void TForm1::MPHI1Click() { show_page(kPageCurvature); }
+void TForm1::PMM1Click() { show_page(kPageSurface); }
+void TForm1::N16Click() { show_page(kPageForces); }
+void TForm1::BUILDING1Click() { show_page(kPageBuilding); }
 
 void TForm1::N7Click() {
     if (!about_box_) return;

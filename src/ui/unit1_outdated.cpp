@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "ui/curvature_page.h"
 #include "ui/image_box.h"
 #include "ui/string_grid.h"
 #include "ui/unit1.h"
@@ -52,6 +53,7 @@ void TForm1::show_outdated() {
         ->setTitle(check ? QStringLiteral("承载力验算（已过期）") : QStringLiteral("承载力验算"));
     named<QLabel>(QStringLiteral("Label75"))->setEnabled(!check);
     named<StringGrid>(QStringLiteral("StringGrid3"))->setEnabled(!check);
+    curvature_page_->show_outdated(inputs());
 }
 
 }  // namespace zelqor

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "cli/cli_app.h"
+#include "plots/curvature_plot.h"
+#include "plots/picture_sizes.h"
 
 namespace zelqor {
 namespace {
@@ -67,6 +69,28 @@ TEST(CliPlot, EveryKindHasTheSizeOfItsWindowPicture) {
         EXPECT_EQ(image.size(), c.size) << c.kind;
         EXPECT_GT(count_near(image, qRgb(255, 0, 0)), 100) << c.kind << ": no red curve or bar";
     }
+}
+
+TEST(CliPlot, MomentCurvatureCurveAtTheLevelAndAngle) {
+    const std::string path = temp_jpeg("mphi");
+    const CliRun r =
+        run({"plot", "mphi", "--level", "20000", "--angle", "90", "--out", path.c_str()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const QImage image = read_back(path);
+    EXPECT_EQ(image.size(), QSize(CURVATURE_PICTURE.width, CURVATURE_PICTURE.height));
+    const Colour first = curvature_colour(0);
+    EXPECT_GT(count_near(image, qRgb((first >> 16) & 0xFF, (first >> 8) & 0xFF, first & 0xFF)),
+              100);
+
+    for (const char* refused : {"1e9", "-1e9"}) {  // outside NMIN..NMAX
+        const CliRun bad = run({"plot", "mphi", "--level", refused, "--out", path.c_str()});
+        EXPECT_EQ(bad.status, 2) << refused;
+        EXPECT_FALSE(std::filesystem::exists(path)) << refused;
+    }
+    const CliRun angle = run({"plot", "mphi", "--angle", "400", "--out", path.c_str()});
+    EXPECT_EQ(angle.status, 2);
+    EXPECT_NE(angle.err.find("弯矩方向角"), std::string::npos) << angle.err;
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST(CliPlot, ForcesAndLevelAreDrawnOnTheCurve) {

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "../building/building_fixture.h"
+#include "ui/curvature_page.h"
 #include "ui/grid_picture.h"
 #include "ui/image_box.h"
 #include "ui/plot_window.h"
@@ -59,7 +60,7 @@ bool save_desktop_habits(WindowFixture& w, const QDir& folder) {
 // The page "整楼验算" with a small building checked, and its picture of the ratios alone.
 bool save_building_pages(WindowFixture& w, const QDir& folder) {
     static const zelqor::test::TempFolder building;
-    w.select_page(8);
+    w.select_page(9);
     w.services.file_answers.push_back(
         QString::fromStdString(zelqor::test::test_building().write(building)));
     w.click(QStringLiteral("Button29"));
@@ -132,7 +133,7 @@ int main(int argc, char** argv) {
     w.select_page(2);
     ok = save(w.form(), folder, QStringLiteral("page2-steel.png")) && ok;
 
-    w.select_page(5);
+    w.select_page(6);
     w.services.file_answers.push_back(forces);
     w.click(QStringLiteral("Button4"));
     ok = save(w.form(), folder, QStringLiteral("page5-forces.png")) && ok;
@@ -154,7 +155,7 @@ int main(int argc, char** argv) {
     w.wait_idle();
     ok = save(w.form(), folder, QStringLiteral("page4-level-moved.png")) && ok;
 
-    w.select_page(6);
+    w.select_page(7);
     w.click(QStringLiteral("Button18"));
     w.wait_idle();
     auto* view = w.control<QWidget>(QStringLiteral("Image12"));
@@ -179,7 +180,7 @@ int main(int argc, char** argv) {
     w.wait_idle();
     w.type(QStringLiteral("Edit62"), QStringLiteral("100"));
 
-    w.select_page(7);
+    w.select_page(8);
     w.click(QStringLiteral("Button20"));
     ok = save(w.form(), folder, QStringLiteral("page7-opensees.png")) && ok;
     // Both options on, a mesh OpenSees refuses: the materials first and the warning below.
@@ -193,6 +194,39 @@ int main(int argc, char** argv) {
     w.tick(QStringLiteral("CheckBox3"), false);
     w.type(QStringLiteral("Edit12"), QStringLiteral("12"));
     w.type(QStringLiteral("Edit13"), QStringLiteral("12"));
+
+    // Three moment-curvature curves at 0.1, 0.3 and 0.5 NMAX of the default column.
+    w.select_page(5);
+    w.click(QStringLiteral("Button40"));
+    w.click(QStringLiteral("Button41"));
+    w.wait_idle();
+    ok = save(w.form(), folder, QStringLiteral("page-curvature.png")) && ok;
+    // The section's state at step 60 of the middle curve, for three section types.
+    const std::pair<int, const char*> kinds[] = {
+        {0, "state-rect.png"}, {3, "state-steel-shape.png"}, {7, "state-tube.png"}};
+    for (const auto& [type, name] : kinds) {
+        w.select_page(0);
+        w.choose(QStringLiteral("ComboBox1"), type);
+        w.wait_idle();
+        w.select_page(5);
+        w.click(QStringLiteral("Button40"));
+        w.click(QStringLiteral("Button41"));
+        w.wait_idle();
+        w.choose(QStringLiteral("ComboBox20"), 1);
+        w.form()
+            .findChild<zelqor::CurvaturePage*>(QStringLiteral("TabSheet10"))
+            ->StringGrid6DblClick(60);
+        if (auto* state = w.form().findChild<QWidget*>(QStringLiteral("Form4"))) {
+            ok = save(*state, folder, QString::fromLatin1(name)) && ok;
+            state->close();
+        } else {
+            std::fprintf(stderr, "no state window\n");
+            ok = false;
+        }
+    }
+    w.select_page(0);
+    w.choose(QStringLiteral("ComboBox1"), 0);
+    w.wait_idle();
 
     w.select_page(3);
     w.wait_idle();

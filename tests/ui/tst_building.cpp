@@ -20,7 +20,7 @@ namespace {
 using zelqor::BuildingPage;
 using zelqor::BuildingResults;
 
-constexpr int kBuildingPage = 8;
+constexpr int kBuildingPage = 9;
 constexpr int kRatioColumn = 2;
 constexpr int kCaseColumn = 6;
 

@@ -99,10 +99,10 @@ void import_and_generate(WindowFixture& w, const QString& path, const QByteArray
     if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write the force file");
     file.write(csv);
     file.close();
-    w.select_page(5);
+    w.select_page(6);
     w.services.file_answers.push_back(path);
     w.click("Button4");
-    w.select_page(6);
+    w.select_page(7);
     w.click("Button18");
     w.wait_idle();
 }
@@ -180,7 +180,7 @@ void CapacityCheckTest::realistic_run_table_view_and_report_agree() {
     w.select_page(3);
     w.wait_idle();
     w.click("Button9");  // the force points on the P-M pictures
-    w.select_page(6);
+    w.select_page(7);
     // The last row: the combination furthest inside, whose point lies within the P-M picture.
     const int inside = table->cell(300, 0).toInt();
     emit table->clicked(table->model()->index(299, 0));
@@ -230,7 +230,7 @@ void CapacityCheckTest::realistic_run_table_view_and_report_agree() {
 
 void CapacityCheckTest::check_of_a_surface_that_no_longer_matches_is_refused() {
     WindowFixture w;
-    w.select_page(6);
+    w.select_page(7);
     w.click("Button25");  // no surface yet
     QCOMPARE(w.services.messages.size(), 1);
     QVERIFY(w.services.messages.last().contains(QStringLiteral("生成三维PMM曲面图")));
@@ -249,10 +249,10 @@ void CapacityCheckTest::check_of_a_surface_that_no_longer_matches_is_refused() {
     QCOMPARE(w.services.messages.size(), 2);
     QVERIFY(w.services.messages.last().contains(QStringLiteral("重新生成曲面")));
     w.type("Edit1", "2200");
-    w.select_page(5);
+    w.select_page(6);
     w.services.file_answers.push_back(folder_.filePath("default.csv"));
     w.click("Button4");
-    w.select_page(6);
+    w.select_page(7);
     w.click("Button25");
     QCOMPARE(w.services.messages.size(), 3);
     QVERIFY(w.services.messages.last().contains(QStringLiteral("内力组合")));

@@ -55,7 +55,7 @@ void ChainTest::mm_curve_of_page_4_equals_a_plain_run() {
 
 void ChainTest::long_chain_holds_input_back_and_moves_its_progress_bar() {
     WindowFixture w;
-    w.select_page(6);
+    w.select_page(7);
     w.type("Edit62", "1500");  // a slower search, so the run is long enough to watch
     auto* bar = w.control<QProgressBar>("ProgressBar3");
     QList<int> seen;

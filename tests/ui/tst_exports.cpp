@@ -33,7 +33,7 @@ class ExportsTest : public QObject {
 
 void ExportsTest::opensees_commands_of_the_default_section() {
     WindowFixture w;
-    w.select_page(7);
+    w.select_page(8);
     QVERIFY(memo_lines(w.form()).join("").isEmpty());  // the page computes nothing by itself
     w.click("Button20");
     const QStringList lines = memo_lines(w.form());
@@ -61,7 +61,7 @@ void ExportsTest::opensees_commands_of_the_default_section() {
 
 void ExportsTest::opensees_options_and_the_fiber_warning() {
     WindowFixture w;
-    w.select_page(7);
+    w.select_page(8);
     auto* warning = w.control<QLabel>("Label76");
     auto* gj = w.control<QLineEdit>("Edit89");
     QVERIFY(!w.control<QCheckBox>("CheckBox2")->isChecked());

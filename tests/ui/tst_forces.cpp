@@ -46,7 +46,7 @@ class ForcesTest : public QObject {
 
 void ForcesTest::statistics_before_any_import_are_zero() {
     WindowFixture w;
-    w.select_page(5);
+    w.select_page(6);
     w.click("Button15");
     auto* grid = w.control<zelqor::StringGrid>("StringGrid2");
     QCOMPARE(grid_row(grid, 0), (QStringList{"Case", "P", "Mx", "My"}));
@@ -58,7 +58,7 @@ void ForcesTest::import_fills_both_tables_and_the_count() {
     WindowFixture w;
     QTemporaryDir dir;
     w.services.file_answers.push_back(write_file(dir, "forces.csv", kForceFile));
-    w.select_page(5);
+    w.select_page(6);
     w.click("Button4");
     QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join("\n")));
 
@@ -101,7 +101,7 @@ void ForcesTest::import_fills_both_tables_and_the_count() {
 void ForcesTest::refused_file_and_cancelled_dialog_change_nothing() {
     WindowFixture w;
     QTemporaryDir dir;
-    w.select_page(5);
+    w.select_page(6);
     w.services.file_answers.push_back(write_file(dir, "good.csv", kForceFile));
     w.click("Button4");
 
@@ -124,7 +124,7 @@ void ForcesTest::refused_file_and_cancelled_dialog_change_nothing() {
 
 void ForcesTest::factors_apply_without_a_new_import() {
     WindowFixture w;
-    w.select_page(5);
+    w.select_page(6);
     w.type("Edit57", "1.5");
     w.type("Edit58", "2");
     w.click("Button13");

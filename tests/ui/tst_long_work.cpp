@@ -45,8 +45,8 @@ void LongWorkTest::cancel_ends_a_chain_and_leaves_everything_as_before() {
         {3, "Edit53", "Button2", "ProgressBar1", "Button26", "Image2"},
         {3, "Edit53", "Button2", "ProgressBar1", nullptr, "Image3"},
         {4, "Edit62", "Button7", "ProgressBar2", "Button27", "Image5"},
-        {6, "Edit62", "Button18", "ProgressBar3", "Button28", "Image12"},
-        {6, "Edit62", "Button18", "ProgressBar3", nullptr, "Image12"},
+        {7, "Edit62", "Button18", "ProgressBar3", "Button28", "Image12"},
+        {7, "Edit62", "Button18", "ProgressBar3", nullptr, "Image12"},
         {0, "Edit53", "N18", "ProgressBar1", nullptr, "Image2"},  // the report's P-M chain
     };
     for (const Chain& c : chains) {
@@ -87,7 +87,7 @@ void LongWorkTest::cancel_ends_a_chain_and_leaves_everything_as_before() {
 
 void LongWorkTest::closing_the_window_during_a_chain_cancels_it_and_closes() {
     WindowFixture w;
-    w.select_page(6);
+    w.select_page(7);
     w.type("Edit62", "20000");
     w.click("Button18");
     QVERIFY(w.form().busy());

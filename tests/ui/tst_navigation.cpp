@@ -53,8 +53,9 @@ void NavigationTest::section_type_menu_switches_to_page_0_and_rebuilds() {
 void NavigationTest::menu_items_select_their_pages() {
     WindowFixture w;
     auto* pages = w.control<QTabWidget>("PageControl1");
-    const std::pair<const char*, int> items[] = {{"N13", 1}, {"N14", 2},  {"PM1", 3}, {"MM1", 4},
-                                                 {"N16", 5}, {"PMM1", 6}, {"N19", 0}};
+    const std::pair<const char*, int> items[] = {{"N13", 1},  {"N14", 2},       {"PM1", 3},
+                                                 {"MM1", 4},  {"MPHI1", 5},     {"N16", 6},
+                                                 {"PMM1", 7}, {"BUILDING1", 9}, {"N19", 0}};
     for (const auto& [item, page] : items) {
         w.trigger(item);
         QVERIFY(w.wait_idle());
@@ -115,7 +116,7 @@ void NavigationTest::help_without_a_browser_opens_in_the_help_window() {
 void NavigationTest::pages_5_6_7_compute_nothing() {
     WindowFixture w;
     w.type("Edit1", "?");
-    for (int page : {5, 6, 7}) {
+    for (int page : {5, 6, 7, 8}) {
         w.select_page(page);
         QVERIFY(w.wait_idle());
     }

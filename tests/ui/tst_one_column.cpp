@@ -233,12 +233,12 @@ void OneColumnTest::results_that_no_longer_match_are_marked_outdated() {
         "S1,C1,3,D3,-60000,0,0,0,1000,-9000\n");
     file.close();
     w.services.file_answers.push_back(forces);
-    w.select_page(5);
+    w.select_page(6);
     w.click("Button4");
     w.type("Edit30", "20000");
     w.select_page(4);
     QVERIFY(w.wait_idle());
-    w.select_page(6);
+    w.select_page(7);
     w.click("Button18");
     QVERIFY(w.wait_idle());
     w.click("Button25");
@@ -287,7 +287,7 @@ void OneColumnTest::results_that_no_longer_match_are_marked_outdated() {
     QVERIFY(outdated_pictures(w).empty());
 
     // New forces leave the surface and its check out of date.
-    w.select_page(5);
+    w.select_page(6);
     w.services.file_answers.push_back(forces);
     w.click("Button4");
     QCOMPARE(outdated_pictures(w), (Names{"Image12"}));

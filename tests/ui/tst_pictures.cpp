@@ -102,7 +102,7 @@ void PicturesTest::force_points_on_the_pm_pictures() {
     file.write(kForceFile);
     file.close();
     w.services.file_answers.push_back(path);
-    w.select_page(5);
+    w.select_page(6);
     w.click("Button4");
     w.select_page(3);
     QVERIFY(w.wait_idle());

@@ -111,11 +111,11 @@ void PlotWindowsTest::exports_png_svg_and_pdf_at_the_size_asked() {
 void PlotWindowsTest::every_picture_opens() {
     WindowFixture w;
     const std::pair<const char*, int> pictures[] = {
-        {"Image1", 0}, {"Image3", 3}, {"Image6", 2}, {"Image8", 1}, {"Image12", 6}};
+        {"Image1", 0}, {"Image3", 3}, {"Image6", 2}, {"Image8", 1}, {"Image12", 7}};
     for (const auto& [picture, page] : pictures) {
         w.select_page(page);  // the page draws its pictures
         w.wait_idle();
-        if (page == 6) w.click("Button18");
+        if (page == 7) w.click("Button18");
         w.wait_idle();
         PlotWindow* window = open_window(w, picture);
         QVERIFY2(window, picture);

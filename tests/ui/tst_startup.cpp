@@ -24,9 +24,9 @@ void StartupTest::window_caption_pages_and_defaults() {
     QCOMPARE(w.form().width(), 916);
 
     auto* pages = w.control<QTabWidget>(QStringLiteral("PageControl1"));
-    const QStringList captions = {"截面输入",    "混凝土本构",       "钢材本构",
-                                  "PM曲线",      "MM曲线",           "导入内力",
-                                  "PMM三维曲面", "OpenSEES截面代码", "整楼验算"};
+    const QStringList captions = {"截面输入",         "混凝土本构", "钢材本构", "PM曲线",
+                                  "MM曲线",           "弯矩曲率",   "导入内力", "PMM三维曲面",
+                                  "OpenSEES截面代码", "整楼验算"};
     QCOMPARE(pages->count(), captions.size());
     for (int i = 0; i < captions.size(); ++i) QCOMPARE(pages->tabText(i), captions[i]);
     QCOMPARE(pages->currentIndex(), 0);

@@ -33,7 +33,7 @@ class SurfaceViewTest : public QObject {
 
 void SurfaceViewTest::surface_is_drawn_fitted_in_front_view() {
     WindowFixture w;
-    w.select_page(6);
+    w.select_page(7);
     w.click("Button19");  // nothing to fit yet
     QVERIFY(w.picture("Image12").isNull());
     w.click("Button18");
@@ -61,7 +61,7 @@ void SurfaceViewTest::surface_is_drawn_fitted_in_front_view() {
 
 void SurfaceViewTest::left_drag_turns_and_wheel_zooms() {
     WindowFixture w;
-    w.select_page(6);
+    w.select_page(7);
     w.click("Button18");
     QVERIFY(w.wait_idle());
     auto* view = w.control<QWidget>("Image12");
@@ -92,7 +92,7 @@ void SurfaceViewTest::left_drag_turns_and_wheel_zooms() {
 
 void SurfaceViewTest::axis_factors_and_refused_factor() {
     WindowFixture w;
-    w.select_page(6);
+    w.select_page(7);
     w.click("Button18");
     QVERIFY(w.wait_idle());
     w.type("Edit67", "2");

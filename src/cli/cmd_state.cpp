@@ -1,0 +1,82 @@
+// zelqor-cli state --level P --angle A (--step K | --ultimate) [--steps N] --out FILE.png: the
+// section's fibers coloured by their stress at one step of its moment-curvature curve.
+#include <CLI/CLI.hpp>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "analysis/chains.h"
+#include "analysis/section_state.h"
+#include "cli/cli_app.h"
+#include "input/column_input.h"
+#include "plots/gui_session.h"
+#include "plots/section_state.h"
+#include "text/format.h"
+#include "text/input_error.h"
+#include "text/parse.h"
+
+namespace zelqor {
+
+namespace {
+
+struct StateOptions {
+    std::optional<std::string> level;
+    std::string angle = "0";
+    std::string steps = "100";
+    std::optional<std::string> step;
+    bool ultimate = false;
+    std::string out;
+};
+
+void run_state(CliContext& ctx, const StateOptions& o) {
+    if (!o.level) throw InputError("state 需要“--level”：轴力水平 P（kN，受压为正）。");
+    if (o.step.has_value() == o.ultimate) {
+        throw InputError(
+            "state 需要“--step K”（曲线的第 K 步）或“--ultimate”（极限状态），二者取一。");
+    }
+    const double level = read_level(ctx, o.level);
+    const double angle = parse_real(o.angle, "--angle");
+    const int steps = parse_int(o.steps, "--steps");
+    const int step = o.step ? parse_int(*o.step, "--step") : steps;
+    if (step < 1 || step > steps) {
+        throw InputError("“--step”为 " + std::string(trim_blanks(*o.step)) +
+                         "，超出允许范围：应为 1 到 " + format_int(steps) + "（--steps）的整数。");
+    }
+    Progress progress;
+    const MomentCurvature curve = run_curvature_chain(ctx.model, read_column_input(ctx.inputs),
+                                                      level, angle, steps, progress);
+    const CurvatureStep& s = curve.steps[static_cast<size_t>(step - 1)];
+    const SectionState state = fiber_state(ctx.model, s.eps0, s.phi, angle);
+    GuiSession session;
+    Canvas c(STATE_PICTURE_WIDTH, STATE_PICTURE_HEIGHT);
+    DRAW_SECTION_STATE(c, ctx.model, state,
+                       "轴力 " + format_f0(level) + " kN，第 " + format_int(step) + " / " +
+                           format_int(steps) + " 步");
+    if (!c.image().save(QString::fromStdString(o.out), "PNG")) {
+        throw InputError("无法写入文件“" + o.out + "”：请检查文件夹是否存在、是否可写。");
+    }
+    ctx.out << o.out << " (" << c.width() << " × " << c.height() << ")\n"
+            << state_resultants_text(state) << "\n";
+}
+
+void setup(CLI::App& sub, CliAction& action) {
+    auto o = std::make_shared<StateOptions>();
+    sub.add_option("--level", o->level, "axial force in kN, compression positive");
+    sub.add_option("--angle", o->angle,
+                   "direction of the moment vector in degrees (0: about X, Mx; 90: about Y, My)");
+    sub.add_option("--steps", o->steps, "curvature steps to the ultimate (default 100)");
+    sub.add_option("--step", o->step, "the step K (1..steps) whose state is drawn");
+    sub.add_flag("--ultimate", o->ultimate, "draw the last step, the ultimate state");
+    sub.add_option("--out", o->out, "the PNG file to write")->required();
+    sub.callback([&action, o] { action = [o](CliContext& ctx) { run_state(ctx, *o); }; });
+}
+
+const RegisterCommand registered("state",
+                                 "the section's fibers coloured by stress at a step of its "
+                                 "moment-curvature curve (PNG)",
+                                 setup);
+
+}  // namespace
+
+}  // namespace zelqor
