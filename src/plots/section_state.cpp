@@ -87,7 +87,7 @@ void DRAW_SECTION_STATE(Canvas& c, const SectionModel& m, const SectionState& s,
 
     const Area a = section_area(W, H);
     const double scale = section_scale_in(m, a.width, a.height);
-    if (scale == 0.0 || s.fibers.size() != m.FIB.size()) {
+    if (scale == 0.0 || s.fibers.size() != static_cast<size_t>(m.FIB.size())) {
         c.TextOut(8, kTop, "截面尺寸必须大于 0，无法绘制。");
         return;
     }

@@ -59,14 +59,21 @@ std::string point_text(const char* phi, const char* m, const CurvaturePoint& p) 
 }  // namespace
 
 std::vector<double> parse_curvature_levels(const std::string& text) {
-    std::string spaced = text;
-    // The Chinese comma and the semicolons separate like the comma.
-    for (const std::string& sep : {std::string("，"), std::string("；"), std::string("、")}) {
-        for (size_t at = spaced.find(sep); at != std::string::npos; at = spaced.find(sep)) {
-            spaced.replace(at, sep.size(), ",");
+    // The Chinese comma, the semicolons and 、 separate like the comma.
+    const std::string_view separators[] = {"，", "；", "、", ";"};
+    std::string spaced;
+    for (size_t i = 0; i < text.size();) {
+        size_t taken = 0;
+        for (const std::string_view sep : separators) {
+            if (text.compare(i, sep.size(), sep) == 0) taken = sep.size();
+        }
+        if (taken > 0) {
+            spaced += ',';
+            i += taken;
+        } else {
+            spaced += text[i++];
         }
     }
-    std::replace(spaced.begin(), spaced.end(), ';', ',');
     std::vector<double> levels;
     size_t start = 0;
     while (start <= spaced.size()) {
