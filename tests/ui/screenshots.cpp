@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -176,7 +177,9 @@ int main(int argc, char** argv) {
     w.click(QStringLiteral("Button18"));
     QTest::qWait(1500);
     ok = save(w.form(), folder, QStringLiteral("page6-running.png")) && ok;
-    w.click(QStringLiteral("Button28"));
+    if (w.control<QPushButton>(QStringLiteral("Button28"))->isEnabled()) {
+        w.click(QStringLiteral("Button28"));  // still running: cancelled
+    }
     w.wait_idle();
     w.type(QStringLiteral("Edit62"), QStringLiteral("100"));
 
