@@ -159,6 +159,14 @@ void TForm1::connect_handlers() {
         connect(image(QString::fromLatin1(picture)), &ImageBox::mouse_left, readout, clear);
         connect(image(QString::fromLatin1(picture)), &ImageBox::redrawn, readout, clear);
     }
+    // A right click on a curve picture shows the section's state at capacity there.
+    for (const char* picture : {"Image2", "Image3", "Image5"}) {
+        const QString name = QString::fromLatin1(picture);
+        connect(image(name), &ImageBox::mouse_pressed, this,
+                [this, name](Qt::MouseButton button, int x, int y) {
+                    if (button == Qt::RightButton) show_state_at_picture(name, x, y);
+                });
+    }
     // A double-clicked picture opens in a window of its own.
     for (const char* picture : {"Image1", "Image2", "Image3", "Image5", "Image12", "Image6",
                                 "Image7", "Image8", "Image9", "Image10"}) {

@@ -39,6 +39,7 @@ class BuildingPage;
 class CurvaturePage;
 class ColourSwatch;
 class HelpWindow;
+class StateWindow;
 class ImageBox;
 class TForm2;
 class TForm3;
@@ -159,6 +160,12 @@ class TForm1 : public QMainWindow {
     // ringed in the 3D view and on the P-M and Mx-My pictures.
     void StringGrid3Click(int row);
     void Button50Click();  // export the capacity check table as CSV
+    // A row of the capacity check double-clicked: the section's state at capacity in that
+    // combination's direction at its axial force.
+    void StringGrid3DblClick(int row);
+    // A right click on the P-M (Image2, Image3) or Mx-My (Image5) picture: the section's state
+    // at capacity at the clicked axial force (P-M) or in the clicked direction (Mx-My).
+    void show_state_at_picture(const QString& picture, int x, int y);
 
     // Page "OpenSEES截面代码".
     void Button20Click();
@@ -261,6 +268,9 @@ class TForm1 : public QMainWindow {
     // The angle and the picture of the P-M curve ComboBox7 chooses as the reference.
     double reference_angle() const;
     ImageBox* reference_source() const;
+    // Shows in the state window the section at capacity: the last step of the moment-curvature
+    // curve at P bent in direction `angle` (degrees); `what` says where the point was taken.
+    void show_capacity_state(double P, double angle, const std::string& what);
     // Opens the picture control `picture` (Image1, 2, 3, 5, 12 or a law's) in a window of its own.
     void open_plot_window(const QString& picture);
     // Shows a text report in the result window.
@@ -340,7 +350,8 @@ class TForm1 : public QMainWindow {
     HandlerRunner* runner_;
     TForm2* result_window_ = nullptr;
     TForm3* about_box_ = nullptr;
-    HelpWindow* help_window_ = nullptr;  // created when first needed
+    HelpWindow* help_window_ = nullptr;    // created when first needed
+    StateWindow* state_window_ = nullptr;  // created when first needed
     QTabWidget* pages_ = nullptr;
     BuildingPage* building_page_ = nullptr;
     CurvaturePage* curvature_page_ = nullptr;

@@ -78,6 +78,10 @@ QGroupBox* TForm1::build_check_group(QWidget* page) {
     column->addWidget(table, 1);
     connect(table, &QTableView::clicked, this,
             [this](const QModelIndex& index) { StringGrid3Click(index.row() + 1); });
+    connect(table, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { StringGrid3DblClick(index.row() + 1); });
+    table->setToolTip(
+        QStringLiteral("单击一行：在图中标出该组合；双击：查看该组合方向上的承载力状态"));
     return group;
 }
 

@@ -201,6 +201,31 @@ void CapacityCheckTest::realistic_run_table_view_and_report_agree() {
              "the ring sits on the combination's blue point");
     QVERIFY(w.control<zelqor::ImageBox>("Image3")->mark().has_value());
 
+    // A double click on the row shows the section at capacity in that combination's direction.
+    emit table->doubleClicked(table->model()->index(299, 0));
+    w.wait_idle();
+    QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join('\n')));
+    auto* state = w.form().findChild<QWidget*>("Form4");
+    QVERIFY(state && state->isVisible());
+    QVERIFY2(state->windowTitle().contains(QStringLiteral("组合 %1 方向上").arg(inside)),
+             qPrintable(state->windowTitle()));
+    // And a right click on the P-M picture at the middle of its axial range.
+    auto* about_x_box = w.control<zelqor::ImageBox>("Image2");
+    const zelqor::PlotBounds& b = w.form().pm_bounds(0);
+    const double mid = 0.5 * (m.NMAX + m.NMIN);
+    const int row_y = static_cast<int>(20 + (b.ymax - mid) / (b.ymax - b.ymin) *
+                                                (about_x_box->picture_height() - 40));
+    QTest::mouseClick(about_x_box, Qt::RightButton, {}, QPoint(200, row_y));
+    w.wait_idle();
+    QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join('\n')));
+    QVERIFY2(state->windowTitle().startsWith(QStringLiteral("X方向PM曲线上的点：P = ")),
+             qPrintable(state->windowTitle()));
+    const double shown_P = state->windowTitle()
+                               .section(QStringLiteral("P = "), 1)
+                               .section(QStringLiteral(" kN"), 0, 0)
+                               .toDouble();
+    QVERIFY2(std::abs(shown_P - mid) < 0.01 * (m.NMAX - m.NMIN), qPrintable(state->windowTitle()));
+
     // The table as CSV: the governing combination first, with its labels.
     const QString csv = folder_.filePath("check.csv");
     w.services.file_answers.push_back(csv);
