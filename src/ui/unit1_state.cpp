@@ -46,10 +46,9 @@ void TForm1::show_state_at_picture(const QString& picture, int x, int y) {
         if (!box->has_picture()) return;
         if (picture == QStringLiteral("Image5")) {
             if (!bounds_usable(mm_bounds_)) return;
-            const PlotValue v = plot_value_at(mm_bounds_, x, y, box->picture_width(),
-                                              box->picture_height());
-            show_capacity_state(model_.P_LEVEL, std::atan2(v.y, v.x) * kDegrees,
-                                "MM曲线上的点");
+            const PlotValue v =
+                plot_value_at(mm_bounds_, x, y, box->picture_width(), box->picture_height());
+            show_capacity_state(model_.P_LEVEL, std::atan2(v.y, v.x) * kDegrees, "MM曲线上的点");
             return;
         }
         const double ANG = picture == QStringLiteral("Image3") ? 90.0 : 0.0;
