@@ -1,5 +1,6 @@
 // zelqor-cli state --level P --angle A (--step K | --ultimate) [--steps N] --out FILE.png: the
 // section's fibers coloured by their stress at one step of its moment-curvature curve.
+#ifdef ZELQOR_HAVE_PLOTS
 #include <CLI/CLI.hpp>
 #include <memory>
 #include <optional>
@@ -80,3 +81,4 @@ const RegisterCommand registered("state",
 }  // namespace
 
 }  // namespace zelqor
+#endif  // ZELQOR_HAVE_PLOTS
