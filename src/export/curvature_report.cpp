@@ -2,28 +2,12 @@
 
 #include <sstream>
 
+#include "text/columns.h"
 #include "text/format.h"
 
 namespace zelqor {
 
 namespace {
-
-// Columns a UTF-8 text takes in a terminal: Chinese characters take two.
-size_t display_width(const std::string& text) {
-    size_t width = 0;
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        width += length >= 3 ? 2 : 1;
-        i += length;
-    }
-    return width;
-}
-
-std::string cell(const std::string& text, size_t width) {
-    const size_t w = display_width(text);
-    return w >= width ? text + " " : std::string(width - w, ' ') + text;
-}
 
 std::string point_text(const CurvaturePoint& p) {
     return "φ = " + format_sci5(p.phi) + " 1/m，M = " + format_f2(p.M) + " kN·m";

@@ -8,6 +8,18 @@ namespace {
 
 bool is_blank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
+// One field as csv_line writes it.
+std::string csv_field(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char ch : text) {
+        if (ch == '"') quoted += '"';
+        quoted += ch;
+    }
+    quoted += '"';
+    return quoted;
+}
+
 }  // namespace
 
 int GETSTR(std::string_view STR, CsvFields& CSV_FIELD) {
@@ -55,21 +67,6 @@ int GETSTR(std::string_view STR, CsvFields& CSV_FIELD) {
         ++pos;  // past the comma
     }
 }
-
-namespace {
-
-std::string csv_field(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char ch : text) {
-        if (ch == '"') quoted += '"';
-        quoted += ch;
-    }
-    quoted += '"';
-    return quoted;
-}
-
-}  // namespace
 
 std::string csv_line(const std::vector<std::string>& fields) {
     std::string line;
