@@ -5,6 +5,7 @@
 #include <new>
 #include <vector>
 
+#include "i18n/language.h"
 #include "input/column_input.h"
 #include "materials/grade_presets.h"
 #include "model/field_ranges.h"
@@ -60,6 +61,10 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         "fill each material zone's boxes from its chosen grade (ComboBox8 ... ComboBox17), "
         "after --section, --type and --set, as choosing the grade in the window does");
 
+    std::string language_text = "zh";
+    app.add_option("--lang", language_text,
+                   "language of the messages and reports: zh (default) or en");
+
     CliAction action;
     for (const CommandEntry& c : registry()) {
         CLI::App* sub = app.add_subcommand(c.name, c.description);
@@ -76,6 +81,14 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         app.exit(e, out, err);
         return 2;
     }
+
+    const std::optional<Language> language = language_from_code(language_text);
+    if (!language) {
+        err << "“--lang " << language_text
+            << "”不是可用的语言：应为 zh（中文）或 en（English）。\n";
+        return 2;
+    }
+    const LanguageScope language_scope(*language);
 
     CliContext ctx{FormInputs::defaults(), SectionModel{}, default_section_colours(), out, err};
     try {
