@@ -34,9 +34,11 @@ const char* language_code(Language language) { return language == Language::Engl
 
 bool use_language(Language language) {
     if (language == Language::English) {
-        if (english().isEmpty() && !english().load(QStringLiteral(":/i18n/zelqor_en.qm"))) return false;
+        if (english().isEmpty() && !english().load(QStringLiteral(":/i18n/zelqor_en.qm")))
+            return false;
         text::set_translator(&english_text);
-        if (QCoreApplication::instance() != nullptr) QCoreApplication::installTranslator(&english());
+        if (QCoreApplication::instance() != nullptr)
+            QCoreApplication::installTranslator(&english());
     } else {
         text::set_translator(nullptr);
         if (QCoreApplication::instance() != nullptr) QCoreApplication::removeTranslator(&english());

@@ -22,13 +22,15 @@ Language language_in_use();
 // Puts a language in use for a scope and the previous one back at its end (a command of the
 // command-line tool run in-process).
 class LanguageScope {
-public:
-    explicit LanguageScope(Language language) : previous_(language_in_use()) { use_language(language); }
+   public:
+    explicit LanguageScope(Language language) : previous_(language_in_use()) {
+        use_language(language);
+    }
     ~LanguageScope() { use_language(previous_); }
     LanguageScope(const LanguageScope&) = delete;
     LanguageScope& operator=(const LanguageScope&) = delete;
 
-private:
+   private:
     Language previous_;
 };
 

@@ -11,6 +11,7 @@ namespace {
 QSettings settings() { return QSettings(QStringLiteral("Zelqor"), QStringLiteral("Zelqor")); }
 
 const QString kRecentKey = QStringLiteral("recent/sections");
+const QString kLanguageKey = QStringLiteral("language");
 const QString kGeometryKey = QStringLiteral("window/geometry");
 
 QString folder_key(const QString& kind) {
@@ -56,6 +57,15 @@ void save_window_geometry(const QWidget& window) {
 void restore_window_geometry(QWidget& window) {
     const QByteArray geometry = settings().value(kGeometryKey).toByteArray();
     if (!geometry.isEmpty()) window.restoreGeometry(geometry);
+}
+
+Language saved_language() {
+    const QString code = settings().value(kLanguageKey).toString();
+    return language_from_code(code.toStdString()).value_or(Language::Chinese);
+}
+
+void save_language(Language language) {
+    settings().setValue(kLanguageKey, QString::fromLatin1(language_code(language)));
 }
 
 }  // namespace zelqor

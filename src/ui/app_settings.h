@@ -2,13 +2,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "i18n/language.h"
+
 class QWidget;
 
 namespace zelqor {
 
 // What the program remembers between runs (QSettings, organisation and application "Zelqor"):
 // the section files opened or saved last, the folder each kind of file was last taken from,
-// the main window's size and place.
+// the main window's size and place, the language of the window.
 
 // The most section files 最近打开的文件 lists.
 constexpr int kRecentSections = 8;
@@ -28,5 +30,9 @@ void remember_folder(const QString& kind, const QString& file);
 // The main window's size and place: saved when it closes, restored when the program starts.
 void save_window_geometry(const QWidget& window);
 void restore_window_geometry(QWidget& window);
+
+// The language chosen under 帮助 → Language / 语言; Chinese before the first choice.
+Language saved_language();
+void save_language(Language language);
 
 }  // namespace zelqor

@@ -5,11 +5,14 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "i18n/language.h"
+
 namespace zelqor {
 
 bool install_dialog_translations() {
     static QTranslator* installed = nullptr;
     if (installed) return true;
+    if (language_in_use() != Language::Chinese) return false;  // Qt's own texts are English
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
                           QStringLiteral("_"),

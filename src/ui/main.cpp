@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelqor"));
+    zelqor::use_language(zelqor::saved_language());  // before any window is built
     zelqor::AppWindows windows;
     zelqor::restore_window_geometry(windows.form1);
     windows.form1.show();

@@ -22,7 +22,9 @@ TEST(Fill, ReplacesNumberedArgumentsOnce) {
     for (const Case& c : cases) EXPECT_EQ(fill(c.pattern, c.args), c.expected) << c.pattern;
 }
 
-std::string shout(const char* context, const char* source) { return std::string(context) + ":" + source; }
+std::string shout(const char* context, const char* source) {
+    return std::string(context) + ":" + source;
+}
 
 TEST(TrText, GoesThroughTheInstalledTranslatorOnly) {
     EXPECT_FALSE(translating());
