@@ -13,6 +13,7 @@
 
 #include "ui/form_captions.h"
 #include "ui/image_box.h"
+#include "ui/unit_suffix.h"
 
 namespace zelqor {
 
@@ -26,6 +27,7 @@ QLineEdit* make_edit(QWidget* parent, const QString& name, int width) {
     auto* edit = new QLineEdit(default_text(name), parent);
     edit->setObjectName(name);
     edit->setFixedWidth(width);
+    show_unit_inside(*edit, shown_unit(name));
     return edit;
 }
 

@@ -22,7 +22,7 @@ class ImageBox;
 // input controls start from their default text in the one table of controls.
 
 QLabel* make_label(QWidget* parent, const QString& text, const QString& name = {});
-// An edit box named `name` holding its default text.
+// An edit box named `name` holding its default text, its unit written inside where it fits.
 QLineEdit* make_edit(QWidget* parent, const QString& name, int width = 64);
 // A read-only output box (statistics) with a sky-blue background.
 QLineEdit* make_output_box(QWidget* parent, const QString& name, int width = 76);

@@ -2,6 +2,8 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -41,6 +43,7 @@ class DesktopHabitsTest : public QObject {
     void recent_files_list_the_last_ones_newest_first();
     void every_input_says_what_it_takes();
     void standard_dialogs_speak_chinese();
+    void units_show_beside_the_fields_where_they_fit();
 };
 
 void DesktopHabitsTest::menus_carry_their_keys() {
@@ -171,6 +174,30 @@ void DesktopHabitsTest::standard_dialogs_speak_chinese() {
     QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
     QCOMPARE(box.button(QDialogButtonBox::Save)->text(), QStringLiteral("保存"));
     QVERIFY(box.button(QDialogButtonBox::Open)->text().contains(QStringLiteral("打开")));
+}
+
+void DesktopHabitsTest::units_show_beside_the_fields_where_they_fit() {
+    WindowFixture w;
+    const auto unit_of = [&](const char* control) -> QString {
+        auto* edit = w.control<QLineEdit>(control);
+        auto* unit = edit->findChild<QLabel*>();
+        if (unit == nullptr) return {};
+        // Inside the box at its right end, and the typed text kept clear of it.
+        const bool right_end =
+            unit->geometry().right() < edit->width() && unit->geometry().left() > edit->width() / 2;
+        const bool clear = edit->textMargins().right() >= unit->width();
+        return right_end && clear ? unit->text() : QStringLiteral("misplaced");
+    };
+    const struct {
+        const char* control;
+        const char* unit;
+    } cases[] = {
+        {"Edit1", "mm"},   {"Edit3", "mm"},  {"Edit14", "MPa"},
+        {"Edit26", "MPa"}, {"Edit30", "kN"}, {"Edit7", ""},  // a narrow bar diameter box: no room
+        {"Edit4", ""},     {"Edit15", ""},                   // a count, a strain: no unit
+        {"Edit64", ""},    {"Edit89", ""},                   // the label says its unit already
+    };
+    for (const auto& c : cases) QCOMPARE(unit_of(c.control), QString::fromLatin1(c.unit));
 }
 
 REGISTER_UI_TEST(DesktopHabitsTest);
