@@ -73,11 +73,11 @@ void HandlerRunner::run(const std::function<void()>& body) {
     } catch (const Cancelled&) {
         // The person stopped the chain: nothing to report.
     } catch (const std::bad_alloc&) {
-        report(QStringLiteral("内存不足，无法完成这一步：请减少网格数量或划分点数。"));
+        report(tr("内存不足，无法完成这一步：请减少网格数量或划分点数。"));
     } catch (const std::exception& e) {
         report(QString::fromUtf8(e.what()));
     } catch (...) {
-        report(QStringLiteral("发生未知错误，这一步没有完成。"));
+        report(tr("发生未知错误，这一步没有完成。"));
     }
     if (!busy_) emit idle();
 }

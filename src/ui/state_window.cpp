@@ -23,7 +23,7 @@ StateWindow::StateWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void StateWindow::show_state(const QImage& picture, const QString& caption) {
-    setWindowTitle(caption + QStringLiteral(" - 截面状态 - Zelqor"));
+    setWindowTitle(tr("%1 - 截面状态 - Zelqor").arg(caption));
     picture_->set_picture(picture);
     show();
     raise();
