@@ -155,33 +155,47 @@ CurvaturePage::CurvaturePage(HandlerRunner* runner, std::function<FormInputs()> 
 }
 
 QWidget* CurvaturePage::build_input_group() {
-    QGroupBox* group = make_group(this, tr("弯矩-曲率分析"));
+    QGroupBox* group =
+        make_group(this, QCoreApplication::translate("CurvaturePage", "弯矩-曲率分析"));
     auto* box = new QVBoxLayout(group);
     auto* form = new QGridLayout;
-    form->addWidget(make_label(group, tr("轴力 P (kN)"), QStringLiteral("Label108")), 0, 0);
+    form->addWidget(make_label(group, QCoreApplication::translate("CurvaturePage", "轴力 P (kN)"),
+                               QStringLiteral("Label108")),
+                    0, 0);
     levels_ = new QLineEdit(QStringLiteral("0"), group);
     levels_->setObjectName(QStringLiteral("Edit91"));
     // clang-format off
-    levels_->setToolTip(tr("轴力 P：kN，受压为正；一个或几个以逗号分隔的轴力，每个轴力一条曲线（最多 6 条），须在 NMIN 与 NMAX 之间。"));
+    levels_->setToolTip(QCoreApplication::translate("CurvaturePage", "轴力 P：kN，受压为正；一个或几个以逗号分隔的轴力，每个轴力一条曲线（最多 6 条），须在 NMIN 与 NMAX 之间。"));
     // clang-format on
     form->addWidget(levels_, 0, 1);
     form->addWidget(
-        make_button(group, QStringLiteral("Button40"), tr("按 0.1、0.3、0.5 NMAX 填入")), 1, 1);
-    form->addWidget(make_label(group, tr("弯矩方向角 (°)"), QStringLiteral("Label109")), 2, 0);
+        make_button(group, QStringLiteral("Button40"),
+                    QCoreApplication::translate("CurvaturePage", "按 0.1、0.3、0.5 NMAX 填入")),
+        1, 1);
+    form->addWidget(
+        make_label(group, QCoreApplication::translate("CurvaturePage", "弯矩方向角 (°)"),
+                   QStringLiteral("Label109")),
+        2, 0);
     angle_ = new QLineEdit(QStringLiteral("0"), group);
     angle_->setObjectName(QStringLiteral("Edit92"));
-    angle_->setToolTip(tr("弯矩方向角：度，-360 到 360；0 为绕X轴（Mx），90 为绕Y轴（My）。"));
+    angle_->setToolTip(QCoreApplication::translate(
+        "CurvaturePage", "弯矩方向角：度，-360 到 360；0 为绕X轴（Mx），90 为绕Y轴（My）。"));
     form->addWidget(angle_, 2, 1);
-    form->addWidget(make_label(group, tr("曲率步数"), QStringLiteral("Label110")), 3, 0);
+    form->addWidget(make_label(group, QCoreApplication::translate("CurvaturePage", "曲率步数"),
+                               QStringLiteral("Label110")),
+                    3, 0);
     steps_ = new QLineEdit(QStringLiteral("100"), group);
     steps_->setObjectName(QStringLiteral("Edit93"));
-    steps_->setToolTip(tr("曲率步数：从 0 到极限曲率的步数，1 到 100000 的整数。"));
+    steps_->setToolTip(QCoreApplication::translate(
+        "CurvaturePage", "曲率步数：从 0 到极限曲率的步数，1 到 100000 的整数。"));
     form->addWidget(steps_, 3, 1);
     box->addLayout(form);
-    box->addWidget(make_button(group, QStringLiteral("Button41"), tr("计算")));
+    box->addWidget(make_button(group, QStringLiteral("Button41"),
+                               QCoreApplication::translate("CurvaturePage", "计算")));
     box->addLayout(
         make_progress_row(group, QStringLiteral("ProgressBar5"), QStringLiteral("Button42")));
-    summary_ = make_label(group, tr("尚未计算。"), QStringLiteral("Label111"));
+    summary_ = make_label(group, QCoreApplication::translate("CurvaturePage", "尚未计算。"),
+                          QStringLiteral("Label111"));
     summary_->setWordWrap(true);
     summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -190,17 +204,21 @@ QWidget* CurvaturePage::build_input_group() {
 }
 
 QWidget* CurvaturePage::build_table_group() {
-    QGroupBox* group = make_group(this, tr("曲线的各步（双击一行查看截面状态）"));
+    QGroupBox* group = make_group(
+        this, QCoreApplication::translate("CurvaturePage", "曲线的各步（双击一行查看截面状态）"));
     auto* box = new QVBoxLayout(group);
     auto* row = new QHBoxLayout;
-    row->addWidget(make_label(group, tr("曲线"), QStringLiteral("Label112")));
+    row->addWidget(make_label(group, QCoreApplication::translate("CurvaturePage", "曲线"),
+                              QStringLiteral("Label112")));
     chosen_ = new QComboBox(group);
     chosen_->setObjectName(QStringLiteral("ComboBox20"));
     chosen_->setMinimumWidth(160);
     row->addWidget(chosen_);
     row->addStretch(1);
-    row->addWidget(make_button(group, QStringLiteral("Button43"), tr("导出文本…")));
-    row->addWidget(make_button(group, QStringLiteral("Button44"), tr("导出CSV…")));
+    row->addWidget(make_button(group, QStringLiteral("Button43"),
+                               QCoreApplication::translate("CurvaturePage", "导出文本…")));
+    row->addWidget(make_button(group, QStringLiteral("Button44"),
+                               QCoreApplication::translate("CurvaturePage", "导出CSV…")));
     box->addLayout(row);
     table_ = new StringGrid(QStringLiteral("StringGrid6"), 7, 1, group);
     table_->set_column_widths({48, 110, 110, 110, 110, 110, 130});
@@ -233,10 +251,12 @@ void CurvaturePage::Button41Click() {
                 // Every text is read and converted before the work starts.
                 const std::vector<double> levels =
                     parse_curvature_levels(levels_->text().toStdString());
-                const double angle =
-                    parse_real(angle_->text().toStdString(), tr("弯矩方向角").toStdString());
-                const int steps =
-                    parse_int(steps_->text().toStdString(), tr("曲率步数").toStdString());
+                const double angle = parse_real(
+                    angle_->text().toStdString(),
+                    QCoreApplication::translate("CurvaturePage", "弯矩方向角").toStdString());
+                const int steps = parse_int(
+                    steps_->text().toStdString(),
+                    QCoreApplication::translate("CurvaturePage", "曲率步数").toStdString());
                 const FormInputs texts = inputs_();
                 const ColumnInput in = read_column_input(texts);
                 return [this, levels, angle, steps, in,
@@ -324,25 +344,42 @@ void CurvaturePage::show_selected() {
         }
     });
     std::string text =
-        outdated_ ? tr("已过期：截面或材料在计算之后已修改，请重新计算。\n").toStdString() : "";
-    text += text::fill(tr("P = %1 kN，方向角 %2°").toStdString(),
-                       {format_f2(c.settings.level), format_significant(c.settings.angle, 6)}) +
+        outdated_ ? QCoreApplication::translate(
+                        "CurvaturePage", "已过期：截面或材料在计算之后已修改，请重新计算。\n")
+                        .toStdString()
+                  : "";
+    text += text::fill(
+                QCoreApplication::translate("CurvaturePage", "P = %1 kN，方向角 %2°").toStdString(),
+                {format_f2(c.settings.level), format_significant(c.settings.angle, 6)}) +
             "\n";
-    text += text::fill(tr("控制极限：%1").toStdString(), {limit_caption(c.limit)}) + "\n";
+    text += text::fill(QCoreApplication::translate("CurvaturePage", "控制极限：%1").toStdString(),
+                       {limit_caption(c.limit)}) +
+            "\n";
     const std::string first_yield =
         c.first_yield ? point_text("φy", "My", *c.first_yield) : first_yield_note(c.yield);
-    text += text::fill(tr("首次屈服：%1").toStdString(), {first_yield}) + "\n";
-    text += text::fill(tr("峰值：%1").toStdString(), {point_text("φ", "M", c.peak)}) + "\n";
-    text += text::fill(tr("极限：%1").toStdString(), {point_text("φu", "Mu", c.ultimate)}) + "\n";
+    text += text::fill(QCoreApplication::translate("CurvaturePage", "首次屈服：%1").toStdString(),
+                       {first_yield}) +
+            "\n";
+    text += text::fill(QCoreApplication::translate("CurvaturePage", "峰值：%1").toStdString(),
+                       {point_text("φ", "M", c.peak)}) +
+            "\n";
+    text += text::fill(QCoreApplication::translate("CurvaturePage", "极限：%1").toStdString(),
+                       {point_text("φu", "Mu", c.ultimate)}) +
+            "\n";
     if (c.ductility) {
-        text += text::fill(tr("曲率延性系数 φu/φy = %1").toStdString(), {format_f3(*c.ductility)}) +
+        text += text::fill(QCoreApplication::translate("CurvaturePage", "曲率延性系数 φu/φy = %1")
+                               .toStdString(),
+                           {format_f3(*c.ductility)}) +
                 "\n";
     }
     if (c.idealised_yield) {
-        text += text::fill(tr("双折线屈服点：%1").toStdString(),
-                           {point_text("φy'", "My'", *c.idealised_yield)});
+        text += text::fill(
+            QCoreApplication::translate("CurvaturePage", "双折线屈服点：%1").toStdString(),
+            {point_text("φy'", "My'", *c.idealised_yield)});
     } else if (c.first_yield) {
-        text += tr("双折线：无解（曲线下面积大于弹性线下面积）").toStdString();
+        text += QCoreApplication::translate("CurvaturePage",
+                                            "双折线：无解（曲线下面积大于弹性线下面积）")
+                    .toStdString();
     }
     summary_->setText(QString::fromStdString(text));
 }
@@ -356,7 +393,7 @@ void CurvaturePage::StringGrid6DblClick(int row) {
         const CurvatureStep& s = c.steps[static_cast<size_t>(row - 1)];
         const SectionState state = fiber_state(*section_, s.eps0, s.phi, c.settings.angle);
         const std::string caption = text::fill(
-            tr("轴力 %1 kN，第 %2 / %3 步").toStdString(),
+            QCoreApplication::translate("CurvaturePage", "轴力 %1 kN，第 %2 / %3 步").toStdString(),
             {format_f0(c.settings.level), format_int(row), format_int(c.settings.steps)});
         Canvas canvas(STATE_PICTURE_WIDTH, STATE_PICTURE_HEIGHT);
         DRAW_SECTION_STATE(canvas, *section_, state, caption);
@@ -368,10 +405,13 @@ void CurvaturePage::StringGrid6DblClick(int row) {
 void CurvaturePage::Button43Click() {
     handle([&] {
         if (curves_.empty())
-            throw InputError(tr("还没有弯矩-曲率曲线：请先按“计算”。").toStdString());
-        const auto path =
-            ui_services().save_file(this, tr("导出弯矩-曲率曲线"), tr("文本文件 (*.txt)"),
-                                    tr("弯矩曲率.txt"), QStringLiteral("txt"));
+            throw InputError(
+                QCoreApplication::translate("CurvaturePage", "还没有弯矩-曲率曲线：请先按“计算”。")
+                    .toStdString());
+        const auto path = ui_services().save_file(
+            this, QCoreApplication::translate("CurvaturePage", "导出弯矩-曲率曲线"),
+            QCoreApplication::translate("CurvaturePage", "文本文件 (*.txt)"),
+            QCoreApplication::translate("CurvaturePage", "弯矩曲率.txt"), QStringLiteral("txt"));
         if (!path) return;
         std::string text;
         for (const MomentCurvature& c : curves_) {
@@ -385,10 +425,13 @@ void CurvaturePage::Button43Click() {
 void CurvaturePage::Button44Click() {
     handle([&] {
         if (curves_.empty())
-            throw InputError(tr("还没有弯矩-曲率曲线：请先按“计算”。").toStdString());
-        const auto path =
-            ui_services().save_file(this, tr("导出弯矩-曲率曲线"), tr("CSV文件 (*.csv)"),
-                                    tr("弯矩曲率.csv"), QStringLiteral("csv"));
+            throw InputError(
+                QCoreApplication::translate("CurvaturePage", "还没有弯矩-曲率曲线：请先按“计算”。")
+                    .toStdString());
+        const auto path = ui_services().save_file(
+            this, QCoreApplication::translate("CurvaturePage", "导出弯矩-曲率曲线"),
+            QCoreApplication::translate("CurvaturePage", "CSV文件 (*.csv)"),
+            QCoreApplication::translate("CurvaturePage", "弯矩曲率.csv"), QStringLiteral("csv"));
         if (!path) return;
         write_file_atomically(path->toStdString(), curvature_csv_text(curves_));
     });
