@@ -30,7 +30,8 @@ struct Cut {
 };
 
 Cut separator(const QString& label, bool last) {
-    const QString separators[] = {QStringLiteral("："), QStringLiteral(": ")};  // untranslated
+    const QString separators[] = {QStringLiteral("："),
+                                  QStringLiteral(": ")};  // untranslated: label syntax
     Cut cut;
     for (const QString& s : separators) {
         const qsizetype at = last ? label.lastIndexOf(s) : label.indexOf(s);

@@ -27,6 +27,7 @@
 #include "ui/curvature_page.h"
 #include "ui/examples.h"
 #include "ui/manual.h"
+#include "ui/plot_window.h"
 #include "ui/section_panel.h"
 #include "ui/state_window.h"
 #include "ui/string_grid.h"
@@ -108,6 +109,7 @@ class EnglishTest : public QObject {
     void title_version_and_examples_in_english();
     void building_page_captions_messages_and_summary_in_english();
     void curvature_page_table_summary_and_refusals_in_english();
+    void plot_window_captions_and_refusal_in_english();
 };
 
 void EnglishTest::section_panel_captions_part_english_labels_at_the_colon() {
@@ -318,6 +320,32 @@ void EnglishTest::curvature_page_table_summary_and_refusals_in_english() {
     QVERIFY(w.wait_idle());
     const QString outdated = w.control<QLabel>("Label111")->text();
     QVERIFY2(outdated.startsWith(QStringLiteral("Out of date: the section")), qPrintable(outdated));
+}
+
+void EnglishTest::plot_window_captions_and_refusal_in_english() {
+    LanguageScope english(Language::English);
+    const zelqor::PlotWindow::Draw blank = [](zelqor::Canvas&) {};
+    zelqor::PlotWindow window(QStringLiteral("P-M"), blank, {}, blank);
+    const QStringList captions = captions_of(&window);
+    for (const QString& s : {QStringLiteral("Fit window"), QStringLiteral("Equal scale"),
+                             QStringLiteral("Export size"), QStringLiteral("Export…")}) {
+        QVERIFY2(captions.contains(s), qPrintable(captions.join(" | ")));
+    }
+    for (const QString& caption : captions) QVERIFY2(!has_chinese(caption), qPrintable(caption));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.bmp"));
+    QString refusal;
+    try {
+        window.export_to(path);
+    } catch (const std::exception& e) {
+        refusal = QString::fromUtf8(e.what());
+    }
+    QVERIFY2(!has_chinese(refusal), qPrintable(refusal));
+    QVERIFY2(refusal.startsWith(QStringLiteral("Cannot write the picture file \"") + path +
+                                QStringLiteral("\": the file name must end in .png, .svg or .pdf")),
+             qPrintable(refusal));
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 REGISTER_UI_TEST(EnglishTest);
