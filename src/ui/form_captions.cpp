@@ -30,8 +30,8 @@ struct Cut {
 };
 
 Cut separator(const QString& label, bool last) {
-    const QString separators[] = {QStringLiteral("："),
-                                  QStringLiteral(": ")};  // untranslated: label syntax
+    const QString chinese = QStringLiteral("：");  // untranslated: the Chinese labels' colon
+    const QString separators[] = {chinese, QStringLiteral(": ")};
     Cut cut;
     for (const QString& s : separators) {
         const qsizetype at = last ? label.lastIndexOf(s) : label.indexOf(s);
