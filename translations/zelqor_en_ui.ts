@@ -1,4 +1,520 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>BuildingPage</name>
+    <message>
+        <source>Zelqor整楼验算文件 (*.zbld)</source>
+        <translation>Zelqor building check files (*.zbld)</translation>
+    </message>
+    <message>
+        <source>所有文件 (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>（未保存的整楼验算）</source>
+        <translation>(unsaved building check)</translation>
+    </message>
+    <message>
+        <source>已过期：规则或内力文件在验算之后已修改，请重新验算。
+</source>
+        <translation>Out of date: the rules or the force file changed after the check. Please check again.
+</translation>
+    </message>
+    <message>
+        <source>整楼与规则</source>
+        <translation>Building and rules</translation>
+    </message>
+    <message>
+        <source>打开整楼文件…</source>
+        <translation>Open building file…</translation>
+    </message>
+    <message>
+        <source>保存整楼文件…</source>
+        <translation>Save building file…</translation>
+    </message>
+    <message>
+        <source>内力文件</source>
+        <translation>Force file</translation>
+    </message>
+    <message>
+        <source>ETABS 柱内力表（CSV）</source>
+        <translation>ETABS column forces table (CSV)</translation>
+    </message>
+    <message>
+        <source>浏览…</source>
+        <translation>Browse…</translation>
+    </message>
+    <message>
+        <source>截面文件</source>
+        <translation>Section file</translation>
+    </message>
+    <message>
+        <source>柱号</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>楼层</source>
+        <translation>Stories</translation>
+    </message>
+    <message>
+        <source>规则按顺序匹配，第一条覆盖某构件的规则决定其截面。柱号和楼层用逗号隔开，范围用 ~ 连接，如 “C1, C3~C8”、“L1~L10”；留空表示全部。</source>
+        <translation>Rules match in order: the first rule that covers a member gives its section. Separate column labels and stories with commas and join a range with ~, e.g. &quot;C1, C3~C8&quot;, &quot;L1~L10&quot;; leave blank for all.</translation>
+    </message>
+    <message>
+        <source>添加规则…</source>
+        <translation>Add rule…</translation>
+    </message>
+    <message>
+        <source>删除规则</source>
+        <translation>Delete rule</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>验算</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>开始验算</source>
+        <translation>Start check</translation>
+    </message>
+    <message>
+        <source>尚未验算。</source>
+        <translation>Not checked yet.</translation>
+    </message>
+    <message>
+        <source>导出CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>导出PDF…</source>
+        <translation>Export PDF…</translation>
+    </message>
+    <message>
+        <source>验算结果（双击一行打开该柱）</source>
+        <translation>Check results (double-click a row to open the column)</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>比值分布（单击筛选，双击打开）</source>
+        <translation>Ratio map (click to filter, double-click to open)</translation>
+    </message>
+    <message>
+        <source>还没有内力文件：请按“浏览…”选择 ETABS 导出的柱内力表（CSV 文件）。</source>
+        <translation>No force file yet: press &quot;Browse…&quot; and choose the column forces table exported from ETABS (a CSV file).</translation>
+    </message>
+    <message>
+        <source>还没有规则：请按“添加规则…”为柱选择截面文件（.zsec）。</source>
+        <translation>No rules yet: press &quot;Add rule…&quot; to choose a section file (.zsec) for the columns.</translation>
+    </message>
+    <message>
+        <source>第 %1 条规则没有截面文件：请在“截面文件”一栏写明截面文件（.zsec）的路径。</source>
+        <translation>Rule %1 has no section file: write the path of a section file (.zsec) in the &quot;Section file&quot; column.</translation>
+    </message>
+    <message>
+        <source>打开整楼验算文件</source>
+        <translation>Open building check file</translation>
+    </message>
+    <message>
+        <source>整楼验算.zbld</source>
+        <translation>building-check.zbld</translation>
+    </message>
+    <message>
+        <source>保存整楼验算文件</source>
+        <translation>Save building check file</translation>
+    </message>
+    <message>
+        <source>选择ETABS柱内力表</source>
+        <translation>Choose ETABS column forces table</translation>
+    </message>
+    <message>
+        <source>CSV文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>选择截面文件</source>
+        <translation>Choose section file</translation>
+    </message>
+    <message>
+        <source>Zelqor截面文件 (*.zsec)</source>
+        <translation>Zelqor section files (*.zsec)</translation>
+    </message>
+    <message>
+        <source>内力行 %1 行，截面 %2 种，已验算构件 %3 个。</source>
+        <translation>%1 force rows, %2 sections, %3 members checked.</translation>
+    </message>
+    <message>
+        <source>比值大于 1 的构件 %1 个。</source>
+        <translation>Members with ratio above 1: %1.</translation>
+    </message>
+    <message>
+        <source>比值大于 1 的构件 %1 个；最不利：楼层 %2，柱 %3，%4，比值 %5。</source>
+        <translation>Members with ratio above 1: %1; governing: story %2, column %3, %4, ratio %5.</translation>
+    </message>
+    <message>
+        <source>没有规则覆盖、未验算的构件 %1 个（表末灰色行）。</source>
+        <translation>Members covered by no rule, not checked: %1 (grey rows at the end of the table).</translation>
+    </message>
+    <message>
+        <source>截面“%1”：%2</source>
+        <translation>Section &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>%1（楼层 %2，柱 %3）</source>
+        <translation>%1 (story %2, column %3)</translation>
+    </message>
+    <message>
+        <source>还没有验算结果：请先按“开始验算”。</source>
+        <translation>No check results yet: press &quot;Start check&quot; first.</translation>
+    </message>
+    <message>
+        <source>导出验算结果</source>
+        <translation>Export check results</translation>
+    </message>
+    <message>
+        <source>整楼验算.csv</source>
+        <translation>building-check.csv</translation>
+    </message>
+    <message>
+        <source>导出整楼验算报告</source>
+        <translation>Export building check report</translation>
+    </message>
+    <message>
+        <source>PDF文件 (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>整楼验算.pdf</source>
+        <translation>building-check.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>CurvaturePage</name>
+    <message>
+        <source>步</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>中和轴深度 (mm)</source>
+        <translation>Neutral axis depth (mm)</translation>
+    </message>
+    <message>
+        <source>混凝土达到极限应变</source>
+        <translation>concrete reaches its ultimate strain</translation>
+    </message>
+    <message>
+        <source>钢筋达到极限应变</source>
+        <translation>steel reaches its ultimate strain</translation>
+    </message>
+    <message>
+        <source>轴力无法平衡</source>
+        <translation>axial force cannot be balanced</translation>
+    </message>
+    <message>
+        <source>%1 = %2 1/m，%3 = %4 kN·m</source>
+        <translation>%1 = %2 1/m, %3 = %4 kN·m</translation>
+    </message>
+    <message>
+        <source>“轴力 P”中的“%1”不是数：应为一个或几个以逗号分隔的轴力（kN，受压为正），如“1200, 3600”。</source>
+        <translation>&quot;%1&quot; in &quot;Axial force P&quot; is not a number: expected one or more axial forces separated by commas (kN, compression positive), e.g. &quot;1200, 3600&quot;.</translation>
+    </message>
+    <message>
+        <source>“轴力 P”为“%1”：应为一个或几个以逗号分隔的轴力（kN，受压为正），如“1200, 3600”。</source>
+        <translation>&quot;Axial force P&quot; is &quot;%1&quot;: expected one or more axial forces separated by commas (kN, compression positive), e.g. &quot;1200, 3600&quot;.</translation>
+    </message>
+    <message>
+        <source>“轴力 P”为“%1”，有 %2 个轴力：最多 %3 个。</source>
+        <translation>&quot;Axial force P&quot; is &quot;%1&quot;, %2 axial forces: at most %3.</translation>
+    </message>
+    <message>
+        <source>弯矩-曲率分析</source>
+        <translation>Moment-curvature analysis</translation>
+    </message>
+    <message>
+        <source>轴力 P (kN)</source>
+        <translation>Axial force P (kN)</translation>
+    </message>
+    <message>
+        <source>轴力 P：kN，受压为正；一个或几个以逗号分隔的轴力，每个轴力一条曲线（最多 6 条），须在 NMIN 与 NMAX 之间。</source>
+        <translation>Axial force P: kN, compression positive; one or more axial forces separated by commas, one curve each (at most 6), between NMIN and NMAX.</translation>
+    </message>
+    <message>
+        <source>按 0.1、0.3、0.5 NMAX 填入</source>
+        <translation>Fill in 0.1, 0.3, 0.5 NMAX</translation>
+    </message>
+    <message>
+        <source>弯矩方向角 (°)</source>
+        <translation>Moment angle (°)</translation>
+    </message>
+    <message>
+        <source>弯矩方向角：度，-360 到 360；0 为绕X轴（Mx），90 为绕Y轴（My）。</source>
+        <translation>Moment angle: degrees, -360 to 360; 0 is about the X axis (Mx), 90 about the Y axis (My).</translation>
+    </message>
+    <message>
+        <source>曲率步数</source>
+        <translation>Curvature steps</translation>
+    </message>
+    <message>
+        <source>曲率步数：从 0 到极限曲率的步数，1 到 100000 的整数。</source>
+        <translation>Curvature steps: the number of steps from 0 to the ultimate curvature, an integer from 1 to 100000.</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>尚未计算。</source>
+        <translation>Not computed yet.</translation>
+    </message>
+    <message>
+        <source>曲线的各步（双击一行查看截面状态）</source>
+        <translation>Steps of the curve (double-click a row to see the section state)</translation>
+    </message>
+    <message>
+        <source>曲线</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>导出文本…</source>
+        <translation>Export text…</translation>
+    </message>
+    <message>
+        <source>导出CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>弯矩方向角</source>
+        <translation>Moment angle</translation>
+    </message>
+    <message>
+        <source>已过期：截面或材料在计算之后已修改，请重新计算。
+</source>
+        <translation>Out of date: the section or the materials changed after the computation. Please compute again.
+</translation>
+    </message>
+    <message>
+        <source>P = %1 kN，方向角 %2°</source>
+        <translation>P = %1 kN, angle %2°</translation>
+    </message>
+    <message>
+        <source>控制极限：%1</source>
+        <translation>Governing limit: %1</translation>
+    </message>
+    <message>
+        <source>首次屈服：%1</source>
+        <translation>First yield: %1</translation>
+    </message>
+    <message>
+        <source>峰值：%1</source>
+        <translation>Peak: %1</translation>
+    </message>
+    <message>
+        <source>极限：%1</source>
+        <translation>Ultimate: %1</translation>
+    </message>
+    <message>
+        <source>曲率延性系数 φu/φy = %1</source>
+        <translation>Curvature ductility φu/φy = %1</translation>
+    </message>
+    <message>
+        <source>双折线屈服点：%1</source>
+        <translation>Bilinear yield point: %1</translation>
+    </message>
+    <message>
+        <source>双折线：无解（曲线下面积大于弹性线下面积）</source>
+        <translation>Bilinear: no solution (the area under the curve exceeds the area under the elastic line)</translation>
+    </message>
+    <message>
+        <source>轴力 %1 kN，第 %2 / %3 步</source>
+        <translation>Axial force %1 kN, step %2 / %3</translation>
+    </message>
+    <message>
+        <source>还没有弯矩-曲率曲线：请先按“计算”。</source>
+        <translation>No moment-curvature curves yet: press &quot;Compute&quot; first.</translation>
+    </message>
+    <message>
+        <source>导出弯矩-曲率曲线</source>
+        <translation>Export moment-curvature curves</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>弯矩曲率.txt</source>
+        <translation>moment-curvature.txt</translation>
+    </message>
+    <message>
+        <source>CSV文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>弯矩曲率.csv</source>
+        <translation>moment-curvature.csv</translation>
+    </message>
+</context>
+<context>
+    <name>Examples</name>
+    <message>
+        <source>矩形混凝土柱 600×600，C40，12Φ25</source>
+        <translation>Rectangular RC column 600×600, C40, 12Φ25</translation>
+    </message>
+    <message>
+        <source>圆形混凝土柱 D800，C40，16Φ25</source>
+        <translation>Circular RC column D800, C40, 16Φ25</translation>
+    </message>
+    <message>
+        <source>矩形钢骨柱1 1000×1000，C50，十字型钢 H600×300</source>
+        <translation>Rectangular SRC column 1 1000×1000, C50, cross steel H600×300</translation>
+    </message>
+    <message>
+        <source>矩形钢骨柱2 800×800，C50，型钢 H500×300</source>
+        <translation>Rectangular SRC column 2 800×800, C50, steel H500×300</translation>
+    </message>
+    <message>
+        <source>圆形钢管混凝土柱 D800×20，C50，Q355</source>
+        <translation>Circular CFST column D800×20, C50, Q355</translation>
+    </message>
+    <message>
+        <source>矩形钢管混凝土柱 600×600×20，C50，Q355</source>
+        <translation>Rectangular CFST column 600×600×20, C50, Q355</translation>
+    </message>
+    <message>
+        <source>圆形钢骨柱 D1000，C50，十字型钢 H600×300</source>
+        <translation>Circular SRC column D1000, C50, cross steel H600×300</translation>
+    </message>
+    <message>
+        <source>矩形叠合柱 1200×1200，C60，钢管 D700×20</source>
+        <translation>Rectangular composite column 1200×1200, C60, steel tube D700×20</translation>
+    </message>
+</context>
+<context>
+    <name>HandlerRunner</name>
+    <message>
+        <source>内存不足，无法完成这一步：请减少网格数量或划分点数。</source>
+        <translation>Out of memory, this step could not finish: use fewer mesh cells or division points.</translation>
+    </message>
+    <message>
+        <source>发生未知错误，这一步没有完成。</source>
+        <translation>An unknown error occurred; this step did not finish.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageBox</name>
+    <message>
+        <source>已过期</source>
+        <translation>Out of date</translation>
+    </message>
+</context>
+<context>
+    <name>LawNotes</name>
+    <message>
+        <source>导出：%1</source>
+        <translation>Derived: %1</translation>
+    </message>
+    <message>
+        <source>警告：%1</source>
+        <translation>Warning: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Logo</name>
+    <message>
+        <source>截面分析程序 v1.4</source>
+        <translation>Section analysis v1.4</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <source>Zelqor 版本 %1</source>
+        <translation>Zelqor version %1</translation>
+    </message>
+    <message>
+        <source>ZELQOR v1.4(截面分析程序)正式版(2020-04-20)</source>
+        <translation>ZELQOR v1.4 (section analysis) release (2020-04-20)</translation>
+    </message>
+</context>
+<context>
+    <name>PlotWindow</name>
+    <message>
+        <source>适合窗口</source>
+        <translation>Fit window</translation>
+    </message>
+    <message>
+        <source>等比例</source>
+        <translation>Equal scale</translation>
+    </message>
+    <message>
+        <source>导出尺寸</source>
+        <translation>Export size</translation>
+    </message>
+    <message>
+        <source>导出…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>滚动鼠标滚轮缩放，按住左键拖动平移</source>
+        <translation>Scroll the mouse wheel to zoom, drag with the left button to pan</translation>
+    </message>
+    <message>
+        <source>无法写入图片文件“%1”：文件名应以 .png、.svg 或 .pdf 结尾，且文件夹可以写入。</source>
+        <translation>Cannot write the picture file &quot;%1&quot;: the file name must end in .png, .svg or .pdf and the folder must be writable.</translation>
+    </message>
+    <message>
+        <source>导出图片</source>
+        <translation>Export picture</translation>
+    </message>
+    <message>
+        <source>PNG图片 (*.png);;SVG图形 (*.svg);;PDF文件 (*.pdf)</source>
+        <translation>PNG images (*.png);;SVG drawings (*.svg);;PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>StateWindow</name>
+    <message>
+        <source>%1 - 截面状态 - Zelqor</source>
+        <translation>%1 - Section state - Zelqor</translation>
+    </message>
+</context>
+<context>
+    <name>UiControls</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>停止正在进行的计算（Esc）</source>
+        <translation>Stop the running computation (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>UiServices</name>
+    <message>
+        <source>截面“%1”的输入已修改，是否保存？</source>
+        <translation>The input of section &quot;%1&quot; has changed. Save it?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

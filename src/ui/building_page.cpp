@@ -1,6 +1,7 @@
 #include "ui/building_page.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,6 +23,7 @@
 #include "text/file_io.h"
 #include "text/format.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 #include "ui/building_results.h"
 #include "ui/grid_picture.h"
 #include "ui/handler_runner.h"
@@ -32,8 +34,19 @@ namespace zelqor {
 
 namespace {
 
-const QString kBuildingFilter = QStringLiteral("Zelqor整楼验算文件 (*.zbld)");
-const QString kUnsavedBuilding = QStringLiteral("（未保存的整楼验算）");
+QString building_filter() {
+    return QCoreApplication::translate("BuildingPage", "Zelqor整楼验算文件 (*.zbld)");
+}
+QString all_files_filter() { return QCoreApplication::translate("BuildingPage", "所有文件 (*)"); }
+QString unsaved_building() {
+    return QCoreApplication::translate("BuildingPage", "（未保存的整楼验算）");
+}
+
+// The line put before the summary of a check that no longer matches the rules or the forces.
+QString outdated_line() {
+    return QCoreApplication::translate("BuildingPage",
+                                       "已过期：规则或内力文件在验算之后已修改，请重新验算。\n");
+}
 enum RuleColumn { kRuleSection = 0, kRuleColumns = 1, kRuleStories = 2 };
 
 QString text_of(QTableWidget* table, int row, int column) {
@@ -70,45 +83,51 @@ BuildingPage::BuildingPage(HandlerRunner* runner, QWidget* parent)
 }
 
 QWidget* BuildingPage::build_building_group() {
-    QGroupBox* group = make_group(this, QStringLiteral("整楼与规则"));
+    QGroupBox* group = make_group(this, QCoreApplication::translate("BuildingPage", "整楼与规则"));
     auto* box = new QVBoxLayout(group);
     auto* files = new QHBoxLayout;
-    files->addWidget(
-        make_button(group, QStringLiteral("Button29"), QStringLiteral("打开整楼文件…")));
-    files->addWidget(
-        make_button(group, QStringLiteral("Button30"), QStringLiteral("保存整楼文件…")));
+    files->addWidget(make_button(group, QStringLiteral("Button29"),
+                                 QCoreApplication::translate("BuildingPage", "打开整楼文件…")));
+    files->addWidget(make_button(group, QStringLiteral("Button30"),
+                                 QCoreApplication::translate("BuildingPage", "保存整楼文件…")));
     files->addStretch(1);
     box->addLayout(files);
     auto* force_row = new QHBoxLayout;
-    force_row->addWidget(make_label(group, QStringLiteral("内力文件"), QStringLiteral("Label103")));
+    force_row->addWidget(make_label(group, QCoreApplication::translate("BuildingPage", "内力文件"),
+                                    QStringLiteral("Label103")));
     forces_ = new QLineEdit(group);
     forces_->setObjectName(QStringLiteral("Edit90"));
-    forces_->setPlaceholderText(QStringLiteral("ETABS 柱内力表（CSV）"));
+    forces_->setPlaceholderText(
+        QCoreApplication::translate("BuildingPage", "ETABS 柱内力表（CSV）"));
     force_row->addWidget(forces_, 1);
-    force_row->addWidget(make_button(group, QStringLiteral("Button31"), QStringLiteral("浏览…")));
+    force_row->addWidget(make_button(group, QStringLiteral("Button31"),
+                                     QCoreApplication::translate("BuildingPage", "浏览…")));
     box->addLayout(force_row);
     rules_ = new QTableWidget(0, 3, group);
     rules_->setObjectName(QStringLiteral("StringGrid4"));
-    rules_->setHorizontalHeaderLabels(
-        {QStringLiteral("截面文件"), QStringLiteral("柱号"), QStringLiteral("楼层")});
+    rules_->setHorizontalHeaderLabels({QCoreApplication::translate("BuildingPage", "截面文件"),
+                                       QCoreApplication::translate("BuildingPage", "柱号"),
+                                       QCoreApplication::translate("BuildingPage", "楼层")});
     rules_->horizontalHeader()->setSectionResizeMode(kRuleSection, QHeaderView::Stretch);
     rules_->setColumnWidth(kRuleColumns, 130);
     rules_->setColumnWidth(kRuleStories, 110);
     rules_->verticalHeader()->setDefaultSectionSize(20);
     rules_->setSelectionBehavior(QAbstractItemView::SelectRows);
     rules_->setSelectionMode(QAbstractItemView::SingleSelection);
-    rules_->setToolTip(QStringLiteral(
-        "规则按顺序匹配，第一条覆盖某构件的规则决定其截面。柱号和楼层用逗号隔开，范围用 ~ 连接，"
-        "如 “C1, C3~C8”、“L1~L10”；留空表示全部。"));
+    // clang-format off
+    rules_->setToolTip(QCoreApplication::translate("BuildingPage", "规则按顺序匹配，第一条覆盖某构件的规则决定其截面。柱号和楼层用逗号隔开，范围用 ~ 连接，如 “C1, C3~C8”、“L1~L10”；留空表示全部。"));
+    // clang-format on
     rules_->setMinimumHeight(110);
     box->addWidget(rules_, 1);
     auto* rule_buttons = new QHBoxLayout;
-    rule_buttons->addWidget(
-        make_button(group, QStringLiteral("Button32"), QStringLiteral("添加规则…")));
-    rule_buttons->addWidget(
-        make_button(group, QStringLiteral("Button33"), QStringLiteral("删除规则")));
-    rule_buttons->addWidget(make_button(group, QStringLiteral("Button34"), QStringLiteral("上移")));
-    rule_buttons->addWidget(make_button(group, QStringLiteral("Button35"), QStringLiteral("下移")));
+    rule_buttons->addWidget(make_button(group, QStringLiteral("Button32"),
+                                        QCoreApplication::translate("BuildingPage", "添加规则…")));
+    rule_buttons->addWidget(make_button(group, QStringLiteral("Button33"),
+                                        QCoreApplication::translate("BuildingPage", "删除规则")));
+    rule_buttons->addWidget(make_button(group, QStringLiteral("Button34"),
+                                        QCoreApplication::translate("BuildingPage", "上移")));
+    rule_buttons->addWidget(make_button(group, QStringLiteral("Button35"),
+                                        QCoreApplication::translate("BuildingPage", "下移")));
     rule_buttons->addStretch(1);
     box->addLayout(rule_buttons);
 
@@ -118,34 +137,41 @@ QWidget* BuildingPage::build_building_group() {
 }
 
 QWidget* BuildingPage::build_run_group() {
-    QGroupBox* group = make_group(this, QStringLiteral("验算"));
+    QGroupBox* group = make_group(this, QCoreApplication::translate("BuildingPage", "验算"));
     auto* box = new QVBoxLayout(group);
-    box->addWidget(make_button(group, QStringLiteral("Button36"), QStringLiteral("开始验算")));
+    box->addWidget(make_button(group, QStringLiteral("Button36"),
+                               QCoreApplication::translate("BuildingPage", "开始验算")));
     box->addLayout(
         make_progress_row(group, QStringLiteral("ProgressBar4"), QStringLiteral("Button37")));
-    summary_ = make_label(group, QStringLiteral("尚未验算。"), QStringLiteral("Label104"));
+    summary_ = make_label(group, QCoreApplication::translate("BuildingPage", "尚未验算。"),
+                          QStringLiteral("Label104"));
     summary_->setWordWrap(true);
     summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     box->addWidget(summary_, 1);
     auto* exports = new QHBoxLayout;
-    exports->addWidget(make_button(group, QStringLiteral("Button38"), QStringLiteral("导出CSV…")));
-    exports->addWidget(make_button(group, QStringLiteral("Button39"), QStringLiteral("导出PDF…")));
+    exports->addWidget(make_button(group, QStringLiteral("Button38"),
+                                   QCoreApplication::translate("BuildingPage", "导出CSV…")));
+    exports->addWidget(make_button(group, QStringLiteral("Button39"),
+                                   QCoreApplication::translate("BuildingPage", "导出PDF…")));
     exports->addStretch(1);
     box->addLayout(exports);
     return group;
 }
 
 QWidget* BuildingPage::build_results_group() {
-    QGroupBox* group = make_group(this, QStringLiteral("验算结果（双击一行打开该柱）"));
+    QGroupBox* group = make_group(
+        this, QCoreApplication::translate("BuildingPage", "验算结果（双击一行打开该柱）"));
     auto* box = new QVBoxLayout(group);
     auto* filters = new QHBoxLayout;
-    filters->addWidget(make_label(group, QStringLiteral("楼层"), QStringLiteral("Label105")));
+    filters->addWidget(make_label(group, QCoreApplication::translate("BuildingPage", "楼层"),
+                                  QStringLiteral("Label105")));
     story_filter_ = new QComboBox(group);
     story_filter_->setObjectName(QStringLiteral("ComboBox18"));
     story_filter_->setMinimumWidth(90);
     filters->addWidget(story_filter_);
     filters->addSpacing(12);
-    filters->addWidget(make_label(group, QStringLiteral("柱号"), QStringLiteral("Label106")));
+    filters->addWidget(make_label(group, QCoreApplication::translate("BuildingPage", "柱号"),
+                                  QStringLiteral("Label106")));
     column_filter_ = new QComboBox(group);
     column_filter_->setObjectName(QStringLiteral("ComboBox19"));
     column_filter_->setMinimumWidth(90);
@@ -155,7 +181,7 @@ QWidget* BuildingPage::build_results_group() {
     results_ = new BuildingResults(QStringLiteral("StringGrid5"), group);
     box->addWidget(results_, 1);
     for (QComboBox* filter : {story_filter_, column_filter_})
-        filter->addItem(QStringLiteral("全部"));
+        filter->addItem(QCoreApplication::translate("BuildingPage", "全部"));
     connect(story_filter_, &QComboBox::activated, this, &BuildingPage::ComboBox18Change);
     connect(column_filter_, &QComboBox::activated, this, &BuildingPage::ComboBox19Change);
     connect(results_, &BuildingResults::member_activated, this, &BuildingPage::open_member);
@@ -163,7 +189,8 @@ QWidget* BuildingPage::build_results_group() {
 }
 
 QWidget* BuildingPage::build_picture_group() {
-    QGroupBox* group = make_group(this, QStringLiteral("比值分布（单击筛选，双击打开）"));
+    QGroupBox* group = make_group(
+        this, QCoreApplication::translate("BuildingPage", "比值分布（单击筛选，双击打开）"));
     auto* box = new QVBoxLayout(group);
     auto* scroll = new QScrollArea(group);
     picture_ = new GridPicture(QStringLiteral("Image13"), scroll);
@@ -179,25 +206,31 @@ QWidget* BuildingPage::build_picture_group() {
 void BuildingPage::handle(const std::function<void()>& body) { runner_->run(body); }
 
 QString BuildingPage::building_name() const {
-    return building_path_.isEmpty() ? kUnsavedBuilding : building_path_;
+    return building_path_.isEmpty() ? unsaved_building() : building_path_;
 }
 
 BuildingDraft BuildingPage::draft() const {
     BuildingDraft d;
     d.forces = forces_->text().trimmed().toStdString();
     if (d.forces.empty()) {
-        throw InputError("还没有内力文件：请按“浏览…”选择 ETABS 导出的柱内力表（CSV 文件）。");
+        throw InputError(QCoreApplication::translate(
+                             "BuildingPage",
+                             "还没有内力文件：请按“浏览…”选择 ETABS 导出的柱内力表（CSV 文件）。")
+                             .toStdString());
     }
     if (rules_->rowCount() == 0) {
-        throw InputError("还没有规则：请按“添加规则…”为柱选择截面文件（.zsec）。");
+        throw InputError(
+            QCoreApplication::translate("BuildingPage",
+                                        "还没有规则：请按“添加规则…”为柱选择截面文件（.zsec）。")
+                .toStdString());
     }
     for (int r = 0; r < rules_->rowCount(); ++r) {
         BuildingDraftRule rule;
         rule.section = text_of(rules_, r, kRuleSection).toStdString();
         if (rule.section.empty()) {
-            throw InputError(
-                "第 " + format_int(r + 1) +
-                " 条规则没有截面文件：请在“截面文件”一栏写明截面文件（.zsec）的路径。");
+            // clang-format off
+            throw InputError(text::fill(QCoreApplication::translate("BuildingPage", "第 %1 条规则没有截面文件：请在“截面文件”一栏写明截面文件（.zsec）的路径。").toStdString(), {format_int(r + 1)}));
+            // clang-format on
         }
         rule.columns = parse_label_text(text_of(rules_, r, kRuleColumns).toStdString(),
                                         LabelKind::Column, r + 1);
@@ -234,17 +267,16 @@ void BuildingPage::show_draft(const BuildingDraft& d) {
 void BuildingPage::mark_outdated() {
     if (filling_ || !check_) return;
     summary_->setStyleSheet(QStringLiteral("color: rgb(200, 80, 0);"));
-    if (!summary_->text().startsWith(QStringLiteral("已过期"))) {
-        summary_->setText(QStringLiteral("已过期：规则或内力文件在验算之后已修改，请重新验算。\n") +
-                          summary_->text());
+    if (!summary_->text().startsWith(outdated_line())) {
+        summary_->setText(outdated_line() + summary_->text());
     }
 }
 
 void BuildingPage::Button29Click() {
     handle([&] {
-        const auto path =
-            ui_services().open_file(this, QStringLiteral("打开整楼验算文件"),
-                                    kBuildingFilter + QStringLiteral(";;所有文件 (*)"));
+        const auto path = ui_services().open_file(
+            this, QCoreApplication::translate("BuildingPage", "打开整楼验算文件"),
+            building_filter() + QStringLiteral(";;") + all_files_filter());
         if (!path) return;
         const BuildingFile file = read_building_file(path->toStdString());
         building_path_ = *path;
@@ -255,11 +287,12 @@ void BuildingPage::Button29Click() {
 void BuildingPage::Button30Click() {
     handle([&] {
         const BuildingDraft d = draft();
-        const QString suggested =
-            building_path_.isEmpty() ? QStringLiteral("整楼验算.zbld") : building_path_;
-        const auto path =
-            ui_services().save_file(this, QStringLiteral("保存整楼验算文件"), kBuildingFilter,
-                                    suggested, QStringLiteral("zbld"));
+        const QString suggested = building_path_.isEmpty()
+                                      ? QCoreApplication::translate("BuildingPage", "整楼验算.zbld")
+                                      : building_path_;
+        const auto path = ui_services().save_file(
+            this, QCoreApplication::translate("BuildingPage", "保存整楼验算文件"),
+            building_filter(), suggested, QStringLiteral("zbld"));
         if (!path) return;
         write_file_atomically(path->toStdString(), building_file_text(d, path->toStdString()));
         building_path_ = *path;
@@ -268,17 +301,20 @@ void BuildingPage::Button30Click() {
 
 void BuildingPage::Button31Click() {
     handle([&] {
-        const auto path = ui_services().open_file(this, QStringLiteral("选择ETABS柱内力表"),
-                                                  QStringLiteral("CSV文件 (*.csv);;所有文件 (*)"));
+        const auto path = ui_services().open_file(
+            this, QCoreApplication::translate("BuildingPage", "选择ETABS柱内力表"),
+            QCoreApplication::translate("BuildingPage", "CSV文件 (*.csv)") + QStringLiteral(";;") +
+                all_files_filter());
         if (path) forces_->setText(*path);
     });
 }
 
 void BuildingPage::Button32Click() {
     handle([&] {
-        const auto path =
-            ui_services().open_file(this, QStringLiteral("选择截面文件"),
-                                    QStringLiteral("Zelqor截面文件 (*.zsec);;所有文件 (*)"));
+        const auto path = ui_services().open_file(
+            this, QCoreApplication::translate("BuildingPage", "选择截面文件"),
+            QCoreApplication::translate("BuildingPage", "Zelqor截面文件 (*.zsec)") +
+                QStringLiteral(";;") + all_files_filter());
         if (!path) return;
         add_rule_row(*path, QString(), QString());
         rules_->selectRow(rules_->rowCount() - 1);
@@ -345,30 +381,47 @@ void BuildingPage::show_check(std::shared_ptr<const BuildingCheck> check,
     results_->show_check(check_);
     for (QComboBox* filter : {story_filter_, column_filter_}) {
         filter->clear();
-        filter->addItem(QStringLiteral("全部"));
+        filter->addItem(QCoreApplication::translate("BuildingPage", "全部"));
     }
     for (const std::string& s : c.forces.stories) story_filter_->addItem(QString::fromStdString(s));
     for (const std::string& l : c.forces.columns)
         column_filter_->addItem(QString::fromStdString(l));
     picture_->set_picture(draw_building_grid(c).image());
     summary_->setStyleSheet(c.failing > 0 ? QStringLiteral("color: rgb(220, 0, 0);") : QString());
-    std::string text = "内力行 " + format_int(c.forces.rows.size()) + " 行，截面 " +
-                       format_int(c.sections.size()) + " 种，已验算构件 " +
-                       format_int(c.members.size()) + " 个。\n比值大于 1 的构件 " +
-                       format_int(c.failing) + " 个";
-    if (!c.members.empty()) {
+    std::string text =
+        text::fill(QCoreApplication::translate("BuildingPage",
+                                               "内力行 %1 行，截面 %2 种，已验算构件 %3 个。")
+                       .toStdString(),
+                   {format_int(c.forces.rows.size()), format_int(c.sections.size()),
+                    format_int(c.members.size())}) +
+        "\n";
+    if (c.members.empty()) {
+        text += text::fill(
+            QCoreApplication::translate("BuildingPage", "比值大于 1 的构件 %1 个。").toStdString(),
+            {format_int(c.failing)});
+    } else {
         const MemberCheck& worst = c.members.front();
-        text += "；最不利：楼层 " + story_of(c, worst.story) + "，柱 " +
-                column_of(c, worst.column) + "，" + case_of(c, governing_row(c, worst)) +
-                "，比值 " + ratio_text(worst.governing);
+        text += text::fill(
+            QCoreApplication::translate(
+                "BuildingPage", "比值大于 1 的构件 %1 个；最不利：楼层 %2，柱 %3，%4，比值 %5。")
+                .toStdString(),
+            {format_int(c.failing), story_of(c, worst.story), column_of(c, worst.column),
+             case_of(c, governing_row(c, worst)), ratio_text(worst.governing)});
     }
-    text += "。";
     if (!c.uncovered.empty()) {
-        text += "\n没有规则覆盖、未验算的构件 " + format_int(c.uncovered.size()) +
-                " 个（表末灰色行）。";
+        text += '\n';
+        text += text::fill(QCoreApplication::translate(
+                               "BuildingPage", "没有规则覆盖、未验算的构件 %1 个（表末灰色行）。")
+                               .toStdString(),
+                           {format_int(c.uncovered.size())});
     }
     for (const SectionUse& s : c.sections) {
-        if (!s.warning.empty()) text += "\n截面“" + s.section + "”：" + s.warning;
+        if (!s.warning.empty()) {
+            text += '\n';
+            text += text::fill(
+                QCoreApplication::translate("BuildingPage", "截面“%1”：%2").toStdString(),
+                {s.section, s.warning});
+        }
     }
     summary_->setText(QString::fromStdString(text));
 }
@@ -402,9 +455,9 @@ void BuildingPage::open_member(int member) {
         const BuildingCheck& c = *check_;
         const MemberCheck& m = c.members[static_cast<size_t>(member)];
         const QString caption =
-            checked_forces_ + QStringLiteral("（楼层 ") +
-            QString::fromStdString(story_of(c, m.story)) + QStringLiteral("，柱 ") +
-            QString::fromStdString(column_of(c, m.column)) + QStringLiteral("）");
+            QCoreApplication::translate("BuildingPage", "%1（楼层 %2，柱 %3）")
+                .arg(checked_forces_, QString::fromStdString(story_of(c, m.story)),
+                     QString::fromStdString(column_of(c, m.column)));
         const BuildingRule& rule = checked_file_->rules[static_cast<size_t>(m.rule - 1)];
         emit member_opened(QString::fromStdString(rule.path),
                            member_force_table(c.forces, m.story, m.column), caption);
@@ -413,10 +466,14 @@ void BuildingPage::open_member(int member) {
 
 void BuildingPage::Button38Click() {
     handle([&] {
-        if (!check_) throw InputError("还没有验算结果：请先按“开始验算”。");
+        if (!check_)
+            throw InputError(
+                QCoreApplication::translate("BuildingPage", "还没有验算结果：请先按“开始验算”。")
+                    .toStdString());
         const auto path = ui_services().save_file(
-            this, QStringLiteral("导出验算结果"), QStringLiteral("CSV文件 (*.csv)"),
-            QStringLiteral("整楼验算.csv"), QStringLiteral("csv"));
+            this, QCoreApplication::translate("BuildingPage", "导出验算结果"),
+            QCoreApplication::translate("BuildingPage", "CSV文件 (*.csv)"),
+            QCoreApplication::translate("BuildingPage", "整楼验算.csv"), QStringLiteral("csv"));
         if (!path) return;
         write_file_atomically(path->toStdString(), building_csv_text(*check_));
     });
@@ -424,10 +481,14 @@ void BuildingPage::Button38Click() {
 
 void BuildingPage::Button39Click() {
     handle([&] {
-        if (!check_) throw InputError("还没有验算结果：请先按“开始验算”。");
+        if (!check_)
+            throw InputError(
+                QCoreApplication::translate("BuildingPage", "还没有验算结果：请先按“开始验算”。")
+                    .toStdString());
         const auto path = ui_services().save_file(
-            this, QStringLiteral("导出整楼验算报告"), QStringLiteral("PDF文件 (*.pdf)"),
-            QStringLiteral("整楼验算.pdf"), QStringLiteral("pdf"));
+            this, QCoreApplication::translate("BuildingPage", "导出整楼验算报告"),
+            QCoreApplication::translate("BuildingPage", "PDF文件 (*.pdf)"),
+            QCoreApplication::translate("BuildingPage", "整楼验算.pdf"), QStringLiteral("pdf"));
         if (!path) return;
         write_report_file(path->toStdString(),
                           building_report(*check_, checked_building_.toStdString(),

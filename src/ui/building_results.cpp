@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "building/building_table.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -81,7 +82,8 @@ BuildingResults::BuildingResults(const QString& name, QWidget* parent)
     setModel(filter_);
     QStringList header;
     for (C k : kShown)
-        header << QString::fromStdString(building_table_header()[static_cast<size_t>(k)]);
+        header << QString::fromStdString(
+            text::tr_text("building", building_table_header()[static_cast<size_t>(k)].c_str()));
     rows_->setHorizontalHeaderLabels(header);
     for (size_t k = 0; k < std::size(kWidths); ++k) setColumnWidth(static_cast<int>(k), kWidths[k]);
     verticalHeader()->setDefaultSectionSize(20);

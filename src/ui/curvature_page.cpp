@@ -1,6 +1,7 @@
 #include "ui/curvature_page.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,6 +25,7 @@
 #include "text/format.h"
 #include "text/input_error.h"
 #include "text/parse.h"
+#include "text/translate.h"
 #include "ui/handler_runner.h"
 #include "ui/image_box.h"
 #include "ui/result_sources.h"
@@ -40,27 +42,40 @@ namespace {
 constexpr size_t kMaxCurvatureLevels = 6;
 // The fractions of NMAX the fill button writes.
 constexpr double kLevelFractions[] = {0.1, 0.3, 0.5};
-const char* const kStepColumns[] = {"步",     "φ (1/m)",        "ε0", "M (kN·m)", "M⊥ (kN·m)",
-                                    "P (kN)", "中和轴深度 (mm)"};
+const char* const kStepColumns[] = {QT_TRANSLATE_NOOP("CurvaturePage", "步"),
+                                    "φ (1/m)",
+                                    "ε0",
+                                    "M (kN·m)",
+                                    "M⊥ (kN·m)",
+                                    "P (kN)",
+                                    QT_TRANSLATE_NOOP("CurvaturePage", "中和轴深度 (mm)")};
 
-const char* limit_caption(CurvatureLimit limit) {
+// The caption of a column of the table of steps, in the language in use.
+QString step_column(int column) {
+    return QCoreApplication::translate("CurvaturePage", kStepColumns[column]);
+}
+
+std::string limit_caption(CurvatureLimit limit) {
     switch (limit) {
-        case CurvatureLimit::Concrete: return "混凝土达到极限应变";
-        case CurvatureLimit::Steel: return "钢筋达到极限应变";
-        default: return "轴力无法平衡";
+        case CurvatureLimit::Concrete:
+            return QCoreApplication::translate("CurvaturePage", "混凝土达到极限应变").toStdString();
+        case CurvatureLimit::Steel:
+            return QCoreApplication::translate("CurvaturePage", "钢筋达到极限应变").toStdString();
+        default: return QCoreApplication::translate("CurvaturePage", "轴力无法平衡").toStdString();
     }
 }
 
 std::string point_text(const char* phi, const char* m, const CurvaturePoint& p) {
-    return std::string(phi) + " = " + format_sci5(p.phi) + " 1/m，" + m + " = " + format_f2(p.M) +
-           " kN·m";
+    return text::fill(
+        QCoreApplication::translate("CurvaturePage", "%1 = %2 1/m，%3 = %4 kN·m").toStdString(),
+        {phi, format_sci5(p.phi), m, format_f2(p.M)});
 }
 
 }  // namespace
 
 std::vector<double> parse_curvature_levels(const std::string& text) {
     // The Chinese comma, the semicolons and 、 separate like the comma.
-    const std::string_view separators[] = {"，", "；", "、", ";"};
+    const std::string_view separators[] = {"，", "；", "、", ";"};  // untranslated: typed input
     std::string spaced;
     for (size_t i = 0; i < text.size();) {
         size_t taken = 0;
@@ -83,21 +98,26 @@ std::vector<double> parse_curvature_levels(const std::string& text) {
         if (!piece.empty()) {
             double v = 0;
             if (!try_parse_real(piece, v)) {
-                throw InputError("“轴力 P”中的“" + std::string(piece) + "”不是数：应为一个或几个" +
-                                 "以逗号分隔的轴力（kN，受压为正），如“1200, 3600”。");
+                // clang-format off
+                throw InputError(text::fill(QCoreApplication::translate("CurvaturePage", "“轴力 P”中的“%1”不是数：应为一个或几个以逗号分隔的轴力（kN，受压为正），如“1200, 3600”。").toStdString(), {piece}));
+                // clang-format on
             }
             levels.push_back(v);
         }
         start = end + 1;
     }
     if (levels.empty()) {
-        throw InputError("“轴力 P”为“" + std::string(trim_blanks(text)) +
-                         "”：应为一个或几个以逗号分隔的轴力（kN，受压为正），如“1200, 3600”。");
+        // clang-format off
+        throw InputError(text::fill(QCoreApplication::translate("CurvaturePage", "“轴力 P”为“%1”：应为一个或几个以逗号分隔的轴力（kN，受压为正），如“1200, 3600”。").toStdString(), {trim_blanks(text)}));
+        // clang-format on
     }
     if (levels.size() > kMaxCurvatureLevels) {
-        throw InputError("“轴力 P”为“" + std::string(trim_blanks(text)) + "”，有 " +
-                         format_int(static_cast<long long>(levels.size())) + " 个轴力：最多 " +
-                         format_int(kMaxCurvatureLevels) + " 个。");
+        throw InputError(
+            text::fill(QCoreApplication::translate("CurvaturePage",
+                                                   "“轴力 P”为“%1”，有 %2 个轴力：最多 %3 个。")
+                           .toStdString(),
+                       {trim_blanks(text), format_int(static_cast<long long>(levels.size())),
+                        format_int(kMaxCurvatureLevels)}));
     }
     return levels;
 }
@@ -135,38 +155,47 @@ CurvaturePage::CurvaturePage(HandlerRunner* runner, std::function<FormInputs()> 
 }
 
 QWidget* CurvaturePage::build_input_group() {
-    QGroupBox* group = make_group(this, QStringLiteral("弯矩-曲率分析"));
+    QGroupBox* group =
+        make_group(this, QCoreApplication::translate("CurvaturePage", "弯矩-曲率分析"));
     auto* box = new QVBoxLayout(group);
     auto* form = new QGridLayout;
-    form->addWidget(make_label(group, QStringLiteral("轴力 P (kN)"), QStringLiteral("Label108")), 0,
-                    0);
+    form->addWidget(make_label(group, QCoreApplication::translate("CurvaturePage", "轴力 P (kN)"),
+                               QStringLiteral("Label108")),
+                    0, 0);
     levels_ = new QLineEdit(QStringLiteral("0"), group);
     levels_->setObjectName(QStringLiteral("Edit91"));
-    levels_->setToolTip(QStringLiteral(
-        "轴力 P：kN，受压为正；一个或几个以逗号分隔的轴力，每个轴力一条曲线（最多 6 条），"
-        "须在 NMIN 与 NMAX 之间。"));
+    // clang-format off
+    levels_->setToolTip(QCoreApplication::translate("CurvaturePage", "轴力 P：kN，受压为正；一个或几个以逗号分隔的轴力，每个轴力一条曲线（最多 6 条），须在 NMIN 与 NMAX 之间。"));
+    // clang-format on
     form->addWidget(levels_, 0, 1);
-    form->addWidget(make_button(group, QStringLiteral("Button40"),
-                                QStringLiteral("按 0.1、0.3、0.5 NMAX 填入")),
-                    1, 1);
-    form->addWidget(make_label(group, QStringLiteral("弯矩方向角 (°)"), QStringLiteral("Label109")),
-                    2, 0);
+    form->addWidget(
+        make_button(group, QStringLiteral("Button40"),
+                    QCoreApplication::translate("CurvaturePage", "按 0.1、0.3、0.5 NMAX 填入")),
+        1, 1);
+    form->addWidget(
+        make_label(group, QCoreApplication::translate("CurvaturePage", "弯矩方向角 (°)"),
+                   QStringLiteral("Label109")),
+        2, 0);
     angle_ = new QLineEdit(QStringLiteral("0"), group);
     angle_->setObjectName(QStringLiteral("Edit92"));
-    angle_->setToolTip(
-        QStringLiteral("弯矩方向角：度，-360 到 360；0 为绕X轴（Mx），90 为绕Y轴（My）。"));
+    angle_->setToolTip(QCoreApplication::translate(
+        "CurvaturePage", "弯矩方向角：度，-360 到 360；0 为绕X轴（Mx），90 为绕Y轴（My）。"));
     form->addWidget(angle_, 2, 1);
-    form->addWidget(make_label(group, QStringLiteral("曲率步数"), QStringLiteral("Label110")), 3,
-                    0);
+    form->addWidget(make_label(group, QCoreApplication::translate("CurvaturePage", "曲率步数"),
+                               QStringLiteral("Label110")),
+                    3, 0);
     steps_ = new QLineEdit(QStringLiteral("100"), group);
     steps_->setObjectName(QStringLiteral("Edit93"));
-    steps_->setToolTip(QStringLiteral("曲率步数：从 0 到极限曲率的步数，1 到 100000 的整数。"));
+    steps_->setToolTip(QCoreApplication::translate(
+        "CurvaturePage", "曲率步数：从 0 到极限曲率的步数，1 到 100000 的整数。"));
     form->addWidget(steps_, 3, 1);
     box->addLayout(form);
-    box->addWidget(make_button(group, QStringLiteral("Button41"), QStringLiteral("计算")));
+    box->addWidget(make_button(group, QStringLiteral("Button41"),
+                               QCoreApplication::translate("CurvaturePage", "计算")));
     box->addLayout(
         make_progress_row(group, QStringLiteral("ProgressBar5"), QStringLiteral("Button42")));
-    summary_ = make_label(group, QStringLiteral("尚未计算。"), QStringLiteral("Label111"));
+    summary_ = make_label(group, QCoreApplication::translate("CurvaturePage", "尚未计算。"),
+                          QStringLiteral("Label111"));
     summary_->setWordWrap(true);
     summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -175,22 +204,25 @@ QWidget* CurvaturePage::build_input_group() {
 }
 
 QWidget* CurvaturePage::build_table_group() {
-    QGroupBox* group = make_group(this, QStringLiteral("曲线的各步（双击一行查看截面状态）"));
+    QGroupBox* group = make_group(
+        this, QCoreApplication::translate("CurvaturePage", "曲线的各步（双击一行查看截面状态）"));
     auto* box = new QVBoxLayout(group);
     auto* row = new QHBoxLayout;
-    row->addWidget(make_label(group, QStringLiteral("曲线"), QStringLiteral("Label112")));
+    row->addWidget(make_label(group, QCoreApplication::translate("CurvaturePage", "曲线"),
+                              QStringLiteral("Label112")));
     chosen_ = new QComboBox(group);
     chosen_->setObjectName(QStringLiteral("ComboBox20"));
     chosen_->setMinimumWidth(160);
     row->addWidget(chosen_);
     row->addStretch(1);
-    row->addWidget(make_button(group, QStringLiteral("Button43"), QStringLiteral("导出文本…")));
-    row->addWidget(make_button(group, QStringLiteral("Button44"), QStringLiteral("导出CSV…")));
+    row->addWidget(make_button(group, QStringLiteral("Button43"),
+                               QCoreApplication::translate("CurvaturePage", "导出文本…")));
+    row->addWidget(make_button(group, QStringLiteral("Button44"),
+                               QCoreApplication::translate("CurvaturePage", "导出CSV…")));
     box->addLayout(row);
     table_ = new StringGrid(QStringLiteral("StringGrid6"), 7, 1, group);
     table_->set_column_widths({48, 110, 110, 110, 110, 110, 130});
-    table_->set_table(
-        1, [](int r, int c) { return r == 0 ? QString::fromUtf8(kStepColumns[c]) : QString(); });
+    table_->set_table(1, [](int r, int c) { return r == 0 ? step_column(c) : QString(); });
     box->addWidget(table_, 1);
     return group;
 }
@@ -219,8 +251,12 @@ void CurvaturePage::Button41Click() {
                 // Every text is read and converted before the work starts.
                 const std::vector<double> levels =
                     parse_curvature_levels(levels_->text().toStdString());
-                const double angle = parse_real(angle_->text().toStdString(), "弯矩方向角");
-                const int steps = parse_int(steps_->text().toStdString(), "曲率步数");
+                const double angle = parse_real(
+                    angle_->text().toStdString(),
+                    QCoreApplication::translate("CurvaturePage", "弯矩方向角").toStdString());
+                const int steps = parse_int(
+                    steps_->text().toStdString(),
+                    QCoreApplication::translate("CurvaturePage", "曲率步数").toStdString());
                 const FormInputs texts = inputs_();
                 const ColumnInput in = read_column_input(texts);
                 return [this, levels, angle, steps, in,
@@ -295,7 +331,7 @@ void CurvaturePage::show_selected() {
     if (k < 0 || k >= static_cast<int>(curves_.size())) return;
     const MomentCurvature& c = curves_[static_cast<size_t>(k)];
     table_->set_table(static_cast<int>(c.steps.size()) + 1, [&c](int r, int col) {
-        if (r == 0) return QString::fromUtf8(kStepColumns[col]);
+        if (r == 0) return step_column(col);
         const CurvatureStep& s = c.steps[static_cast<size_t>(r - 1)];
         switch (col) {
             case 0: return QString::number(r);
@@ -307,22 +343,43 @@ void CurvaturePage::show_selected() {
             default: return QString::fromStdString(format_f2(s.depth));
         }
     });
-    std::string text = outdated_ ? "已过期：截面或材料在计算之后已修改，请重新计算。\n" : "";
-    text += "P = " + format_f2(c.settings.level) + " kN，方向角 " +
-            format_significant(c.settings.angle, 6) + "°\n控制极限：" + limit_caption(c.limit) +
+    std::string text =
+        outdated_ ? QCoreApplication::translate(
+                        "CurvaturePage", "已过期：截面或材料在计算之后已修改，请重新计算。\n")
+                        .toStdString()
+                  : "";
+    text += text::fill(
+                QCoreApplication::translate("CurvaturePage", "P = %1 kN，方向角 %2°").toStdString(),
+                {format_f2(c.settings.level), format_significant(c.settings.angle, 6)}) +
             "\n";
-    if (c.first_yield) {
-        text += "首次屈服：" + point_text("φy", "My", *c.first_yield) + "\n";
-    } else {
-        text += "首次屈服：" + first_yield_note(c.yield) + "\n";
+    text += text::fill(QCoreApplication::translate("CurvaturePage", "控制极限：%1").toStdString(),
+                       {limit_caption(c.limit)}) +
+            "\n";
+    const std::string first_yield =
+        c.first_yield ? point_text("φy", "My", *c.first_yield) : first_yield_note(c.yield);
+    text += text::fill(QCoreApplication::translate("CurvaturePage", "首次屈服：%1").toStdString(),
+                       {first_yield}) +
+            "\n";
+    text += text::fill(QCoreApplication::translate("CurvaturePage", "峰值：%1").toStdString(),
+                       {point_text("φ", "M", c.peak)}) +
+            "\n";
+    text += text::fill(QCoreApplication::translate("CurvaturePage", "极限：%1").toStdString(),
+                       {point_text("φu", "Mu", c.ultimate)}) +
+            "\n";
+    if (c.ductility) {
+        text += text::fill(QCoreApplication::translate("CurvaturePage", "曲率延性系数 φu/φy = %1")
+                               .toStdString(),
+                           {format_f3(*c.ductility)}) +
+                "\n";
     }
-    text += "峰值：" + point_text("φ", "M", c.peak) + "\n";
-    text += "极限：" + point_text("φu", "Mu", c.ultimate) + "\n";
-    if (c.ductility) text += "曲率延性系数 φu/φy = " + format_f3(*c.ductility) + "\n";
     if (c.idealised_yield) {
-        text += "双折线屈服点：" + point_text("φy'", "My'", *c.idealised_yield);
+        text += text::fill(
+            QCoreApplication::translate("CurvaturePage", "双折线屈服点：%1").toStdString(),
+            {point_text("φy'", "My'", *c.idealised_yield)});
     } else if (c.first_yield) {
-        text += "双折线：无解（曲线下面积大于弹性线下面积）";
+        text += QCoreApplication::translate("CurvaturePage",
+                                            "双折线：无解（曲线下面积大于弹性线下面积）")
+                    .toStdString();
     }
     summary_->setText(QString::fromStdString(text));
 }
@@ -335,8 +392,9 @@ void CurvaturePage::StringGrid6DblClick(int row) {
         if (row < 1 || row > static_cast<int>(c.steps.size())) return;
         const CurvatureStep& s = c.steps[static_cast<size_t>(row - 1)];
         const SectionState state = fiber_state(*section_, s.eps0, s.phi, c.settings.angle);
-        const std::string caption = "轴力 " + format_f0(c.settings.level) + " kN，第 " +
-                                    format_int(row) + " / " + format_int(c.settings.steps) + " 步";
+        const std::string caption = text::fill(
+            QCoreApplication::translate("CurvaturePage", "轴力 %1 kN，第 %2 / %3 步").toStdString(),
+            {format_f0(c.settings.level), format_int(row), format_int(c.settings.steps)});
         Canvas canvas(STATE_PICTURE_WIDTH, STATE_PICTURE_HEIGHT);
         DRAW_SECTION_STATE(canvas, *section_, state, caption);
         if (!state_window_) state_window_ = new StateWindow(this);
@@ -346,10 +404,14 @@ void CurvaturePage::StringGrid6DblClick(int row) {
 
 void CurvaturePage::Button43Click() {
     handle([&] {
-        if (curves_.empty()) throw InputError("还没有弯矩-曲率曲线：请先按“计算”。");
+        if (curves_.empty())
+            throw InputError(
+                QCoreApplication::translate("CurvaturePage", "还没有弯矩-曲率曲线：请先按“计算”。")
+                    .toStdString());
         const auto path = ui_services().save_file(
-            this, QStringLiteral("导出弯矩-曲率曲线"), QStringLiteral("文本文件 (*.txt)"),
-            QStringLiteral("弯矩曲率.txt"), QStringLiteral("txt"));
+            this, QCoreApplication::translate("CurvaturePage", "导出弯矩-曲率曲线"),
+            QCoreApplication::translate("CurvaturePage", "文本文件 (*.txt)"),
+            QCoreApplication::translate("CurvaturePage", "弯矩曲率.txt"), QStringLiteral("txt"));
         if (!path) return;
         std::string text;
         for (const MomentCurvature& c : curves_) {
@@ -362,10 +424,14 @@ void CurvaturePage::Button43Click() {
 
 void CurvaturePage::Button44Click() {
     handle([&] {
-        if (curves_.empty()) throw InputError("还没有弯矩-曲率曲线：请先按“计算”。");
+        if (curves_.empty())
+            throw InputError(
+                QCoreApplication::translate("CurvaturePage", "还没有弯矩-曲率曲线：请先按“计算”。")
+                    .toStdString());
         const auto path = ui_services().save_file(
-            this, QStringLiteral("导出弯矩-曲率曲线"), QStringLiteral("CSV文件 (*.csv)"),
-            QStringLiteral("弯矩曲率.csv"), QStringLiteral("csv"));
+            this, QCoreApplication::translate("CurvaturePage", "导出弯矩-曲率曲线"),
+            QCoreApplication::translate("CurvaturePage", "CSV文件 (*.csv)"),
+            QCoreApplication::translate("CurvaturePage", "弯矩曲率.csv"), QStringLiteral("csv"));
         if (!path) return;
         write_file_atomically(path->toStdString(), curvature_csv_text(curves_));
     });

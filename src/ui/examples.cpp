@@ -6,25 +6,41 @@
 
 namespace zelqor {
 
-const std::vector<ExampleSection>& example_sections() {
-    static const std::vector<ExampleSection> examples = {
-        {QStringLiteral("N29"), QStringLiteral("type1-rc-600x600.zsec"),
-         QStringLiteral("矩形混凝土柱 600×600，C40，12Φ25")},
-        {QStringLiteral("N30"), QStringLiteral("type2-rc-d800.zsec"),
-         QStringLiteral("圆形混凝土柱 D800，C40，16Φ25")},
-        {QStringLiteral("N31"), QStringLiteral("type3-src-cross-1000x1000.zsec"),
-         QStringLiteral("矩形钢骨柱1 1000×1000，C50，十字型钢 H600×300")},
-        {QStringLiteral("N32"), QStringLiteral("type4-src-800x800.zsec"),
-         QStringLiteral("矩形钢骨柱2 800×800，C50，型钢 H500×300")},
-        {QStringLiteral("N33"), QStringLiteral("type5-cfst-d800.zsec"),
-         QStringLiteral("圆形钢管混凝土柱 D800×20，C50，Q355")},
-        {QStringLiteral("N34"), QStringLiteral("type6-cfst-600x600.zsec"),
-         QStringLiteral("矩形钢管混凝土柱 600×600×20，C50，Q355")},
-        {QStringLiteral("N35"), QStringLiteral("type7-src-d1000.zsec"),
-         QStringLiteral("圆形钢骨柱 D1000，C50，十字型钢 H600×300")},
-        {QStringLiteral("N36"), QStringLiteral("type8-composite-1200x1200.zsec"),
-         QStringLiteral("矩形叠合柱 1200×1200，C60，钢管 D700×20")},
-    };
+namespace {
+
+// The menu item, the file and the caption of each example.
+struct Example {
+    const char* menu_item;
+    const char* file;
+    const char* caption;
+};
+
+constexpr Example kExamples[] = {
+    {"N29", "type1-rc-600x600.zsec",
+     QT_TRANSLATE_NOOP("Examples", "矩形混凝土柱 600×600，C40，12Φ25")},
+    {"N30", "type2-rc-d800.zsec", QT_TRANSLATE_NOOP("Examples", "圆形混凝土柱 D800，C40，16Φ25")},
+    {"N31", "type3-src-cross-1000x1000.zsec",
+     QT_TRANSLATE_NOOP("Examples", "矩形钢骨柱1 1000×1000，C50，十字型钢 H600×300")},
+    {"N32", "type4-src-800x800.zsec",
+     QT_TRANSLATE_NOOP("Examples", "矩形钢骨柱2 800×800，C50，型钢 H500×300")},
+    {"N33", "type5-cfst-d800.zsec",
+     QT_TRANSLATE_NOOP("Examples", "圆形钢管混凝土柱 D800×20，C50，Q355")},
+    {"N34", "type6-cfst-600x600.zsec",
+     QT_TRANSLATE_NOOP("Examples", "矩形钢管混凝土柱 600×600×20，C50，Q355")},
+    {"N35", "type7-src-d1000.zsec",
+     QT_TRANSLATE_NOOP("Examples", "圆形钢骨柱 D1000，C50，十字型钢 H600×300")},
+    {"N36", "type8-composite-1200x1200.zsec",
+     QT_TRANSLATE_NOOP("Examples", "矩形叠合柱 1200×1200，C60，钢管 D700×20")},
+};
+
+}  // namespace
+
+std::vector<ExampleSection> example_sections() {
+    std::vector<ExampleSection> examples;
+    for (const Example& e : kExamples) {
+        examples.push_back({QString::fromLatin1(e.menu_item), QString::fromLatin1(e.file),
+                            QCoreApplication::translate("Examples", e.caption)});
+    }
     return examples;
 }
 

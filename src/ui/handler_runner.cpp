@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QProgressBar>
@@ -73,11 +74,12 @@ void HandlerRunner::run(const std::function<void()>& body) {
     } catch (const Cancelled&) {
         // The person stopped the chain: nothing to report.
     } catch (const std::bad_alloc&) {
-        report(QStringLiteral("内存不足，无法完成这一步：请减少网格数量或划分点数。"));
+        report(QCoreApplication::translate("HandlerRunner",
+                                           "内存不足，无法完成这一步：请减少网格数量或划分点数。"));
     } catch (const std::exception& e) {
         report(QString::fromUtf8(e.what()));
     } catch (...) {
-        report(QStringLiteral("发生未知错误，这一步没有完成。"));
+        report(QCoreApplication::translate("HandlerRunner", "发生未知错误，这一步没有完成。"));
     }
     if (!busy_) emit idle();
 }

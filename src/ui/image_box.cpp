@@ -1,5 +1,6 @@
 #include "ui/image_box.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -47,7 +48,7 @@ void ImageBox::paintEvent(QPaintEvent*) {
     }
     if (!outdated_ || !has_picture()) return;
     painter.fillRect(rect(), QColor(255, 255, 255, 150));  // greyed
-    const QString mark = QStringLiteral("已过期");
+    const QString mark = QCoreApplication::translate("ImageBox", "已过期");
     QFont font = painter.font();
     font.setPixelSize(16);
     font.setBold(true);

@@ -1,9 +1,11 @@
 #include "ui/law_notes.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "materials/law_derived.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 #include "ui/ui_controls.h"
 
 namespace zelqor {
@@ -60,7 +62,10 @@ void show_derived_values(QLabel* label, const MaterialZone& zone, const ColumnIn
         const Law* law = find_law(zone.family, m.*law_code_field(zone.family));
         if (law != nullptr) {
             const std::vector<DerivedValue> values = law_derived_values(*law, m);
-            if (!values.empty()) text = "导出：" + derived_values_text(values);
+            if (!values.empty()) {
+                text = text::fill(QCoreApplication::translate("LawNotes", "导出：%1").toStdString(),
+                                  {derived_values_text(values)});
+            }
         }
     } catch (const InputError& e) {
         text = e.what();
@@ -77,7 +82,8 @@ void show_limit_strain_check(QLabel* ends, QLabel* warnings, const LimitStrainCh
     QString brief;
     for (const LimitWarning& w : check.warnings) {
         if (!brief.isEmpty()) brief += QLatin1Char('\n');
-        brief += QStringLiteral("警告：") + QString::fromStdString(w.brief);
+        brief += QCoreApplication::translate("LawNotes", "警告：%1")
+                     .arg(QString::fromStdString(w.brief));
     }
     warnings->setText(brief);
     // The whole warnings, with the field, the text and the bound, when the mouse rests on them.

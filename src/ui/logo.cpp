@@ -1,5 +1,6 @@
 #include "ui/logo.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -49,7 +50,7 @@ QImage zelqor_logo(int width, int height) {
     p.setFont(sub_font);
     p.setPen(QColor(0xdd, 0xe8, 0xf5));
     p.drawText(QRect(text_left, 34, width - text_left - 4, 22), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("截面分析程序 v1.4"));
+               QCoreApplication::translate("Logo", "截面分析程序 v1.4"));
     return image;
 }
 

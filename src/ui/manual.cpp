@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "i18n/language.h"
+
 namespace zelqor {
 
 QString manual_page_path(const QString& page) {
@@ -11,8 +13,15 @@ QString manual_page_path(const QString& page) {
 }
 
 QString manual_page_path(const QString& page, const QString& program_folder) {
-    return shipped_path(page, program_folder, QStringLiteral("docs"),
-                        QStringLiteral("../share/zelqor/manual"));
+    const auto shipped = [&](const QString& name) {
+        return shipped_path(name, program_folder, QStringLiteral("docs"),
+                            QStringLiteral("../share/zelqor/manual"));
+    };
+    if (language_in_use() == Language::English) {
+        const QString english = shipped(QStringLiteral("en/") + page);
+        if (!english.isEmpty()) return english;
+    }
+    return shipped(page);
 }
 
 QString shipped_path(const QString& name, const QString& program_folder,
@@ -25,8 +34,13 @@ QString shipped_path(const QString& name, const QString& program_folder,
     return {};
 }
 
-QString program_version_text() { return QStringLiteral("Zelqor 版本 " ZELQOR_VERSION); }
+QString program_version_text() {
+    return QCoreApplication::translate("Manual", "Zelqor 版本 %1")
+        .arg(QStringLiteral(ZELQOR_VERSION));
+}
 
-QString program_title() { return QStringLiteral("ZELQOR v1.4(截面分析程序)正式版(2020-04-20)"); }
+QString program_title() {
+    return QCoreApplication::translate("Manual", "ZELQOR v1.4(截面分析程序)正式版(2020-04-20)");
+}
 
 }  // namespace zelqor

@@ -11,7 +11,8 @@ inline const QString kNewsPage = QStringLiteral("news.html");
 
 // The path of a manual page shipped beside the program in `program_folder`: docs/ in that
 // folder (the build tree) or share/zelqor/manual beside it (an installed copy, the program in
-// bin/). Empty when neither holds it.
+// bin/). While English is in use, the English page of the same name under en/ in that folder
+// when there is one. Empty when neither holds it.
 QString manual_page_path(const QString& page, const QString& program_folder);
 // The same beside the running program.
 QString manual_page_path(const QString& page);
@@ -23,7 +24,8 @@ QString manual_page_path(const QString& page);
 QString shipped_path(const QString& name, const QString& program_folder,
                      const QString& build_folder, const QString& installed_folder);
 
-// The program's version text, shown in the status bar and the about box.
+// The program's version text, shown in the status bar and the about box, in the language in
+// use; the main window's title likewise.
 QString program_version_text();
 
 // The main window's title: the program's name, edition and date.

@@ -1,6 +1,7 @@
 #include "ui/plot_window.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,22 +52,26 @@ PlotWindow::PlotWindow(const QString& title, Draw draw, Axes axes, Draw equal, Q
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
     auto* tools = new QHBoxLayout;
-    tools->addWidget(make_button(this, QStringLiteral("Button1"), QStringLiteral("适合窗口")));
-    auto* equal_box = new QCheckBox(QStringLiteral("等比例"), this);
+    tools->addWidget(make_button(this, QStringLiteral("Button1"),
+                                 QCoreApplication::translate("PlotWindow", "适合窗口")));
+    auto* equal_box = new QCheckBox(QCoreApplication::translate("PlotWindow", "等比例"), this);
     equal_box->setObjectName(QStringLiteral("CheckBox1"));
     equal_box->setVisible(static_cast<bool>(equal_draw_));
     tools->addWidget(equal_box);
     tools->addStretch(1);
-    tools->addWidget(make_label(this, QStringLiteral("导出尺寸"), QStringLiteral("Label1")));
+    tools->addWidget(make_label(this, QCoreApplication::translate("PlotWindow", "导出尺寸"),
+                                QStringLiteral("Label1")));
     export_width_ = size_box(this, QStringLiteral("SpinEdit1"), 1600);
     export_height_ = size_box(this, QStringLiteral("SpinEdit2"), 1200);
     tools->addWidget(export_width_);
     tools->addWidget(make_label(this, QStringLiteral("×")));
     tools->addWidget(export_height_);
-    tools->addWidget(make_button(this, QStringLiteral("Button2"), QStringLiteral("导出…")));
+    tools->addWidget(make_button(this, QStringLiteral("Button2"),
+                                 QCoreApplication::translate("PlotWindow", "导出…")));
     column->addLayout(tools);
     view_->setObjectName(QStringLiteral("Image1"));
-    view_->setToolTip(QStringLiteral("滚动鼠标滚轮缩放，按住左键拖动平移"));
+    view_->setToolTip(
+        QCoreApplication::translate("PlotWindow", "滚动鼠标滚轮缩放，按住左键拖动平移"));
     scroll_->setWidget(view_);
     scroll_->setAlignment(Qt::AlignCenter);
     scroll_->viewport()->installEventFilter(this);
@@ -173,16 +178,18 @@ void PlotWindow::export_to(const QString& path) const {
         QPainter painter(&pdf);
         painter.drawImage(QRect(QPoint(0, 0), image.size()), image);
     } else if (suffix != QStringLiteral("png") || !image.save(path, "PNG")) {
-        throw InputError("无法写入图片文件“" + path.toStdString() +
-                         "”：文件名应以 .png、.svg 或 .pdf 结尾，且文件夹可以写入。");
+        // clang-format off
+        throw InputError(QCoreApplication::translate("PlotWindow", "无法写入图片文件“%1”：文件名应以 .png、.svg 或 .pdf 结尾，且文件夹可以写入。").arg(path).toStdString());
+        // clang-format on
     }
 }
 
 void PlotWindow::Button2Click() {
     try {
         const auto path = ui_services().save_file(
-            this, QStringLiteral("导出图片"),
-            QStringLiteral("PNG图片 (*.png);;SVG图形 (*.svg);;PDF文件 (*.pdf)"),
+            this, QCoreApplication::translate("PlotWindow", "导出图片"),
+            QCoreApplication::translate("PlotWindow",
+                                        "PNG图片 (*.png);;SVG图形 (*.svg);;PDF文件 (*.pdf)"),
             windowTitle() + QStringLiteral(".png"), QStringLiteral("png"));
         if (path) export_to(*path);
     } catch (const std::exception& e) {

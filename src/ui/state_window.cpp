@@ -1,5 +1,6 @@
 #include "ui/state_window.h"
 
+#include <QCoreApplication>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -23,7 +24,8 @@ StateWindow::StateWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void StateWindow::show_state(const QImage& picture, const QString& caption) {
-    setWindowTitle(caption + QStringLiteral(" - 截面状态 - Zelqor"));
+    setWindowTitle(
+        QCoreApplication::translate("StateWindow", "%1 - 截面状态 - Zelqor").arg(caption));
     picture_->set_picture(picture);
     show();
     raise();

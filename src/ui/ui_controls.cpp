@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -104,8 +105,9 @@ QHBoxLayout* make_progress_row(QWidget* parent, const QString& bar_name,
     bar->setTextVisible(false);
     bar->setFixedHeight(16);
     row->addWidget(bar, 1);
-    QPushButton* cancel = make_button(parent, cancel_name, QStringLiteral("取消"));
-    cancel->setToolTip(QStringLiteral("停止正在进行的计算（Esc）"));
+    QPushButton* cancel =
+        make_button(parent, cancel_name, QCoreApplication::translate("UiControls", "取消"));
+    cancel->setToolTip(QCoreApplication::translate("UiControls", "停止正在进行的计算（Esc）"));
     cancel->setEnabled(false);
     row->addWidget(cancel);
     return row;

@@ -1,6 +1,7 @@
 #include "ui/ui_services.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -45,13 +46,15 @@ class DesktopServices final : public UiServices {
     }
 
     SaveAnswer ask_to_save(QWidget* parent, const QString& name) override {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Zelqor"),
-                        QStringLiteral("截面“%1”的输入已修改，是否保存？").arg(name),
-                        QMessageBox::NoButton, parent);
-        QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
-        QPushButton* discard =
-            box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
-        box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+        QMessageBox box(
+            QMessageBox::Question, QStringLiteral("Zelqor"),
+            QCoreApplication::translate("UiServices", "截面“%1”的输入已修改，是否保存？").arg(name),
+            QMessageBox::NoButton, parent);
+        QPushButton* save = box.addButton(QCoreApplication::translate("UiServices", "保存"),
+                                          QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(QCoreApplication::translate("UiServices", "不保存"),
+                                             QMessageBox::DestructiveRole);
+        box.addButton(QCoreApplication::translate("UiServices", "取消"), QMessageBox::RejectRole);
         box.setDefaultButton(save);
         box.exec();
         if (box.clickedButton() == save) return SaveAnswer::Save;
