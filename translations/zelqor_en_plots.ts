@@ -248,11 +248,11 @@
     </message>
     <message>
         <source>应变范围为零，无法绘制曲线</source>
-        <translation>The strain range is zero, the curve cannot be drawn</translation>
+        <translation>Zero strain range, cannot draw</translation>
     </message>
     <message>
         <source>应力全部相等，无法绘制曲线</source>
-        <translation>All stresses are equal, the curve cannot be drawn</translation>
+        <translation>All stresses equal, cannot draw</translation>
     </message>
     <message>
         <source>混凝土本构的组号“%1”无效：应为 1、2 或 3。</source>
@@ -568,11 +568,11 @@
     </message>
     <message>
         <source>沿弯曲方向的应变</source>
-        <translation>Strain along the bending direction</translation>
+        <translation>Strain profile</translation>
     </message>
     <message>
         <source>蓝：受压  红：受拉（颜色深浅按同类材料的最大 |σ|）  ● 黑框：钢材已屈服</source>
-        <translation>Blue: compression  Red: tension (shade by the largest |σ| of the same material)  ● black frame: steel yielded</translation>
+        <translation>Blue: compression  Red: tension (shade by max |σ| per material)  ● black frame: steel yielded</translation>
     </message>
     <message>
         <source>纤维应变 最小 %1，最大 %2；受压区高度 %3 mm</source>

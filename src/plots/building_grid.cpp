@@ -35,7 +35,9 @@ GridLayout layout_of(const BuildingCheck& c, const Canvas& measure) {
     int story_width = measure.text_width(text::tr_text("plots", "楼层"));
     for (const std::string& s : c.forces.stories)
         story_width = std::max(story_width, measure.text_width(s));
-    g.cell_width = measure.text_width("0.00") + 10;
+    // A ratio, or the mark of a row beyond the axial range (its English is wider).
+    g.cell_width = std::max(measure.text_width("0.00") + 10,
+                            measure.text_width(text::tr_text("plots", "超限")) + 8);
     for (const std::string& l : c.forces.columns)
         g.cell_width = std::max(g.cell_width, measure.text_width(l) + 8);
     g.left = kMargin + story_width + 8;

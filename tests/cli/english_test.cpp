@@ -45,7 +45,8 @@ struct Refusal {
 
 TEST(EnglishCommandLine, MistakesAreExplainedInEnglish) {
     std::vector<Refusal> cases = {
-        {{"--type", "99", "mesh"}, "\"--type\" is 99, out of range: the section type must be 1 to 8."},
+        {{"--type", "99", "mesh"},
+         "\"--type\" is 99, out of range: the section type must be 1 to 8."},
         {{"--set", "Edit1", "mesh"}, "\"--set Edit1\" is malformed: write CONTROL=TEXT"},
         {{"--section", "", "mesh"}, "\"--section\" has no file name"},
         {{"mphi"}, "mphi needs \"--level\""},
@@ -56,10 +57,12 @@ TEST(EnglishCommandLine, MistakesAreExplainedInEnglish) {
         {{"opensees", "--gj", "1e16"}, "\"--gj 1e16\" is only for sections of 3D models"},
     };
 #ifdef ZELQOR_HAVE_PLOTS
-    cases.push_back({{"state", "--level", "0", "--out", "x.png"}, "state needs either \"--step K\""});
+    cases.push_back(
+        {{"state", "--level", "0", "--out", "x.png"}, "state needs either \"--step K\""});
     cases.push_back({{"state", "--out", "x.png"}, "state needs \"--level\""});
-    cases.push_back({{"state", "--level", "0", "--step", "200", "--out", "x.png"},
-                     "\"--step\" is 200, out of range: must be an integer from 1 to 100 (--steps)."});
+    cases.push_back(
+        {{"state", "--level", "0", "--step", "200", "--out", "x.png"},
+         "\"--step\" is 200, out of range: must be an integer from 1 to 100 (--steps)."});
 #endif
     for (const Refusal& c : cases) {
         const CliResult r = run(in_english(c.args));

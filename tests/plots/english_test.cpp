@@ -1,7 +1,6 @@
 // Pictures and reports drawn in English: the texts the pictures and the report carry, and the
 // pixels of an English line where the Chinese one was.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,16 +10,20 @@
 #include <variant>
 #include <vector>
 
+#include "../building/building_fixture.h"
 #include "analysis/chains.h"
 #include "i18n/language.h"
 #include "input/section_build.h"
+#include "materials/law_table.h"
 #include "pixels.h"
+#include "plots/building_grid.h"
 #include "plots/picture_sizes.h"
 #include "plots/plot_frame.h"
 #include "plots/report.h"
 #include "plots/report_laws.h"
 #include "plots/section_plot.h"
-#include "materials/law_table.h"
+#include "plots/section_state.h"
+#include "text/translate.h"
 
 namespace zelqor {
 namespace {
@@ -108,6 +111,70 @@ TEST(EnglishPictures, PlotNotesAndLawTextsAreEnglish) {
     EXPECT_GE(described, 6);
 }
 
+// English lines are longer than Chinese ones: each still fits the picture it is drawn in.
+TEST(EnglishPictures, LongerLinesStillFitTheirPictures) {
+    const LanguageScope english(Language::English);
+    struct Fit {
+        std::string text;
+        int room;  // pixels from where the line starts to the picture's edge
+    };
+    const int frame_inside = 2 * FRAME_SIDE;
+    const Fit fits[] = {
+        // The section state's colour key, after its scale, and the strain profile's title.
+        {text::tr_text("plots",
+                       "蓝：受压  红：受拉（颜色深浅按同类材料的最大 |σ|）  ● 黑框：钢材已屈服"),
+         STATE_PICTURE_WIDTH - (8 + 21 * 8 + 6)},
+        {text::tr_text("plots", "沿弯曲方向的应变"), STATE_PROFILE_WIDTH - 10},
+        // Notes centred in the frame of a law plot and a P-M plot.
+        {text::tr_text("plots", "应变范围为零，无法绘制曲线"), LAW_PICTURE.width - frame_inside},
+        {text::tr_text("plots", "应力全部相等，无法绘制曲线"), LAW_PICTURE.width - frame_inside},
+        {text::tr_text("plots", "曲线范围为零，无法绘制"), PM_PICTURE.width - frame_inside},
+        {text::tr_text("plots", "尚无弯矩-曲率曲线"), CURVATURE_PICTURE.width - frame_inside},
+        {text::tr_text("plots", "截面尺寸必须大于 0，无法绘制。"), SECTION_PICTURE.width - 8},
+    };
+    const Canvas measure(1, 1);
+    for (const Fit& f : fits) {
+        EXPECT_FALSE(has_chinese(f.text)) << f.text;
+        EXPECT_LE(measure.text_width(f.text), f.room) << f.text;
+    }
+}
+
+// The width of a cell of the building's picture, found through the picture's own cell lookup.
+int grid_cell_width(const BuildingCheck& c, const Canvas& grid, int story, int column) {
+    int left = grid.width(), right = -1;
+    for (int y = 0; y < grid.height(); y += 5) {  // the cells are 20 pixels high
+        for (int x = 0; x < grid.width(); ++x) {
+            const auto cell = building_grid_cell(c, x, y);
+            if (cell && cell->story == story && cell->column == column) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right - left + 1;
+}
+
+TEST(EnglishPictures, BuildingGridCellsHoldTheEnglishMarkAndChineseKeepsItsLayout) {
+    test::TempFolder folder;
+    SurfaceCache cache;
+    const BuildingCheck c =
+        run_building_check(read_building_file(test::test_building().write(folder)), cache, 1);
+    const auto beyond = std::find_if(c.members.begin(), c.members.end(), [](const MemberCheck& m) {
+        return m.governing.state == CapacityState::BeyondAxial;
+    });
+    ASSERT_NE(beyond, c.members.end());
+    const Canvas chinese = draw_building_grid(c);
+    EXPECT_EQ(grid_cell_width(c, chinese, beyond->story, beyond->column),
+              chinese.text_width("0.00") + 10);
+
+    const LanguageScope english(Language::English);
+    const std::string mark = text::tr_text("plots", "超限");
+    EXPECT_EQ(mark, "Exceeds");
+    const Canvas grid = draw_building_grid(c);
+    EXPECT_GE(grid_cell_width(c, grid, beyond->story, beyond->column), grid.text_width(mark) + 8);
+    EXPECT_NE(grid.image(), chinese.image());
+}
+
 // The default section with both curves, as the window computes it at start-up.
 SectionModel default_model(const FormInputs& in) {
     SectionModel m;
@@ -140,12 +207,13 @@ TEST(EnglishPictures, AnalysisReportHeadingsCaptionsAndPagesAreEnglish) {
         }
         if (const auto* t = std::get_if<ReportTable>(&b)) {
             heads.insert(heads.end(), t->header.begin(), t->header.end());
-            for (const auto& r : t->rows) exceeding_marked = exceeding_marked || r.back() == "Exceeds";
+            for (const auto& r : t->rows)
+                exceeding_marked = exceeding_marked || r.back() == "Exceeds";
         }
     }
-    EXPECT_EQ(headings, (std::vector<std::string>{"1 Section", "2 Material laws", "3 PM curves",
-                                                  "4 MM curve", "5 Forces", "6 Analysis settings",
-                                                  "7 Capacity check"}));
+    EXPECT_EQ(headings,
+              (std::vector<std::string>{"1 Section", "2 Material laws", "3 PM curves", "4 MM curve",
+                                        "5 Forces", "6 Analysis settings", "7 Capacity check"}));
     const std::vector<std::string> wanted_captions = {
         "Section", "PM curve, X direction (angle = 0°)", "PM curve, Y direction (angle = 90°)",
         "Mx-My curve (P = 0.00 kN)"};
