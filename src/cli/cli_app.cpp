@@ -85,11 +85,11 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
 
     const std::optional<Language> language = language_from_code(language_text);
     if (!language) {
-        // No language is in use yet: the message names both choices in both languages.
-        err << "“--lang " << language_text
-            << "”不是可用的语言：应为 zh（中文）或 en（English）。\n"  // untranslated: before
-                                                                       // --lang
+        // No language is in use yet: the message is given in both.
+        // clang-format off
+        err << "“--lang " << language_text << "”不是可用的语言：应为 zh（中文）或 en（English）。\n"  // untranslated: no language yet
             << "\"--lang " << language_text << "\" is not a language: use zh or en.\n";
+        // clang-format on
         return 2;
     }
     const LanguageScope language_scope(*language);

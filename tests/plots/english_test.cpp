@@ -137,6 +137,16 @@ TEST(EnglishPictures, LongerLinesStillFitTheirPictures) {
         EXPECT_FALSE(has_chinese(f.text)) << f.text;
         EXPECT_LE(measure.text_width(f.text), f.room) << f.text;
     }
+    // The building grid's key: the colour ramp, then three boxes with their captions, within
+    // the narrowest grid picture (420 pixels).
+    int key = 8 + 120 + 14;
+    for (const std::string& caption :
+         {text::tr_text("plots", "大于 1"), text::tr_text("plots", "未指定截面"),
+          text::tr_text("plots", "无内力")}) {
+        EXPECT_FALSE(has_chinese(caption)) << caption;
+        key += 20 + measure.text_width(caption) + 14;
+    }
+    EXPECT_LE(key - 14, 420);
 }
 
 // The width of a cell of the building's picture, found through the picture's own cell lookup.
