@@ -13,6 +13,7 @@
 #include "model/section_kinds.h"
 #include "text/input_error.h"
 #include "text/parse.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -40,8 +41,8 @@ double read_level(const CliContext& ctx, const std::optional<std::string>& level
     const double value = parse_real(*level, "--level");
     const FieldRange& range = *field_range(kLevelControl);
     if (!in_range(value, range)) {
-        throw InputError("“--level”为 " + std::string(trim_blanks(*level)) + "，超出允许范围：" +
-                         range.allowed + "。");
+        throw InputError(text::fill(text::tr_text("cli", "“--level”为 %1，超出允许范围：%2。"),
+                                    {trim_blanks(*level), text::tr_text("model", range.allowed)}));
     }
     return value;
 }
@@ -84,8 +85,11 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
 
     const std::optional<Language> language = language_from_code(language_text);
     if (!language) {
-        err << "“--lang " << language_text
-            << "”不是可用的语言：应为 zh（中文）或 en（English）。\n";
+        // No language is in use yet: the message is given in both.
+        // clang-format off
+        err << "“--lang " << language_text << "”不是可用的语言：应为 zh（中文）或 en（English）。\n"  // untranslated: no language yet
+            << "\"--lang " << language_text << "\" is not a language: use zh or en.\n";
+        // clang-format on
         return 2;
     }
     const LanguageScope language_scope(*language);
@@ -93,9 +97,9 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     CliContext ctx{FormInputs::defaults(), SectionModel{}, default_section_colours(), out, err};
     try {
         if (app.count("--section") != 0 && section_file.empty()) {
-            throw InputError(
-                "“--section”没有给出文件名：请写出截面文件（."
-                "zsec）的路径，或去掉这个选项以使用默认截面。");
+            // clang-format off
+            throw InputError(text::tr_text("cli", "“--section”没有给出文件名：请写出截面文件（.zsec）的路径，或去掉这个选项以使用默认截面。"));
+            // clang-format on
         }
         if (!section_file.empty()) {
             const SectionFile file = read_section_file(section_file);
@@ -106,17 +110,19 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
             const int type = parse_int(type_text, "--type");
             const SectionKind* kind = find_section_kind(type);
             if (kind == nullptr) {
-                throw InputError("“--type”为 " + std::to_string(type) +
-                                 "，超出允许范围：截面类型应为 1 到 " +
-                                 std::to_string(section_kinds().size()) + "。");
+                throw InputError(text::fill(
+                    text::tr_text("cli", "“--type”为 %1，超出允许范围：截面类型应为 1 到 %2。"),
+                    {std::to_string(type), std::to_string(section_kinds().size())}));
             }
             ctx.inputs.set("ComboBox1", std::to_string(kind - section_kinds().data()));
         }
         for (const std::string& s : sets) {
             const size_t eq = s.find('=');
             if (eq == std::string::npos || eq == 0) {
-                throw InputError("“--set " + s +
-                                 "”的格式不对：应写成 控件名=文本，例如 --set Edit1=1800。");
+                throw InputError(text::fill(
+                    text::tr_text(
+                        "cli", "“--set %1”的格式不对：应写成 控件名=文本，例如 --set Edit1=1800。"),
+                    {s}));
             }
             ctx.inputs.set(s.substr(0, eq), s.substr(eq + 1));
         }
@@ -126,7 +132,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         err << e.what() << "\n";
         return 2;
     } catch (const std::bad_alloc&) {
-        err << "内存不足，无法完成这一步：请减少网格数量或划分点数。\n";
+        err << text::tr_text("cli", "内存不足，无法完成这一步：请减少网格数量或划分点数。") << "\n";
         return 2;
     }
     return 0;

@@ -15,6 +15,7 @@
 #include "text/file_io.h"
 #include "text/format.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 
 #ifdef ZELQOR_HAVE_PLOTS
 #include "plots/building_report.h"
@@ -81,13 +82,19 @@ void print_json(std::ostream& out, const BuildingCheck& c) {
 // The table worst first (a member whose governing row exceeds 1 ends with "*"; the section by
 // its file name), then the members no rule covers.
 void print_table(std::ostream& out, const BuildingCheck& c, const std::string& forces) {
-    out << "整楼验算：内力文件“" << forces << "”，内力行 " << format_int(c.forces.rows.size())
-        << " 行，截面 " << format_int(c.sections.size()) << " 种\n"
-        << "已验算构件 " << format_int(c.members.size()) << " 个，比值大于 1 的构件 "
-        << format_int(c.failing) << " 个，未指定截面的构件 " << format_int(c.uncovered.size())
-        << " 个\n\n"
-        << cell("楼层", 10) << cell("柱号", 8) << cell("截面", 16) << cell("控制组合", 16)
-        << cell("位置", 8) << cell("比值", 14) << cell("P/NMAX", 9) << cell("超限组合", 10) << "\n";
+    out << text::fill(text::tr_text("cli", "整楼验算：内力文件“%1”，内力行 %2 行，截面 %3 种"),
+                      {forces, format_int(c.forces.rows.size()), format_int(c.sections.size())})
+        << "\n"
+        << text::fill(
+               text::tr_text("cli",
+                             "已验算构件 %1 个，比值大于 1 的构件 %2 个，未指定截面的构件 %3 个"),
+               {format_int(c.members.size()), format_int(c.failing),
+                format_int(c.uncovered.size())})
+        << "\n\n"
+        << cell(text::tr_text("cli", "楼层"), 10) << cell(text::tr_text("cli", "柱号"), 8)
+        << cell(text::tr_text("cli", "截面"), 16) << cell(text::tr_text("cli", "控制组合"), 16)
+        << cell(text::tr_text("cli", "位置"), 8) << cell(text::tr_text("cli", "比值"), 14)
+        << cell("P/NMAX", 9) << cell(text::tr_text("cli", "超限组合"), 10) << "\n";
     for (const MemberCheck& m : c.members) {
         const ColumnForceRow& row = governing_row(c, m);
         out << cell(story_of(c, m.story), 10) << cell(column_of(c, m.column), 8)
@@ -98,10 +105,12 @@ void print_table(std::ostream& out, const BuildingCheck& c, const std::string& f
             << (m.governing.exceeds() ? "  *" : "") << "\n";
     }
     if (c.uncovered.empty()) return;
-    out << "\n未指定截面的构件（没有规则覆盖，未验算）：\n";
+    out << "\n" << text::tr_text("cli", "未指定截面的构件（没有规则覆盖，未验算）：") << "\n";
     for (const UncoveredMember& u : c.uncovered) {
-        out << "  楼层 " << story_of(c, u.story) << "，柱 " << column_of(c, u.column) << "（"
-            << format_int(u.rows) << " 行内力）\n";
+        out << "  "
+            << text::fill(text::tr_text("cli", "楼层 %1，柱 %2（%3 行内力）"),
+                          {story_of(c, u.story), column_of(c, u.column), format_int(u.rows)})
+            << "\n";
     }
 }
 
@@ -110,7 +119,8 @@ void run_building(CliContext& ctx, const BuildingOptions& o) {
     SurfaceCache cache;
     const BuildingCheck c = run_building_check(file, cache, o.jobs);
     for (const SectionUse& s : c.sections) {
-        if (!s.warning.empty()) warn(ctx, "截面“" + s.section + "”：" + s.warning);
+        if (!s.warning.empty())
+            warn(ctx, text::fill(text::tr_text("cli", "截面“%1”：%2"), {s.section, s.warning}));
     }
     if (!o.csv.empty()) write_file_atomically(o.csv, building_csv_text(c));
 #ifdef ZELQOR_HAVE_PLOTS

@@ -13,6 +13,7 @@
 #include "surface/capacity_check.h"
 #include "surface/pmm_surface.h"
 #include "text/format.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -48,8 +49,8 @@ void print_json(std::ostream& out, const CapacityCheck& c) {
 void print_table(std::ostream& out, const CapacityCheck& c) {
     for (const std::string& line : capacity_summary(c)) out << line << "\n";
     out << "\n"
-        << cell("序号", 8) << cell("P", 15) << cell("MX", 15) << cell("MY", 15) << cell("比值", 15)
-        << "\n";
+        << cell(text::tr_text("cli", "序号"), 8) << cell("P", 15) << cell("MX", 15)
+        << cell("MY", 15) << cell(text::tr_text("cli", "比值"), 15) << "\n";
     for (const CapacityRow& r : c.rows) {
         out << cell(format_int(r.number), 8) << cell(format_f2(r.P), 15)
             << cell(format_f2(r.MX), 15) << cell(format_f2(r.MY), 15) << cell(ratio_text(r), 15)

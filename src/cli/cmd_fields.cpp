@@ -6,6 +6,7 @@
 #include "model/control_glossary.h"
 #include "model/form_inputs.h"
 #include "model/section_kinds.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -19,8 +20,8 @@ void print_fields(CliContext& ctx) {
     } catch (...) {
     }
     for (const FormField& f : form_fields()) {
-        ctx.out << f.control << "\t" << field_label(f.control, type) << "\t"
-                << ctx.inputs.text(f.control) << "\n";
+        ctx.out << f.control << "\t" << text::tr_text("model", field_label(f.control, type).c_str())
+                << "\t" << ctx.inputs.text(f.control) << "\n";
     }
 }
 

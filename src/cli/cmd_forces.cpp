@@ -7,6 +7,7 @@
 #include "cli/cli_app.h"
 #include "cli/json_out.h"
 #include "forces/force_import.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -18,12 +19,17 @@ struct ForcesOptions {
     bool json = false;
 };
 
+// The table as the forces' statistics give it, its captions (the first row and column) in the
+// language in use.
 void print_statistics(std::ostream& out, const ForceStatisticsTable& rows) {
-    for (const auto& row : rows) {
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const auto& row = rows[r];
         for (size_t k = 0; k < row.size(); ++k) {
-            out << row[k];
+            const std::string shown =
+                r == 0 || k == 0 ? text::tr_text("forces", row[k].c_str()) : row[k];
+            out << shown;
             if (k + 1 < row.size())
-                out << std::string(row[k].size() < 10 ? 10 - row[k].size() : 1, ' ');
+                out << std::string(shown.size() < 10 ? 10 - shown.size() : 1, ' ');
         }
         out << "\n";
     }

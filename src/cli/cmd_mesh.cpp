@@ -8,14 +8,16 @@
 #include "input/section_build.h"
 #include "model/statistics.h"
 #include "text/format.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
 namespace {
 
 const char* const kStatBoxes[6] = {"Edit36", "Edit31", "Edit37", "Edit38", "Edit39", "Edit40"};
-const char* const kStatCaptions[6] = {"截面总面积", "混凝土面积", "钢筋总面积",
-                                      "型钢总面积", "配筋率(%)",  "含钢率(%)"};
+const char* const kStatCaptions[6] = {ZTR_NOOP("cli", "截面总面积"), ZTR_NOOP("cli", "混凝土面积"),
+                                      ZTR_NOOP("cli", "钢筋总面积"), ZTR_NOOP("cli", "型钢总面积"),
+                                      ZTR_NOOP("cli", "配筋率(%)"),  ZTR_NOOP("cli", "含钢率(%)")};
 
 nlohmann::json fiber_json(const TFIB& f) {
     return {{"X", f.X},
@@ -65,7 +67,8 @@ void print_mesh(CliContext& ctx, const MeshOptions& options) {
         return;
     }
     ctx.out << "SEC_TYPE = " << m.SEC_TYPE << "\nNFib = " << m.FIB.size() << "\n";
-    for (int k = 0; k < 6; ++k) ctx.out << kStatCaptions[k] << " = " << texts[k] << "\n";
+    for (int k = 0; k < 6; ++k)
+        ctx.out << text::tr_text("cli", kStatCaptions[k]) << " = " << texts[k] << "\n";
     if (options.summary) return;
     ctx.out << "\n"
             << "      #              X              Y              A   TY\n";

@@ -16,6 +16,7 @@
 #include "text/format.h"
 #include "text/input_error.h"
 #include "text/parse.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -90,21 +91,26 @@ void print_json(std::ostream& out, const MomentCurvature& c) {
 }
 
 void print_mphi(CliContext& ctx, const MphiOptions& o) {
-    if (!o.level) throw InputError("mphi 需要“--level”：轴力水平 P（kN，受压为正）。");
+    if (!o.level) {
+        throw InputError(text::tr_text("cli", "mphi 需要“--level”：轴力水平 P（kN，受压为正）。"));
+    }
     if (!o.angle) {
-        throw InputError("mphi 需要“--angle”：弯矩方向角（度，0 为绕X轴 Mx，90 为绕Y轴 My）。");
+        throw InputError(text::tr_text(
+            "cli", "mphi 需要“--angle”：弯矩方向角（度，0 为绕X轴 Mx，90 为绕Y轴 My）。"));
     }
     const double level = read_level(ctx, o.level);
     const double angle = parse_real(*o.angle, "--angle");
     if (!(angle >= -kMaxBendingAngle && angle <= kMaxBendingAngle)) {
-        throw InputError("“--angle”为 " + std::string(trim_blanks(*o.angle)) +
-                         "，超出允许范围：应为 -360 到 360 之间的角度（度）。");
+        throw InputError(text::fill(
+            text::tr_text("cli",
+                          "“--angle”为 %1，超出允许范围：应为 -360 到 360 之间的角度（度）。"),
+            {trim_blanks(*o.angle)}));
     }
     const int steps = parse_int(o.steps, "--steps");
     if (steps < 1 || steps > kMaxCurvatureSteps) {
-        throw InputError("“--steps”为 " + std::string(trim_blanks(o.steps)) +
-                         "，超出允许范围：应为 1 到 " + format_int(kMaxCurvatureSteps) +
-                         " 的整数。");
+        throw InputError(
+            text::fill(text::tr_text("cli", "“--steps”为 %1，超出允许范围：应为 1 到 %2 的整数。"),
+                       {trim_blanks(o.steps), format_int(kMaxCurvatureSteps)}));
     }
     Progress progress;
     const ColumnInput input = read_column_input(ctx.inputs);

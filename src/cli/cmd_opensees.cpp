@@ -8,6 +8,7 @@
 #include "cli/warnings.h"
 #include "export/opensees.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -23,7 +24,8 @@ struct OpenSeesFlags {
 
 void print_opensees(CliContext& ctx, const OpenSeesFlags& o) {
     if (o.GJ && !o.three_d) {
-        throw InputError("“--gj " + *o.GJ + "”只用于三维模型的截面：请同时写 --3d。");
+        throw InputError(text::fill(
+            text::tr_text("cli", "“--gj %1”只用于三维模型的截面：请同时写 --3d。"), {*o.GJ}));
     }
     if (o.materials) ctx.inputs.set(kOpenSeesMaterialsControl, "1");
     if (o.three_d) ctx.inputs.set(kOpenSees3dControl, "1");

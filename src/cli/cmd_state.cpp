@@ -16,6 +16,7 @@
 #include "text/format.h"
 #include "text/input_error.h"
 #include "text/parse.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -31,18 +32,21 @@ struct StateOptions {
 };
 
 void run_state(CliContext& ctx, const StateOptions& o) {
-    if (!o.level) throw InputError("state 需要“--level”：轴力水平 P（kN，受压为正）。");
+    if (!o.level) {
+        throw InputError(text::tr_text("cli", "state 需要“--level”：轴力水平 P（kN，受压为正）。"));
+    }
     if (o.step.has_value() == o.ultimate) {
-        throw InputError(
-            "state 需要“--step K”（曲线的第 K 步）或“--ultimate”（极限状态），二者取一。");
+        throw InputError(text::tr_text(
+            "cli", "state 需要“--step K”（曲线的第 K 步）或“--ultimate”（极限状态），二者取一。"));
     }
     const double level = read_level(ctx, o.level);
     const double angle = parse_real(o.angle, "--angle");
     const int steps = parse_int(o.steps, "--steps");
     const int step = o.step ? parse_int(*o.step, "--step") : steps;
     if (step < 1 || step > steps) {
-        throw InputError("“--step”为 " + std::string(trim_blanks(*o.step)) +
-                         "，超出允许范围：应为 1 到 " + format_int(steps) + "（--steps）的整数。");
+        throw InputError(text::fill(
+            text::tr_text("cli", "“--step”为 %1，超出允许范围：应为 1 到 %2（--steps）的整数。"),
+            {trim_blanks(*o.step), format_int(steps)}));
     }
     Progress progress;
     const MomentCurvature curve = run_curvature_chain(ctx.model, read_column_input(ctx.inputs),
@@ -52,10 +56,11 @@ void run_state(CliContext& ctx, const StateOptions& o) {
     GuiSession session;
     Canvas c(STATE_PICTURE_WIDTH, STATE_PICTURE_HEIGHT);
     DRAW_SECTION_STATE(c, ctx.model, state,
-                       "轴力 " + format_f0(level) + " kN，第 " + format_int(step) + " / " +
-                           format_int(steps) + " 步");
+                       text::fill(text::tr_text("cli", "轴力 %1 kN，第 %2 / %3 步"),
+                                  {format_f0(level), format_int(step), format_int(steps)}));
     if (!c.image().save(QString::fromStdString(o.out), "PNG")) {
-        throw InputError("无法写入文件“" + o.out + "”：请检查文件夹是否存在、是否可写。");
+        throw InputError(text::fill(
+            text::tr_text("cli", "无法写入文件“%1”：请检查文件夹是否存在、是否可写。"), {o.out}));
     }
     ctx.out << o.out << " (" << c.width() << " × " << c.height() << ")\n"
             << state_resultants_text(state) << "\n";

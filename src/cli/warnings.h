@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cli/cli_app.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -12,7 +13,8 @@ inline void warn(CliContext& ctx, const std::string& text) {
     while (begin < text.size()) {
         size_t end = text.find('\n', begin);
         if (end == std::string::npos) end = text.size();
-        ctx.err << "警告：" << text.substr(begin, end - begin) << "\n";
+        ctx.err << zelqor::text::tr_text("cli", "警告：") << text.substr(begin, end - begin)
+                << "\n";
         begin = end + 1;
     }
 }

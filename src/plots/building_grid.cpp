@@ -7,6 +7,7 @@
 #include "plots/fonts.h"
 #include "text/format.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -31,10 +32,12 @@ GridLayout layout_of(const BuildingCheck& c, const Canvas& measure) {
     GridLayout g;
     g.rows = static_cast<int>(c.forces.stories.size());
     g.columns = static_cast<int>(c.forces.columns.size());
-    int story_width = measure.text_width("楼层");
+    int story_width = measure.text_width(text::tr_text("plots", "楼层"));
     for (const std::string& s : c.forces.stories)
         story_width = std::max(story_width, measure.text_width(s));
-    g.cell_width = measure.text_width("0.00") + 10;
+    // A ratio, or the mark of a row beyond the axial range (its English is wider).
+    g.cell_width = std::max(measure.text_width("0.00") + 10,
+                            measure.text_width(text::tr_text("plots", "超限")) + 8);
     for (const std::string& l : c.forces.columns)
         g.cell_width = std::max(g.cell_width, measure.text_width(l) + 8);
     g.left = kMargin + story_width + 8;
@@ -97,9 +100,11 @@ void draw_legend(Canvas& canvas, const GridLayout& g) {
     canvas.TextOut(x + kRampWidth / 2 - canvas.text_width("0.5") / 2, y + 14, "0.5");
     canvas.TextOut(x + kRampWidth - canvas.text_width("1.0"), y + 14, "1.0");
     x += kRampWidth + 14;
-    const std::pair<Colour, const char*> keys[] = {
-        {kFailing, "大于 1"}, {kUncovered, "未指定截面"}, {kNoRows, "无内力"}};
-    for (const auto& [fill, caption] : keys) {
+    const std::pair<Colour, const char*> keys[] = {{kFailing, ZTR_NOOP("plots", "大于 1")},
+                                                   {kUncovered, ZTR_NOOP("plots", "未指定截面")},
+                                                   {kNoRows, ZTR_NOOP("plots", "无内力")}};
+    for (const auto& [fill, key] : keys) {
+        const std::string caption = text::tr_text("plots", key);
         canvas.set_brush_style(BrushStyle::Solid);
         canvas.set_brush_colour(fill);
         canvas.set_pen_colour(rgb(120, 120, 120));
@@ -124,14 +129,16 @@ Canvas draw_building_grid(const BuildingCheck& c) {
     Canvas measure(1, 1);
     const GridLayout g = layout_of(c, measure);
     if (g.width() > kMaxGridPixels || g.height() > kMaxGridPixels) {
-        throw InputError("内力文件有 " + format_int(g.rows) + " 个楼层、" + format_int(g.columns) +
-                         " 个柱号，比值分布图将宽 " + format_int(g.width()) + "、高 " +
-                         format_int(g.height()) + " 像素，超过 " + format_int(kMaxGridPixels) +
-                         " 像素，无法绘制：请把整楼分成几组分别验算。");
+        // clang-format off
+        throw InputError(text::fill(
+            text::tr_text("plots", "内力文件有 %1 个楼层、%2 个柱号，比值分布图将宽 %3、高 %4 像素，超过 %5 像素，无法绘制：请把整楼分成几组分别验算。"),
+            {format_int(g.rows), format_int(g.columns), format_int(g.width()),
+             format_int(g.height()), format_int(kMaxGridPixels)}));
+        // clang-format on
     }
     Canvas canvas(std::max(g.width(), 420), g.height());
     canvas.set_brush_style(BrushStyle::Clear);
-    canvas.TextOut(kMargin, g.top - canvas.text_height() - 4, "楼层");
+    canvas.TextOut(kMargin, g.top - canvas.text_height() - 4, text::tr_text("plots", "楼层"));
     for (int k = 0; k < g.columns; ++k) {
         const std::string& label = c.forces.columns[static_cast<size_t>(k)];
         canvas.TextOut(g.left + k * g.cell_width + (g.cell_width - canvas.text_width(label)) / 2,
@@ -153,7 +160,8 @@ Canvas draw_building_grid(const BuildingCheck& c) {
             }
             const CapacityRow& row = c.members[static_cast<size_t>(member)].governing;
             draw_cell(canvas, x, y, g.cell_width, ratio_colour(row),
-                      row.state == CapacityState::Ratio ? format_f2(row.ratio) : "超限");
+                      row.state == CapacityState::Ratio ? format_f2(row.ratio)
+                                                        : text::tr_text("plots", "超限"));
         }
     }
     draw_legend(canvas, g);

@@ -6,6 +6,7 @@
 #include "plots/building_grid.h"
 #include "plots/report.h"
 #include "text/format.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -18,7 +19,8 @@ double printed_width(const QImage& image) {
 
 ReportTable section_table(const BuildingCheck& c) {
     ReportTable t;
-    t.header = {"截面文件", "NMAX(kN)", "NMIN(kN)", "PM曲线点数", "MM曲线点数"};
+    t.header = {text::tr_text("plots", "截面文件"), "NMAX(kN)", "NMIN(kN)",
+                text::tr_text("plots", "PM曲线点数"), text::tr_text("plots", "MM曲线点数")};
     t.widths = {4, 2, 2, 1.5, 1.5};
     t.align = {CellAlign::Left, CellAlign::Right, CellAlign::Right, CellAlign::Right,
                CellAlign::Right};
@@ -34,8 +36,11 @@ ReportTable member_table(const BuildingCheck& c) {
     const C shown[] = {C::Story, C::Column, C::Section, C::Case,       C::Station,  C::P,
                        C::MX,    C::MY,     C::Ratio,   C::AxialRatio, C::Exceeding};
     ReportTable t;
-    for (C k : shown) t.header.push_back(building_table_header()[static_cast<size_t>(k)]);
-    t.header.back() = "超限/组合";
+    for (C k : shown) {
+        t.header.push_back(
+            text::tr_text("building", building_table_header()[static_cast<size_t>(k)].c_str()));
+    }
+    t.header.back() = text::tr_text("plots", "超限/组合");
     t.widths = {1.2, 1, 2.2, 2.4, 1, 1.5, 1.5, 1.5, 1.3, 1.2, 1.3};
     t.align.assign(t.widths.size(), CellAlign::Right);
     t.align[0] = t.align[1] = t.align[2] = t.align[3] = CellAlign::Left;
@@ -53,7 +58,8 @@ ReportTable member_table(const BuildingCheck& c) {
 
 ReportTable uncovered_table(const BuildingCheck& c) {
     ReportTable t;
-    t.header = {"楼层", "柱号", "内力行数"};
+    t.header = {text::tr_text("plots", "楼层"), text::tr_text("plots", "柱号"),
+                text::tr_text("plots", "内力行数")};
     t.widths = {1, 1, 1};
     t.align = {CellAlign::Left, CellAlign::Left, CellAlign::Right};
     t.width_mm = 90;
@@ -68,28 +74,30 @@ ReportTable uncovered_table(const BuildingCheck& c) {
 ReportDocument building_report(const BuildingCheck& c, const std::string& building,
                                const std::string& forces, const std::string& date) {
     ReportDocument doc;
-    doc.title = std::string(kReportProgramName) + " 整楼验算";
-    doc.subtitle = building + "　　生成日期：" + date;
-    doc.running_head = std::string(kReportProgramName) + " 整楼验算　" + building + "　" + date;
+    const std::string program = text::tr_text("plots", kReportProgramName);
+    doc.title = text::fill(text::tr_text("plots", "%1 整楼验算"), {program});
+    doc.subtitle = text::fill(text::tr_text("plots", "%1　　生成日期：%2"), {building, date});
+    doc.running_head =
+        text::fill(text::tr_text("plots", "%1 整楼验算　%2　%3"), {program, building, date});
     auto& b = doc.blocks;
-    b.push_back(ReportHeading{"1 概况"});
-    b.push_back(ReportParagraph{
-        "内力文件：" + forces + "。内力行 " + format_int(c.forces.rows.size()) + " 行，楼层 " +
-        format_int(c.forces.stories.size()) + " 个，柱号 " + format_int(c.forces.columns.size()) +
-        " 个，截面 " + format_int(c.sections.size()) + " 种。已验算构件 " +
-        format_int(c.members.size()) + " 个，其中控制组合比值大于 1 的 " + format_int(c.failing) +
-        " 个；没有规则覆盖、未验算的构件 " + format_int(c.uncovered.size()) +
-        " 个。每个构件（一个楼层的一根柱）的每一行内力都按承载力验算的方法与其截面的PMM曲面比较，"
-        "比值最大（或超出轴力范围）的一行为控制组合。"});
+    b.push_back(ReportHeading{text::tr_text("plots", "1 概况")});
+    // clang-format off
+    b.push_back(ReportParagraph{text::fill(
+        text::tr_text("plots", "内力文件：%1。内力行 %2 行，楼层 %3 个，柱号 %4 个，截面 %5 种。已验算构件 %6 个，其中控制组合比值大于 1 的 %7 个；没有规则覆盖、未验算的构件 %8 个。每个构件（一个楼层的一根柱）的每一行内力都按承载力验算的方法与其截面的PMM曲面比较，比值最大（或超出轴力范围）的一行为控制组合。"),
+        {forces, format_int(c.forces.rows.size()), format_int(c.forces.stories.size()),
+         format_int(c.forces.columns.size()), format_int(c.sections.size()),
+         format_int(c.members.size()), format_int(c.failing), format_int(c.uncovered.size())})});
+    // clang-format on
     b.push_back(ReportTable(section_table(c)));
-    b.push_back(ReportHeading{"2 比值分布"});
+    b.push_back(ReportHeading{text::tr_text("plots", "2 比值分布")});
     const Canvas grid = draw_building_grid(c);
-    b.push_back(ReportPictureRow{{{grid.image(), "各楼层各柱的控制组合比值"}},
-                                 printed_width(grid.image())});
-    b.push_back(ReportHeading{"3 验算结果（最不利在前）"});
+    b.push_back(
+        ReportPictureRow{{{grid.image(), text::tr_text("plots", "各楼层各柱的控制组合比值")}},
+                         printed_width(grid.image())});
+    b.push_back(ReportHeading{text::tr_text("plots", "3 验算结果（最不利在前）")});
     b.push_back(member_table(c));
     if (!c.uncovered.empty()) {
-        b.push_back(ReportHeading{"4 未指定截面的构件"});
+        b.push_back(ReportHeading{text::tr_text("plots", "4 未指定截面的构件")});
         b.push_back(uncovered_table(c));
     }
     return doc;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "text/format.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -84,7 +85,7 @@ PlotBounds DRAW_CURVATURE_CURVES(Canvas& c, const std::vector<MomentCurvature>& 
     bool any_step = false;
     for (const MomentCurvature& curve : curves) any_step = any_step || !curve.steps.empty();
     if (!any_step) {
-        draw_plot_note(c, "尚无弯矩-曲率曲线");
+        draw_plot_note(c, text::tr_text("plots", "尚无弯矩-曲率曲线"));
         return PlotBounds{};
     }
     const PlotBounds b = curvature_bounds_of(curves);
@@ -149,7 +150,8 @@ PlotBounds DRAW_CURVATURE_CURVES(Canvas& c, const std::vector<MomentCurvature>& 
     for (const MomentCurvature& curve : curves) {
         widest = std::max(widest, c.text_width(curvature_legend_text(curve)));
     }
-    const std::string marks = "● 首次屈服  ▲ 峰值  ■ 极限  虚线 双折线（φ 以 0.001 1/m 计）";
+    const std::string marks =
+        text::tr_text("plots", "● 首次屈服  ▲ 峰值  ■ 极限  虚线 双折线（φ 以 0.001 1/m 计）");
     widest = std::max(widest, c.text_width(marks));
     const int rows = static_cast<int>(curves.size()) + 1;
     const int x0 = std::max(FRAME_SIDE + 2, c.width() - FRAME_SIDE - widest - 28);

@@ -9,6 +9,7 @@
 
 #include "text/file_io.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -68,7 +69,7 @@ std::string encode_jpeg(const QImage& image, int quality) {
     std::string bytes;
     if (ok && buffer != nullptr) bytes.assign(reinterpret_cast<const char*>(buffer), size);
     std::free(buffer);
-    if (!ok) throw InputError("无法把图片编码为 JPEG。");
+    if (!ok) throw InputError(text::tr_text("plots", "无法把图片编码为 JPEG。"));
     return bytes;
 }
 

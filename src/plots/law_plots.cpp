@@ -9,6 +9,7 @@
 #include "materials/matpro.h"
 #include "plots/plot_frame.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -38,8 +39,8 @@ void draw_law(Canvas& c, const LawCurve& curve) {
     draw_plot_frame(c);
     draw_plot_grid(c, b, 2, 1000.0);
     if (!bounds_usable(b)) {
-        draw_plot_note(
-            c, b.xmax == b.xmin ? "应变范围为零，无法绘制曲线" : "应力全部相等，无法绘制曲线");
+        draw_plot_note(c, b.xmax == b.xmin ? text::tr_text("plots", "应变范围为零，无法绘制曲线")
+                                           : text::tr_text("plots", "应力全部相等，无法绘制曲线"));
         return;
     }
     c.set_pen_width(2);
@@ -121,7 +122,9 @@ void draw_zone_law(Canvas& c, const FormInputs& in, const MaterialZone& zone) {
 void draw_concrete_group(Canvas& c, const FormInputs& in, int group) {
     const MaterialZone* zone = zone_of_plot(MaterialFamily::Concrete, group);
     if (zone == nullptr) {
-        throw InputError("混凝土本构的组号“" + std::to_string(group) + "”无效：应为 1、2 或 3。");
+        throw InputError(
+            text::fill(text::tr_text("plots", "混凝土本构的组号“%1”无效：应为 1、2 或 3。"),
+                       {std::to_string(group)}));
     }
     draw_zone_law(c, in, *zone);
 }
@@ -129,7 +132,8 @@ void draw_concrete_group(Canvas& c, const FormInputs& in, int group) {
 void draw_steel_group(Canvas& c, const FormInputs& in, int group) {
     const MaterialZone* zone = zone_of_plot(MaterialFamily::Steel, group);
     if (zone == nullptr) {
-        throw InputError("钢材本构的组号“" + std::to_string(group) + "”无效：应为 1 或 2。");
+        throw InputError(text::fill(text::tr_text("plots", "钢材本构的组号“%1”无效：应为 1 或 2。"),
+                                    {std::to_string(group)}));
     }
     draw_zone_law(c, in, *zone);
 }

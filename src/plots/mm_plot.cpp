@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "text/format.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -44,7 +45,7 @@ PlotBounds draw_mm_curve(Canvas& c, const SectionModel& m, bool equal) {
     clear_plot(c);
     draw_plot_frame(c);
     if (n < 1) {
-        draw_plot_note(c, "尚无MM曲线");
+        draw_plot_note(c, text::tr_text("plots", "尚无MM曲线"));
         return PlotBounds{};
     }
     const double xmax = *std::max_element(m.MM_X.begin(), m.MM_X.begin() + n + 1);

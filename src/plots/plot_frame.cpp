@@ -4,6 +4,7 @@
 
 #include "surface/view.h"
 #include "text/format.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -24,8 +25,10 @@ bool bounds_usable(const PlotBounds& b) { return finite(b) && b.xmax > b.xmin &&
 
 std::string bounds_note(const PlotBounds& b) {
     if (bounds_usable(b)) return {};
-    if (b.xmin == 0 && b.xmax == 0 && b.ymin == 0 && b.ymax == 0) return "尚未绘制曲线";
-    return "曲线范围为零，无法绘制";
+    if (b.xmin == 0 && b.xmax == 0 && b.ymin == 0 && b.ymax == 0) {
+        return text::tr_text("plots", "尚未绘制曲线");
+    }
+    return text::tr_text("plots", "曲线范围为零，无法绘制");
 }
 
 void clear_plot(Canvas& c) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "text/format.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -44,7 +45,7 @@ PlotBounds DRAW_PM_CURVE(Canvas& c, const SectionModel& m, double ANG) {
     clear_plot(c);
     draw_plot_frame(c);
     if (n < 0) {
-        draw_plot_note(c, "尚无PM曲线");
+        draw_plot_note(c, text::tr_text("plots", "尚无PM曲线"));
         return PlotBounds{};
     }
     const auto [mmin, mmax] = std::minmax_element(M.begin(), M.begin() + n + 1);

@@ -5,6 +5,7 @@
 #include "model/section_model.h"
 #include "plots/canvas.h"
 #include "plots/plot_frame.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -29,8 +30,9 @@ void DRAW_PM_FORCE(Canvas& c, const SectionModel& m, double ANG, const PlotBound
 // Sets P_LEVEL to `level` and draws it as a purple line with the bounds `b` of the picture.
 void DRAW_AXIAL_LINE(Canvas& c, SectionModel& m, const PlotBounds& b, double level);
 
-// The text of the read-out labels before the first mouse move.
-inline constexpr const char* READOUT_IDLE_TEXT = "内力值 = ";
+// The text of the read-out labels before the first mouse move; shown through
+// text::tr_text("plots", READOUT_IDLE_TEXT).
+inline constexpr const char* READOUT_IDLE_TEXT = ZTR_NOOP("plots", "内力值 = ");
 
 // Which picture a P-M read-out belongs to: Image2 (MX), Image3 (MY) or the reference copy
 // Image4 (M).

@@ -8,6 +8,7 @@
 #include "plots/section_plot.h"
 #include "text/file_io.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -23,16 +24,20 @@ const TFIB* first_fiber_of(const SectionModel& m, const MaterialZone& zone) {
 // The report prints the texts next to the pictures and curves computed from them: both must
 // describe the same column.
 void check_inputs_match_model(const SectionModel& m, const ColumnInput& in) {
-    if (m.FIB.empty()) throw InputError("还没有截面：请先按“输入截面”生成截面，再生成分析报告。");
-    if (!(in.section.get() == static_cast<const SectionVars&>(m))) {
+    if (m.FIB.empty()) {
         throw InputError(
-            "截面输入在上次计算之后已修改：请先按“输入截面”或“绘制PM”重新计算，再生成分析报告。");
+            text::tr_text("plots", "还没有截面：请先按“输入截面”生成截面，再生成分析报告。"));
+    }
+    if (!(in.section.get() == static_cast<const SectionVars&>(m))) {
+        // clang-format off
+        throw InputError(text::tr_text("plots", "截面输入在上次计算之后已修改：请先按“输入截面”或“绘制PM”重新计算，再生成分析报告。"));
+        // clang-format on
     }
     for (const MaterialZone* zone : used_material_zones(m)) {
         const TFIB* f = first_fiber_of(m, *zone);
         if (f != nullptr && !same_zone_material(*zone, in.zone_material(*zone), *f)) {
-            throw InputError(
-                "材料本构在上次计算之后已修改：请先按“绘制PM”重新计算，再生成分析报告。");
+            throw InputError(text::tr_text(
+                "plots", "材料本构在上次计算之后已修改：请先按“绘制PM”重新计算，再生成分析报告。"));
         }
     }
 }
@@ -46,10 +51,12 @@ ReportDocument analysis_report(const SectionModel& m, const SectionColours& colo
     const double band = !m.FORCE.empty() && m.NMM > 0 ? in.level_band.get() : 0.0;
 
     ReportDocument doc;
-    doc.title = std::string(kReportProgramName) + " 分析报告";
-    doc.subtitle = section_title_line(m) + "　　生成日期：" + date;
-    doc.running_head =
-        std::string(kReportProgramName) + " 分析报告　" + section_title_line(m) + "　" + date;
+    const std::string program = text::tr_text("plots", kReportProgramName);
+    doc.title = text::fill(text::tr_text("plots", "%1 分析报告"), {program});
+    doc.subtitle =
+        text::fill(text::tr_text("plots", "%1　　生成日期：%2"), {section_title_line(m), date});
+    doc.running_head = text::fill(text::tr_text("plots", "%1 分析报告　%2　%3"),
+                                  {program, section_title_line(m), date});
     add_section_chapter(doc.blocks, m, colours, in.texts);
     doc.blocks.push_back(ReportPageBreak{});
     add_material_chapter(doc.blocks, m, in);

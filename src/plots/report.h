@@ -6,11 +6,13 @@
 #include "model/section_model.h"
 #include "plots/report_document.h"
 #include "surface/capacity_check.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
 // The program as a report's title and running head name it.
-constexpr const char* kReportProgramName = "ZELQOR v1.4(截面分析程序)";
+// Marked for translation: pass it through text::tr_text("plots", ...) where it is shown.
+constexpr const char* kReportProgramName = ZTR_NOOP("plots", "ZELQOR v1.4(截面分析程序)");
 
 // The most combinations a report's capacity table lists, governing first: about twenty pages.
 constexpr int kReportCheckRows = 1000;

@@ -1,18 +1,25 @@
 #include "plots/report_laws.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "materials/law_derived.h"
 #include "text/format.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
 namespace {
 
-// The field part of a label "group：field".
-std::string label_field(const std::string& label) {
-    const size_t at = label.find("：");
-    return at == std::string::npos ? label : label.substr(at + std::string("：").size());
+// The field part of a field's label "group：field" (in English "group: field"), in the language
+// in use.
+std::string label_field(const std::string& control, int sec_type) {
+    const std::string label = text::tr_text("model", field_label(control, sec_type).c_str());
+    for (const std::string_view separator : {"：", ": "}) {  // untranslated: both languages
+        const size_t at = label.find(separator);
+        if (at != std::string::npos) return label.substr(at + separator.size());
+    }
+    return label;
 }
 
 // A zone's law, or nullptr when its selector names none.
@@ -27,7 +34,7 @@ bool reads(const Law* law, LawRole role) {
 }
 
 std::string derived_label(const DerivedValue& v) {
-    std::string label = std::string("导出：") + v.symbol;
+    std::string label = text::fill(text::tr_text("plots", "导出：%1"), {v.symbol});
     if (*v.unit != '\0') label += std::string(" (") + v.unit + ")";
     return label;
 }
@@ -38,8 +45,8 @@ ReportTable material_table(const std::vector<const MaterialZone*>& zones, const 
                            int sec_type) {
     ReportTable t;
     if (zones.empty()) return t;
-    t.header = {"参数"};
-    t.rows.push_back({"本构类型"});
+    t.header = {text::tr_text("plots", "参数")};
+    t.rows.push_back({text::tr_text("plots", "本构类型")});
     // The rows of parameters: the roles of the first zone's controls some chosen law reads.
     const MaterialZone& first = *zones.front();
     std::vector<LawRole> roles;
@@ -49,7 +56,7 @@ ReportTable material_table(const std::vector<const MaterialZone*>& zones, const 
         });
         if (!read) continue;
         roles.push_back(c.role);
-        t.rows.push_back({label_field(field_label(c.control, sec_type))});
+        t.rows.push_back({label_field(c.control, sec_type)});
     }
     // The rows of derived values, in the order they first come.
     std::vector<std::string> derived;
@@ -63,12 +70,13 @@ ReportTable material_table(const std::vector<const MaterialZone*>& zones, const 
         }
     }
     for (const std::string& label : derived) t.rows.push_back({label});
-    t.rows.push_back({label_field(field_label(first.opensees, sec_type))});
+    t.rows.push_back({label_field(first.opensees, sec_type)});
 
     for (const MaterialZone* z : zones) {
         const Law* law = zone_law(*z, in);
-        t.header.emplace_back(z->caption);
-        t.rows[0].emplace_back(law == nullptr ? "未选择" : law->item);
+        t.header.push_back(text::tr_text("materials", z->caption));
+        t.rows[0].push_back(law == nullptr ? text::tr_text("plots", "未选择")
+                                           : text::tr_text("materials", law->item));
         size_t row = 1;
         for (const LawRole role : roles) {
             const char* control = zone_control(*z, role);
@@ -108,38 +116,25 @@ std::vector<std::string> law_descriptions(const std::vector<const MaterialZone*>
 }
 
 std::string law_description(const Law& law) {
-    const std::string name = std::string(law.item) + "：";
+    const std::string name =
+        text::fill(text::tr_text("plots", "%1："), {text::tr_text("materials", law.item)});
+    // clang-format off
     switch (law.kernel) {
         case FiberLaw::Concrete:
-            return name +
-                   "受拉不计；0 < ε ≤ e0 时 σ = fc·[2ε/e0 − (ε/e0)²]，其后 σ = fc。"
-                   "曲线画到 ecu，超过 ecu 仍保持 fc。";
+            return name + text::tr_text("plots", "受拉不计；0 < ε ≤ e0 时 σ = fc·[2ε/e0 − (ε/e0)²]，其后 σ = fc。曲线画到 ecu，超过 ecu 仍保持 fc。");
         case FiberLaw::ConcreteCode:
-            return name +
-                   "GB 50010-2010 第 6.2.6 条。受拉不计；0 < ε ≤ ε0 时 σ = fc·[1 − (1 − ε/ε0)^n]，"
-                   "ε0 < ε ≤ εcu 时 σ = fc；n = 2 − (fcu,k − 50)/60（不大于 2），"
-                   "ε0 = 0.002 + 0.5(fcu,k − 50)×10⁻⁵（不小于 0.002），"
-                   "εcu = 0.0033 − (fcu,k − 50)×10⁻⁵（不大于 0.0033）。超过 εcu 仍保持 fc。";
+            return name + text::tr_text("plots", "GB 50010-2010 第 6.2.6 条。受拉不计；0 < ε ≤ ε0 时 σ = fc·[1 − (1 − ε/ε0)^n]，ε0 < ε ≤ εcu 时 σ = fc；n = 2 − (fcu,k − 50)/60（不大于 2），ε0 = 0.002 + 0.5(fcu,k − 50)×10⁻⁵（不小于 0.002），εcu = 0.0033 − (fcu,k − 50)×10⁻⁵（不大于 0.0033）。超过 εcu 仍保持 fc。");
         case FiberLaw::ConcreteDescending:
-            return name +
-                   "受拉不计；0 < ε ≤ e0 时 σ = fc·[2ε/e0 − (ε/e0)²]，e0 到 ecu 之间由 fc "
-                   "直线降到 fcu，超过 ecu 保持 fcu。";
+            return name + text::tr_text("plots", "受拉不计；0 < ε ≤ e0 时 σ = fc·[2ε/e0 − (ε/e0)²]，e0 到 ecu 之间由 fc 直线降到 fcu，超过 ecu 保持 fcu。");
         case FiberLaw::ConcreteMander:
-            return name +
-                   "Mander、Priestley、Park（1988）约束混凝土。f'cc = fc·[−1.254 + 2.254·"
-                   "√(1 + 7.94f'l/fc) − 2f'l/fc]，εcc = 0.002·[1 + 5(f'cc/fc − 1)]，"
-                   "Esec = f'cc/εcc，r = Ec/(Ec − Esec)；受拉不计，0 < ε ≤ εcu 时 "
-                   "σ = f'cc·x·r/(r − 1 + x^r)，x = ε/εcc；超过 εcu 应力为 0（压碎）。";
+            return name + text::tr_text("plots", "Mander、Priestley、Park（1988）约束混凝土。f'cc = fc·[−1.254 + 2.254·√(1 + 7.94f'l/fc) − 2f'l/fc]，εcc = 0.002·[1 + 5(f'cc/fc − 1)]，Esec = f'cc/εcc，r = Ec/(Ec − Esec)；受拉不计，0 < ε ≤ εcu 时 σ = f'cc·x·r/(r − 1 + x^r)，x = ε/εcc；超过 εcu 应力为 0（压碎）。");
         case FiberLaw::Steel:
-            return name +
-                   "拉压对称；|ε| ≤ εy = fy/Es 时 σ = Es·ε，其后 |σ| = fy（理想弹塑性，"
-                   "没有极限应变）。";
+            return name + text::tr_text("plots", "拉压对称；|ε| ≤ εy = fy/Es 时 σ = Es·ε，其后 |σ| = fy（理想弹塑性，没有极限应变）。");
         case FiberLaw::SteelHardening:
-            return name +
-                   "拉压对称；|ε| ≤ εy = fy/Es 时 σ = Es·ε，其后 |σ| = fy + b·Es·(|ε| − εy)，"
-                   "直到断裂应变 εsu，fu 为 εsu 处的应力；超过 εsu 应力为 0（断裂）。";
+            return name + text::tr_text("plots", "拉压对称；|ε| ≤ εy = fy/Es 时 σ = Es·ε，其后 |σ| = fy + b·Es·(|ε| − εy)，直到断裂应变 εsu，fu 为 εsu 处的应力；超过 εsu 应力为 0（断裂）。");
         case FiberLaw::None: break;
     }
+    // clang-format on
     return name;
 }
 

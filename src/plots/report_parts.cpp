@@ -20,6 +20,7 @@
 #include "plots/report_laws.h"
 #include "plots/section_plot.h"
 #include "text/format.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -35,9 +36,10 @@ Canvas picture(PictureSize size) { return Canvas(size.width, size.height); }
 
 // Label and text pairs in a table of two pairs per row, the first half down the left side.
 ReportTable pair_table(const std::vector<std::pair<std::string, std::string>>& pairs,
-                       const char* value_header) {
+                       const std::string& value_header) {
     ReportTable t;
-    t.header = {"项目", value_header, "项目", value_header};
+    const std::string item = text::tr_text("plots", "项目");
+    t.header = {item, value_header, item, value_header};
     t.widths = {3, 1.4, 3, 1.4};
     t.align = {CellAlign::Left, CellAlign::Right, CellAlign::Left, CellAlign::Right};
     const size_t rows = (pairs.size() + 1) / 2;
@@ -78,6 +80,11 @@ SectionModel curve_copy(const SectionModel& m) {
     return c;
 }
 
+// The label of a field in the language in use.
+std::string shown_label(const std::string& control, int sec_type) {
+    return text::tr_text("model", field_label(control, sec_type).c_str());
+}
+
 }  // namespace
 
 std::vector<const MaterialZone*> used_material_zones(const SectionModel& m) {
@@ -86,42 +93,43 @@ std::vector<const MaterialZone*> used_material_zones(const SectionModel& m) {
 
 void add_section_chapter(ReportBlocks& blocks, const SectionModel& m, const SectionColours& colours,
                          const FormInputs& in) {
-    blocks.push_back(ReportHeading{"1 截面"});
+    blocks.push_back(ReportHeading{text::tr_text("plots", "1 截面")});
     blocks.push_back(ReportParagraph{
-        section_title_line(m) + "（类型 " + format_int(m.SEC_TYPE) + "），" + section_size_line(m) +
-        "，纤维数量 NFib = " + format_int(m.FIB.size()) + "。长度单位 mm。"});
+        text::fill(text::tr_text("plots", "%1（类型 %2），%3，纤维数量 NFib = %4。长度单位 mm。"),
+                   {section_title_line(m), format_int(m.SEC_TYPE), section_size_line(m),
+                    format_int(m.FIB.size())})});
     std::vector<std::pair<std::string, std::string>> fields;
     for (const std::string& control : section_controls(m.SEC_TYPE)) {
-        fields.emplace_back(field_label(control, m.SEC_TYPE), in.text(control));
+        fields.emplace_back(shown_label(control, m.SEC_TYPE), in.text(control));
     }
-    blocks.push_back(pair_table(fields, "输入值"));
+    blocks.push_back(pair_table(fields, text::tr_text("plots", "输入值")));
 
     Canvas c = picture(SECTION_PICTURE);
     DRAW_SECTION(c, m, colours);
-    blocks.push_back(ReportPictureRow{{{c.image(), "截面图"}}, kSectionWidth});
+    blocks.push_back(
+        ReportPictureRow{{{c.image(), text::tr_text("plots", "截面图")}}, kSectionWidth});
 
     const std::array<std::string, 6> s = stats_texts(CALC_RATIO(m));
-    blocks.push_back(ReportParagraph{"统计信息"});
-    blocks.push_back(pair_table({{"截面总面积", s[0] + " mm²"},
-                                 {"钢筋总面积", s[2] + " mm²"},
-                                 {"型钢总面积", s[3] + " mm²"},
-                                 {"混凝土面积", s[1] + " mm²"},
-                                 {"配筋率(%)", s[4]},
-                                 {"含钢率(%)", s[5]}},
-                                "数值"));
+    blocks.push_back(ReportParagraph{text::tr_text("plots", "统计信息")});
+    blocks.push_back(pair_table({{text::tr_text("plots", "截面总面积"), s[0] + " mm²"},
+                                 {text::tr_text("plots", "钢筋总面积"), s[2] + " mm²"},
+                                 {text::tr_text("plots", "型钢总面积"), s[3] + " mm²"},
+                                 {text::tr_text("plots", "混凝土面积"), s[1] + " mm²"},
+                                 {text::tr_text("plots", "配筋率(%)"), s[4]},
+                                 {text::tr_text("plots", "含钢率(%)"), s[5]}},
+                                text::tr_text("plots", "数值")));
     if (m.NET_CONCRETE != 0) {
-        blocks.push_back(
-            ReportParagraph{"已扣除钢筋和型钢占用的混凝土：混凝土面积为净面积；每根钢筋和型钢纤维的"
-                            "位置上按其所在区的"
-                            "混凝土本构计入一根面积为负的扣除纤维（NFib 含扣除纤维）。"});
+        // clang-format off
+        blocks.push_back(ReportParagraph{text::tr_text("plots", "已扣除钢筋和型钢占用的混凝土：混凝土面积为净面积；每根钢筋和型钢纤维的位置上按其所在区的混凝土本构计入一根面积为负的扣除纤维（NFib 含扣除纤维）。")});
+        // clang-format on
     }
 }
 
 void add_material_chapter(ReportBlocks& blocks, const SectionModel& m, const ColumnInput& in) {
-    blocks.push_back(ReportHeading{"2 材料本构"});
-    blocks.push_back(ReportParagraph{
-        "本截面纤维所用的材料。应力单位 MPa，应变为比值；本构曲线中混凝土以受压为正，"
-        "钢材画受拉段，横轴为应变的千分数。"});
+    blocks.push_back(ReportHeading{text::tr_text("plots", "2 材料本构")});
+    // clang-format off
+    blocks.push_back(ReportParagraph{text::tr_text("plots", "本截面纤维所用的材料。应力单位 MPa，应变为比值；本构曲线中混凝土以受压为正，钢材画受拉段，横轴为应变的千分数。")});
+    // clang-format on
     const std::vector<const MaterialZone*> used = used_material_zones(m);
     for (const MaterialFamily family : {MaterialFamily::Concrete, MaterialFamily::Steel}) {
         std::vector<const MaterialZone*> zones;
@@ -131,7 +139,7 @@ void add_material_chapter(ReportBlocks& blocks, const SectionModel& m, const Col
             zones.push_back(zone);
             Canvas c = picture(LAW_PICTURE);
             draw_zone_law(c, in.texts, *zone);
-            plots.push_back({c.image(), zone->caption});
+            plots.push_back({c.image(), text::tr_text("materials", zone->caption)});
         }
         if (zones.empty()) continue;
         ReportTable t = material_table(zones, in, m.SEC_TYPE);
@@ -150,117 +158,145 @@ void add_material_chapter(ReportBlocks& blocks, const SectionModel& m, const Col
 
 void add_curve_chapters(ReportBlocks& blocks, const SectionModel& m, double band) {
     SectionModel curves = curve_copy(m);
-    blocks.push_back(ReportHeading{"3 PM曲线"});
-    std::string text = "轴压承载力 NMAX = " + format_f2(m.NMAX) +
-                       " kN，轴拉承载力 NMIN = " + format_f2(m.NMIN) +
-                       " kN（受压为正）；轴力划分点数 NPM = " + format_int(m.NPM) + "。";
-    if (!m.FORCE.empty())
-        text += "蓝色小圆圈为导入的 " + format_int(m.FORCE.size()) +
-                " 个内力组合（乘放大系数，弯矩取绝对值）。";
-    if (m.NMM > 0) text += "紫色水平线为MM曲线的轴力水平 P = " + format_f2(m.P_LEVEL) + " kN。";
-    blocks.push_back(ReportParagraph{text});
-    blocks.push_back(ReportPictureRow{{{pm_picture(curves, 0), "X方向PM曲线(角度=0度)"},
-                                       {pm_picture(curves, 90), "Y方向PM曲线(角度=90度)"}},
-                                      kPmWidth});
+    blocks.push_back(ReportHeading{text::tr_text("plots", "3 PM曲线")});
+    // clang-format off
+    std::string paragraph = text::fill(
+        text::tr_text("plots", "轴压承载力 NMAX = %1 kN，轴拉承载力 NMIN = %2 kN（受压为正）；轴力划分点数 NPM = %3。"),
+        {format_f2(m.NMAX), format_f2(m.NMIN), format_int(m.NPM)});
+    if (!m.FORCE.empty()) {
+        paragraph += text::fill(
+            text::tr_text("plots", "蓝色小圆圈为导入的 %1 个内力组合（乘放大系数，弯矩取绝对值）。"),
+            {format_int(m.FORCE.size())});
+    }
+    // clang-format on
+    if (m.NMM > 0) {
+        paragraph += text::fill(text::tr_text("plots", "紫色水平线为MM曲线的轴力水平 P = %1 kN。"),
+                                {format_f2(m.P_LEVEL)});
+    }
+    blocks.push_back(ReportParagraph{paragraph});
+    blocks.push_back(ReportPictureRow{
+        {{pm_picture(curves, 0), text::tr_text("plots", "X方向PM曲线(角度=0度)")},
+         {pm_picture(curves, 90), text::tr_text("plots", "Y方向PM曲线(角度=90度)")}},
+        kPmWidth});
 
-    blocks.push_back(ReportHeading{"4 MM曲线"});
+    blocks.push_back(ReportHeading{text::tr_text("plots", "4 MM曲线")});
     if (m.NMM <= 0) {
-        blocks.push_back(ReportParagraph{"尚未生成MM曲线。"});
+        blocks.push_back(ReportParagraph{text::tr_text("plots", "尚未生成MM曲线。")});
         return;
     }
-    text = "轴力水平 P = " + format_f2(m.P_LEVEL) +
-           " kN，MM曲线划分点数 NMM = " + format_int(m.NMM) + "。";
+    paragraph = text::fill(text::tr_text("plots", "轴力水平 P = %1 kN，MM曲线划分点数 NMM = %2。"),
+                           {format_f2(m.P_LEVEL), format_int(m.NMM)});
     if (!m.FORCE.empty()) {
-        text +=
-            "灰色点为全部内力组合，蓝色圆圈为轴力在 P ± " + format_f2(band) + " kN 之内的组合。";
+        // clang-format off
+        paragraph += text::fill(
+            text::tr_text("plots", "灰色点为全部内力组合，蓝色圆圈为轴力在 P ± %1 kN 之内的组合。"),
+            {format_f2(band)});
+        // clang-format on
     }
-    blocks.push_back(ReportParagraph{text});
+    blocks.push_back(ReportParagraph{paragraph});
     Canvas c = picture(MM_PICTURE);
     const PlotBounds b = DRAW_MM_CURVE(c, curves);
     if (!m.FORCE.empty()) DRAW_MM_FORCE(c, curves, b, band);
     blocks.push_back(ReportPictureRow{
-        {{c.image(), "Mx-My曲线 (P = " + format_f2(m.P_LEVEL) + " kN)"}}, kMmWidth});
+        {{c.image(),
+          text::fill(text::tr_text("plots", "Mx-My曲线 (P = %1 kN)"), {format_f2(m.P_LEVEL)})}},
+        kMmWidth});
 }
 
 void add_force_chapter(ReportBlocks& blocks, const SectionModel& m) {
-    blocks.push_back(ReportHeading{"5 内力"});
+    blocks.push_back(ReportHeading{text::tr_text("plots", "5 内力")});
     if (m.FORCE.empty()) {
-        blocks.push_back(ReportParagraph{"未导入内力组合。"});
+        blocks.push_back(ReportParagraph{text::tr_text("plots", "未导入内力组合。")});
         return;
     }
-    if (!m.FORCE_FILE.empty()) blocks.push_back(ReportParagraph{"内力文件：" + m.FORCE_FILE});
-    blocks.push_back(ReportParagraph{force_count_caption(m.FORCE.size()) + "。"});
+    if (!m.FORCE_FILE.empty()) {
+        blocks.push_back(
+            ReportParagraph{text::fill(text::tr_text("plots", "内力文件：%1"), {m.FORCE_FILE})});
+    }
+    blocks.push_back(ReportParagraph{
+        text::fill(text::tr_text("plots", "%1。"), {force_count_caption(m.FORCE.size())})});
 
     ReportTable columns;
-    columns.header = {"内力", "读取列数", "放大倍数"};
+    columns.header = {text::tr_text("plots", "内力"), text::tr_text("plots", "读取列数"),
+                      text::tr_text("plots", "放大倍数")};
     columns.align = {CellAlign::Left, CellAlign::Right, CellAlign::Right};
-    columns.rows = {{"轴力P", format_int(m.COL_P), format_f2(m.AMP_P)},
-                    {"弯矩MX", format_int(m.COL_MX), format_f2(m.AMP_MX)},
-                    {"弯矩MY", format_int(m.COL_MY), format_f2(m.AMP_MY)}};
+    columns.rows = {{text::tr_text("plots", "轴力P"), format_int(m.COL_P), format_f2(m.AMP_P)},
+                    {text::tr_text("plots", "弯矩MX"), format_int(m.COL_MX), format_f2(m.AMP_MX)},
+                    {text::tr_text("plots", "弯矩MY"), format_int(m.COL_MY), format_f2(m.AMP_MY)}};
     columns.width_mm = 100.0;
     blocks.push_back(columns);
 
-    blocks.push_back(ReportParagraph{"内力统计（kN、kN·m，未乘放大系数）"});
+    blocks.push_back(ReportParagraph{text::tr_text("plots", "内力统计（kN、kN·m，未乘放大系数）")});
     const ForceStatisticsTable s = FORCE_STATISTICS(m);
     ReportTable stats;
-    stats.header.assign(s[0].begin(), s[0].end());
+    // The table's captions (its first row and column) come from the forces' table.
+    for (const std::string& h : s[0]) stats.header.push_back(text::tr_text("forces", h.c_str()));
     stats.align = {CellAlign::Left, CellAlign::Right, CellAlign::Right, CellAlign::Right};
-    for (size_t r = 1; r < s.size(); ++r) stats.rows.emplace_back(s[r].begin(), s[r].end());
+    for (size_t r = 1; r < s.size(); ++r) {
+        stats.rows.emplace_back(s[r].begin(), s[r].end());
+        stats.rows.back()[0] = text::tr_text("forces", s[r][0].c_str());
+    }
     stats.width_mm = 120.0;
     blocks.push_back(stats);
 }
 
 void add_settings_chapter(ReportBlocks& blocks, const FormInputs& in) {
-    blocks.push_back(ReportHeading{"6 分析设置"});
+    blocks.push_back(ReportHeading{text::tr_text("plots", "6 分析设置")});
     std::vector<std::pair<std::string, std::string>> pairs;
     // In the pages' order: the limit strain, the count, then the sweeps.
     const SweepControls& pm = kPmSweepControls;
     for (const char* c : {pm.ecu, kNpmControl, pm.K, pm.N, pm.lambda}) {
-        pairs.emplace_back(field_label(c, 1), in.text(c));
+        pairs.emplace_back(shown_label(c, 1), in.text(c));
     }
     pairs.emplace_back("", "");
     const SweepControls& mm = kMmSweepControls;
     for (const char* c : {mm.ecu, kNmmControl, mm.K, mm.N, mm.lambda, kLevelBandControl}) {
-        pairs.emplace_back(field_label(c, 1), in.text(c));
+        pairs.emplace_back(shown_label(c, 1), in.text(c));
     }
-    blocks.push_back(pair_table(pairs, "输入值"));
+    blocks.push_back(pair_table(pairs, text::tr_text("plots", "输入值")));
 }
 
 void add_limit_strain_notes(ReportBlocks& blocks, const ColumnInput& in) {
     for (const Search search : {Search::PM, Search::MM}) {
         for (const LimitWarning& w : check_limit_strain(in, search).warnings)
-            blocks.push_back(ReportParagraph{"注意：" + w.text});
+            blocks.push_back(
+                ReportParagraph{text::fill(text::tr_text("plots", "注意：%1"), {w.text})});
     }
 }
 
 void add_check_chapter(ReportBlocks& blocks, const CapacityCheck* check) {
-    blocks.push_back(ReportHeading{"7 承载力验算"});
+    blocks.push_back(ReportHeading{text::tr_text("plots", "7 承载力验算")});
     if (check == nullptr) {
-        blocks.push_back(ReportParagraph{"未进行承载力验算（需先导入内力并生成三维PMM曲面）。"});
+        blocks.push_back(ReportParagraph{
+            text::tr_text("plots", "未进行承载力验算（需先导入内力并生成三维PMM曲面）。")});
         return;
     }
     for (const std::string& line : capacity_summary(*check))
         blocks.push_back(ReportParagraph{line});
-    blocks.push_back(
-        ReportParagraph{"比值为组合弯矩与同一轴力下承载力曲线在同一方向的半径之比（P、MX、MY "
-                        "已乘放大系数），控制组合在前；"
-                        "比值大于 1 或轴力超出承载范围的组合以红色标为“超限”。"});
+    // clang-format off
+    blocks.push_back(ReportParagraph{text::tr_text("plots", "比值为组合弯矩与同一轴力下承载力曲线在同一方向的半径之比（P、MX、MY 已乘放大系数），控制组合在前；比值大于 1 或轴力超出承载范围的组合以红色标为“超限”。")});
     const size_t shown = std::min(check->rows.size(), static_cast<size_t>(kReportCheckRows));
     if (shown < check->rows.size()) {
-        blocks.push_back(ReportParagraph{
-            "表中列出控制性最强的前 " + format_int(static_cast<long long>(shown)) + " 个组合（共 " +
-            format_int(static_cast<long long>(check->rows.size())) +
-            " 个）；完整的表格可用 zelqor-cli check 输出。"});
+        blocks.push_back(ReportParagraph{text::fill(
+            text::tr_text("plots", "表中列出控制性最强的前 %1 个组合（共 %2 个）；完整的表格可用 zelqor-cli check 输出。"),
+            {format_int(static_cast<long long>(shown)),
+             format_int(static_cast<long long>(check->rows.size()))})});
     }
+    // clang-format on
     ReportTable t;
-    t.header = {"序号", "P (kN)", "MX (kN·m)", "MY (kN·m)", "比值", "判定"};
+    t.header = {text::tr_text("plots", "序号"),
+                "P (kN)",
+                "MX (kN·m)",
+                "MY (kN·m)",
+                text::tr_text("plots", "比值"),
+                text::tr_text("plots", "判定")};
     t.widths = {0.8, 1.5, 1.5, 1.5, 1.4, 0.8};
     t.align = {CellAlign::Right, CellAlign::Right, CellAlign::Right,
                CellAlign::Right, CellAlign::Right, CellAlign::Centre};
     for (size_t i = 0; i < shown; ++i) {
         const CapacityRow& r = check->rows[i];
         t.rows.push_back({format_int(r.number), format_f2(r.P), format_f2(r.MX), format_f2(r.MY),
-                          ratio_text(r), r.exceeds() ? "超限" : ""});
+                          ratio_text(r), r.exceeds() ? text::tr_text("plots", "超限") : ""});
         t.marked.push_back(r.exceeds() ? 1 : 0);
     }
     blocks.push_back(t);

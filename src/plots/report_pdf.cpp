@@ -11,6 +11,7 @@
 
 #include "plots/fonts.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -130,7 +131,8 @@ class PageFlow {
                   Qt::AlignLeft, doc_.running_head);
         rule(mm(kHeadRule), left(), left() + width());
         const std::string number =
-            "第 " + std::to_string(page_) + " 页 / 共 " + std::to_string(total_pages_) + " 页";
+            text::fill(text::tr_text("plots", "第 %1 页 / 共 %2 页"),
+                       {std::to_string(page_), std::to_string(total_pages_)});
         draw_text(fonts_.margin, kQuietInk, QRectF(left(), mm(kFootTop), width(), mm(6)),
                   Qt::AlignHCenter, number);
     }
@@ -321,7 +323,8 @@ std::string render_report_pdf(const ReportDocument& doc) {
     measure.run();
 
     QPainter painter;
-    if (!painter.begin(&writer)) throw InputError("无法生成 PDF 报告：PDF 输出无法开始。");
+    if (!painter.begin(&writer))
+        throw InputError(text::tr_text("plots", "无法生成 PDF 报告：PDF 输出无法开始。"));
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::LosslessImageRendering, true);
     PageFlow draw(writer, &painter, doc, measure.pages());

@@ -6,6 +6,7 @@
 #include "model/section_kinds.h"
 #include "surface/view.h"
 #include "text/format.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -47,14 +48,18 @@ void draw_cell(Canvas& c, const SectionMapping& map, const TFIB& f, Colour fill)
 
 std::string section_title_line(const SectionModel& m) {
     const SectionKind* kind = find_section_kind(m.SEC_TYPE);
-    if (kind == nullptr) return "截面类型：未定";
-    return "截面类型：" + kind->name;
+    if (kind == nullptr) return text::tr_text("plots", "截面类型：未定");
+    return text::fill(text::tr_text("plots", "截面类型：%1"),
+                      {text::tr_text("model", kind->name.c_str())});
 }
 
 std::string section_size_line(const SectionModel& m) {
     const SectionKind* kind = find_section_kind(m.SEC_TYPE);
-    if (kind != nullptr && kind->circular) return "外径 D = " + length_text(m.SEC_H) + " mm";
-    return "外形尺寸 B × H = " + length_text(m.SEC_B) + " × " + length_text(m.SEC_H) + " mm";
+    if (kind != nullptr && kind->circular) {
+        return text::fill(text::tr_text("plots", "外径 D = %1 mm"), {length_text(m.SEC_H)});
+    }
+    return text::fill(text::tr_text("plots", "外形尺寸 B × H = %1 × %2 mm"),
+                      {length_text(m.SEC_B), length_text(m.SEC_H)});
 }
 
 std::string section_count_line(const SectionModel& m) {
@@ -84,7 +89,7 @@ void DRAW_SECTION(Canvas& c, const SectionModel& m, const SectionColours& colour
 
     const double s = section_scale(m, W, H);
     if (s == 0.0) {
-        c.TextOut(8, 6 + 3 * line, "截面尺寸必须大于 0，无法绘制。");
+        c.TextOut(8, 6 + 3 * line, text::tr_text("plots", "截面尺寸必须大于 0，无法绘制。"));
         return;
     }
     const SectionMapping map{W / 2.0, H / 2.0, s};

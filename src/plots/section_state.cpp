@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "text/format.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -80,15 +81,16 @@ void DRAW_SECTION_STATE(Canvas& c, const SectionModel& m, const SectionState& s,
     c.set_font_colour(kBlack);
     const int line = c.text_height() + 2;
     c.TextOut(8, 4, caption);
-    c.TextOut(8, 4 + line,
-              "ε0 = " + format_sci5(s.eps0) + "   φ = " + format_sci5(s.phi) + " 1/m   方向角 " +
-                  format_significant(s.angle, 6) + "°");
+    c.TextOut(
+        8, 4 + line,
+        text::fill(text::tr_text("plots", "ε0 = %1   φ = %2 1/m   方向角 %3°"),
+                   {format_sci5(s.eps0), format_sci5(s.phi), format_significant(s.angle, 6)}));
     c.TextOut(8, 4 + 2 * line, state_resultants_text(s));
 
     const Area a = section_area(W, H);
     const double scale = section_scale_in(m, a.width, a.height);
     if (scale == 0.0 || s.fibers.size() != static_cast<size_t>(m.FIB.size())) {
-        c.TextOut(8, kTop, "截面尺寸必须大于 0，无法绘制。");
+        c.TextOut(8, kTop, text::tr_text("plots", "截面尺寸必须大于 0，无法绘制。"));
         return;
     }
     double concrete_max = 0.0, steel_max = 0.0;
@@ -148,7 +150,7 @@ void DRAW_SECTION_STATE(Canvas& c, const SectionModel& m, const SectionState& s,
             c.set_pen_width(2);
             dashed(c, p.x, p.y, q.x, q.y);
             c.set_pen_width(1);
-            c.TextOut(q.x + 4, q.y - line, "中和轴");
+            c.TextOut(q.x + 4, q.y - line, text::tr_text("plots", "中和轴"));
         }
     }
 
@@ -162,7 +164,7 @@ void DRAW_SECTION_STATE(Canvas& c, const SectionModel& m, const SectionState& s,
         return static_cast<int>(std::lround((x0 + x1) / 2.0 + e / reach * (x1 - x0) / 2.0 * 0.8));
     };
     const int y_low = bottom, y_high = top;  // d = −half, d = +half
-    c.TextOut(x0, kTop - 2, "沿弯曲方向的应变");
+    c.TextOut(x0, kTop - 2, text::tr_text("plots", "沿弯曲方向的应变"));
     c.set_pen_colour(kGrey);
     c.MoveTo(sx_of(0), top - 6);
     c.LineTo(sx_of(0), bottom + 6);
@@ -199,11 +201,13 @@ void DRAW_SECTION_STATE(Canvas& c, const SectionModel& m, const SectionState& s,
     }
     c.set_brush_style(BrushStyle::Clear);
     c.set_font_colour(kBlack);
+    // clang-format off
     c.TextOut(8 + 21 * 8 + 6, y - 2,
-              "蓝：受压  红：受拉（颜色深浅按同类材料的最大 |σ|）  ● 黑框：钢材已屈服");
+              text::tr_text("plots", "蓝：受压  红：受拉（颜色深浅按同类材料的最大 |σ|）  ● 黑框：钢材已屈服"));
     c.TextOut(8, y + 14,
-              "纤维应变 最小 " + strain_text(s.strain_min) + "，最大 " + strain_text(s.strain_max) +
-                  "；受压区高度 " + format_f0(s.depth) + " mm");
+              text::fill(text::tr_text("plots", "纤维应变 最小 %1，最大 %2；受压区高度 %3 mm"),
+                         {strain_text(s.strain_min), strain_text(s.strain_max), format_f0(s.depth)}));
+    // clang-format on
 }
 
 }  // namespace zelqor
