@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>%1有 %2 个点的轴力偏离其轴力水平超过截面轴力范围的 0.5%，其中%3偏离最多：轴力水平 %4 kN，实际 %5 kN。请增大“%6”或“%7”，或减小“%8”后重新计算。</source>
-        <translation>%1: the axial force of %2 points deviates from its level by more than 0.5% of the section&apos;s axial force range; the largest deviation is at %3: level %4 kN, actual %5 kN. Increase &quot;%6&quot; or &quot;%7&quot;, or decrease &quot;%8&quot;, and compute again.</translation>
+        <translation>%1: at %2 point(s) the axial force deviates from its level by more than 0.5% of the section&apos;s axial force range; the largest deviation is at %3: level %4 kN, actual %5 kN. Increase &quot;%6&quot; or &quot;%7&quot;, or decrease &quot;%8&quot;, and compute again.</translation>
     </message>
     <message>
         <source>第 %1 点</source>
@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>%1第 %2 行只有 %3 列，读不到第 %4 列（%5）：请检查列号设置或文件内容。</source>
-        <translation>Line %2 of %1 has only %3 columns, so column %4 (%5) cannot be read: check the column numbers or the file.</translation>
+        <translation>Line %2 of %1 has only %3 column(s), so column %4 (%5) cannot be read: check the column numbers or the file.</translation>
     </message>
     <message>
         <source>%1第 %2 行第 %3 列（%4）是空的：这一列应为数字，请检查列号设置或文件内容。</source>

@@ -252,6 +252,11 @@ TEST(CoreEnglish, TablesCaptionsAndSummariesFollowTheLanguage) {
     const std::vector<std::string> chinese_header = building_table_header();
     EXPECT_EQ(chinese_header.front(), "楼层");
     EXPECT_EQ(force_count_caption(14), "导入内力组合的总数量 = 14");
+    const ForceTable table =
+        read_force_table(bytes_of({"TABLE: forces", "P,M3,M2", "kN,kN-m,kN-m", "1,2,3"}), {});
+    EXPECT_EQ(force_source_caption("f.csv", table),
+              "文件 f.csv，编码 UTF-8，含 TABLE 标题行和单位行，P 取第 1 列，MX 取第 2 列，MY "
+              "取第 3 列");
 
     {
         const LanguageScope english(Language::English);
@@ -273,6 +278,9 @@ TEST(CoreEnglish, TablesCaptionsAndSummariesFollowTheLanguage) {
         EXPECT_EQ(header.front(), "Story");
         EXPECT_EQ(force_count_caption(14), "Imported load combinations = 14");
         EXPECT_EQ(ForceImportView{}.count_caption, "Imported load combinations");
+        EXPECT_EQ(force_source_caption("f.csv", table),
+                  "File f.csv, encoding UTF-8, with TABLE title row and units row, P from column "
+                  "1, MX from column 2, MY from column 3");
     }
     // Nothing of the English is kept once the scope ends.
     EXPECT_EQ(building_table_header(), chinese_header);
