@@ -1,4 +1,587 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>analysis</name>
+    <message>
+        <source>轴力水平 %1 kN 超出截面轴力范围（NMIN %2 到 NMAX %3 kN），应在此范围之内。</source>
+        <translation>The axial force level %1 kN is outside the section&apos;s axial force range (NMIN %2 to NMAX %3 kN); it must lie within this range.</translation>
+    </message>
+    <message>
+        <source>轴力水平 %1 kN 虽在截面轴力范围（NMIN %2 到 NMAX %3 kN）之内，但外延长系数加倍 %4 次后仍没有试算平面达到该轴力。请检查材料参数与迭代设置。</source>
+        <translation>The axial force level %1 kN lies within the section&apos;s axial force range (NMIN %2 to NMAX %3 kN), but no trial plane reaches this force even after the extension factor was doubled %4 times. Check the material parameters and the iteration settings.</translation>
+    </message>
+    <message>
+        <source>轴压、轴拉承载力</source>
+        <translation>axial compression and tension capacities</translation>
+    </message>
+    <message>
+        <source>PM曲线</source>
+        <translation>P-M curve</translation>
+    </message>
+    <message>
+        <source>MM曲线</source>
+        <translation>Mx-My curve</translation>
+    </message>
+    <message>
+        <source>弯矩-曲率曲线</source>
+        <translation>moment-curvature curve</translation>
+    </message>
+    <message>
+        <source>%1有 %2 个点的轴力偏离其轴力水平超过截面轴力范围的 0.5%，其中%3偏离最多：轴力水平 %4 kN，实际 %5 kN。请增大“%6”或“%7”，或减小“%8”后重新计算。</source>
+        <translation>%1: at %2 point(s) the axial force deviates from its level by more than 0.5% of the section&apos;s axial force range; the largest deviation is at %3: level %4 kN, actual %5 kN. Increase &quot;%6&quot; or &quot;%7&quot;, or decrease &quot;%8&quot;, and compute again.</translation>
+    </message>
+    <message>
+        <source>第 %1 点</source>
+        <translation>point %1</translation>
+    </message>
+    <message>
+        <source>X方向PM曲线</source>
+        <translation>X-direction P-M curve</translation>
+    </message>
+    <message>
+        <source>Y方向PM曲线</source>
+        <translation>Y-direction P-M curve</translation>
+    </message>
+    <message>
+        <source>第 %1 层第 %2 点</source>
+        <translation>level %1, point %2</translation>
+    </message>
+    <message>
+        <source>PMM曲面</source>
+        <translation>PMM surface</translation>
+    </message>
+    <message>
+        <source>“曲率步数”为 %1，超出允许范围：应为 1 到 %2 的整数。</source>
+        <translation>&quot;Curvature steps&quot; is %1, out of range: it must be a whole number from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>“弯矩方向角”不是有限的数：应为 -360 到 360 之间的角度（度）。</source>
+        <translation>&quot;Bending angle&quot; is not a finite number: it must be an angle between -360 and 360 (degrees).</translation>
+    </message>
+    <message>
+        <source>“弯矩方向角”为 %1，超出允许范围：应为 -360 到 360 之间的角度（度）。</source>
+        <translation>&quot;Bending angle&quot; is %1, out of range: it must be an angle between -360 and 360 (degrees).</translation>
+    </message>
+    <message>
+        <source>“轴力水平”不是有限的数：应为以 kN 计的轴力。</source>
+        <translation>&quot;Axial force level&quot; is not a finite number: it must be an axial force in kN.</translation>
+    </message>
+    <message>
+        <source>轴力水平 %1 kN 不在截面轴力范围之内：应大于 NMIN %2 kN 且小于 NMAX %3 kN（在 NMIN、NMAX 处截面不能再承受弯矩）。</source>
+        <translation>The axial force level %1 kN is not within the section&apos;s axial force range: it must be greater than NMIN %2 kN and less than NMAX %3 kN (at NMIN and NMAX the section can carry no moment).</translation>
+    </message>
+    <message>
+        <source>轴力水平 %1 kN：仅在轴力作用下截面已达到极限应变，无法再增加曲率。</source>
+        <translation>Axial force level %1 kN: the section reaches its ultimate strain under the axial force alone; the curvature cannot be increased.</translation>
+    </message>
+    <message>
+        <source>轴力水平 %1 kN：曲率增大到截面两侧应变相差 %2 仍未达到任何极限应变（没有混凝土，受拉钢材也不再伸长），无法确定极限曲率。</source>
+        <translation>Axial force level %1 kN: with the curvature increased until the strains on the two sides of the section differ by %2, no ultimate strain is reached (there is no concrete, and the steel in tension no longer elongates); the ultimate curvature cannot be determined.</translation>
+    </message>
+    <message>
+        <source>轴力水平 %1 kN：截面在该轴力下不能承受任何曲率，请检查材料参数。</source>
+        <translation>Axial force level %1 kN: the section cannot take any curvature at this axial force. Check the material parameters.</translation>
+    </message>
+    <message>
+        <source>轴力水平 %1 kN：曲率 %2 1/m 处找不到满足轴力平衡的应变，请检查材料参数。</source>
+        <translation>Axial force level %1 kN: no strain satisfies the axial force equilibrium at a curvature of %2 1/m. Check the material parameters.</translation>
+    </message>
+    <message>
+        <source>计算已取消。</source>
+        <translation>Computation cancelled.</translation>
+    </message>
+</context>
+<context>
+    <name>building</name>
+    <message>
+        <source>第 %1 条规则的截面文件“%2”无法生成PMM曲面：%3</source>
+        <translation>The section file &quot;%2&quot; of rule %1 cannot produce a PMM surface: %3</translation>
+    </message>
+    <message>
+        <source>内力文件“%1”中没有内力行：表头以下应有每个楼层、每根柱、每个组合的内力。</source>
+        <translation>The force file &quot;%1&quot; holds no force rows: below the header there must be the forces of every story, column and combination.</translation>
+    </message>
+    <message>
+        <source>第 %1 条规则的截面文件“%2”中的内力放大系数有误：%3</source>
+        <translation>The force factors in the section file &quot;%2&quot; of rule %1 are wrong: %3</translation>
+    </message>
+    <message>
+        <source>文件内容不完整或有语法错误</source>
+        <translation>the content is incomplete or has a syntax error</translation>
+    </message>
+    <message>
+        <source>“%1”不是 Zelqor 整楼验算文件：整楼验算文件是扩展名为 .zbld 的 JSON 文本，&quot;format&quot; 为 &quot;zelqor-building&quot;。</source>
+        <translation>&quot;%1&quot; is not a Zelqor building check file: a building check file is JSON text with the extension .zbld and &quot;format&quot; set to &quot;zelqor-building&quot;.</translation>
+    </message>
+    <message>
+        <source>含有未知的项%1（允许的项：format、version、forces、rules）</source>
+        <translation>it has the unknown item %1 (allowed items: format, version, forces, rules)</translation>
+    </message>
+    <message>
+        <source>缺少“forces”（内力文件的路径）</source>
+        <translation>&quot;forces&quot; (the path of the force file) is missing</translation>
+    </message>
+    <message>
+        <source>缺少“rules”（截面规则的列表，至少一条）</source>
+        <translation>&quot;rules&quot; (the list of section rules, at least one) is missing</translation>
+    </message>
+    <message>
+        <source>整楼验算文件“%1”中的内力文件%2不存在（在“%3”处没有找到）：“forces”应为 ETABS 柱内力表的路径，相对路径从整楼验算文件所在的文件夹算起。</source>
+        <translation>The force file %2 of the building check file &quot;%1&quot; does not exist (nothing found at &quot;%3&quot;): &quot;forces&quot; must be the path of an ETABS column force table; a relative path starts from the folder of the building check file.</translation>
+    </message>
+    <message>
+        <source>整楼验算文件“%1”已损坏，无法打开：%2。</source>
+        <translation>The building check file &quot;%1&quot; is damaged and cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <source>缺少格式版本号</source>
+        <translation>the format version is missing</translation>
+    </message>
+    <message>
+        <source>整楼验算文件“%1”的格式版本为 %2，比本程序能读取的版本 %3 新：请用较新版本的 Zelqor 打开。</source>
+        <translation>The building check file &quot;%1&quot; has format version %2, newer than the version %3 this program reads: open it with a newer version of Zelqor.</translation>
+    </message>
+    <message>
+        <source>格式版本号 %1 无效</source>
+        <translation>the format version %1 is invalid</translation>
+    </message>
+    <message>
+        <source>整楼验算文件“%1”第 %2 行的第 %3 条规则%4</source>
+        <translation>Building check file &quot;%1&quot;, rule %3 at line %2: %4</translation>
+    </message>
+    <message>
+        <source>不是 {&quot;section&quot;: ..., &quot;columns&quot;: ..., &quot;stories&quot;: ...} 形式的对象。</source>
+        <translation>it is not an object of the form {&quot;section&quot;: ..., &quot;columns&quot;: ..., &quot;stories&quot;: ...}.</translation>
+    </message>
+    <message>
+        <source>含有未知的项%1：规则只能有 section、columns 和 stories 三项。</source>
+        <translation>it has the unknown item %1: a rule can only have the items section, columns and stories.</translation>
+    </message>
+    <message>
+        <source>缺少“section”：每条规则都要写明截面文件（.zsec）的路径。</source>
+        <translation>&quot;section&quot; is missing: every rule must give the path of its section file (.zsec).</translation>
+    </message>
+    <message>
+        <source>柱号</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>楼层</source>
+        <translation>Story</translation>
+    </message>
+    <message>
+        <source>的截面文件%1无法使用：%2</source>
+        <translation>its section file %1 cannot be used: %2</translation>
+    </message>
+    <message>
+        <source>的“%1”%2无效%3</source>
+        <translation>&quot;%1&quot; %2 is invalid%3</translation>
+    </message>
+    <message>
+        <source>的“%1”中的%2无效%3</source>
+        <translation>the entry %2 of &quot;%1&quot; is invalid%3</translation>
+    </message>
+    <message>
+        <source>的柱号范围%1到%2无效：范围两端应为同一前缀加数字，例如 &quot;C1&quot; 到 &quot;C8&quot;。</source>
+        <translation>the column range %1 to %2 is invalid: both ends must be the same prefix followed by a number, such as &quot;C1&quot; to &quot;C8&quot;.</translation>
+    </message>
+    <message>
+        <source>唯一编号</source>
+        <translation>Unique name</translation>
+    </message>
+    <message>
+        <source>截面文件</source>
+        <translation>Section file</translation>
+    </message>
+    <message>
+        <source>规则</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>控制组合</source>
+        <translation>Governing case</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>行号</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>比值</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>超限组合数</source>
+        <translation>Cases over 1</translation>
+    </message>
+    <message>
+        <source>组合数</source>
+        <translation>Cases</translation>
+    </message>
+    <message>
+        <source>未指定截面</source>
+        <translation>No section</translation>
+    </message>
+    <message>
+        <source>%1中有两个 ~</source>
+        <translation>%1 has two ~</translation>
+    </message>
+    <message>
+        <source>范围%1缺少一端</source>
+        <translation>the range %1 lacks an end</translation>
+    </message>
+    <message>
+        <source>两个逗号之间是空的</source>
+        <translation>there is nothing between two commas</translation>
+    </message>
+    <message>
+        <source>柱号范围的两端应为同一前缀加数字，如 C3~C8</source>
+        <translation>both ends of a column range must be the same prefix followed by a number, such as C3~C8</translation>
+    </message>
+    <message>
+        <source>：“columns”应为列表，每项是一个柱号（如 &quot;C1&quot;）或一个范围（如 {&quot;from&quot;: &quot;C1&quot;, &quot;to&quot;: &quot;C8&quot;}）；省略这一项表示全部柱号。</source>
+        <translation>: &quot;columns&quot; must be a list whose items are column labels (such as &quot;C1&quot;) or ranges (such as {&quot;from&quot;: &quot;C1&quot;, &quot;to&quot;: &quot;C8&quot;}); leave the item out to take every column.</translation>
+    </message>
+    <message>
+        <source>：“stories”应为列表，每项是一个楼层（如 &quot;C1&quot;）或一个范围（如 {&quot;from&quot;: &quot;C1&quot;, &quot;to&quot;: &quot;C8&quot;}）；省略这一项表示全部楼层。</source>
+        <translation>: &quot;stories&quot; must be a list whose items are stories (such as &quot;C1&quot;) or ranges (such as {&quot;from&quot;: &quot;C1&quot;, &quot;to&quot;: &quot;C8&quot;}); leave the item out to take every story.</translation>
+    </message>
+    <message>
+        <source>第 %1 条规则的“柱号”%2无效：%3。应写成用逗号隔开的柱号，范围用 ~ 连接两端，例如 “C1, C3~C8”；留空表示全部柱号。</source>
+        <translation>Rule %1: &quot;Columns&quot; %2 is invalid: %3. Write the column labels separated by commas, a range as its two ends joined by ~, such as &quot;C1, C3~C8&quot;; leave it empty to take every column.</translation>
+    </message>
+    <message>
+        <source>第 %1 条规则的“楼层”%2无效：%3。应写成用逗号隔开的楼层，范围用 ~ 连接两端，例如 “L1~L10, RF”；留空表示全部楼层。</source>
+        <translation>Rule %1: &quot;Stories&quot; %2 is invalid: %3. Write the stories separated by commas, a range as its two ends joined by ~, such as &quot;L1~L10, RF&quot;; leave it empty to take every story.</translation>
+    </message>
+    <message>
+        <source>整楼验算文件“%1”第 %2 行的第 %3 条规则中的楼层%4不在内力文件“%5”中：楼层应与内力文件中写的完全一致（区分大小写）。</source>
+        <translation>Building check file &quot;%1&quot;, rule %3 at line %2: the story %4 is not in the force file &quot;%5&quot;: a story must be written exactly as in the force file (case-sensitive).</translation>
+    </message>
+    <message>
+        <source>整楼验算文件“%1”第 %2 行的第 %3 条规则中的柱号%4不在内力文件“%5”中：柱号应与内力文件中写的完全一致（区分大小写）。</source>
+        <translation>Building check file &quot;%1&quot;, rule %3 at line %2: the column %4 is not in the force file &quot;%5&quot;: a column label must be written exactly as in the force file (case-sensitive).</translation>
+    </message>
+</context>
+<context>
+    <name>export</name>
+    <message>
+        <source>φ = %1 1/m，M = %2 kN·m</source>
+        <translation>φ = %1 1/m, M = %2 kN·m</translation>
+    </message>
+    <message>
+        <source>受压区角点混凝土达到极限应变</source>
+        <translation>the concrete at the compressed corner reaches its ultimate strain</translation>
+    </message>
+    <message>
+        <source>受拉钢材达到极限应变</source>
+        <translation>the steel in tension reaches its ultimate strain</translation>
+    </message>
+    <message>
+        <source>曲率再增大则截面无法维持该轴力</source>
+        <translation>beyond this curvature the section cannot hold the axial force</translation>
+    </message>
+    <message>
+        <source>截面没有钢材：无首次屈服点，延性系数无定义。</source>
+        <translation>The section has no steel: there is no first yield point and the ductility is not defined.</translation>
+    </message>
+    <message>
+        <source>达到极限状态前受拉钢材没有屈服：无首次屈服点，延性系数无定义。</source>
+        <translation>The steel in tension does not yield before the ultimate state: there is no first yield point and the ductility is not defined.</translation>
+    </message>
+    <message>
+        <source>受拉钢材在该轴力下、曲率为 0 时已经屈服：无首次屈服点，延性系数无定义。</source>
+        <translation>The steel in tension already yields at this axial force with zero curvature: there is no first yield point and the ductility is not defined.</translation>
+    </message>
+    <message>
+        <source>弯矩-曲率曲线：轴力 %1 kN（受压为正），弯矩方向角 %2°（0 为绕X轴 Mx，90 为绕Y轴 My），%3 步</source>
+        <translation>Moment-curvature curve: axial force %1 kN (compression positive), bending angle %2° (0 is Mx about the X axis, 90 is My about the Y axis), %3 steps</translation>
+    </message>
+    <message>
+        <source>截面轴力范围：NMIN %1 kN，NMAX %2 kN；混凝土极限应变 %3</source>
+        <translation>Axial force range of the section: NMIN %1 kN, NMAX %2 kN; ultimate concrete strain %3</translation>
+    </message>
+    <message>
+        <source>控制极限：%1</source>
+        <translation>Governing limit: %1</translation>
+    </message>
+    <message>
+        <source>首次屈服：%1</source>
+        <translation>First yield: %1</translation>
+    </message>
+    <message>
+        <source>峰值弯矩：%1</source>
+        <translation>Peak moment: %1</translation>
+    </message>
+    <message>
+        <source>极限状态：%1</source>
+        <translation>Ultimate state: %1</translation>
+    </message>
+    <message>
+        <source>曲率延性系数 φu/φy：%1</source>
+        <translation>Curvature ductility φu/φy: %1</translation>
+    </message>
+    <message>
+        <source>等面积双折线屈服点：%1</source>
+        <translation>Equal-area bilinear yield point: %1</translation>
+    </message>
+    <message>
+        <source>等面积双折线：无解（曲线下面积大于弹性线下面积）</source>
+        <translation>Equal-area bilinear: no solution (the area under the curve exceeds the area under the elastic line)</translation>
+    </message>
+    <message>
+        <source>步</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>M垂直(kN·m)</source>
+        <translation>M_perp(kN·m)</translation>
+    </message>
+    <message>
+        <source>中和轴深度(mm)</source>
+        <translation>NA depth(mm)</translation>
+    </message>
+    <message>
+        <source>PMM曲线关键点数据</source>
+        <translation>PMM curve key points</translation>
+    </message>
+    <message>
+        <source>轴力P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>弯矩Mx</source>
+        <translation>Mx</translation>
+    </message>
+    <message>
+        <source>弯矩My</source>
+        <translation>My</translation>
+    </message>
+    <message>
+        <source>Mx-My曲线关键点数据</source>
+        <translation>Mx-My curve key points</translation>
+    </message>
+    <message>
+        <source>轴力水平 P = %1</source>
+        <translation>Axial force level P = %1</translation>
+    </message>
+    <message>
+        <source>截面有 %1 根纤维，超过 OpenSees 3.8 允许的 %2 根：OpenSees 读到这个截面会报错并退出。请减少网格划分数量。</source>
+        <translation>The section has %1 fibers, more than the %2 OpenSees 3.8 allows: OpenSees stops with an error on this section. Use fewer mesh divisions.</translation>
+    </message>
+    <message>
+        <source>峰值 fc、ε0 与极限应变 εcu 相同，上升段 Concrete01 为 n = 2 的抛物线，本程序 n = %1</source>
+        <translation>same peak fc, ε0 and ultimate strain εcu; the rising branch of Concrete01 is a parabola with n = 2, this program&apos;s n = %1</translation>
+    </message>
+    <message>
+        <source>本程序在断裂应变 εsu 之后应力为 0，Steel01 一直强化、不断裂；需要断裂时可用 MinMax 材料包装：-min %1 -max %2</source>
+        <translation>this program&apos;s stress is 0 beyond the rupture strain εsu, while Steel01 keeps hardening and never ruptures; for rupture wrap it in a MinMax material: -min %1 -max %2</translation>
+    </message>
+    <message>
+        <source>“%1”为 %2，与“%3”相同，但两区的材料不同：输出材料定义时，不同的材料应使用不同的OpenSees材料编号。</source>
+        <translation>&quot;%1&quot; is %2, the same as &quot;%3&quot;, but the two zones have different materials: when material definitions are written, different materials need different OpenSees material tags.</translation>
+    </message>
+    <message>
+        <source># %1（%2）：%3</source>
+        <translation># %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
+    <name>forces</name>
+    <message>
+        <source>%1没有表头行：整楼验算需要 ETABS 导出的柱内力表（含 Story、Column、Output Case、P、M2、M3 等列）。</source>
+        <translation>There is no header row in %1: the building check needs a column force table exported by ETABS (with columns such as Story, Column, Output Case, P, M2, M3).</translation>
+    </message>
+    <message>
+        <source>%1第 %2 行的表头中没有%3：整楼验算按楼层和柱号归类内力，表头应含有 Story（楼层）、Column（柱号）和 Output Case（或旧版的 Load，荷载组合）列，即 ETABS 导出的柱内力表。</source>
+        <translation>The header at line %2 of %1 has no %3: the building check sorts the forces by story and column, so the header must have the columns Story, Column and Output Case (or Load in older versions, the load combination), as in a column force table exported by ETABS.</translation>
+    </message>
+    <message>
+        <source>“Story”列（楼层）</source>
+        <translation>&quot;Story&quot; column (story)</translation>
+    </message>
+    <message>
+        <source>“Column”列（柱号）</source>
+        <translation>&quot;Column&quot; column (column label)</translation>
+    </message>
+    <message>
+        <source>“Output Case”或“Load”列（荷载组合）</source>
+        <translation>&quot;Output Case&quot; or &quot;Load&quot; column (load combination)</translation>
+    </message>
+    <message>
+        <source>%1第 %2 行第 %3 列（%4）是空的：每一行都应写明楼层、柱号和荷载组合。</source>
+        <translation>Line %2 of %1, column %3 (%4) is empty: every row must name its story, column and load combination.</translation>
+    </message>
+    <message>
+        <source>楼层</source>
+        <translation>story</translation>
+    </message>
+    <message>
+        <source>柱号</source>
+        <translation>column label</translation>
+    </message>
+    <message>
+        <source>荷载组合</source>
+        <translation>load combination</translation>
+    </message>
+    <message>
+        <source>%1第 %2 行第 %3 列（位置 Station）的内容%4不是数值：位置应为数字，例如 0 或 3.6。</source>
+        <translation>Line %2 of %1, column %3 (Station) holds %4, which is not a number: the station must be a number, such as 0 or 3.6.</translation>
+    </message>
+    <message>
+        <source>%1第 %2 行与第 %3 行重复：楼层%4、柱%5、组合%6、位置%7相同。同一楼层、柱号、荷载组合和位置只能有一行，请删去重复的行。</source>
+        <translation>Line %2 of %1 repeats line %3: the same story %4, column %5, combination %6 and station %7. Each story, column, load combination and station can have only one row; delete the repeated rows.</translation>
+    </message>
+    <message>
+        <source>%1太大，无法读取。</source>
+        <translation>%1 is too large to read.</translation>
+    </message>
+    <message>
+        <source>内力文件太大，无法读取。</source>
+        <translation>The force file is too large to read.</translation>
+    </message>
+    <message>
+        <source>UTF-8（带 BOM）</source>
+        <translation>UTF-8 (with BOM)</translation>
+    </message>
+    <message>
+        <source>GB18030（GBK）</source>
+        <translation>GB18030 (GBK)</translation>
+    </message>
+    <message>
+        <source>“%1”为 %2，超出允许范围：列号应为 1 到 40 之间的整数。</source>
+        <translation>&quot;%1&quot; is %2, out of range: a column number must be a whole number from 1 to 40.</translation>
+    </message>
+    <message>
+        <source>导入内力组合的总数量 = %1</source>
+        <translation>Imported load combinations = %1</translation>
+    </message>
+    <message>
+        <source>含 TABLE 标题行和单位行</source>
+        <translation>with TABLE title row and units row</translation>
+    </message>
+    <message>
+        <source>含 TABLE 标题行</source>
+        <translation>with TABLE title row</translation>
+    </message>
+    <message>
+        <source>含单位行</source>
+        <translation>with units row</translation>
+    </message>
+    <message>
+        <source>首行为表头</source>
+        <translation>header in the first row</translation>
+    </message>
+    <message>
+        <source>文件 %1，编码 %2，%3，P 取第 %4 列，MX 取第 %5 列，MY 取第 %6 列</source>
+        <translation>File %1, encoding %2, %3, P from column %4, MX from column %5, MY from column %6</translation>
+    </message>
+    <message>
+        <source>轴力P</source>
+        <translation>axial force P</translation>
+    </message>
+    <message>
+        <source>弯矩MX</source>
+        <translation>moment MX</translation>
+    </message>
+    <message>
+        <source>弯矩MY</source>
+        <translation>moment MY</translation>
+    </message>
+    <message>
+        <source>%1第 %2 行是空行：表头以下的每一行都应是一个内力组合，请删去空行后再导入。</source>
+        <translation>Line %2 of %1 is empty: every line below the header must be a load combination. Delete the empty lines and import again.</translation>
+    </message>
+    <message>
+        <source>%1第 %2 行只有 %3 列，读不到第 %4 列（%5）：请检查列号设置或文件内容。</source>
+        <translation>Line %2 of %1 has only %3 column(s), so column %4 (%5) cannot be read: check the column numbers or the file.</translation>
+    </message>
+    <message>
+        <source>%1第 %2 行第 %3 列（%4）是空的：这一列应为数字，请检查列号设置或文件内容。</source>
+        <translation>Line %2 of %1, column %3 (%4) is empty: this column must hold numbers. Check the column numbers or the file.</translation>
+    </message>
+    <message>
+        <source>%1第 %2 行第 %3 列（%4）的内容%5不是数值：这一列应为数字，例如 -1500、12.5 或 1.2e3，请检查列号设置或文件内容。</source>
+        <translation>Line %2 of %1, column %3 (%4) holds %5, which is not a number: this column must hold numbers such as -1500, 12.5 or 1.2e3. Check the column numbers or the file.</translation>
+    </message>
+    <message>
+        <source>%1第 %2 行第 %3 列（%4）的数值%5超出允许范围：内力的绝对值应不超过 1e15。</source>
+        <translation>Line %2 of %1, column %3 (%4): the value %5 is out of range: the magnitude of a force must not exceed 1e15.</translation>
+    </message>
+    <message>
+        <source>“%1”的列号为 %2，超出允许范围：列号应为 1 到 40 之间的整数。</source>
+        <translation>The column number of &quot;%1&quot; is %2, out of range: a column number must be a whole number from 1 to 40.</translation>
+    </message>
+    <message>
+        <source>内力文件</source>
+        <translation>the force file</translation>
+    </message>
+    <message>
+        <source>内力文件“%1”</source>
+        <translation>the force file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1的表头中没有名为“%2”的列（%3）：按列名选择列时，表头应含有 P、M3 和 M2 三列；也可以改用列号导入。</source>
+        <translation>The header of %1 has no column named &quot;%2&quot; (%3): to pick the columns by name, the header must have the three columns P, M3 and M2; or import by column numbers.</translation>
+    </message>
+    <message>
+        <source>%1的行数太多，无法读取。</source>
+        <translation>There are too many lines in %1 to read it.</translation>
+    </message>
+    <message>
+        <source>%1没有表头行，无法按列名选择列：请改用列号导入。</source>
+        <translation>There is no header row in %1, so the columns cannot be picked by name: import by column numbers.</translation>
+    </message>
+    <message>
+        <source>这台计算机不支持 GB18030 编码的转换，无法读取这个内力文件：请把文件另存为 UTF-8 编码后再导入。</source>
+        <translation>This computer cannot convert the GB18030 encoding, so the force file cannot be read: save the file in UTF-8 and import it again.</translation>
+    </message>
+    <message>
+        <source>内力文件的 GB18030 编码转换失败，无法读取：请把文件另存为 UTF-8 编码后再导入。</source>
+        <translation>Converting the force file from GB18030 failed, so it cannot be read: save the file in UTF-8 and import it again.</translation>
+    </message>
+    <message>
+        <source>导入内力组合的总数量</source>
+        <translation>Imported load combinations</translation>
+    </message>
+</context>
+<context>
+    <name>surface</name>
+    <message>
+        <source>还没有PMM曲面：请先按“生成三维PMM曲面图”生成曲面，再做承载力验算。</source>
+        <translation>There is no PMM surface yet: generate the surface with &quot;Generate 3D PMM surface&quot; first, then check the capacity.</translation>
+    </message>
+    <message>
+        <source>曲面中没有内力组合：请先在“导入内力”页导入ETABS内力，再重新生成三维PMM曲面。</source>
+        <translation>The surface holds no load combinations: import the ETABS forces on the &quot;Import forces&quot; page first, then generate the 3D PMM surface again.</translation>
+    </message>
+    <message>
+        <source>超出轴力范围</source>
+        <translation>P out of range</translation>
+    </message>
+    <message>
+        <source>超出承载力</source>
+        <translation>Over capacity</translation>
+    </message>
+    <message>
+        <source>承载力验算（PMM曲面：轴力划分点数 = %1，MM曲线划分点数 = %2）</source>
+        <translation>Capacity check (PMM surface: axial divisions = %1, Mx-My curve divisions = %2)</translation>
+    </message>
+    <message>
+        <source>内力组合总数 = %1，比值大于 1 的组合数 = %2</source>
+        <translation>Load combinations = %1, with ratio above 1 = %2</translation>
+    </message>
+    <message>
+        <source>控制组合 = %1，比值 = %2</source>
+        <translation>Governing combination = %1, ratio = %2</translation>
+    </message>
+    <message>
+        <source>曲面网格过密：“%1”为 %2、“%3”为 %4 时曲面有 %5 个节点，超过上限 %6 个。请减少划分点数。</source>
+        <translation>The surface mesh is too dense: with &quot;%1&quot; at %2 and &quot;%3&quot; at %4 the surface has %5 nodes, more than the limit of %6. Use fewer divisions.</translation>
+    </message>
+</context>
 </TS>

@@ -7,6 +7,7 @@
 #include "materials/law_table.h"
 #include "text/format.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -26,10 +27,6 @@ double uniform_stress(const TFIB& f, double strain) {
     if (const Law* law = fiber_law(f)) return law->stress(law->prepare(f), strain);
     if (is_steel_type(f.TY)) return strain < 0 ? -f.FY : f.FY;
     return strain < 0 ? -f.FC : 0.0;
-}
-
-std::string range_text(const AxialCapacity& range) {
-    return "（NMIN " + format_f2(range.NMIN) + " 到 NMAX " + format_f2(range.NMAX) + " kN）";
 }
 
 }  // namespace
@@ -59,15 +56,21 @@ void CALC_NMAX(SectionModel& m, double ecu) {
 
 void check_level_in_range(double level, const AxialCapacity& range) {
     if (level > range.NMAX || level < range.NMIN) {
-        throw InputError("轴力水平 " + level_text(level) + " kN 超出截面轴力范围" +
-                         range_text(range) + "，应在此范围之内。");
+        throw InputError(text::fill(
+            text::tr_text(
+                "analysis",
+                "轴力水平 %1 kN 超出截面轴力范围（NMIN %2 到 NMAX %3 kN），应在此范围之内。"),
+            {level_text(level), format_f2(range.NMIN), format_f2(range.NMAX)}));
     }
 }
 
 void refuse_unreached_level(double level, const AxialCapacity& range) {
-    throw InputError("轴力水平 " + level_text(level) + " kN 虽在截面轴力范围" + range_text(range) +
-                     "之内，但外延长系数加倍 " + format_int(kMaxRangeDoublings) +
-                     " 次后仍没有试算平面达到该轴力。请检查材料参数与迭代设置。");
+    // clang-format off
+    throw InputError(text::fill(
+        text::tr_text("analysis", "轴力水平 %1 kN 虽在截面轴力范围（NMIN %2 到 NMAX %3 kN）之内，但外延长系数加倍 %4 次后仍没有试算平面达到该轴力。请检查材料参数与迭代设置。"),
+        {level_text(level), format_f2(range.NMIN), format_f2(range.NMAX),
+         format_int(kMaxRangeDoublings)}));
+    // clang-format on
 }
 
 }  // namespace zelqor

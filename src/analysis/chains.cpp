@@ -6,6 +6,7 @@
 #include "input/section_build.h"
 #include "input/settings.h"
 #include "model/finite_results.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -26,10 +27,10 @@ void run_pm_chain(SectionModel& m, const ColumnInput& in, Progress& progress) {
     const PmSettings s = in.pm();
     CALC_NMAX(work, s.sweep.ecu);
     const std::vector<PmPoints> curves = compute_pm_points(work, s, {0.0, 90.0}, progress);
-    require_finite_curve({work.NMAX, work.NMIN}, "轴压、轴拉承载力");
+    require_finite_curve({work.NMAX, work.NMIN}, text::tr_text("analysis", "轴压、轴拉承载力"));
     for (const PmPoints& c : curves) {
-        require_finite_curve(c.P, "PM曲线");
-        require_finite_curve(c.M, "PM曲线");
+        require_finite_curve(c.P, text::tr_text("analysis", "PM曲线"));
+        require_finite_curve(c.M, text::tr_text("analysis", "PM曲线"));
     }
     commit_section(m, work);
     m.NMAX = work.NMAX;
@@ -43,8 +44,8 @@ void run_mm_chain(SectionModel& m, const ColumnInput& in, double level, Progress
     build_section(work, in);
     const MmSettings s = in.mm();
     const std::vector<MmPoints> curves = compute_mm_curves(work, s, {level}, progress);
-    require_finite_curve(curves.front().X, "MM曲线");
-    require_finite_curve(curves.front().Y, "MM曲线");
+    require_finite_curve(curves.front().X, text::tr_text("analysis", "MM曲线"));
+    require_finite_curve(curves.front().Y, text::tr_text("analysis", "MM曲线"));
     CALC_NMAX(work, s.sweep.ecu);
     commit_section(m, work);
     m.NMAX = work.NMAX;
@@ -67,7 +68,7 @@ MomentCurvature run_curvature_chain(SectionModel& m, const ColumnInput& in, doub
     for (const CurvatureStep& step : curve.steps) {
         values.insert(values.end(), {step.phi, step.eps0, step.M, step.M_perp, step.P, step.depth});
     }
-    require_finite_curve(values, "弯矩-曲率曲线");
+    require_finite_curve(values, text::tr_text("analysis", "弯矩-曲率曲线"));
     CALC_NMAX(work, s.ecu);
     commit_section(m, work);
     m.NMAX = work.NMAX;

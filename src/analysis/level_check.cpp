@@ -6,6 +6,7 @@
 #include "analysis/pm_curve.h"
 #include "model/form_inputs.h"
 #include "text/format.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -42,17 +43,26 @@ std::vector<double> pm_levels(const SectionModel& m) {
     return levels;
 }
 
-// "第 i 点" or "第 i 层第 j 点".
-std::string describe(const std::string& curve, int count, const std::string& where, double level,
-                     double reached, const char* k, const char* n, const char* lambda) {
-    return curve + "有 " + format_int(count) +
-           " 个点的轴力偏离其轴力水平超过截面轴力范围的 0.5%，其中" + where +
-           "偏离最多：轴力水平 " + format_f2(level) + " kN，实际 " + format_f2(reached) +
-           " kN。请增大“" + field_label(k, 1) + "”或“" + field_label(n, 1) + "”，或减小“" +
-           field_label(lambda, 1) + "”后重新计算。";
+// A field's label in the language in use.
+std::string label_of(const char* control) {
+    return text::tr_text("model", field_label(control, 1).c_str());
 }
 
-std::string point_text(size_t i) { return "第 " + format_int(static_cast<long long>(i)) + " 点"; }
+// `where` is "第 i 点" or "第 i 层第 j 点".
+std::string describe(const std::string& curve, int count, const std::string& where, double level,
+                     double reached, const char* k, const char* n, const char* lambda) {
+    // clang-format off
+    return text::fill(
+        text::tr_text("analysis", "%1有 %2 个点的轴力偏离其轴力水平超过截面轴力范围的 0.5%，其中%3偏离最多：轴力水平 %4 kN，实际 %5 kN。请增大“%6”或“%7”，或减小“%8”后重新计算。"),
+        {curve, format_int(count), where, format_f2(level), format_f2(reached), label_of(k),
+         label_of(n), label_of(lambda)});
+    // clang-format on
+}
+
+std::string point_text(size_t i) {
+    return text::fill(text::tr_text("analysis", "第 %1 点"),
+                      {format_int(static_cast<long long>(i))});
+}
 
 }  // namespace
 
@@ -85,8 +95,10 @@ std::string pm_level_warning(const SectionModel& m) {
         const Misses r = misses(P, levels, {m.NMAX, m.NMIN});
         if (r.count == 0) continue;
         if (!text.empty()) text += "\n";
-        text += describe(ANG == 0 ? "X方向PM曲线" : "Y方向PM曲线", r.count, point_text(r.worst),
-                         levels[r.worst], P[r.worst], "Edit52", "Edit53", "Edit60");
+        text += describe(ANG == 0 ? text::tr_text("analysis", "X方向PM曲线")
+                                  : text::tr_text("analysis", "Y方向PM曲线"),
+                         r.count, point_text(r.worst), levels[r.worst], P[r.worst], "Edit52",
+                         "Edit53", "Edit60");
     }
     return text;
 }
@@ -95,8 +107,8 @@ std::string mm_level_warning(const SectionModel& m) {
     const Misses r =
         misses(m.MM_P, std::vector<double>(m.MM_P.size(), m.P_LEVEL), {m.NMAX, m.NMIN});
     if (r.count == 0) return "";
-    return describe("MM曲线", r.count, point_text(r.worst), m.P_LEVEL, m.MM_P[r.worst], "Edit61",
-                    "Edit62", "Edit63");
+    return describe(text::tr_text("analysis", "MM曲线"), r.count, point_text(r.worst), m.P_LEVEL,
+                    m.MM_P[r.worst], "Edit61", "Edit62", "Edit63");
 }
 
 std::string surface_level_warning(const std::vector<MmPoints>& rings,
@@ -115,10 +127,11 @@ std::string surface_level_warning(const std::vector<MmPoints>& rings,
     }
     if (count == 0) return "";
     // Ring i of the list is level i + 1 of the surface; its points are numbered 0..NMM.
-    const std::string where = "第 " + format_int(static_cast<long long>(worst_ring) + 1) + " 层" +
-                              point_text(worst.worst);
-    return describe("PMM曲面", count, where, levels[worst_ring], rings[worst_ring].P[worst.worst],
-                    "Edit61", "Edit62", "Edit63");
+    const std::string where = text::fill(text::tr_text("analysis", "第 %1 层第 %2 点"),
+                                         {format_int(static_cast<long long>(worst_ring) + 1),
+                                          format_int(static_cast<long long>(worst.worst))});
+    return describe(text::tr_text("analysis", "PMM曲面"), count, where, levels[worst_ring],
+                    rings[worst_ring].P[worst.worst], "Edit61", "Edit62", "Edit63");
 }
 
 }  // namespace zelqor

@@ -13,6 +13,7 @@
 #include "model/mesh_blocks.h"
 #include "text/format.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -375,17 +376,24 @@ std::optional<CurvaturePoint> idealised_yield(const MomentCurvature& c) {
 
 void check_curvature_settings(const CurvatureSettings& s) {
     if (s.steps < 1 || s.steps > kMaxCurvatureSteps) {
-        throw InputError("“曲率步数”为 " + format_int(s.steps) + "，超出允许范围：应为 1 到 " +
-                         format_int(kMaxCurvatureSteps) + " 的整数。");
+        throw InputError(text::fill(
+            text::tr_text("analysis", "“曲率步数”为 %1，超出允许范围：应为 1 到 %2 的整数。"),
+            {format_int(s.steps), format_int(kMaxCurvatureSteps)}));
     }
     if (!std::isfinite(s.angle)) {
-        throw InputError("“弯矩方向角”不是有限的数：应为 -360 到 360 之间的角度（度）。");
+        throw InputError(text::tr_text(
+            "analysis", "“弯矩方向角”不是有限的数：应为 -360 到 360 之间的角度（度）。"));
     }
     if (std::fabs(s.angle) > kMaxBendingAngle) {
-        throw InputError("“弯矩方向角”为 " + number_text(s.angle) +
-                         "，超出允许范围：应为 -360 到 360 之间的角度（度）。");
+        // clang-format off
+        throw InputError(text::fill(
+            text::tr_text("analysis", "“弯矩方向角”为 %1，超出允许范围：应为 -360 到 360 之间的角度（度）。"),
+            {number_text(s.angle)}));
+        // clang-format on
     }
-    if (!std::isfinite(s.level)) throw InputError("“轴力水平”不是有限的数：应为以 kN 计的轴力。");
+    if (!std::isfinite(s.level)) {
+        throw InputError(text::tr_text("analysis", "“轴力水平”不是有限的数：应为以 kN 计的轴力。"));
+    }
 }
 
 MomentCurvature compute_moment_curvature(const SectionModel& m, const CurvatureSettings& s,
@@ -393,10 +401,11 @@ MomentCurvature compute_moment_curvature(const SectionModel& m, const CurvatureS
     check_curvature_settings(s);
     const AxialCapacity range = axial_capacity(m, s.ecu);
     if (!(s.level > range.NMIN && s.level < range.NMAX)) {
-        throw InputError("轴力水平 " + number_text(s.level) +
-                         " kN 不在截面轴力范围之内：应大于 NMIN " + format_f2(range.NMIN) +
-                         " kN 且小于 NMAX " + format_f2(range.NMAX) +
-                         " kN（在 NMIN、NMAX 处截面不能再承受弯矩）。");
+        // clang-format off
+        throw InputError(text::fill(
+            text::tr_text("analysis", "轴力水平 %1 kN 不在截面轴力范围之内：应大于 NMIN %2 kN 且小于 NMAX %3 kN（在 NMIN、NMAX 处截面不能再承受弯矩）。"),
+            {number_text(s.level), format_f2(range.NMIN), format_f2(range.NMAX)}));
+        // clang-format on
     }
     MomentCurvature c;
     c.settings = s;
@@ -408,8 +417,11 @@ MomentCurvature compute_moment_curvature(const SectionModel& m, const CurvatureS
     // No curvature: the uniform strain of the level, within the limits.
     State start;
     if (!sec.solve(0.0, 0.0, start)) {
-        throw InputError("轴力水平 " + number_text(s.level) +
-                         " kN：仅在轴力作用下截面已达到极限应变，无法再增加曲率。");
+        // clang-format off
+        throw InputError(text::fill(
+            text::tr_text("analysis", "轴力水平 %1 kN：仅在轴力作用下截面已达到极限应变，无法再增加曲率。"),
+            {number_text(s.level)}));
+        // clang-format on
     }
 
     // How far a curvature is from the ultimate: below it (< 0) the share of its limit the most
@@ -441,11 +453,11 @@ MomentCurvature compute_moment_curvature(const SectionModel& m, const CurvatureS
                 f_low = f;
                 kappa *= 2;
                 if (k == kMaxWidenings || kappa * sec.span() > kLeastUnlimitedStrain) {
-                    throw InputError("轴力水平 " + number_text(s.level) +
-                                     " kN：曲率增大到截面两侧应变相差 " +
-                                     number_text(kLeastUnlimitedStrain) +
-                                     " 仍未达到任何极限应变（没有混凝土，受拉钢材也不再伸长），"
-                                     "无法确定极限曲率。");
+                    // clang-format off
+                    throw InputError(text::fill(
+                        text::tr_text("analysis", "轴力水平 %1 kN：曲率增大到截面两侧应变相差 %2 仍未达到任何极限应变（没有混凝土，受拉钢材也不再伸长），无法确定极限曲率。"),
+                        {number_text(s.level), number_text(kLeastUnlimitedStrain)}));
+                    // clang-format on
                 }
                 f = to_ultimate(kappa);
             }
@@ -475,8 +487,11 @@ MomentCurvature compute_moment_curvature(const SectionModel& m, const CurvatureS
         ultimate = below;
     }
     if (!(kappa_u > 0)) {
-        throw InputError("轴力水平 " + number_text(s.level) +
-                         " kN：截面在该轴力下不能承受任何曲率，请检查材料参数。");
+        // clang-format off
+        throw InputError(text::fill(
+            text::tr_text("analysis", "轴力水平 %1 kN：截面在该轴力下不能承受任何曲率，请检查材料参数。"),
+            {number_text(s.level)}));
+        // clang-format on
     }
     {
         const double rc = sec.concrete_ratio(ultimate), rs = sec.steel_ratio(ultimate);
@@ -492,9 +507,11 @@ MomentCurvature compute_moment_curvature(const SectionModel& m, const CurvatureS
     const auto state_at = [&](double kappa, double guess) {
         State st;
         if (!sec.solve(kappa, guess, st)) {
-            throw InputError("轴力水平 " + number_text(s.level) + " kN：曲率 " +
-                             number_text(kappa * kPerMetre) +
-                             " 1/m 处找不到满足轴力平衡的应变，请检查材料参数。");
+            // clang-format off
+            throw InputError(text::fill(
+                text::tr_text("analysis", "轴力水平 %1 kN：曲率 %2 1/m 处找不到满足轴力平衡的应变，请检查材料参数。"),
+                {number_text(s.level), number_text(kappa * kPerMetre)}));
+            // clang-format on
         }
         return st;
     };

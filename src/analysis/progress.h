@@ -4,12 +4,14 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "text/translate.h"
+
 namespace zelqor {
 
 // Thrown by a long computation that was asked to stop. The model is left as it was.
 class Cancelled : public std::runtime_error {
    public:
-    Cancelled() : std::runtime_error("计算已取消。") {}
+    Cancelled() : std::runtime_error(text::tr_text("analysis", "计算已取消。")) {}
 };
 
 // The progress (0..100) of a long computation and the request to stop it.

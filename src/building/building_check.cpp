@@ -13,6 +13,7 @@
 #include "forces/force_import.h"
 #include "text/format.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -59,8 +60,9 @@ std::vector<std::shared_ptr<const SectionSurface>> make_surfaces(
         try {
             std::rethrow_exception(errors[k]);
         } catch (const InputError& e) {
-            throw InputError("第 " + format_int(sections[k]->number) + " 条规则的截面文件“" +
-                             sections[k]->section + "”无法生成PMM曲面：" + e.what());
+            throw InputError(text::fill(
+                text::tr_text("building", "第 %1 条规则的截面文件“%2”无法生成PMM曲面：%3"),
+                {format_int(sections[k]->number), sections[k]->section, e.what()}));
         }
     }
     return surfaces;
@@ -75,8 +77,11 @@ double severity(const CapacityRow& row) {
 BuildingCheck check_building(const BuildingFile& file, ColumnForces forces, SurfaceCache& cache,
                              int jobs, Progress* progress) {
     if (forces.rows.empty()) {
-        throw InputError("内力文件“" + file.forces +
-                         "”中没有内力行：表头以下应有每个楼层、每根柱、每个组合的内力。");
+        // clang-format off
+        throw InputError(text::fill(
+            text::tr_text("building", "内力文件“%1”中没有内力行：表头以下应有每个楼层、每根柱、每个组合的内力。"),
+            {file.forces}));
+        // clang-format on
     }
     const std::vector<int> rule_of = assign_rules(file, forces);
 
@@ -101,8 +106,9 @@ BuildingCheck check_building(const BuildingFile& file, ColumnForces forces, Surf
         try {
             factors.push_back(read_force_settings(rule->inputs, ColumnChoice::ByName));
         } catch (const InputError& e) {
-            throw InputError("第 " + format_int(rule->number) + " 条规则的截面文件“" +
-                             rule->section + "”中的内力放大系数有误：" + e.what());
+            throw InputError(text::fill(
+                text::tr_text("building", "第 %1 条规则的截面文件“%2”中的内力放大系数有误：%3"),
+                {format_int(rule->number), rule->section, e.what()}));
         }
     }
     const auto surfaces = make_surfaces(sections, cache, jobs, progress);

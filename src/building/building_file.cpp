@@ -8,6 +8,7 @@
 #include "text/format.h"
 #include "text/input_error.h"
 #include "text/quote.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -60,34 +61,38 @@ class BuildingParser {
     BuildingFile parse() {
         nlohmann::json j = nlohmann::json::parse(text_, nullptr, false);
         if (j.is_discarded() && text_.find(kFormat) != std::string::npos)
-            damaged("文件内容不完整或有语法错误");
+            damaged(text::tr_text("building", "文件内容不完整或有语法错误"));
         if (j.is_discarded() || !j.is_object() || !j.contains("format") || j["format"] != kFormat) {
-            throw InputError("“" + name_ +
-                             "”不是 Zelqor 整楼验算文件：整楼验算文件是扩展名为 .zbld 的 JSON "
-                             "文本，\"format\" 为 \"zelqor-building\"。");
+            // clang-format off
+            throw InputError(text::fill(
+                text::tr_text("building", "“%1”不是 Zelqor 整楼验算文件：整楼验算文件是扩展名为 .zbld 的 JSON 文本，\"format\" 为 \"zelqor-building\"。"),
+                {name_}));
+            // clang-format on
         }
         check_version(j);
         for (const auto& [key, value] : j.items()) {
             if (key != "format" && key != "version" && key != "forces" && key != "rules")
-                damaged("含有未知的项" + quote_text(key) +
-                        "（允许的项：format、version、forces、rules）");
+                damaged(text::fill(
+                    text::tr_text("building",
+                                  "含有未知的项%1（允许的项：format、version、forces、rules）"),
+                    {quote_text(key)}));
         }
         if (!j.contains("forces") || !j["forces"].is_string() ||
             j["forces"].get<std::string>().empty())
-            damaged("缺少“forces”（内力文件的路径）");
+            damaged(text::tr_text("building", "缺少“forces”（内力文件的路径）"));
         if (!j.contains("rules") || !j["rules"].is_array() || j["rules"].empty())
-            damaged("缺少“rules”（截面规则的列表，至少一条）");
+            damaged(text::tr_text("building", "缺少“rules”（截面规则的列表，至少一条）"));
 
         BuildingFile file;
         file.name = name_;
         file.forces = resolve(j["forces"].get<std::string>());
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file.forces, ec)) {
-            throw InputError("整楼验算文件“" + name_ + "”中的内力文件" +
-                             quote_text(j["forces"].get<std::string>()) + "不存在（在“" +
-                             file.forces +
-                             "”处没有找到）：“forces”应为 ETABS 柱内力表的路径，"
-                             "相对路径从整楼验算文件所在的文件夹算起。");
+            // clang-format off
+            throw InputError(text::fill(
+                text::tr_text("building", "整楼验算文件“%1”中的内力文件%2不存在（在“%3”处没有找到）：“forces”应为 ETABS 柱内力表的路径，相对路径从整楼验算文件所在的文件夹算起。"),
+                {name_, quote_text(j["forces"].get<std::string>()), file.forces}));
+            // clang-format on
         }
         const std::vector<int> lines = rule_lines(text_);
         int number = 0;
@@ -103,19 +108,23 @@ class BuildingParser {
 
    private:
     [[noreturn]] void damaged(const std::string& what) const {
-        throw InputError("整楼验算文件“" + name_ + "”已损坏，无法打开：" + what + "。");
+        throw InputError(text::fill(
+            text::tr_text("building", "整楼验算文件“%1”已损坏，无法打开：%2。"), {name_, what}));
     }
 
     void check_version(const nlohmann::json& j) const {
-        if (!j.contains("version") || !j["version"].is_number()) damaged("缺少格式版本号");
+        if (!j.contains("version") || !j["version"].is_number())
+            damaged(text::tr_text("building", "缺少格式版本号"));
         const nlohmann::json& version = j["version"];
         if (version.get<double>() > kBuildingFileVersion) {
-            throw InputError("整楼验算文件“" + name_ + "”的格式版本为 " + version.dump() +
-                             "，比本程序能读取的版本 " + std::to_string(kBuildingFileVersion) +
-                             " 新：请用较新版本的 Zelqor 打开。");
+            // clang-format off
+            throw InputError(text::fill(
+                text::tr_text("building", "整楼验算文件“%1”的格式版本为 %2，比本程序能读取的版本 %3 新：请用较新版本的 Zelqor 打开。"),
+                {name_, version.dump(), std::to_string(kBuildingFileVersion)}));
+            // clang-format on
         }
         if (!version.is_number_integer() || version.get<long long>() < 1)
-            damaged("格式版本号 " + version.dump() + " 无效");
+            damaged(text::fill(text::tr_text("building", "格式版本号 %1 无效"), {version.dump()}));
     }
 
     std::string resolve(const std::string& written) const {
@@ -124,8 +133,9 @@ class BuildingParser {
     }
 
     [[noreturn]] void bad_rule(const BuildingRule& rule, const std::string& what) const {
-        throw InputError("整楼验算文件“" + name_ + "”第 " + format_int(rule.line) + " 行的第 " +
-                         format_int(rule.number) + " 条规则" + what);
+        throw InputError(
+            text::fill(text::tr_text("building", "整楼验算文件“%1”第 %2 行的第 %3 条规则%4"),
+                       {name_, format_int(rule.line), format_int(rule.number), what}));
     }
 
     BuildingRule parse_rule(const nlohmann::json& r, int number, int line) const {
@@ -133,42 +143,53 @@ class BuildingParser {
         rule.number = number;
         rule.line = line;
         if (!r.is_object())
-            bad_rule(rule,
-                     "不是 {\"section\": ..., \"columns\": ..., \"stories\": ...} 形式的对象。");
+            bad_rule(
+                rule,
+                text::tr_text(
+                    "building",
+                    "不是 {\"section\": ..., \"columns\": ..., \"stories\": ...} 形式的对象。"));
         for (const auto& [key, value] : r.items()) {
             if (key != "section" && key != "columns" && key != "stories")
-                bad_rule(rule, "含有未知的项" + quote_text(key) +
-                                   "：规则只能有 section、columns 和 stories 三项。");
+                bad_rule(
+                    rule,
+                    text::fill(text::tr_text(
+                                   "building",
+                                   "含有未知的项%1：规则只能有 section、columns 和 stories 三项。"),
+                               {quote_text(key)}));
         }
         if (!r.contains("section") || !r["section"].is_string() ||
             r["section"].get<std::string>().empty())
-            bad_rule(rule, "缺少“section”：每条规则都要写明截面文件（.zsec）的路径。");
+            bad_rule(rule,
+                     text::tr_text("building",
+                                   "缺少“section”：每条规则都要写明截面文件（.zsec）的路径。"));
         rule.section = r["section"].get<std::string>();
         rule.path = resolve(rule.section);
-        rule.columns = parse_labels(r, "columns", "柱号", rule);
-        rule.stories = parse_labels(r, "stories", "楼层", rule);
+        // clang-format off
+        rule.columns = parse_labels(r, "columns", ZTR_NOOP("building", "：“columns”应为列表，每项是一个柱号（如 \"C1\"）或一个范围（如 {\"from\": \"C1\", \"to\": \"C8\"}）；省略这一项表示全部柱号。"), rule);
+        rule.stories = parse_labels(r, "stories", ZTR_NOOP("building", "：“stories”应为列表，每项是一个楼层（如 \"C1\"）或一个范围（如 {\"from\": \"C1\", \"to\": \"C8\"}）；省略这一项表示全部楼层。"), rule);
+        // clang-format on
         for (const LabelPick& pick : rule.columns.picks) {
             if (pick.is_range()) check_column_range(pick, rule);
         }
         try {
             rule.inputs = read_section_file(rule.path).inputs;
         } catch (const InputError& e) {
-            bad_rule(rule, "的截面文件" + quote_text(rule.section) + "无法使用：" + e.what());
+            bad_rule(rule, text::fill(text::tr_text("building", "的截面文件%1无法使用：%2"),
+                                      {quote_text(rule.section), e.what()}));
         }
         return rule;
     }
 
-    LabelSet parse_labels(const nlohmann::json& r, const char* key, const char* what,
+    // `allowed_text`: what the item `key` may hold, said after a refusal.
+    LabelSet parse_labels(const nlohmann::json& r, const char* key, const char* allowed_text,
                           const BuildingRule& rule) const {
         LabelSet set;
         if (!r.contains(key)) return set;
-        const std::string allowed = std::string("：“") + key + "”应为列表，每项是一个" + what +
-                                    "（如 \"C1\"）或一个范围（如 {\"from\": \"C1\", \"to\": "
-                                    "\"C8\"}）；省略这一项表示全部" +
-                                    what + "。";
+        const std::string allowed = text::tr_text("building", allowed_text);
         const nlohmann::json& list = r[key];
         if (!list.is_array() || list.empty())
-            bad_rule(rule, "的“" + std::string(key) + "”" + list.dump() + "无效" + allowed);
+            bad_rule(rule, text::fill(text::tr_text("building", "的“%1”%2无效%3"),
+                                      {key, list.dump(), allowed}));
         set.every = false;
         for (const nlohmann::json& item : list) {
             LabelPick pick;
@@ -181,8 +202,8 @@ class BuildingParser {
                 pick.from = item["from"].get<std::string>();
                 pick.to = item["to"].get<std::string>();
             } else {
-                bad_rule(rule, "的“" + std::string(key) + "”中的" + quote_text(item.dump()) +
-                                   "无效" + allowed);
+                bad_rule(rule, text::fill(text::tr_text("building", "的“%1”中的%2无效%3"),
+                                          {key, quote_text(item.dump()), allowed}));
             }
             set.picks.push_back(std::move(pick));
         }
@@ -192,8 +213,11 @@ class BuildingParser {
     void check_column_range(const LabelPick& pick, const BuildingRule& rule) const {
         const LabelNumber from = split_label_number(pick.from), to = split_label_number(pick.to);
         if (!from.has_number || !to.has_number || from.prefix != to.prefix) {
-            bad_rule(rule, "的柱号范围" + quote_text(pick.from) + "到" + quote_text(pick.to) +
-                               "无效：范围两端应为同一前缀加数字，例如 \"C1\" 到 \"C8\"。");
+            // clang-format off
+            bad_rule(rule, text::fill(
+                text::tr_text("building", "的柱号范围%1到%2无效：范围两端应为同一前缀加数字，例如 \"C1\" 到 \"C8\"。"),
+                {quote_text(pick.from), quote_text(pick.to)}));
+            // clang-format on
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "forces/csv_fields.h"
 #include "text/format.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -18,11 +19,22 @@ const std::string& case_of(const BuildingCheck& c, const ColumnForceRow& row) {
     return c.forces.cases[static_cast<size_t>(row.load_case)];
 }
 
-const std::vector<std::string>& building_table_header() {
-    static const std::vector<std::string> header = {
-        "楼层",  "柱号",     "唯一编号", "截面文件", "规则",   "控制组合",   "位置",  "行号",
-        "P(kN)", "MX(kN·m)", "MY(kN·m)", "比值",     "P/NMAX", "超限组合数", "组合数"};
-    return header;
+std::vector<std::string> building_table_header() {
+    return {text::tr_text("building", "楼层"),
+            text::tr_text("building", "柱号"),
+            text::tr_text("building", "唯一编号"),
+            text::tr_text("building", "截面文件"),
+            text::tr_text("building", "规则"),
+            text::tr_text("building", "控制组合"),
+            text::tr_text("building", "位置"),
+            text::tr_text("building", "行号"),
+            "P(kN)",
+            "MX(kN·m)",
+            "MY(kN·m)",
+            text::tr_text("building", "比值"),
+            "P/NMAX",
+            text::tr_text("building", "超限组合数"),
+            text::tr_text("building", "组合数")};
 }
 
 std::vector<std::string> member_row_texts(const BuildingCheck& c, const MemberCheck& m) {
@@ -48,7 +60,7 @@ std::vector<std::string> uncovered_row_texts(const BuildingCheck& c, const Uncov
     std::vector<std::string> texts(kBuildingColumns);
     texts[static_cast<size_t>(BuildingColumn::Story)] = story_of(c, u.story);
     texts[static_cast<size_t>(BuildingColumn::Column)] = column_of(c, u.column);
-    texts[static_cast<size_t>(BuildingColumn::Ratio)] = "未指定截面";
+    texts[static_cast<size_t>(BuildingColumn::Ratio)] = text::tr_text("building", "未指定截面");
     texts[static_cast<size_t>(BuildingColumn::Combinations)] = format_int(u.rows);
     return texts;
 }

@@ -28,7 +28,7 @@ enum class BuildingColumn {
 constexpr int kBuildingColumns = 15;
 
 // The titles of the columns.
-const std::vector<std::string>& building_table_header();
+std::vector<std::string> building_table_header();
 
 // The texts of member `m` (an element of c.members), one per column.
 std::vector<std::string> member_row_texts(const BuildingCheck& c, const MemberCheck& m);

@@ -5,6 +5,7 @@
 #include "text/format.h"
 #include "text/input_error.h"
 #include "text/quote.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -53,34 +54,37 @@ std::string label_set_text(const LabelSet& set) {
 
 LabelSet parse_label_text(const std::string& text, LabelKind kind, int rule) {
     LabelSet set;
-    const std::string what = kind == LabelKind::Column ? "柱号" : "楼层";
     const std::string plain = replaced(replaced(text, kFullWidthComma, ","), kFullWidthTilde, "~");
     if (trimmed(plain).empty()) return set;
     const auto refuse = [&](const std::string& why) {
-        throw InputError("第 " + format_int(rule) + " 条规则的“" + what + "”" + quote_text(text) +
-                         "无效：" + why + "。应写成用逗号隔开的" + what +
-                         "，范围用 ~ 连接两端，例如 " +
-                         (kind == LabelKind::Column ? "“C1, C3~C8”" : "“L1~L10, RF”") +
-                         "；留空表示全部" + what + "。");
+        // clang-format off
+        const std::string pattern = kind == LabelKind::Column
+            ? text::tr_text("building", "第 %1 条规则的“柱号”%2无效：%3。应写成用逗号隔开的柱号，范围用 ~ 连接两端，例如 “C1, C3~C8”；留空表示全部柱号。")
+            : text::tr_text("building", "第 %1 条规则的“楼层”%2无效：%3。应写成用逗号隔开的楼层，范围用 ~ 连接两端，例如 “L1~L10, RF”；留空表示全部楼层。");
+        // clang-format on
+        throw InputError(text::fill(pattern, {format_int(rule), quote_text(text), why}));
     };
     set.every = false;
     for (const std::string& part : split(plain, ',')) {
         const std::vector<std::string> ends = split(part, '~');
         LabelPick pick;
         pick.from = trimmed(ends[0]);
-        if (ends.size() > 2) refuse(quote_text(trimmed(part)) + "中有两个 ~");
+        if (ends.size() > 2)
+            refuse(
+                text::fill(text::tr_text("building", "%1中有两个 ~"), {quote_text(trimmed(part))}));
         if (ends.size() == 2) {
             pick.to = trimmed(ends[1]);
             if (pick.from.empty() || pick.to.empty())
-                refuse("范围" + quote_text(trimmed(part)) + "缺少一端");
+                refuse(text::fill(text::tr_text("building", "范围%1缺少一端"),
+                                  {quote_text(trimmed(part))}));
         } else if (pick.from.empty()) {
-            refuse("两个逗号之间是空的");
+            refuse(text::tr_text("building", "两个逗号之间是空的"));
         }
         if (pick.is_range() && kind == LabelKind::Column) {
             const LabelNumber from = split_label_number(pick.from);
             const LabelNumber to = split_label_number(pick.to);
             if (!from.has_number || !to.has_number || from.prefix != to.prefix)
-                refuse("柱号范围的两端应为同一前缀加数字，如 C3~C8");
+                refuse(text::tr_text("building", "柱号范围的两端应为同一前缀加数字，如 C3~C8"));
         }
         set.picks.push_back(std::move(pick));
     }

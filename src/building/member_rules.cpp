@@ -5,6 +5,7 @@
 #include "text/format.h"
 #include "text/input_error.h"
 #include "text/quote.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -15,18 +16,24 @@ int position_of(const std::vector<std::string>& labels, const std::string& label
     return it == labels.end() ? -1 : static_cast<int>(it - labels.begin());
 }
 
+// The refusals of a story or a column label the force file does not hold.
+// clang-format off
+const char* const kUnknownStory = ZTR_NOOP("building", "整楼验算文件“%1”第 %2 行的第 %3 条规则中的楼层%4不在内力文件“%5”中：楼层应与内力文件中写的完全一致（区分大小写）。");
+const char* const kUnknownColumn = ZTR_NOOP("building", "整楼验算文件“%1”第 %2 行的第 %3 条规则中的柱号%4不在内力文件“%5”中：柱号应与内力文件中写的完全一致（区分大小写）。");
+// clang-format on
+
 class RuleMatcher {
    public:
     RuleMatcher(const BuildingFile& file, const BuildingRule& rule, const ColumnForces& forces)
         : file_(file), rule_(rule) {
-        stories_ = covered(rule.stories, forces.stories, "楼层",
+        stories_ = covered(rule.stories, forces.stories, kUnknownStory,
                            [&](const LabelPick& pick, std::vector<char>& marks) {
-                               const int a = known(forces.stories, pick.from, "楼层");
-                               const int b = known(forces.stories, pick.to, "楼层");
+                               const int a = known(forces.stories, pick.from, kUnknownStory);
+                               const int b = known(forces.stories, pick.to, kUnknownStory);
                                for (int k = std::min(a, b); k <= std::max(a, b); ++k)
                                    marks[static_cast<size_t>(k)] = 1;
                            });
-        columns_ = covered(rule.columns, forces.columns, "柱号",
+        columns_ = covered(rule.columns, forces.columns, kUnknownColumn,
                            [&](const LabelPick& pick, std::vector<char>& marks) {
                                const LabelNumber a = split_label_number(pick.from),
                                                  b = split_label_number(pick.to);
@@ -47,26 +54,27 @@ class RuleMatcher {
    private:
     template <class Range>
     std::vector<char> covered(const LabelSet& set, const std::vector<std::string>& labels,
-                              const char* what, Range mark_range) const {
+                              const char* unknown, Range mark_range) const {
         std::vector<char> marks(labels.size(), set.every ? 1 : 0);
         for (const LabelPick& pick : set.picks) {
             if (pick.is_range()) {
                 mark_range(pick, marks);
             } else {
-                marks[static_cast<size_t>(known(labels, pick.from, what))] = 1;
+                marks[static_cast<size_t>(known(labels, pick.from, unknown))] = 1;
             }
         }
         return marks;
     }
 
+    // The position of `label` among `labels`; refused with the message `unknown` (kUnknownStory
+    // or kUnknownColumn) when it is not there.
     int known(const std::vector<std::string>& labels, const std::string& label,
-              const char* what) const {
+              const char* unknown) const {
         const int k = position_of(labels, label);
         if (k >= 0) return k;
-        throw InputError("整楼验算文件“" + file_.name + "”第 " + format_int(rule_.line) +
-                         " 行的第 " + format_int(rule_.number) + " 条规则中的" + what +
-                         quote_text(label) + "不在内力文件“" + file_.forces + "”中：" + what +
-                         "应与内力文件中写的完全一致（区分大小写）。");
+        throw InputError(text::fill(text::tr_text("building", unknown),
+                                    {file_.name, format_int(rule_.line), format_int(rule_.number),
+                                     quote_text(label), file_.forces}));
     }
 
     const BuildingFile& file_;

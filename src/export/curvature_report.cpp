@@ -1,16 +1,20 @@
 #include "export/curvature_report.h"
 
+#include <initializer_list>
 #include <sstream>
+#include <string_view>
 
 #include "text/columns.h"
 #include "text/format.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
 namespace {
 
 std::string point_text(const CurvaturePoint& p) {
-    return "φ = " + format_sci5(p.phi) + " 1/m，M = " + format_f2(p.M) + " kN·m";
+    return text::fill(text::tr_text("export", "φ = %1 1/m，M = %2 kN·m"),
+                      {format_sci5(p.phi), format_f2(p.M)});
 }
 
 // Shortest text that reads back as the same double.
@@ -22,50 +26,61 @@ std::string full(double v) {
     return s.str();
 }
 
+// One line of the report: a pattern of the export texts with its values.
+std::string line(const char* pattern, std::initializer_list<std::string_view> values) {
+    return text::fill(text::tr_text("export", pattern), values) + "\n";
+}
+
 }  // namespace
 
-const char* curvature_limit_text(CurvatureLimit limit) {
+std::string curvature_limit_text(CurvatureLimit limit) {
     switch (limit) {
-        case CurvatureLimit::Concrete: return "受压区角点混凝土达到极限应变";
-        case CurvatureLimit::Steel: return "受拉钢材达到极限应变";
-        default: return "曲率再增大则截面无法维持该轴力";
+        case CurvatureLimit::Concrete:
+            return text::tr_text("export", "受压区角点混凝土达到极限应变");
+        case CurvatureLimit::Steel: return text::tr_text("export", "受拉钢材达到极限应变");
+        default: return text::tr_text("export", "曲率再增大则截面无法维持该轴力");
     }
 }
 
 std::string first_yield_note(FirstYield y) {
+    // clang-format off
     switch (y) {
         case FirstYield::Found: return "";
-        case FirstYield::NoSteel: return "截面没有钢材：无首次屈服点，延性系数无定义。";
+        case FirstYield::NoSteel:
+            return text::tr_text("export", "截面没有钢材：无首次屈服点，延性系数无定义。");
         case FirstYield::NotReached:
-            return "达到极限状态前受拉钢材没有屈服：无首次屈服点，延性系数无定义。";
-        default: return "受拉钢材在该轴力下、曲率为 0 时已经屈服：无首次屈服点，延性系数无定义。";
+            return text::tr_text("export", "达到极限状态前受拉钢材没有屈服：无首次屈服点，延性系数无定义。");
+        default:
+            return text::tr_text("export", "受拉钢材在该轴力下、曲率为 0 时已经屈服：无首次屈服点，延性系数无定义。");
     }
+    // clang-format on
 }
 
 std::string curvature_report_text(const MomentCurvature& c) {
     std::ostringstream out;
-    out << "弯矩-曲率曲线：轴力 " << format_f2(c.settings.level) << " kN（受压为正），弯矩方向角 "
-        << format_significant(c.settings.angle, 6) << "°（0 为绕X轴 Mx，90 为绕Y轴 My），"
-        << format_int(c.settings.steps) << " 步\n";
-    out << "截面轴力范围：NMIN " << format_f2(c.NMIN) << " kN，NMAX " << format_f2(c.NMAX)
-        << " kN；混凝土极限应变 " << format_significant(c.settings.ecu, 6) << "\n";
-    out << "控制极限：" << curvature_limit_text(c.limit) << "\n";
-    if (c.first_yield) {
-        out << "首次屈服：" << point_text(*c.first_yield) << "\n";
-    } else {
-        out << "首次屈服：" << first_yield_note(c.yield) << "\n";
-    }
-    out << "峰值弯矩：" << point_text(c.peak) << "\n";
-    out << "极限状态：" << point_text(c.ultimate) << "\n";
-    if (c.ductility) out << "曲率延性系数 φu/φy：" << format_f3(*c.ductility) << "\n";
+    // clang-format off
+    out << line(ZTR_NOOP("export", "弯矩-曲率曲线：轴力 %1 kN（受压为正），弯矩方向角 %2°（0 为绕X轴 Mx，90 为绕Y轴 My），%3 步"),
+                {format_f2(c.settings.level), format_significant(c.settings.angle, 6),
+                 format_int(c.settings.steps)});
+    out << line(ZTR_NOOP("export", "截面轴力范围：NMIN %1 kN，NMAX %2 kN；混凝土极限应变 %3"),
+                {format_f2(c.NMIN), format_f2(c.NMAX), format_significant(c.settings.ecu, 6)});
+    // clang-format on
+    out << line(ZTR_NOOP("export", "控制极限：%1"), {curvature_limit_text(c.limit)});
+    out << line(ZTR_NOOP("export", "首次屈服：%1"),
+                {c.first_yield ? point_text(*c.first_yield) : first_yield_note(c.yield)});
+    out << line(ZTR_NOOP("export", "峰值弯矩：%1"), {point_text(c.peak)});
+    out << line(ZTR_NOOP("export", "极限状态：%1"), {point_text(c.ultimate)});
+    if (c.ductility)
+        out << line(ZTR_NOOP("export", "曲率延性系数 φu/φy：%1"), {format_f3(*c.ductility)});
     if (c.idealised_yield) {
-        out << "等面积双折线屈服点：" << point_text(*c.idealised_yield) << "\n";
+        out << line(ZTR_NOOP("export", "等面积双折线屈服点：%1"), {point_text(*c.idealised_yield)});
     } else if (c.first_yield) {
-        out << "等面积双折线：无解（曲线下面积大于弹性线下面积）\n";
+        out << line(ZTR_NOOP("export", "等面积双折线：无解（曲线下面积大于弹性线下面积）"), {});
     }
     out << "\n"
-        << cell("步", 6) << cell("φ(1/m)", 14) << cell("ε0", 14) << cell("M(kN·m)", 14)
-        << cell("M垂直(kN·m)", 14) << cell("P(kN)", 14) << cell("中和轴深度(mm)", 16) << "\n";
+        << cell(text::tr_text("export", "步"), 6) << cell("φ(1/m)", 14) << cell("ε0", 14)
+        << cell("M(kN·m)", 14) << cell(text::tr_text("export", "M垂直(kN·m)"), 14)
+        << cell("P(kN)", 14) << cell(text::tr_text("export", "中和轴深度(mm)"), 16) << "\n";
     for (size_t k = 0; k < c.steps.size(); ++k) {
         const CurvatureStep& s = c.steps[k];
         out << cell(format_int(static_cast<long long>(k) + 1), 6) << cell(format_sci5(s.phi), 14)

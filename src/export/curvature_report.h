@@ -7,7 +7,7 @@
 namespace zelqor {
 
 // The limit that ended a moment-curvature curve, in words.
-const char* curvature_limit_text(CurvatureLimit limit);
+std::string curvature_limit_text(CurvatureLimit limit);
 // Why a curve has no first-yield point (and no ductility), in words; "" when it has one.
 std::string first_yield_note(FirstYield yield);
 

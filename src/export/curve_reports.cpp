@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "text/columns.h"
 #include "text/file_io.h"
 #include "text/format.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -20,6 +22,12 @@ long last_point(int count, std::initializer_list<const std::vector<double>*> arr
     return last;
 }
 
+// A column heading left-aligned in a cell as wide as the numbers' cells.
+std::string heading_cell(const std::string& heading) {
+    const size_t width = display_width(heading);
+    return width >= kCellWidth ? heading + " " : heading + std::string(kCellWidth - width, ' ');
+}
+
 }  // namespace
 
 std::string report_cell(double value) {
@@ -30,13 +38,15 @@ std::string report_cell(double value) {
 
 std::vector<std::string> GEN_PM_DATA(const SectionModel& m, int n) {
     const std::string rule(60, '=');
-    std::vector<std::string> lines = {
-        "",
-        "PMM曲线关键点数据",
-        "",
-        rule,
-        "轴力P          弯矩Mx         轴力P          弯矩My         ",
-        rule};
+    std::vector<std::string> lines = {"",
+                                      text::tr_text("export", "PMM曲线关键点数据"),
+                                      "",
+                                      rule,
+                                      heading_cell(text::tr_text("export", "轴力P")) +
+                                          heading_cell(text::tr_text("export", "弯矩Mx")) +
+                                          heading_cell(text::tr_text("export", "轴力P")) +
+                                          heading_cell(text::tr_text("export", "弯矩My")),
+                                      rule};
     const long last =
         std::min<long>(n, last_point(m.NPM, {&m.PMX_P, &m.PMX_M, &m.PMY_P, &m.PMY_M}));
     for (long i = 0; i <= last; ++i) {
@@ -54,14 +64,16 @@ std::vector<std::string> GEN_PM_DATA(const SectionModel& m, const ColumnInput& i
 
 std::vector<std::string> GEN_MM_DATA(const SectionModel& m, int count) {
     const std::string rule(30, '=');
-    std::vector<std::string> lines = {"",
-                                      "Mx-My曲线关键点数据",
-                                      "",
-                                      "轴力水平 P = " + format_f2(m.P_LEVEL),
-                                      "",
-                                      rule,
-                                      "弯矩Mx         弯矩My         ",
-                                      rule};
+    std::vector<std::string> lines = {
+        "",
+        text::tr_text("export", "Mx-My曲线关键点数据"),
+        "",
+        text::fill(text::tr_text("export", "轴力水平 P = %1"), {format_f2(m.P_LEVEL)}),
+        "",
+        rule,
+        heading_cell(text::tr_text("export", "弯矩Mx")) +
+            heading_cell(text::tr_text("export", "弯矩My")),
+        rule};
     const long last = std::min<long>(count, last_point(m.NMM, {&m.MM_X, &m.MM_Y}));
     for (long i = 1; i <= last; ++i) {
         const auto k = static_cast<size_t>(i);

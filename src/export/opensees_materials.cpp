@@ -1,11 +1,13 @@
 #include "export/opensees_materials.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "materials/law_table.h"
 #include "model/form_inputs.h"
 #include "text/format.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -45,10 +47,11 @@ OpenSeesMaterial opensees_material(const MaterialZone& zone, const TFIB& f, int 
             const CodeCurveShape s = code_curve_shape(f.FCUK);
             std::string difference;
             if (s.n < 2.0) {
-                difference =
-                    "峰值 fc、ε0 与极限应变 εcu 相同，上升段 Concrete01 为 n = 2 的"
-                    "抛物线，本程序 n = " +
-                    format_f3(s.n);
+                // clang-format off
+                difference = text::fill(
+                    text::tr_text("export", "峰值 fc、ε0 与极限应变 εcu 相同，上升段 Concrete01 为 n = 2 的抛物线，本程序 n = %1"),
+                    {format_f3(s.n)});
+                // clang-format on
             }
             return {command("Concrete01", tag,
                             {compressive(f.FC), compressive(s.e0), compressive(f.FC),
@@ -71,12 +74,16 @@ OpenSeesMaterial opensees_material(const MaterialZone& zone, const TFIB& f, int 
             return {
                 command("Steel01", tag, {format_sci5(f.FY), format_sci5(f.ES), format_sci5(0.0)}),
                 ""};
-        case FiberLaw::SteelHardening:
+        case FiberLaw::SteelHardening: {
+            // clang-format off
+            std::string difference = text::fill(
+                text::tr_text("export", "本程序在断裂应变 εsu 之后应力为 0，Steel01 一直强化、不断裂；需要断裂时可用 MinMax 材料包装：-min %1 -max %2"),
+                {format_sci5(-f.ESU), format_sci5(f.ESU)});
+            // clang-format on
             return {
                 command("Steel01", tag, {format_sci5(f.FY), format_sci5(f.ES), format_sci5(f.B)}),
-                "本程序在断裂应变 εsu 之后应力为 0，Steel01 一直强化、不断裂；需要断裂时可用 "
-                "MinMax 材料包装：-min " +
-                    format_sci5(-f.ESU) + " -max " + format_sci5(f.ESU)};
+                std::move(difference)};
+        }
         case FiberLaw::None: break;
     }
     throw std::logic_error(std::string("no OpenSees material for the law ") + law->item);
@@ -106,18 +113,21 @@ std::vector<std::string> opensees_material_lines(const OneBased<TFIB>& fib,
         for (const Written& w : written) {
             if (w.tag != tag) continue;
             if (w.command != m.command) {
-                throw InputError("“" + field_label(zone.opensees, 1) + "”为 " + format_int(tag) +
-                                 "，与“" + field_label(w.zone->opensees, 1) +
-                                 "”相同，但两区的材料不同：输出材料定义时，不同的材料应使用不同的"
-                                 "OpenSees材料编号。");
+                // clang-format off
+                throw InputError(text::fill(
+                    text::tr_text("export", "“%1”为 %2，与“%3”相同，但两区的材料不同：输出材料定义时，不同的材料应使用不同的OpenSees材料编号。"),
+                    {text::tr_text("model", field_label(zone.opensees, 1).c_str()), format_int(tag),
+                     text::tr_text("model", field_label(w.zone->opensees, 1).c_str())}));
+                // clang-format on
             }
             shared = true;
         }
         if (shared) continue;
         const Law* law = find_law(zone.family, first->*law_code_field(zone.family));
         if (!m.difference.empty())
-            lines.push_back("# " + std::string(zone.caption) + "（" + law->item + "）：" +
-                            m.difference);
+            lines.push_back(text::fill(text::tr_text("export", "# %1（%2）：%3"),
+                                       {text::tr_text("materials", zone.caption),
+                                        text::tr_text("materials", law->item), m.difference}));
         lines.push_back(m.command);
         written.push_back({&zone, tag, m.command});
     }

@@ -14,6 +14,7 @@
 #include "text/input_error.h"
 #include "text/parse.h"
 #include "text/quote.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -72,9 +73,11 @@ class ColumnForceParser {
 
     void finish() {
         if (line_no_ == 0 || labels_.story == 0) {
-            throw InputError("内力文件“" + name_ +
-                             "”没有表头行：整楼验算需要 ETABS 导出的柱内力表（含 Story、Column、"
-                             "Output Case、P、M2、M3 等列）。");
+            // clang-format off
+            throw InputError(text::fill(
+                text::tr_text("forces", "%1没有表头行：整楼验算需要 ETABS 导出的柱内力表（含 Story、Column、Output Case、P、M2、M3 等列）。"),
+                {force_file_subject(name_)}));
+            // clang-format on
         }
     }
 
@@ -84,22 +87,27 @@ class ColumnForceParser {
     void read_label_columns() {
         labels_ = find_label_columns(reader_.fields());
         const auto missing = [&](const char* what) {
-            throw InputError(
-                "内力文件“" + name_ + "”第 " + format_int(line_no_) + " 行的表头中没有" + what +
-                "：整楼验算按楼层和柱号归类内力，表头应含有 Story（楼层）、Column（柱号）"
-                "和 Output Case（或旧版的 Load，荷载组合）列，即 ETABS 导出的柱内力表。");
+            // clang-format off
+            throw InputError(text::fill(
+                text::tr_text("forces", "%1第 %2 行的表头中没有%3：整楼验算按楼层和柱号归类内力，表头应含有 Story（楼层）、Column（柱号）和 Output Case（或旧版的 Load，荷载组合）列，即 ETABS 导出的柱内力表。"),
+                {force_file_subject(name_), format_int(line_no_), text::tr_text("forces", what)}));
+            // clang-format on
         };
-        if (labels_.story == 0) missing("“Story”列（楼层）");
-        if (labels_.column == 0) missing("“Column”列（柱号）");
-        if (labels_.load_case == 0) missing("“Output Case”或“Load”列（荷载组合）");
+        if (labels_.story == 0) missing(ZTR_NOOP("forces", "“Story”列（楼层）"));
+        if (labels_.column == 0) missing(ZTR_NOOP("forces", "“Column”列（柱号）"));
+        if (labels_.load_case == 0)
+            missing(ZTR_NOOP("forces", "“Output Case”或“Load”列（荷载组合）"));
     }
 
     std::string_view label(int column, const char* what) {
         const std::string_view text = reader_.fields()[static_cast<size_t>(column)];
         if (text.empty()) {
-            throw InputError("内力文件“" + name_ + "”第 " + format_int(line_no_) + " 行第 " +
-                             format_int(column) + " 列（" + what +
-                             "）是空的：每一行都应写明楼层、柱号和荷载组合。");
+            // clang-format off
+            throw InputError(text::fill(
+                text::tr_text("forces", "%1第 %2 行第 %3 列（%4）是空的：每一行都应写明楼层、柱号和荷载组合。"),
+                {force_file_subject(name_), format_int(line_no_), format_int(column),
+                 text::tr_text("forces", what)}));
+            // clang-format on
         }
         return text;
     }
@@ -107,12 +115,12 @@ class ColumnForceParser {
     void add_row() {
         ColumnForceRow row;
         row.line = line_no_;
-        row.story = stories_.number_of(label(labels_.story, "楼层"));
-        row.column = columns_.number_of(label(labels_.column, "柱号"));
+        row.story = stories_.number_of(label(labels_.story, ZTR_NOOP("forces", "楼层")));
+        row.column = columns_.number_of(label(labels_.column, ZTR_NOOP("forces", "柱号")));
         const CsvFields& fields = reader_.fields();
         const std::string_view step =
             labels_.step != 0 ? fields[static_cast<size_t>(labels_.step)] : std::string_view();
-        const std::string_view load_case = label(labels_.load_case, "荷载组合");
+        const std::string_view load_case = label(labels_.load_case, ZTR_NOOP("forces", "荷载组合"));
         row.load_case = cases_.number_of(case_with_step(load_case, step));
         if (labels_.unique_name != 0)
             row.unique_name = fields[static_cast<size_t>(labels_.unique_name)];
@@ -120,10 +128,12 @@ class ColumnForceParser {
         if (labels_.station != 0) {
             row.station = fields[static_cast<size_t>(labels_.station)];
             if (!try_parse_real(row.station, station)) {
-                throw InputError("内力文件“" + name_ + "”第 " + format_int(line_no_) + " 行第 " +
-                                 format_int(labels_.station) + " 列（位置 Station）的内容" +
-                                 quote_text(row.station) +
-                                 "不是数值：位置应为数字，例如 0 或 3.6。");
+                // clang-format off
+                throw InputError(text::fill(
+                    text::tr_text("forces", "%1第 %2 行第 %3 列（位置 Station）的内容%4不是数值：位置应为数字，例如 0 或 3.6。"),
+                    {force_file_subject(name_), format_int(line_no_), format_int(labels_.station),
+                     quote_text(row.station)}));
+                // clang-format on
             }
         }
         const TFORCE& f = reader_.forces()[reader_.forces().size()];
@@ -142,46 +152,38 @@ class ColumnForceParser {
         std::memcpy(key.data() + sizeof labels, &station, sizeof station);
         const auto [it, added] = seen_.try_emplace(std::move(key), row.line);
         if (added) return;
-        throw InputError("内力文件“" + name_ + "”第 " + format_int(row.line) + " 行与第 " +
-                         format_int(it->second) + " 行重复：楼层" +
-                         quote_text(out_.stories[static_cast<size_t>(row.story)]) + "、柱" +
-                         quote_text(out_.columns[static_cast<size_t>(row.column)]) + "、组合" +
-                         quote_text(out_.cases[static_cast<size_t>(row.load_case)]) + "、位置" +
-                         quote_text(row.station) +
-                         "相同。同一楼层、柱号、荷载组合和位置只能有一行，请删去重复的行。");
+        // clang-format off
+        throw InputError(text::fill(
+            text::tr_text("forces", "%1第 %2 行与第 %3 行重复：楼层%4、柱%5、组合%6、位置%7相同。同一楼层、柱号、荷载组合和位置只能有一行，请删去重复的行。"),
+            {force_file_subject(name_), format_int(row.line), format_int(it->second),
+             quote_text(out_.stories[static_cast<size_t>(row.story)]),
+             quote_text(out_.columns[static_cast<size_t>(row.column)]),
+             quote_text(out_.cases[static_cast<size_t>(row.load_case)]),
+             quote_text(row.station)}));
+        // clang-format on
     }
 
     const std::string& name_;
     ColumnForces& out_;
-    ForceLineReader reader_{std::nullopt};
+    ForceLineReader reader_{std::nullopt, name_};
     LabelTable stories_, columns_, cases_;
     LabelColumns labels_;
     std::unordered_map<std::string, int> seen_;
     int line_no_ = 0;
 };
 
-// The reader's messages name the line ("内力文件第 3 行..."): name the file too.
-[[noreturn]] void rethrow_naming(const InputError& e, const std::string& name) {
-    const std::string message = e.what();
-    const std::string start = "内力文件";
-    if (message.compare(0, start.size(), start) == 0 &&
-        message.compare(start.size(), 3, "“") != 0) {
-        throw InputError(start + "“" + name + "”" + message.substr(start.size()));
-    }
-    throw InputError(message);
-}
-
 }  // namespace
 
 LabelColumns find_label_columns(const CsvFields& header) {
     LabelColumns labels;
-    labels.story = column_named(header, {"Story", "楼层"});
-    labels.column = column_named(header, {"Column", "Label", "柱", "柱号"});
-    labels.load_case =
-        column_named(header, {"Output Case", "Load Case/Combo", "Load", "Combo", "荷载组合"});
+    // The headers of ETABS's tables and of their Chinese exports, as the files hold them.
+    labels.story = column_named(header, {"Story", "楼层"});  // untranslated: a file's header
+    labels.column = column_named(header, {"Column", "Label", "柱", "柱号"});  // untranslated
+    labels.load_case = column_named(
+        header, {"Output Case", "Load Case/Combo", "Load", "Combo", "荷载组合"});  // untranslated
     labels.step = column_named(header, {"Step Type"});
-    labels.unique_name = column_named(header, {"Unique Name", "唯一名称"});
-    labels.station = column_named(header, {"Station", "Loc", "位置"});
+    labels.unique_name = column_named(header, {"Unique Name", "唯一名称"});  // untranslated
+    labels.station = column_named(header, {"Station", "Loc", "位置"});       // untranslated
     return labels;
 }
 
@@ -204,20 +206,17 @@ std::vector<CombinationLabel> combination_labels(const ForceDisplay& display, bo
 ColumnForces parse_column_forces(std::string bytes, const std::string& name) {
     ColumnForces out;
     DecodedText decoded = decode_force_text(std::move(bytes));
-    if (decoded.text.size() > kMaxTextBytes)
-        throw InputError("内力文件“" + name + "”太大，无法读取。");
+    if (decoded.text.size() > kMaxTextBytes) {
+        throw InputError(
+            text::fill(text::tr_text("forces", "%1太大，无法读取。"), {force_file_subject(name)}));
+    }
     out.encoding = decoded.encoding;
     ColumnForceParser parser(name, out);
-    try {
-        const std::string_view all(decoded.text);
-        size_t pos = 0;
-        LineSpan line;
-        while (next_line(all, pos, line))
-            parser.take(all.substr(line.begin, line.end - line.begin));
-        parser.finish();
-    } catch (const InputError& e) {
-        rethrow_naming(e, name);
-    }
+    const std::string_view all(decoded.text);
+    size_t pos = 0;
+    LineSpan line;
+    while (next_line(all, pos, line)) parser.take(all.substr(line.begin, line.end - line.begin));
+    parser.finish();
     return out;
 }
 

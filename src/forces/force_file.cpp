@@ -7,6 +7,7 @@
 #include "forces/force_text.h"
 #include "text/file_io.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -64,7 +65,8 @@ class StreamedForceFile {
                 if (!at_end) return;
                 end = end == std::string::npos ? raw_.size() : end;
             }
-            if (raw_.size() > kMaxTextBytes) throw InputError("内力文件太大，无法读取。");
+            if (raw_.size() > kMaxTextBytes)
+                throw InputError(text::tr_text("forces", "内力文件太大，无法读取。"));
             const std::string_view line = std::string_view(raw_).substr(next_, end - next_);
             valid_utf8_ = valid_utf8_ && is_valid_utf8(line);
             lines_.push_back({static_cast<std::uint32_t>(next_), static_cast<std::uint32_t>(end)});

@@ -4,17 +4,18 @@
 
 #include "text/format.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
 namespace {
 
-const char* encoding_name(TextEncoding e) {
+std::string encoding_name(TextEncoding e) {
     switch (e) {
-        case TextEncoding::Utf8Bom: return "UTF-8（带 BOM）";
+        case TextEncoding::Utf8Bom: return text::tr_text("forces", "UTF-8（带 BOM）");
         case TextEncoding::Utf16LE: return "UTF-16 LE";
         case TextEncoding::Utf16BE: return "UTF-16 BE";
-        case TextEncoding::Gb18030: return "GB18030（GBK）";
+        case TextEncoding::Gb18030: return text::tr_text("forces", "GB18030（GBK）");
         default: return "UTF-8";
     }
 }
@@ -24,8 +25,9 @@ const char* const kColumnBoxes[3] = {"Edit54", "Edit55", "Edit56"};
 int column_number(const FormInputs& in, const char* box) {
     const int column = in.integer(box);
     if (column < 1 || column > kCsvMaxFields) {
-        throw InputError("“" + field_label(box, 1) + "”为 " + format_int(column) +
-                         "，超出允许范围：列号应为 1 到 40 之间的整数。");
+        throw InputError(text::fill(
+            text::tr_text("forces", "“%1”为 %2，超出允许范围：列号应为 1 到 40 之间的整数。"),
+            {text::tr_text("model", field_label(box, 1).c_str()), format_int(column)}));
     }
     return column;
 }
@@ -47,17 +49,23 @@ ForceSettings read_force_settings(const FormInputs& in, ColumnChoice choice) {
     return s;
 }
 
-std::string force_count_caption(int NLOAD) { return "导入内力组合的总数量 = " + format_int(NLOAD); }
+std::string force_count_caption(int NLOAD) {
+    return text::fill(text::tr_text("forces", "导入内力组合的总数量 = %1"), {format_int(NLOAD)});
+}
 
 std::string force_source_caption(const std::string& name, const ForceTable& table) {
     const bool title = table.display.header_row() == 1;
-    std::string layout = title && table.units_row ? "含 TABLE 标题行和单位行"
-                         : title                  ? "含 TABLE 标题行"
-                         : table.units_row        ? "含单位行"
-                                                  : "首行为表头";
-    return "文件 " + name + "，编码 " + encoding_name(table.encoding) + "，" + layout +
-           "，P 取第 " + format_int(table.columns.P) + " 列，MX 取第 " +
-           format_int(table.columns.MX) + " 列，MY 取第 " + format_int(table.columns.MY) + " 列";
+    const std::string layout = title && table.units_row
+                                   ? text::tr_text("forces", "含 TABLE 标题行和单位行")
+                               : title           ? text::tr_text("forces", "含 TABLE 标题行")
+                               : table.units_row ? text::tr_text("forces", "含单位行")
+                                                 : text::tr_text("forces", "首行为表头");
+    // clang-format off
+    return text::fill(
+        text::tr_text("forces", "文件 %1，编码 %2，%3，P 取第 %4 列，MX 取第 %5 列，MY 取第 %6 列"),
+        {name, encoding_name(table.encoding), layout, format_int(table.columns.P),
+         format_int(table.columns.MX), format_int(table.columns.MY)});
+    // clang-format on
 }
 
 namespace {

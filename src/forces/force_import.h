@@ -8,6 +8,7 @@
 #include "forces/force_statistics.h"
 #include "model/form_inputs.h"
 #include "model/section_model.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -15,7 +16,7 @@ namespace zelqor {
 // caption (Label66) and the governing combinations (StringGrid2).
 struct ForceImportView {
     ForceDisplay display;
-    std::string count_caption = "导入内力组合的总数量";
+    std::string count_caption = text::tr_text("forces", "导入内力组合的总数量");
     // What was found: the file's name, its encoding, its layout and the columns read.
     std::string source_caption;
     // The story, column and load case of each combination (empty: the file names none).

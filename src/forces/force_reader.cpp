@@ -7,12 +7,16 @@
 #include "text/input_error.h"
 #include "text/parse.h"
 #include "text/quote.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
 namespace {
 
-const char* const kColumnNames[3] = {"轴力P", "弯矩MX", "弯矩MY"};
+const char* const kColumnNames[3] = {ZTR_NOOP("forces", "轴力P"), ZTR_NOOP("forces", "弯矩MX"),
+                                     ZTR_NOOP("forces", "弯矩MY")};
+
+std::string column_name(int k) { return text::tr_text("forces", kColumnNames[k]); }
 
 int column_of(const ForceColumns& c, int k) { return k == 0 ? c.P : (k == 1 ? c.MX : c.MY); }
 
@@ -62,38 +66,49 @@ std::string shown(std::string_view raw) {
     return std::string(text);
 }
 
-[[noreturn]] void refuse_field(int line_no, int column, int k, int field_count,
-                               std::string_view line, std::string_view field) {
-    const std::string where = "内力文件第 " + format_int(line_no) + " 行";
-    const std::string which = "第 " + format_int(column) + " 列（" + kColumnNames[k] + "）";
+// `file`: the file as the messages name it (force_file_subject).
+[[noreturn]] void refuse_field(const std::string& file, int line_no, int column, int k,
+                               int field_count, std::string_view line, std::string_view field) {
+    // clang-format off
     if (trim_blanks(line).empty()) {
-        throw InputError(where +
-                         "是空行：表头以下的每一行都应是一个内力组合，请删去空行后再导入。");
+        throw InputError(text::fill(
+            text::tr_text("forces", "%1第 %2 行是空行：表头以下的每一行都应是一个内力组合，请删去空行后再导入。"),
+            {file, format_int(line_no)}));
     }
     if (column > field_count) {
-        throw InputError(where + "只有 " + format_int(field_count) + " 列，读不到" + which +
-                         "：请检查列号设置或文件内容。");
+        throw InputError(text::fill(
+            text::tr_text("forces", "%1第 %2 行只有 %3 列，读不到第 %4 列（%5）：请检查列号设置或文件内容。"),
+            {file, format_int(line_no), format_int(field_count), format_int(column),
+             column_name(k)}));
     }
     if (field.empty()) {
-        throw InputError(where + which + "是空的：这一列应为数字，请检查列号设置或文件内容。");
+        throw InputError(text::fill(
+            text::tr_text("forces", "%1第 %2 行第 %3 列（%4）是空的：这一列应为数字，请检查列号设置或文件内容。"),
+            {file, format_int(line_no), format_int(column), column_name(k)}));
     }
-    throw InputError(
-        where + which + "的内容" + quote_text(shown(field)) +
-        "不是数值：这一列应为数字，例如 -1500、12.5 或 1.2e3，请检查列号设置或文件内容。");
+    throw InputError(text::fill(
+        text::tr_text("forces", "%1第 %2 行第 %3 列（%4）的内容%5不是数值：这一列应为数字，例如 -1500、12.5 或 1.2e3，请检查列号设置或文件内容。"),
+        {file, format_int(line_no), format_int(column), column_name(k), quote_text(shown(field))}));
+    // clang-format on
 }
 
-[[noreturn]] void refuse_value(int line_no, int column, int k, std::string_view field) {
-    throw InputError("内力文件第 " + format_int(line_no) + " 行第 " + format_int(column) + " 列（" +
-                     kColumnNames[k] + "）的数值" + quote_text(shown(field)) +
-                     "超出允许范围：内力的绝对值应不超过 1e15。");
+[[noreturn]] void refuse_value(const std::string& file, int line_no, int column, int k,
+                               std::string_view field) {
+    // clang-format off
+    throw InputError(text::fill(
+        text::tr_text("forces", "%1第 %2 行第 %3 列（%4）的数值%5超出允许范围：内力的绝对值应不超过 1e15。"),
+        {file, format_int(line_no), format_int(column), column_name(k), quote_text(shown(field))}));
+    // clang-format on
 }
 
 void check_columns(const ForceColumns& c) {
     for (int k = 0; k < 3; ++k) {
         const int column = column_of(c, k);
         if (column < 1 || column > kCsvMaxFields) {
-            throw InputError(std::string("“") + kColumnNames[k] + "”的列号为 " +
-                             format_int(column) + "，超出允许范围：列号应为 1 到 40 之间的整数。");
+            throw InputError(text::fill(
+                text::tr_text("forces",
+                              "“%1”的列号为 %2，超出允许范围：列号应为 1 到 40 之间的整数。"),
+                {column_name(k), format_int(column)}));
         }
     }
 }
@@ -123,7 +138,12 @@ std::string_view ForceDisplay::line(int row) const {
     return std::string_view(*text_).substr(span.begin, span.end - span.begin);
 }
 
-ForceColumns pick_columns_by_name(const CsvFields& header) {
+std::string force_file_subject(const std::string& name) {
+    if (name.empty()) return text::tr_text("forces", "内力文件");
+    return text::fill(text::tr_text("forces", "内力文件“%1”"), {name});
+}
+
+ForceColumns pick_columns_by_name(const CsvFields& header, const std::string& name) {
     const char* const names[3] = {"P", "M3", "M2"};
     int found[3] = {0, 0, 0};
     for (int k = 0; k < 3; ++k) {
@@ -132,15 +152,19 @@ ForceColumns pick_columns_by_name(const CsvFields& header) {
                 found[k] = column;
         }
         if (found[k] == 0) {
-            throw InputError(
-                std::string("内力文件的表头中没有名为“") + names[k] + "”的列（" + kColumnNames[k] +
-                "）：按列名选择列时，表头应含有 P、M3 和 M2 三列；也可以改用列号导入。");
+            // clang-format off
+            throw InputError(text::fill(
+                text::tr_text("forces", "%1的表头中没有名为“%2”的列（%3）：按列名选择列时，表头应含有 P、M3 和 M2 三列；也可以改用列号导入。"),
+                {force_file_subject(name), names[k], column_name(k)}));
+            // clang-format on
         }
     }
     return {found[0], found[1], found[2]};
 }
 
-ForceLineReader::ForceLineReader(const std::optional<ForceColumns>& columns) : given_(columns) {
+ForceLineReader::ForceLineReader(const std::optional<ForceColumns>& columns,
+                                 const std::string& name)
+    : given_(columns), name_(name) {
     if (columns) {
         check_columns(*columns);
         columns_ = *columns;
@@ -148,7 +172,10 @@ ForceLineReader::ForceLineReader(const std::optional<ForceColumns>& columns) : g
 }
 
 ForceLineKind ForceLineReader::take(std::string_view line) {
-    if (lines_ >= INT_MAX - 1) throw InputError("内力文件的行数太多，无法读取。");
+    if (lines_ >= INT_MAX - 1) {
+        throw InputError(text::fill(text::tr_text("forces", "%1的行数太多，无法读取。"),
+                                    {force_file_subject(name_)}));
+    }
     const int line_no = ++lines_;
     CsvFields& fields = fields_;
     if (line_no == 1 && is_title_line(line)) {
@@ -158,7 +185,7 @@ ForceLineKind ForceLineReader::take(std::string_view line) {
     if (line_no == header_row_ + 1) {
         GETSTR(line, fields);
         if (!given_) {
-            columns_ = pick_columns_by_name(fields);
+            columns_ = pick_columns_by_name(fields, name_);
             picked_ = true;
         }
         return ForceLineKind::Header;
@@ -173,8 +200,9 @@ ForceLineKind ForceLineReader::take(std::string_view line) {
         const int column = column_of(columns_, k);
         const std::string_view field = fields[static_cast<size_t>(column)];
         if (!try_parse_real(field, values[k]))
-            refuse_field(line_no, column, k, field_count, line, field);
-        if (std::fabs(values[k]) > kMaxForceValue) refuse_value(line_no, column, k, field);
+            refuse_field(force_file_subject(name_), line_no, column, k, field_count, line, field);
+        if (std::fabs(values[k]) > kMaxForceValue)
+            refuse_value(force_file_subject(name_), line_no, column, k, field);
     }
     forces_.push_back(
         {0.0 - values[0], values[1], values[2]});  // compression positive; a zero stays +0
@@ -183,8 +211,11 @@ ForceLineKind ForceLineReader::take(std::string_view line) {
 
 ForceTable ForceLineReader::finish(std::shared_ptr<const std::string> text,
                                    std::vector<LineSpan> lines, TextEncoding encoding) {
-    if (!given_ && !picked_)
-        throw InputError("内力文件没有表头行，无法按列名选择列：请改用列号导入。");
+    if (!given_ && !picked_) {
+        throw InputError(
+            text::fill(text::tr_text("forces", "%1没有表头行，无法按列名选择列：请改用列号导入。"),
+                       {force_file_subject(name_)}));
+    }
     ForceTable table;
     forces_.shrink_to_fit();
     table.FORCE = std::move(forces_);
@@ -199,7 +230,8 @@ ForceTable ForceLineReader::finish(std::shared_ptr<const std::string> text,
 ForceTable read_force_table(std::string bytes, const std::optional<ForceColumns>& columns) {
     ForceLineReader reader(columns);
     DecodedText decoded = decode_force_text(std::move(bytes));
-    if (decoded.text.size() > kMaxTextBytes) throw InputError("内力文件太大，无法读取。");
+    if (decoded.text.size() > kMaxTextBytes)
+        throw InputError(text::tr_text("forces", "内力文件太大，无法读取。"));
     decoded.text.shrink_to_fit();  // the text stays for the import table: keep no spare room
     auto text = std::make_shared<const std::string>(std::move(decoded.text));
     const std::string_view all(*text);

@@ -58,9 +58,13 @@ struct ForceTable {
     ForceDisplay display;
 };
 
+// The force file as a message names it: "内力文件", or "内力文件“name”" for a named one.
+std::string force_file_subject(const std::string& name);
+
 // The columns named P, M3 and M2 in a header (case ignored): P is the axial force, M3 the
-// moment MX and M2 the moment MY. Throws InputError naming a column the header lacks.
-ForceColumns pick_columns_by_name(const CsvFields& header);
+// moment MX and M2 the moment MY. Throws InputError naming a column the header lacks (and the
+// file, when `name` is given).
+ForceColumns pick_columns_by_name(const CsvFields& header, const std::string& name = "");
 
 // Reads the bytes of a force file. The first line is the header, unless it starts with
 // "TABLE:" (the title of newer ETABS exports), in which case the header is the second line.
@@ -80,8 +84,10 @@ enum class ForceLineKind { Title, Header, Units, Combination };
 // only the combinations read so far are held.
 class ForceLineReader {
    public:
-    // Checks `columns` (1..40) at once; none: picked from the header by name.
-    explicit ForceLineReader(const std::optional<ForceColumns>& columns);
+    // Checks `columns` (1..40) at once; none: picked from the header by name. `name`: the
+    // file's name for the messages (none: "内力文件").
+    explicit ForceLineReader(const std::optional<ForceColumns>& columns,
+                             const std::string& name = "");
     // The next line of the file, without its line break; its bytes need only be ASCII where
     // the numbers, commas and quotation marks are. Returns what the line was.
     ForceLineKind take(std::string_view line);
@@ -95,6 +101,7 @@ class ForceLineReader {
 
    private:
     std::optional<ForceColumns> given_;
+    std::string name_;
     ForceColumns columns_{};
     bool picked_ = false;
     int lines_ = 0;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "text/input_error.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -106,9 +107,9 @@ class Iconv {
    public:
     Iconv(const char* to, const char* from) : handle_(iconv_open(to, from)) {
         if (handle_ == reinterpret_cast<iconv_t>(-1)) {
-            throw InputError(
-                "这台计算机不支持 GB18030 编码的转换，无法读取这个内力文件：请把文件另存为 UTF-8 "
-                "编码后再导入。");
+            // clang-format off
+            throw InputError(text::tr_text("forces", "这台计算机不支持 GB18030 编码的转换，无法读取这个内力文件：请把文件另存为 UTF-8 编码后再导入。"));
+            // clang-format on
         }
     }
     ~Iconv() { iconv_close(handle_); }
@@ -157,8 +158,9 @@ void append_gb18030_run(iconv_t cd, std::string_view run, std::string& out) {
     while (in_left > 0) {
         if (iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left) != static_cast<size_t>(-1)) break;
         if (errno != EILSEQ && errno != EINVAL) {
-            throw InputError(
-                "内力文件的 GB18030 编码转换失败，无法读取：请把文件另存为 UTF-8 编码后再导入。");
+            throw InputError(text::tr_text(
+                "forces",
+                "内力文件的 GB18030 编码转换失败，无法读取：请把文件另存为 UTF-8 编码后再导入。"));
         }
         std::memcpy(out_ptr, kUtf8Replacement, 3);
         out_ptr += 3;

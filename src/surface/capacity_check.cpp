@@ -6,6 +6,7 @@
 
 #include "text/format.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -76,11 +77,13 @@ CapacityRow check_demand(const SectionModel& m, double P, double MX, double MY) 
 CapacityCheck check_capacity(const SectionModel& m) {
     if (m.NODE.empty() || m.NPM < 1 || m.NMM < 1 ||
         m.PMM_P.size() < static_cast<size_t>(m.NPM) + 1) {
-        throw InputError("还没有PMM曲面：请先按“生成三维PMM曲面图”生成曲面，再做承载力验算。");
+        throw InputError(text::tr_text(
+            "surface", "还没有PMM曲面：请先按“生成三维PMM曲面图”生成曲面，再做承载力验算。"));
     }
     if (m.FNODE.empty()) {
-        throw InputError(
-            "曲面中没有内力组合：请先在“导入内力”页导入ETABS内力，再重新生成三维PMM曲面。");
+        throw InputError(text::tr_text(
+            "surface",
+            "曲面中没有内力组合：请先在“导入内力”页导入ETABS内力，再重新生成三维PMM曲面。"));
     }
     CapacityCheck check;
     check.NPM = m.NPM;
@@ -105,8 +108,8 @@ CapacityCheck check_capacity(const SectionModel& m) {
 
 std::string ratio_text(const CapacityRow& row) {
     switch (row.state) {
-        case CapacityState::BeyondAxial: return "超出轴力范围";
-        case CapacityState::NoCapacity: return "超出承载力";
+        case CapacityState::BeyondAxial: return text::tr_text("surface", "超出轴力范围");
+        case CapacityState::NoCapacity: return text::tr_text("surface", "超出承载力");
         default: return format_f3(row.ratio);
     }
 }
@@ -124,14 +127,18 @@ void mark_exceeding(SectionModel& m, const CapacityCheck& check) {
 }
 
 std::vector<std::string> capacity_summary(const CapacityCheck& check) {
+    // clang-format off
     std::vector<std::string> lines = {
-        "承载力验算（PMM曲面：轴力划分点数 = " + format_int(check.NPM) +
-            "，MM曲线划分点数 = " + format_int(check.NMM) + "）",
-        "内力组合总数 = " + format_int(static_cast<long long>(check.rows.size())) +
-            "，比值大于 1 的组合数 = " + format_int(check.exceeding)};
+        text::fill(text::tr_text("surface", "承载力验算（PMM曲面：轴力划分点数 = %1，MM曲线划分点数 = %2）"),
+                   {format_int(check.NPM), format_int(check.NMM)}),
+        text::fill(text::tr_text("surface", "内力组合总数 = %1，比值大于 1 的组合数 = %2"),
+                   {format_int(static_cast<long long>(check.rows.size())),
+                    format_int(check.exceeding)})};
+    // clang-format on
     if (!check.rows.empty()) {
         const CapacityRow& g = check.rows.front();
-        lines.push_back("控制组合 = " + format_int(g.number) + "，比值 = " + ratio_text(g));
+        lines.push_back(text::fill(text::tr_text("surface", "控制组合 = %1，比值 = %2"),
+                                   {format_int(g.number), ratio_text(g)}));
     }
     return lines;
 }

@@ -10,6 +10,7 @@
 #include "model/finite_results.h"
 #include "text/format.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -18,10 +19,13 @@ namespace {
 void check_surface_size(int NPM, int NMM) {
     const long long nodes = (static_cast<long long>(NPM) + 1) * (static_cast<long long>(NMM) + 1);
     if (nodes > kMaxSurfaceNodes) {
-        throw InputError("曲面网格过密：“" + field_label("Edit33", 1) + "”为 " + format_int(NPM) +
-                         "、“" + field_label("Edit35", 1) + "”为 " + format_int(NMM) +
-                         " 时曲面有 " + format_int(nodes) + " 个节点，超过上限 " +
-                         format_int(kMaxSurfaceNodes) + " 个。请减少划分点数。");
+        // clang-format off
+        throw InputError(text::fill(
+            text::tr_text("surface", "曲面网格过密：“%1”为 %2、“%3”为 %4 时曲面有 %5 个节点，超过上限 %6 个。请减少划分点数。"),
+            {text::tr_text("model", field_label("Edit33", 1).c_str()), format_int(NPM),
+             text::tr_text("model", field_label("Edit35", 1).c_str()), format_int(NMM),
+             format_int(nodes), format_int(kMaxSurfaceNodes)}));
+        // clang-format on
     }
 }
 
