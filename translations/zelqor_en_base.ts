@@ -751,7 +751,7 @@
     </message>
     <message>
         <source>钢筋中心距截面边缘为%1 %2，直径不能大于其两倍（%3），否则钢筋伸出截面：请加大保护层厚度或减小直径</source>
-        <translation>the bar centres lie %1 %2 from the section&apos;s face, so the diameter cannot exceed twice that (%3), or the bars stick out of the section: increase the cover or reduce the diameter</translation>
+        <translation>the bar centres lie %2 from the face of the section (%1), so the diameter cannot exceed twice that (%3), or the bars stick out of the section: increase the cover or reduce the diameter</translation>
     </message>
     <message>
         <source>多排钢筋的排距固定为 40 mm，直径 %1 的钢筋排成多排会相互重叠：只能排 1 排，或改用不大于 40 mm 的直径</source>

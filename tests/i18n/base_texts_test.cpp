@@ -129,7 +129,8 @@ TEST(EnglishInputTexts, RefusalsOfBadInput) {
          [] {
              section_fibers(read_column_input(inputs(1, {{"Edit7", "100"}})));
          },
-         {"\"X bars: Diameter\" is 100, out of range:", "\"Cover as\" 40 mm", "(80.00 mm)"}},
+         {"\"X bars: Diameter\" is 100, out of range:",
+          "lie 40 mm from the face of the section (\"Cover as\")", "(80.00 mm)"}},
         {"a cover that leaves no core",
          [] {
              section_fibers(read_column_input(inputs(1, {{"Edit3", "1100"}})));
