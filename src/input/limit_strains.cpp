@@ -8,6 +8,7 @@
 #include "model/section_kinds.h"
 #include "text/format.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -18,16 +19,23 @@ constexpr double kConfinementFactor = 2.0;
 
 std::string strain_text(double strain) { return format_significant(strain, 4); }
 
-// The zone's caption without "本构": "核心区混凝土(1)".
+// The zone's caption, in the language in use, without the word "本构" (law): "核心区混凝土(1)".
 std::string zone_name(const MaterialZone& zone) {
-    std::string name = zone.caption;
-    const std::string word = "本构";
+    std::string name = text::tr_text("materials", zone.caption);
+    const std::string word = text::tr_text("input", "本构");
     const size_t at = name.find(word);
-    if (at != std::string::npos) name.erase(at, word.size());
+    if (at == std::string::npos) return name;
+    name.erase(at, word.size());
+    // A word taken out from between blanks leaves one blank; none at the ends.
+    if (at > 0 && at < name.size() && name[at - 1] == ' ' && name[at] == ' ') name.erase(at, 1);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    while (!name.empty() && name.front() == ' ') name.erase(0, 1);
     return name;
 }
 
-std::string quoted_label(const char* control) { return "“" + field_label(control, 1) + "”"; }
+std::string quoted_label(const char* control) {
+    return text::fill(text::tr_text("input", "“%1”"), {field_label(control, 1)});
+}
 
 std::vector<const MaterialZone*> zones_in_use(const FormInputs& texts) {
     std::vector<const MaterialZone*> zones;
@@ -58,47 +66,61 @@ LimitWarning past_ultimate(const std::vector<const LawEnd*>& passed, const char*
     for (const LawEnd* e : passed) {
         w.zones.push_back(e->zone);
         least = std::min(least, e->strain);
-        if (!listed.empty()) listed += "、";
-        listed += zone_name(*e->zone) + "（" + e->law->item + "）" + strain_text(e->strain);
+        if (!listed.empty()) listed += text::tr_text("input", "、");
+        listed += text::fill(text::tr_text("input", "%1（%2）%3"),
+                             {zone_name(*e->zone), text::tr_text("materials", e->law->item),
+                              strain_text(e->strain)});
     }
     std::string names;
     for (const LawEnd* e : passed) {
-        if (!names.empty()) names += "、";
+        if (!names.empty()) names += text::tr_text("input", "、");
         names += zone_name(*e->zone);
     }
-    w.brief = "极限应变 " + limit_text + " 超过" + names + "的极限应变（最小 " +
-              strain_text(least) + "）";
-    w.text = quoted_label(limit_control) + "为 " + limit_text +
-             "，超过了所用混凝土本构的极限应变：" + listed +
-             "；搜索会计算超过本构极限应变的混凝土，应在 -" + strain_text(least) + " 到 0 之间。";
+    w.brief = text::fill(text::tr_text("input", "极限应变 %1 超过%2的极限应变（最小 %3）"),
+                         {limit_text, names, strain_text(least)});
+    // clang-format off
+    w.text = text::fill(
+        text::tr_text(
+            "input",
+            "%1为 %2，超过了所用混凝土本构的极限应变：%3；搜索会计算超过本构极限应变的混凝土，应在 -%4 到 0 之间。"),
+        {quoted_label(limit_control), limit_text, listed, strain_text(least)});
+    // clang-format on
     return w;
 }
 
 LimitWarning confinement_unseen(const LawEnd& e, const ColumnInput& in, const char* limit_control,
                                 double limit) {
     const char* ecu_control = zone_control(*e.zone, LawRole::ECUM);
-    return {LimitWarningKind::ConfinementUnseen,
-            {e.zone},
-            quoted_label(ecu_control) + "为 " + in.texts.text(ecu_control) + "，超过" +
-                quoted_label(limit_control) + "（" + in.texts.text(limit_control) +
-                "）的两倍：搜索只算到 " + strain_text(limit) +
-                "，约束混凝土的强度和延性大多显示不出来；要计入约束效果，应把" +
-                quoted_label(limit_control) + "改为约 -" + strain_text(e.strain) + "。",
-            zone_name(*e.zone) + " 的 εcu " + strain_text(e.strain) +
-                " 超过极限应变的两倍，约束效果显示不出来"};
+    return {
+        // clang-format off
+        LimitWarningKind::ConfinementUnseen,
+        {e.zone},
+        text::fill(
+            text::tr_text(
+                "input",
+                "%1为 %2，超过%3（%4）的两倍：搜索只算到 %5，约束混凝土的强度和延性大多显示不出来；要计入约束效果，应把%3改为约 -%6。"),
+            {quoted_label(ecu_control), in.texts.text(ecu_control), quoted_label(limit_control),
+             in.texts.text(limit_control), strain_text(limit), strain_text(e.strain)}),
+        text::fill(text::tr_text("input", "%1 的 εcu %2 超过极限应变的两倍，约束效果显示不出来"),
+                   {zone_name(*e.zone), strain_text(e.strain)})};
+    // clang-format on
 }
 
 LimitWarning past_fracture(const LawEnd& e, const ColumnInput& in, double reach) {
     const char* esu_control = zone_control(*e.zone, LawRole::ESU);
-    return {LimitWarningKind::PastFracture,
-            {e.zone},
-            quoted_label(esu_control) + "为 " + in.texts.text(esu_control) +
-                "，小于搜索可达的钢材应变 " + strain_text(reach) + "（受拉极限 " +
-                strain_text(kTensionLimitStrain) +
-                "，或更大的混凝土极限应变）：超过断裂应变的钢材按应力为 0 计算；应不小于 " +
-                strain_text(reach) + "。",
-            zone_name(*e.zone) + " 的 εsu " + strain_text(e.strain) + " 小于 " +
-                strain_text(reach) + "，超过处按断裂计算"};
+    return {
+        // clang-format off
+        LimitWarningKind::PastFracture,
+        {e.zone},
+        text::fill(
+            text::tr_text(
+                "input",
+                "%1为 %2，小于搜索可达的钢材应变 %3（受拉极限 %4，或更大的混凝土极限应变）：超过断裂应变的钢材按应力为 0 计算；应不小于 %3。"),
+            {quoted_label(esu_control), in.texts.text(esu_control), strain_text(reach),
+             strain_text(kTensionLimitStrain)}),
+        text::fill(text::tr_text("input", "%1 的 εsu %2 小于 %3，超过处按断裂计算"),
+                   {zone_name(*e.zone), strain_text(e.strain), strain_text(reach)})};
+    // clang-format on
 }
 
 }  // namespace
@@ -151,13 +173,13 @@ std::string limit_warning_lines(const LimitStrainCheck& check) {
 std::string law_ends_line(const LimitStrainCheck& check) {
     std::string listed;
     for (const LawEnd& e : check.ends) {
-        if (!listed.empty()) listed += "，";
+        if (!listed.empty()) listed += text::tr_text("input", "，");
         listed += zone_name(*e.zone);
         listed += " ";
-        listed += e.law == nullptr ? std::string("输入有误") : strain_text(e.strain);
+        listed += e.law == nullptr ? text::tr_text("input", "输入有误") : strain_text(e.strain);
     }
     if (listed.empty()) return listed;
-    return std::string("所用本构的极限应变：").append(listed).append("。");
+    return text::fill(text::tr_text("input", "所用本构的极限应变：%1。"), {listed});
 }
 
 }  // namespace zelqor

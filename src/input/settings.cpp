@@ -5,6 +5,7 @@
 #include "text/format.h"
 #include "text/input_error.h"
 #include "text/parse.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -12,16 +13,16 @@ namespace {
 
 // The analysis settings sit on the curve pages, whose labels do not change with the section type.
 [[noreturn]] void refuse(const FormInputs& in, const char* control, const std::string& allowed) {
-    throw InputError("“" + field_label(control, 1) + "”为 " +
-                     std::string(trim_blanks(in.text(control))) + "，超出允许范围：" + allowed +
-                     "。");
+    throw InputError(text::fill(text::tr_text("input", "“%1”为 %2，超出允许范围：%3。"),
+                                {field_label(control, 1), trim_blanks(in.text(control)), allowed}));
 }
 
 int read_count(const FormInputs& in, const char* control, int least, int most) {
     const int value = in.integer(control);
     if (value < least || value > most) {
         refuse(in, control,
-               "应为 " + format_int(least) + " 到 " + format_int(most) + " 之间的整数");
+               text::fill(text::tr_text("input", "应为 %1 到 %2 之间的整数"),
+                          {format_int(least), format_int(most)}));
     }
     return value;
 }
@@ -32,12 +33,12 @@ SweepSettings read_sweep(const FormInputs& in, const SweepControls& c, int least
     s.N = read_count(in, c.N, least_n, kMaxSweepIntervals);
     s.lambda = in.real(c.lambda);
     if (!(s.lambda > 0 && s.lambda <= kMaxExtension)) {
-        refuse(in, c.lambda, "应为不大于 1e12 的正数");
+        refuse(in, c.lambda, text::tr_text("input", "应为不大于 1e12 的正数"));
     }
     // Compression is negative: the most compressed corner of every trial plane is put at εcu.
     s.ecu = in.real(c.ecu);
     if (!(s.ecu < 0 && s.ecu >= kLeastUltimateStrain)) {
-        refuse(in, c.ecu, "应为 -0.1 到 0 之间的负数（压应变为负）");
+        refuse(in, c.ecu, text::tr_text("input", "应为 -0.1 到 0 之间的负数（压应变为负）"));
     }
     return s;
 }

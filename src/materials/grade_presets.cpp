@@ -6,12 +6,13 @@
 #include "model/section_kinds.h"
 #include "text/format.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
 namespace {
 
-constexpr const char* kCustom = "自定义";
+constexpr const char* kCustom = ZTR_NOOP("materials", "自定义");
 
 // The section variables that are the thickness of a steel plate: the flanges and webs of the
 // shapes, the walls of the tubes.
@@ -27,8 +28,11 @@ std::string grade_number(const std::string& grade) {
         std::find_if(grade.begin(), grade.end(), [](char c) { return c >= '0' && c <= '9'; });
     const auto last = std::find_if(first, grade.end(), [](char c) { return c < '0' || c > '9'; });
     if (first == grade.end()) {
-        throw InputError("混凝土强度等级“" + grade +
-                         "”中没有数字：等级名中的数字即立方体抗压强度标准值fcu,k。");
+        throw InputError(text::fill(
+            text::tr_text(
+                "materials",
+                "混凝土强度等级“%1”中没有数字：等级名中的数字即立方体抗压强度标准值fcu,k。"),
+            {grade}));
     }
     return {first, last};
 }
@@ -40,31 +44,45 @@ const GradeRow& steel_row(const MaterialZone& zone, const std::vector<const Grad
     const std::optional<SteelPlate> plate = thickest_steel_plate(in);
     const std::string& grade = rows.front()->grade;
     if (!plate) {
-        throw InputError("“" + field_label(zone.preset, type) + "”选为 " + grade +
-                         "：型钢的强度按钢板厚度取值（GB 50017-2017 表4.4.1），而截面类型“" +
-                         section_kind(type).name +
-                         "”没有型钢或钢管。请选“自定义”，直接填写 fy 和 Es。");
+        // clang-format off
+        throw InputError(text::fill(
+            text::tr_text(
+                "materials",
+                "“%1”选为 %2：型钢的强度按钢板厚度取值（GB 50017-2017 表4.4.1），而截面类型“%3”没有型钢或钢管。请选“自定义”，直接填写 fy 和 Es。"),
+            {field_label(zone.preset, type), grade,
+             text::tr_text("model", section_kind(type).name.c_str())}));
+        // clang-format on
     }
     for (const GradeRow* r : rows) {
         if (plate->thickness <= r->thickness_max) return *r;
     }
-    throw InputError("“" + field_label(plate->control, type) + "”为 " +
-                     format_exact_fixed(plate->thickness) + " mm，超过 " + grade +
-                     " 在强度表中的最大厚度 " + format_exact_fixed(rows.back()->thickness_max) +
-                     " mm（GB 50017-2017 表4.4.1）。请选“自定义”，直接填写 fy 和 Es。");
+    // clang-format off
+    throw InputError(
+        text::fill(text::tr_text("materials",
+                                 "“%1”为 %2 mm，超过 %3 在强度表中的最大厚度 %4 mm（GB 50017-2017 表4.4.1）。请选“自定义”，直接填写 fy 和 Es。"),
+                   {field_label(plate->control, type), format_exact_fixed(plate->thickness), grade,
+                    format_exact_fixed(rows.back()->thickness_max)}));
+    // clang-format on
 }
 
 }  // namespace
 
 std::vector<std::string> preset_items(const MaterialZone& zone) {
-    std::vector<std::string> items = {kCustom};
+    std::vector<std::string> items = {text::tr_text("materials", kCustom)};
     for (std::string& grade : grade_names(zone.grades)) items.push_back(std::move(grade));
     return items;
 }
 
 const std::vector<std::string>& preset_basis_items() {
-    static const std::vector<std::string> items = {"设计值", "标准值"};
-    return items;
+    // The items as written, and once in the translator's language (there is one translation).
+    if (!text::translating()) {
+        static const std::vector<std::string> written = {
+            "设计值", "标准值"};  // untranslated: the texts as written
+        return written;
+    }
+    static const std::vector<std::string> translated = {text::tr_text("materials", "设计值"),
+                                                        text::tr_text("materials", "标准值")};
+    return translated;
 }
 
 std::optional<SteelPlate> thickest_steel_plate(const FormInputs& in) {
@@ -80,9 +98,10 @@ std::optional<SteelPlate> thickest_steel_plate(const FormInputs& in) {
 std::vector<std::pair<std::string, std::string>> preset_texts(const MaterialZone& zone,
                                                               const FormInputs& in) {
     const std::vector<std::string> items = preset_items(zone);
-    const int item = in.item_index(zone.preset, static_cast<int>(items.size()), "强度等级");
-    const bool standard =
-        in.item_index(zone.basis, static_cast<int>(preset_basis_items().size()), "取值") == 1;
+    const int item = in.item_index(zone.preset, static_cast<int>(items.size()),
+                                   text::tr_text("materials", "强度等级"));
+    const bool standard = in.item_index(zone.basis, static_cast<int>(preset_basis_items().size()),
+                                        text::tr_text("materials", "取值")) == 1;
     if (item == 0) return {};
     const std::string& grade = items[static_cast<std::size_t>(item)];
     std::vector<const GradeRow*> rows;

@@ -7,6 +7,7 @@
 #include "text/input_error.h"
 #include "text/parse.h"
 #include "text/quote.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -26,13 +27,15 @@ std::vector<std::string_view> split_fields(std::string_view line) {
 }
 
 [[noreturn]] void refuse_line(int number, const std::string& what) {
-    throw InputError("强度等级表第 " + format_int(number) + " 行有误：" + what + "。");
+    throw InputError(text::fill(text::tr_text("materials", "强度等级表第 %1 行有误：%2。"),
+                                {format_int(number), what}));
 }
 
 double number_field(std::string_view text, const char* column, int line) {
     double value = 0.0;
     if (!try_parse_real(text, value) || value < 0) {
-        refuse_line(line, std::string("“") + column + "”" + quote_text(text) + "应为不小于 0 的数");
+        refuse_line(line, text::fill(text::tr_text("materials", "“%1”%2应为不小于 0 的数"),
+                                     {column, quote_text(text)}));
     }
     return value;
 }
@@ -41,7 +44,8 @@ GradeRow parse_row(const std::vector<std::string_view>& f, int line) {
     GradeRow row;
     row.table = f[0];
     row.grade = f[1];
-    if (row.table.empty() || row.grade.empty()) refuse_line(line, "缺少表名或强度等级");
+    if (row.table.empty() || row.grade.empty())
+        refuse_line(line, text::tr_text("materials", "缺少表名或强度等级"));
     row.thickness_max = f[2].empty() ? 0.0 : number_field(f[2], "t_max", line);
     row.standard = number_field(f[3], "standard", line);
     row.design = number_field(f[4], "design", line);
@@ -64,8 +68,10 @@ std::vector<GradeRow> parse_grade_rows(std::string_view text) {
         if (line.empty() || line.front() == '#') continue;
         const std::vector<std::string_view> fields = split_fields(line);
         if (fields.size() != kColumns) {
-            refuse_line(line_number, "应有 " + format_int(kColumns) + " 列，实有 " +
-                                         format_int(static_cast<long long>(fields.size())) + " 列");
+            refuse_line(line_number,
+                        text::fill(text::tr_text("materials", "应有 %1 列，实有 %2 列"),
+                                   {format_int(kColumns),
+                                    format_int(static_cast<long long>(fields.size()))}));
         }
         if (header) {
             header = false;
@@ -80,7 +86,10 @@ std::vector<GradeRow> parse_grade_rows(std::string_view text) {
             (row.thickness_max <= previous->thickness_max || previous->thickness_max == 0)) {
             refuse_line(
                 line_number,
-                "“" + row.grade + "”有多行：同一等级的多行按板厚 t_max 分档，须由小到大排列");
+                text::fill(
+                    text::tr_text("materials",
+                                  "“%1”有多行：同一等级的多行按板厚 t_max 分档，须由小到大排列"),
+                    {row.grade}));
         }
         rows.push_back(std::move(row));
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "materials/laws.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -47,12 +48,12 @@ const std::vector<Law>& family_laws(MaterialFamily family) {
     static const std::vector<Law> concrete = {
         {MaterialFamily::Concrete,
          1,
-         "混凝土规范简化版",
+         ZTR_NOOP("materials", "混凝土规范简化版"),
          {{LawRole::FC, "fc", "MPa"},
           {LawRole::E0, "e0", ""},
           {LawRole::FCU, "fcu", "MPa"},
           {LawRole::ECU, "ecu", ""}},
-         {{LawRole::E0, LawRole::ECU, "峰值应变应在极限应变之前"}},
+         {{LawRole::E0, LawRole::ECU, ZTR_NOOP("materials", "峰值应变应在极限应变之前")}},
          {},
          FiberLaw::Concrete,
          [](const TFIB& f) { return concrete_law1_params(f.FC, f.E0); },
@@ -61,7 +62,7 @@ const std::vector<Law>& family_laws(MaterialFamily family) {
         // The code's curve: ε0, n and εcu follow from the grade.
         {MaterialFamily::Concrete,
          2,
-         "规范曲线",
+         ZTR_NOOP("materials", "规范曲线"),
          {{LawRole::FC, "fc", "MPa"}, {LawRole::FCUK, "fcu,k", "MPa"}},
          {},
          {},
@@ -71,12 +72,12 @@ const std::vector<Law>& family_laws(MaterialFamily family) {
          [](const TFIB& f) { return code_curve_shape(f.FCUK).ecu; }},
         {MaterialFamily::Concrete,
          3,
-         "下降段",
+         ZTR_NOOP("materials", "下降段"),
          {{LawRole::FC, "fc", "MPa"},
           {LawRole::E0, "e0", ""},
           {LawRole::FCU, "fcu", "MPa"},
           {LawRole::ECU, "ecu", ""}},
-         {{LawRole::E0, LawRole::ECU, "峰值应变应在极限应变之前"}},
+         {{LawRole::E0, LawRole::ECU, ZTR_NOOP("materials", "峰值应变应在极限应变之前")}},
          {},
          FiberLaw::ConcreteDescending,
          [](const TFIB& f) { return concrete_law3_params(f.FC, f.E0, f.FCU, f.ECU); },
@@ -86,16 +87,16 @@ const std::vector<Law>& family_laws(MaterialFamily family) {
         // ultimate strain must lie past the peak.
         {MaterialFamily::Concrete,
          4,
-         "Mander 约束混凝土",
+         ZTR_NOOP("materials", "Mander 约束混凝土"),
          {{LawRole::FC, "fc", "MPa"},
           {LawRole::FL, "f'l", "MPa"},
           {LawRole::EC, "Ec", "MPa"},
           {LawRole::ECUM, "εcu", ""}},
          {},
          {{LawRole::EC, [](const TFIB& f) { return mander_shape(f.FC, f.FL, f.EC).esec; }, true,
-           "应大于约束峰值处的割线模量 f'cc/εcc"},
+           ZTR_NOOP("materials", "应大于约束峰值处的割线模量 f'cc/εcc")},
           {LawRole::ECUM, [](const TFIB& f) { return mander_shape(f.FC, f.FL, f.EC).ecc; }, false,
-           "极限应变应不小于约束峰值应变 εcc"}},
+           ZTR_NOOP("materials", "极限应变应不小于约束峰值应变 εcc")}},
          FiberLaw::ConcreteMander,
          [](const TFIB& f) { return concrete_law4_params(f.FC, f.FL, f.EC, f.ECUM); },
          &law_stress<scalar_laws::ConcreteLaw4>,
@@ -105,7 +106,7 @@ const std::vector<Law>& family_laws(MaterialFamily family) {
     static const std::vector<Law> steel = {
         {MaterialFamily::Steel,
          1,
-         "简化本构",
+         ZTR_NOOP("materials", "简化本构"),
          {{LawRole::FY, "fy", "MPa"}, {LawRole::ES, "Es", "MPa"}},
          {},
          {},
@@ -115,14 +116,14 @@ const std::vector<Law>& family_laws(MaterialFamily family) {
          [](const TFIB&) { return kTensionLimitStrain; }},
         {MaterialFamily::Steel,
          2,
-         "双折线强化",
+         ZTR_NOOP("materials", "双折线强化"),
          {{LawRole::FY, "fy", "MPa"},
           {LawRole::ES, "Es", "MPa"},
           {LawRole::B, "b", ""},
           {LawRole::ESU, "εsu", ""}},
          {},
          {{LawRole::ESU, [](const TFIB& f) { return f.FY / f.ES; }, false,
-           "断裂应变应不小于屈服应变 fy/Es"}},
+           ZTR_NOOP("materials", "断裂应变应不小于屈服应变 fy/Es")}},
          FiberLaw::SteelHardening,
          [](const TFIB& f) { return steel_law2_params(f.ES, f.FY, f.B, f.ESU); },
          &law_stress<scalar_laws::SteelLaw2>,

@@ -45,7 +45,8 @@ struct LawBound {
     const char* reason;
 };
 
-// One law of a family. Its code is its selector item index + 1.
+// One law of a family. Its code is its selector item index + 1. Its item and the reasons of its
+// orders and bounds are written in Chinese: shown through text::tr_text("materials", ...).
 struct Law {
     MaterialFamily family;
     int code;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/translate.h"
+
 namespace zelqor {
 
 namespace {
@@ -25,7 +27,7 @@ std::vector<ZoneControl> steel_controls(const char* es, const char* fy, const ch
 const std::vector<MaterialZone>& material_zones() {
     using enum MaterialFamily;
     static const std::vector<MaterialZone> zones = {
-        {"边缘区混凝土本构",
+        {ZTR_NOOP("materials", "边缘区混凝土本构"),
          Concrete,
          {FT_EDGE_CONCRETE, FT_EDGE_CONCRETE_DEDUCT},
          "ComboBox2",
@@ -37,7 +39,7 @@ const std::vector<MaterialZone>& material_zones() {
          "concrete",
          "ComboBox8",
          "ComboBox9"},
-        {"核心区混凝土本构(1)",
+        {ZTR_NOOP("materials", "核心区混凝土本构(1)"),
          Concrete,
          {FT_CORE_CONCRETE1, FT_CORE_CONCRETE1_DEDUCT},
          "ComboBox3",
@@ -49,7 +51,7 @@ const std::vector<MaterialZone>& material_zones() {
          "concrete",
          "ComboBox10",
          "ComboBox11"},
-        {"核心区混凝土本构(2)",
+        {ZTR_NOOP("materials", "核心区混凝土本构(2)"),
          Concrete,
          {FT_CORE_CONCRETE2, FT_CORE_CONCRETE2_DEDUCT},
          "ComboBox4",
@@ -61,7 +63,7 @@ const std::vector<MaterialZone>& material_zones() {
          "concrete",
          "ComboBox12",
          "ComboBox13"},
-        {"钢筋本构",
+        {ZTR_NOOP("materials", "钢筋本构"),
          Steel,
          {FT_REBAR},
          "ComboBox5",
@@ -72,7 +74,7 @@ const std::vector<MaterialZone>& material_zones() {
          "rebar",
          "ComboBox14",
          "ComboBox15"},
-        {"型钢本构",
+        {ZTR_NOOP("materials", "型钢本构"),
          Steel,
          {FT_STEEL},
          "ComboBox6",

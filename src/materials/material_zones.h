@@ -16,7 +16,9 @@ struct ZoneControl {
 // material pages. The one table of these facts: the fiber material assignment, the law plots,
 // the window's law pages, the report's material chapter and the OpenSees export read it.
 struct MaterialZone {
-    const char* caption;  // as the window's group box and the report show it
+    // As the window's group box and the report show it, written in Chinese: shown through
+    // text::tr_text("materials", caption).
+    const char* caption;
     MaterialFamily family;
     std::vector<int> fiber_types;       // the first is the zone's own type (deductions follow)
     const char* selector;               // its law selector

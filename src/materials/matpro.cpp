@@ -6,6 +6,7 @@
 
 #include "text/format.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -32,18 +33,20 @@ TFIB read_zone_material(const FormInputs& in, const MaterialZone& zone) {
     for (const LawOrder& o : law->orders) {
         const double lower = m.*role_field(o.lower), upper = m.*role_field(o.upper);
         if (lower > upper) {
-            throw InputError("“" + field_label(control_of(zone, o.lower), 1) + "”为 " +
-                             format_exact(lower) + "，超出允许范围：" + "不能大于“" +
-                             field_label(control_of(zone, o.upper), 1) + "”（" +
-                             format_exact(upper) + "），" + o.reason + "。");
+            throw InputError(text::fill(
+                text::tr_text("materials", "“%1”为 %2，超出允许范围：不能大于“%3”（%4），%5。"),
+                {field_label(control_of(zone, o.lower), 1), format_exact(lower),
+                 field_label(control_of(zone, o.upper), 1), format_exact(upper),
+                 text::tr_text("materials", o.reason)}));
         }
     }
     for (const LawBound& b : law->bounds) {
         const double value = m.*role_field(b.role), least = b.least(m);
         if (b.strict ? !(value > least) : !(value >= least)) {
-            throw InputError("“" + field_label(control_of(zone, b.role), 1) + "”为 " +
-                             format_exact(value) + "，超出允许范围：" + b.reason + "（" +
-                             format_exact(least) + "）。");
+            throw InputError(
+                text::fill(text::tr_text("materials", "“%1”为 %2，超出允许范围：%3（%4）。"),
+                           {field_label(control_of(zone, b.role), 1), format_exact(value),
+                            text::tr_text("materials", b.reason), format_exact(least)}));
         }
     }
     return m;

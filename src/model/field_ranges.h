@@ -11,7 +11,9 @@ struct FieldRange {
     double least = 0.0;
     double most = 0.0;
     bool least_excluded = false;  // the value must be greater than `least`, not equal to it
-    const char* allowed = "";     // the range in the user's words, for the message
+    // The range in the user's words, for the message, written in Chinese: shown through
+    // text::tr_text("model", allowed).
+    const char* allowed = "";
 };
 
 // The range of a control, or nullptr when the control's number has none here.

@@ -2,6 +2,7 @@
 
 #include "model/field_ranges.h"
 #include "model/form_inputs.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -17,10 +18,10 @@ const FormField* field_of(const std::string& control) {
 // What a unit of the control table means to the person typing.
 std::string unit_text(const std::string& unit) {
     if (unit.empty()) return "";
-    if (unit == "count") return "整数";
-    if (unit == "strain") return "应变（无量纲）";
-    if (unit == "column") return "列号：1 到 40 的整数";
-    return "单位：" + unit;
+    if (unit == "count") return text::tr_text("model", "整数");
+    if (unit == "strain") return text::tr_text("model", "应变（无量纲）");
+    if (unit == "column") return text::tr_text("model", "列号：1 到 40 的整数");
+    return text::fill(text::tr_text("model", "单位：%1"), {unit});
 }
 
 }  // namespace
@@ -30,9 +31,11 @@ std::string field_tooltip(const std::string& control, int sec_type) {
     const FormField* field = field_of(control);
     if (field == nullptr || is_selector(control)) return tip;
     if (const FieldRange* range = field_range(control)) {
-        std::string allowed = range->allowed;
-        if (allowed.rfind("应为", 0) == 0)
-            allowed = "取值" + allowed.substr(std::string("应为").size());
+        // "应为 …" (must be …) reads "取值 …" (allowed: …) under the label.
+        std::string allowed = text::tr_text("model", range->allowed);
+        const std::string must = text::tr_text("model", "应为");
+        if (allowed.rfind(must, 0) == 0)
+            allowed = text::tr_text("model", "取值") + allowed.substr(must.size());
         return tip + "\n" + allowed;
     }
     const std::string unit = unit_text(field->unit);

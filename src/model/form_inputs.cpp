@@ -9,223 +9,234 @@
 #include "text/input_error.h"
 #include "text/parse.h"
 #include "text/quote.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
 const std::vector<FormField>& form_fields() {
+    // clang-format off
     static const std::vector<FormField> fields = {
         // Page "截面输入": section panel.
-        {"ComboBox1", "0", "截面类型", "section type (item index: 0 = type 1 … 7 = type 8)", ""},
-        {"Edit1", "2200", "截面宽度B", "section width B; diameter D of a circular section or tube",
+        {"ComboBox1", "0", ZTR_NOOP("model", "截面类型"), "section type (item index: 0 = type 1 … 7 = type 8)", ""},
+        {"Edit1", "2200", ZTR_NOOP("model", "截面宽度B"), "section width B; diameter D of a circular section or tube",
          "mm"},
-        {"Edit2", "2200", "截面宽度H", "section depth H (rectangular sections)", "mm"},
-        {"Edit3", "40", "保护层厚度as",
+        {"Edit2", "2200", ZTR_NOOP("model", "截面宽度H"), "section depth H (rectangular sections)", "mm"},
+        {"Edit3", "40", ZTR_NOOP("model", "保护层厚度as"),
          "concrete cover to the bar centres; tube wall thickness of type 5", "mm"},
-        {"Edit41", "40", "Y方向板厚", "plate thickness of the rectangular tube (type 6)", "mm"},
-        {"CheckBox1", "0", "扣除钢筋和型钢占用的混凝土",
+        {"Edit41", "40", ZTR_NOOP("model", "Y方向板厚"), "plate thickness of the rectangular tube (type 6)", "mm"},
+        {"CheckBox1", "0", ZTR_NOOP("model", "扣除钢筋和型钢占用的混凝土"),
          "net concrete: take out the concrete the bars and steel shapes displace (1 = on)", ""},
-        {"Edit12", "12", "X方向划分网格数量",
+        {"Edit12", "12", ZTR_NOOP("model", "X方向划分网格数量"),
          "mesh divisions along X; around the ring for circular sections", "count"},
-        {"Edit13", "12", "Y方向划分网格数量",
+        {"Edit13", "12", ZTR_NOOP("model", "Y方向划分网格数量"),
          "mesh divisions along Y; along the radius for circular sections", "count"},
-        {"Edit5", "2", "X方向钢筋：排数", "bars on the X faces: rows; ring bars: rings", "count"},
-        {"Edit6", "12", "X方向钢筋：根数",
+        {"Edit5", "2", ZTR_NOOP("model", "X方向钢筋：排数"), "bars on the X faces: rows; ring bars: rings", "count"},
+        {"Edit6", "12", ZTR_NOOP("model", "X方向钢筋：根数"),
          "bars on the X faces: bars per row; ring bars: bars per ring", "count"},
-        {"Edit7", "25", "X方向钢筋：直径", "bars on the X faces (or ring bars): diameter", "mm"},
-        {"Edit4", "2", "Y方向钢筋：排数", "bars on the Y faces: rows", "count"},
-        {"Edit8", "12", "Y方向钢筋：根数", "bars on the Y faces: bars per row", "count"},
-        {"Edit9", "25", "Y方向钢筋：直径", "bars on the Y faces: diameter", "mm"},
-        {"Edit10", "1", "角部钢筋：根数", "corner bars: bars per corner", "count"},
-        {"Edit11", "25", "角部钢筋：直径", "corner bars: diameter", "mm"},
-        {"Edit42", "1600", "型钢Y方向：截面高度h",
+        {"Edit7", "25", ZTR_NOOP("model", "X方向钢筋：直径"), "bars on the X faces (or ring bars): diameter", "mm"},
+        {"Edit4", "2", ZTR_NOOP("model", "Y方向钢筋：排数"), "bars on the Y faces: rows", "count"},
+        {"Edit8", "12", ZTR_NOOP("model", "Y方向钢筋：根数"), "bars on the Y faces: bars per row", "count"},
+        {"Edit9", "25", ZTR_NOOP("model", "Y方向钢筋：直径"), "bars on the Y faces: diameter", "mm"},
+        {"Edit10", "1", ZTR_NOOP("model", "角部钢筋：根数"), "corner bars: bars per corner", "count"},
+        {"Edit11", "25", ZTR_NOOP("model", "角部钢筋：直径"), "corner bars: diameter", "mm"},
+        {"Edit42", "1600", ZTR_NOOP("model", "型钢Y方向：截面高度h"),
          "steel shape along Y: depth h (tube: outer size)", "mm"},
-        {"Edit43", "600", "型钢Y方向：截面宽度b", "steel shape along Y: flange width b", "mm"},
-        {"Edit44", "60", "型钢Y方向：翼缘厚度tf",
+        {"Edit43", "600", ZTR_NOOP("model", "型钢Y方向：截面宽度b"), "steel shape along Y: flange width b", "mm"},
+        {"Edit44", "60", ZTR_NOOP("model", "型钢Y方向：翼缘厚度tf"),
          "steel shape along Y: flange thickness tf (tube: wall)", "mm"},
-        {"Edit45", "20", "型钢Y方向：腹板厚度tw", "steel shape along Y: web thickness tw", "mm"},
-        {"Edit46", "1600", "型钢X方向：截面高度h", "steel shape along X: depth h", "mm"},
-        {"Edit47", "600", "型钢X方向：截面宽度b", "steel shape along X: flange width b", "mm"},
-        {"Edit48", "60", "型钢X方向：翼缘厚度tf", "steel shape along X: flange thickness tf", "mm"},
-        {"Edit49", "20", "型钢X方向：腹板厚度tw", "steel shape along X: web thickness tw", "mm"},
-        {"Edit50", "12", "翼缘划分网格数量", "mesh divisions of a flange (tube: around)", "count"},
-        {"Edit51", "6", "腹板划分网格数量", "mesh divisions of a web (tube: through the wall)",
+        {"Edit45", "20", ZTR_NOOP("model", "型钢Y方向：腹板厚度tw"), "steel shape along Y: web thickness tw", "mm"},
+        {"Edit46", "1600", ZTR_NOOP("model", "型钢X方向：截面高度h"), "steel shape along X: depth h", "mm"},
+        {"Edit47", "600", ZTR_NOOP("model", "型钢X方向：截面宽度b"), "steel shape along X: flange width b", "mm"},
+        {"Edit48", "60", ZTR_NOOP("model", "型钢X方向：翼缘厚度tf"), "steel shape along X: flange thickness tf", "mm"},
+        {"Edit49", "20", ZTR_NOOP("model", "型钢X方向：腹板厚度tw"), "steel shape along X: web thickness tw", "mm"},
+        {"Edit50", "12", ZTR_NOOP("model", "翼缘划分网格数量"), "mesh divisions of a flange (tube: around)", "count"},
+        {"Edit51", "6", ZTR_NOOP("model", "腹板划分网格数量"), "mesh divisions of a web (tube: through the wall)",
          "count"},
         // Page "混凝土本构".
-        {"ComboBox2", "0", "边缘区混凝土本构：本构类型", "edge concrete: law", ""},
-        {"ComboBox8", "0", "边缘区混凝土本构：强度等级",
-         "edge concrete: grade preset (0 = 自定义, none; then the concrete grades of "
+        {"ComboBox2", "0", ZTR_NOOP("model", "边缘区混凝土本构：本构类型"), "edge concrete: law", ""},
+        {"ComboBox8", "0", ZTR_NOOP("model", "边缘区混凝土本构：强度等级"),
+         "edge concrete: grade preset (0 = 自定义, none; then the concrete grades of "  // untranslated
          "materials/grades.csv), filling fc, fcu,k and Ec",
          ""},
-        {"ComboBox9", "0", "边缘区混凝土本构：强度取值",
-         "edge concrete: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)", ""},
-        {"Edit14", "27.5", "边缘区混凝土本构：受压屈服强度fc",
+        {"ComboBox9", "0", ZTR_NOOP("model", "边缘区混凝土本构：强度取值"),
+         "edge concrete: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)", ""},  // untranslated
+        {"Edit14", "27.5", ZTR_NOOP("model", "边缘区混凝土本构：受压屈服强度fc"),
          "edge concrete: compressive strength fc", "MPa"},
-        {"Edit15", "0.002", "边缘区混凝土本构：屈服强度对应应变e0",
+        {"Edit15", "0.002", ZTR_NOOP("model", "边缘区混凝土本构：屈服强度对应应变e0"),
          "edge concrete: strain e0 at fc", "strain"},
-        {"Edit17", "27.5", "边缘区混凝土本构：极限强度fcu", "edge concrete: ultimate strength fcu",
+        {"Edit17", "27.5", ZTR_NOOP("model", "边缘区混凝土本构：极限强度fcu"), "edge concrete: ultimate strength fcu",
          "MPa"},
-        {"Edit16", "0.0035", "边缘区混凝土本构：极限强度对应应变ecu",
+        {"Edit16", "0.0035", ZTR_NOOP("model", "边缘区混凝土本构：极限强度对应应变ecu"),
          "edge concrete: strain ecu at fcu", "strain"},
-        {"Edit68", "1", "边缘区混凝土本构：OPENSEES材料编号",
+        {"Edit68", "1", ZTR_NOOP("model", "边缘区混凝土本构：OPENSEES材料编号"),
          "edge concrete: OpenSees material tag", ""},
-        {"Edit73", "60", "边缘区混凝土本构：立方体抗压强度标准值fcu,k",
+        {"Edit73", "60", ZTR_NOOP("model", "边缘区混凝土本构：立方体抗压强度标准值fcu,k"),
          "edge concrete: grade, cube strength fcu,k (code curve)", "MPa"},
-        {"Edit74", "2", "边缘区混凝土本构：有效侧向约束应力f'l",
+        {"Edit74", "2", ZTR_NOOP("model", "边缘区混凝土本构：有效侧向约束应力f'l"),
          "edge concrete: effective lateral confining stress f'l (Mander)", "MPa"},
-        {"Edit75", "26220", "边缘区混凝土本构：弹性模量Ec",
+        {"Edit75", "26220", ZTR_NOOP("model", "边缘区混凝土本构：弹性模量Ec"),
          "edge concrete: elastic modulus Ec (Mander)", "MPa"},
-        {"Edit76", "0.015", "边缘区混凝土本构：约束混凝土极限应变εcu",
+        {"Edit76", "0.015", ZTR_NOOP("model", "边缘区混凝土本构：约束混凝土极限应变εcu"),
          "edge concrete: ultimate strain εcu of the confined concrete (Mander)", "strain"},
-        {"ComboBox3", "0", "核心区混凝土本构(1)：本构类型", "core concrete 1: law", ""},
-        {"ComboBox10", "0", "核心区混凝土本构(1)：强度等级",
-         "core concrete 1: grade preset (0 = 自定义, none; then the concrete grades of "
+        {"ComboBox3", "0", ZTR_NOOP("model", "核心区混凝土本构(1)：本构类型"), "core concrete 1: law", ""},
+        {"ComboBox10", "0", ZTR_NOOP("model", "核心区混凝土本构(1)：强度等级"),
+         "core concrete 1: grade preset (0 = 自定义, none; then the concrete grades of "  // untranslated
          "materials/grades.csv), filling fc, fcu,k and Ec",
          ""},
-        {"ComboBox11", "0", "核心区混凝土本构(1)：强度取值",
-         "core concrete 1: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)", ""},
-        {"Edit18", "27.5", "核心区混凝土本构(1)：受压屈服强度fc",
+        {"ComboBox11", "0", ZTR_NOOP("model", "核心区混凝土本构(1)：强度取值"),
+         "core concrete 1: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)", ""},  // untranslated
+        {"Edit18", "27.5", ZTR_NOOP("model", "核心区混凝土本构(1)：受压屈服强度fc"),
          "core concrete 1: compressive strength fc", "MPa"},
-        {"Edit19", "0.002", "核心区混凝土本构(1)：屈服强度对应应变e0",
+        {"Edit19", "0.002", ZTR_NOOP("model", "核心区混凝土本构(1)：屈服强度对应应变e0"),
          "core concrete 1: strain e0 at fc", "strain"},
-        {"Edit21", "27.5", "核心区混凝土本构(1)：极限强度fcu",
+        {"Edit21", "27.5", ZTR_NOOP("model", "核心区混凝土本构(1)：极限强度fcu"),
          "core concrete 1: ultimate strength fcu", "MPa"},
-        {"Edit20", "0.0035", "核心区混凝土本构(1)：极限强度对应应变ecu",
+        {"Edit20", "0.0035", ZTR_NOOP("model", "核心区混凝土本构(1)：极限强度对应应变ecu"),
          "core concrete 1: strain ecu at fcu", "strain"},
-        {"Edit69", "2", "核心区混凝土本构(1)：OPENSEES材料编号",
+        {"Edit69", "2", ZTR_NOOP("model", "核心区混凝土本构(1)：OPENSEES材料编号"),
          "core concrete 1: OpenSees material tag", ""},
-        {"Edit77", "60", "核心区混凝土本构(1)：立方体抗压强度标准值fcu,k",
+        {"Edit77", "60", ZTR_NOOP("model", "核心区混凝土本构(1)：立方体抗压强度标准值fcu,k"),
          "core concrete 1: grade, cube strength fcu,k (code curve)", "MPa"},
-        {"Edit78", "2", "核心区混凝土本构(1)：有效侧向约束应力f'l",
+        {"Edit78", "2", ZTR_NOOP("model", "核心区混凝土本构(1)：有效侧向约束应力f'l"),
          "core concrete 1: effective lateral confining stress f'l (Mander)", "MPa"},
-        {"Edit79", "26220", "核心区混凝土本构(1)：弹性模量Ec",
+        {"Edit79", "26220", ZTR_NOOP("model", "核心区混凝土本构(1)：弹性模量Ec"),
          "core concrete 1: elastic modulus Ec (Mander)", "MPa"},
-        {"Edit80", "0.015", "核心区混凝土本构(1)：约束混凝土极限应变εcu",
+        {"Edit80", "0.015", ZTR_NOOP("model", "核心区混凝土本构(1)：约束混凝土极限应变εcu"),
          "core concrete 1: ultimate strain εcu of the confined concrete (Mander)", "strain"},
-        {"ComboBox4", "0", "核心区混凝土本构(2)：本构类型", "core concrete 2: law", ""},
-        {"ComboBox12", "0", "核心区混凝土本构(2)：强度等级",
-         "core concrete 2: grade preset (0 = 自定义, none; then the concrete grades of "
+        {"ComboBox4", "0", ZTR_NOOP("model", "核心区混凝土本构(2)：本构类型"), "core concrete 2: law", ""},
+        {"ComboBox12", "0", ZTR_NOOP("model", "核心区混凝土本构(2)：强度等级"),
+         "core concrete 2: grade preset (0 = 自定义, none; then the concrete grades of "  // untranslated
          "materials/grades.csv), filling fc, fcu,k and Ec",
          ""},
-        {"ComboBox13", "0", "核心区混凝土本构(2)：强度取值",
-         "core concrete 2: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)", ""},
-        {"Edit22", "11.9", "核心区混凝土本构(2)：受压屈服强度fc",
+        {"ComboBox13", "0", ZTR_NOOP("model", "核心区混凝土本构(2)：强度取值"),
+         "core concrete 2: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)", ""},  // untranslated
+        {"Edit22", "11.9", ZTR_NOOP("model", "核心区混凝土本构(2)：受压屈服强度fc"),
          "core concrete 2: compressive strength fc", "MPa"},
-        {"Edit23", "0.002", "核心区混凝土本构(2)：屈服强度对应应变e0",
+        {"Edit23", "0.002", ZTR_NOOP("model", "核心区混凝土本构(2)：屈服强度对应应变e0"),
          "core concrete 2: strain e0 at fc", "strain"},
-        {"Edit25", "11.9", "核心区混凝土本构(2)：极限强度fcu",
+        {"Edit25", "11.9", ZTR_NOOP("model", "核心区混凝土本构(2)：极限强度fcu"),
          "core concrete 2: ultimate strength fcu", "MPa"},
-        {"Edit24", "0.0035", "核心区混凝土本构(2)：极限强度对应应变ecu",
+        {"Edit24", "0.0035", ZTR_NOOP("model", "核心区混凝土本构(2)：极限强度对应应变ecu"),
          "core concrete 2: strain ecu at fcu", "strain"},
-        {"Edit70", "3", "核心区混凝土本构(2)：OPENSEES材料编号",
+        {"Edit70", "3", ZTR_NOOP("model", "核心区混凝土本构(2)：OPENSEES材料编号"),
          "core concrete 2: OpenSees material tag", ""},
-        {"Edit81", "25", "核心区混凝土本构(2)：立方体抗压强度标准值fcu,k",
+        {"Edit81", "25", ZTR_NOOP("model", "核心区混凝土本构(2)：立方体抗压强度标准值fcu,k"),
          "core concrete 2: grade, cube strength fcu,k (code curve)", "MPa"},
-        {"Edit82", "2", "核心区混凝土本构(2)：有效侧向约束应力f'l",
+        {"Edit82", "2", ZTR_NOOP("model", "核心区混凝土本构(2)：有效侧向约束应力f'l"),
          "core concrete 2: effective lateral confining stress f'l (Mander)", "MPa"},
-        {"Edit83", "17248", "核心区混凝土本构(2)：弹性模量Ec",
+        {"Edit83", "17248", ZTR_NOOP("model", "核心区混凝土本构(2)：弹性模量Ec"),
          "core concrete 2: elastic modulus Ec (Mander)", "MPa"},
-        {"Edit84", "0.015", "核心区混凝土本构(2)：约束混凝土极限应变εcu",
+        {"Edit84", "0.015", ZTR_NOOP("model", "核心区混凝土本构(2)：约束混凝土极限应变εcu"),
          "core concrete 2: ultimate strain εcu of the confined concrete (Mander)", "strain"},
         // Page "钢材本构".
-        {"ComboBox5", "0", "钢筋本构：本构类型", "reinforcing bars: law", ""},
-        {"ComboBox14", "0", "钢筋本构：牌号",
-         "reinforcing bars: grade preset (0 = 自定义, none; then the bar grades of "
+        {"ComboBox5", "0", ZTR_NOOP("model", "钢筋本构：本构类型"), "reinforcing bars: law", ""},
+        {"ComboBox14", "0", ZTR_NOOP("model", "钢筋本构：牌号"),
+         "reinforcing bars: grade preset (0 = 自定义, none; then the bar grades of "  // untranslated
          "materials/grades.csv), filling fy and Es",
          ""},
-        {"ComboBox15", "0", "钢筋本构：强度取值",
-         "reinforcing bars: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)", ""},
-        {"Edit26", "206000", "钢筋本构：弹性模量 Es", "reinforcing bars: elastic modulus Es",
+        {"ComboBox15", "0", ZTR_NOOP("model", "钢筋本构：强度取值"),
+         "reinforcing bars: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)", ""},  // untranslated
+        {"Edit26", "206000", ZTR_NOOP("model", "钢筋本构：弹性模量 Es"), "reinforcing bars: elastic modulus Es",
          "MPa"},
-        {"Edit27", "330", "钢筋本构：屈服强度fy", "reinforcing bars: yield strength fy", "MPa"},
-        {"Edit71", "11", "钢筋本构：OPENSEES材料编号", "reinforcing bars: OpenSees material tag",
+        {"Edit27", "330", ZTR_NOOP("model", "钢筋本构：屈服强度fy"), "reinforcing bars: yield strength fy", "MPa"},
+        {"Edit71", "11", ZTR_NOOP("model", "钢筋本构：OPENSEES材料编号"), "reinforcing bars: OpenSees material tag",
          ""},
-        {"Edit85", "0.01", "钢筋本构：强化系数b",
+        {"Edit85", "0.01", ZTR_NOOP("model", "钢筋本构：强化系数b"),
          "reinforcing bars: hardening ratio b (slope b·Es after yield)", ""},
-        {"Edit86", "0.1", "钢筋本构：断裂应变εsu", "reinforcing bars: fracture strain εsu",
+        {"Edit86", "0.1", ZTR_NOOP("model", "钢筋本构：断裂应变εsu"), "reinforcing bars: fracture strain εsu",
          "strain"},
-        {"ComboBox6", "0", "型钢本构：本构类型", "steel shape: law", ""},
-        {"ComboBox16", "0", "型钢本构：牌号",
-         "steel shape: grade preset (0 = 自定义, none; then the steel grades (f by the thickest "
+        {"ComboBox6", "0", ZTR_NOOP("model", "型钢本构：本构类型"), "steel shape: law", ""},
+        {"ComboBox16", "0", ZTR_NOOP("model", "型钢本构：牌号"),
+         "steel shape: grade preset (0 = 自定义, none; then the steel grades (f by the thickest "  // untranslated
          "plate) of materials/grades.csv), filling fy and Es",
          ""},
-        {"ComboBox17", "0", "型钢本构：强度取值",
-         "steel shape: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)", ""},
-        {"Edit28", "215000", "型钢本构：弹性模量 Es", "steel shape: elastic modulus Es", "MPa"},
-        {"Edit29", "260", "型钢本构：屈服强度fy", "steel shape: yield strength fy", "MPa"},
-        {"Edit72", "12", "型钢本构：OPENSEES材料编号", "steel shape: OpenSees material tag", ""},
-        {"Edit87", "0.01", "型钢本构：强化系数b",
+        {"ComboBox17", "0", ZTR_NOOP("model", "型钢本构：强度取值"),
+         "steel shape: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)", ""},  // untranslated
+        {"Edit28", "215000", ZTR_NOOP("model", "型钢本构：弹性模量 Es"), "steel shape: elastic modulus Es", "MPa"},
+        {"Edit29", "260", ZTR_NOOP("model", "型钢本构：屈服强度fy"), "steel shape: yield strength fy", "MPa"},
+        {"Edit72", "12", ZTR_NOOP("model", "型钢本构：OPENSEES材料编号"), "steel shape: OpenSees material tag", ""},
+        {"Edit87", "0.01", ZTR_NOOP("model", "型钢本构：强化系数b"),
          "steel shape: hardening ratio b (slope b·Es after yield)", ""},
-        {"Edit88", "0.1", "型钢本构：断裂应变εsu", "steel shape: fracture strain εsu", "strain"},
+        {"Edit88", "0.1", ZTR_NOOP("model", "型钢本构：断裂应变εsu"), "steel shape: fracture strain εsu", "strain"},
         // Page "PM曲线".
-        {"Edit32", "-0.0035", "PM曲线：混凝土极限应变",
+        {"Edit32", "-0.0035", ZTR_NOOP("model", "PM曲线：混凝土极限应变"),
          "P-M curves: concrete limit strain εcu (negative)", "strain"},
-        {"Edit33", "10", "轴力划分点数", "P-M curves: number of axial intervals NPM", "count"},
-        {"Edit52", "5", "PM曲线：外迭代步数K", "P-M search: sweeps K", "count"},
-        {"Edit53", "100", "PM曲线：内迭代步数N", "P-M search: intervals per sweep N", "count"},
-        {"Edit60", "1.2", "PM曲线：外延长系数", "P-M search: range factor λ of the first sweep",
+        {"Edit33", "10", ZTR_NOOP("model", "轴力划分点数"), "P-M curves: number of axial intervals NPM", "count"},
+        {"Edit52", "5", ZTR_NOOP("model", "PM曲线：外迭代步数K"), "P-M search: sweeps K", "count"},
+        {"Edit53", "100", ZTR_NOOP("model", "PM曲线：内迭代步数N"), "P-M search: intervals per sweep N", "count"},
+        {"Edit60", "1.2", ZTR_NOOP("model", "PM曲线：外延长系数"), "P-M search: range factor λ of the first sweep",
          ""},
         // Page "MM曲线".
-        {"Edit30", "0", "轴力水平", "Mx-My curve: axial level P (compression positive)", "kN"},
-        {"ComboBox7", "0", "参考PM曲线",
+        {"Edit30", "0", ZTR_NOOP("model", "轴力水平"), "Mx-My curve: axial level P (compression positive)", "kN"},
+        {"ComboBox7", "0", ZTR_NOOP("model", "参考PM曲线"),
          "reference P-M curve shown beside the Mx-My curve (0 = about X, 1 = about Y)", ""},
-        {"Edit34", "-0.0035", "MM曲线：混凝土极限应变",
+        {"Edit34", "-0.0035", ZTR_NOOP("model", "MM曲线：混凝土极限应变"),
          "Mx-My curve: concrete limit strain εcu (negative)", "strain"},
-        {"Edit35", "36", "MM曲线划分点数", "Mx-My curve: number of angle intervals NMM", "count"},
-        {"Edit64", "500", "轴力范围(kN)",
+        {"Edit35", "36", ZTR_NOOP("model", "MM曲线划分点数"), "Mx-My curve: number of angle intervals NMM", "count"},
+        {"Edit64", "500", ZTR_NOOP("model", "轴力范围(kN)"),
          "Mx-My overlay: forces within this distance of the level are drawn", "kN"},
-        {"Edit61", "5", "MM曲线：外迭代步数K", "Mx-My search: sweeps K", "count"},
-        {"Edit62", "100", "MM曲线：内迭代步数N", "Mx-My search: intervals per sweep N", "count"},
-        {"Edit63", "1.2", "MM曲线：外延长系数", "Mx-My search: range factor λ of the first sweep",
+        {"Edit61", "5", ZTR_NOOP("model", "MM曲线：外迭代步数K"), "Mx-My search: sweeps K", "count"},
+        {"Edit62", "100", ZTR_NOOP("model", "MM曲线：内迭代步数N"), "Mx-My search: intervals per sweep N", "count"},
+        {"Edit63", "1.2", ZTR_NOOP("model", "MM曲线：外延长系数"), "Mx-My search: range factor λ of the first sweep",
          ""},
         // Page "导入内力".
-        {"Edit54", "5", "轴力P：读取列数", "force import: column of P in the CSV file (from 1)",
+        {"Edit54", "5", ZTR_NOOP("model", "轴力P：读取列数"), "force import: column of P in the CSV file (from 1)",
          "column"},
-        {"Edit57", "1.0", "轴力P：放大倍数", "force import: factor on P", ""},
-        {"Edit55", "10", "弯矩MX：读取列数", "force import: column of MX in the CSV file (from 1)",
+        {"Edit57", "1.0", ZTR_NOOP("model", "轴力P：放大倍数"), "force import: factor on P", ""},
+        {"Edit55", "10", ZTR_NOOP("model", "弯矩MX：读取列数"), "force import: column of MX in the CSV file (from 1)",
          "column"},
-        {"Edit58", "1.0", "弯矩MX：放大倍数", "force import: factor on MX", ""},
-        {"Edit56", "9", "弯矩MY：读取列数", "force import: column of MY in the CSV file (from 1)",
+        {"Edit58", "1.0", ZTR_NOOP("model", "弯矩MX：放大倍数"), "force import: factor on MX", ""},
+        {"Edit56", "9", ZTR_NOOP("model", "弯矩MY：读取列数"), "force import: column of MY in the CSV file (from 1)",
          "column"},
-        {"Edit59", "1.0", "弯矩MY：放大倍数", "force import: factor on MY", ""},
+        {"Edit59", "1.0", ZTR_NOOP("model", "弯矩MY：放大倍数"), "force import: factor on MY", ""},
         // Page "PMM三维曲面".
-        {"Edit65", "1.0", "三轴显示相对比例：X方向", "3D view: relative scale of the X (Mx) axis",
+        {"Edit65", "1.0", ZTR_NOOP("model", "三轴显示相对比例：X方向"), "3D view: relative scale of the X (Mx) axis",
          ""},
-        {"Edit66", "1.0", "三轴显示相对比例：Y方向", "3D view: relative scale of the Y (My) axis",
+        {"Edit66", "1.0", ZTR_NOOP("model", "三轴显示相对比例：Y方向"), "3D view: relative scale of the Y (My) axis",
          ""},
-        {"Edit67", "1.0", "三轴显示相对比例：Z方向", "3D view: relative scale of the Z (P) axis",
+        {"Edit67", "1.0", ZTR_NOOP("model", "三轴显示相对比例：Z方向"), "3D view: relative scale of the Z (P) axis",
          ""},
         // Page "OpenSEES截面代码". The default GJ is that of the default section: a 2200 mm
         // square of C60, Gc = 0.4·Ec = 14400 MPa, J = 0.141·B⁴.
-        {"CheckBox2", "0", "输出材料定义（uniaxialMaterial）",
+        {"CheckBox2", "0", ZTR_NOOP("model", "输出材料定义（uniaxialMaterial）"),
          "OpenSees commands: write the uniaxialMaterial command of every material used (0 = no, "
          "1 = yes)",
          ""},
-        {"CheckBox3", "0", "三维模型（截面加抗扭刚度 -GJ）",
+        {"CheckBox3", "0", ZTR_NOOP("model", "三维模型（截面加抗扭刚度 -GJ）"),
          "OpenSees commands: a section for a 3D model, with the torsional stiffness -GJ (0 = no, "
          "1 = yes)",
          ""},
-        {"Edit89", "4.76e16", "抗扭刚度GJ(N·mm²)",
+        {"Edit89", "4.76e16", ZTR_NOOP("model", "抗扭刚度GJ(N·mm²)"),
          "OpenSees commands: torsional stiffness GJ of the 3D section (read with CheckBox3 ticked)",
          "N·mm²"},
     };
+    // clang-format on
     return fields;
 }
 
 const std::vector<std::string>& section_type_names() {
-    static const std::vector<std::string> names = [] {
+    // The names as written, and once in the translator's language (there is one translation).
+    const auto names_in_use = [] {
         std::vector<std::string> all;
-        for (const SectionKind& k : section_kinds()) all.push_back(k.name);
+        for (const SectionKind& k : section_kinds())
+            all.push_back(text::tr_text("model", k.name.c_str()));
         return all;
-    }();
-    return names;
+    };
+    if (!text::translating()) {
+        static const std::vector<std::string> written = names_in_use();
+        return written;
+    }
+    static const std::vector<std::string> translated = names_in_use();
+    return translated;
 }
 
 std::string field_label(const std::string& control, int sec_type) {
     if (const SectionKind* kind = find_section_kind(sec_type)) {
-        if (const std::string* label = kind->label_of(control)) return *label;
+        if (const std::string* label = kind->label_of(control))
+            return text::tr_text("model", label->c_str());
     }
     for (const FormField& f : form_fields()) {
-        if (f.control == control) return f.label;
+        if (f.control == control) return text::tr_text("model", f.label.c_str());
     }
     return control;
 }
@@ -239,8 +250,12 @@ FormInputs FormInputs::defaults() {
 namespace {
 
 [[noreturn]] void refuse_unknown_control(const std::string& control) {
-    throw InputError("没有名为" + quote_text(control) +
-                     "的输入控件：应为窗口上输入控件的名称（区分大小写），例如 Edit1、ComboBox1。");
+    // clang-format off
+    throw InputError(text::fill(
+        text::tr_text("model",
+                      "没有名为%1的输入控件：应为窗口上输入控件的名称（区分大小写），例如 Edit1、ComboBox1。"),
+        {quote_text(control)}));
+    // clang-format on
 }
 
 }  // namespace
@@ -261,8 +276,11 @@ namespace {
 
 // A count of section kinds in Chinese numerals ("八"), digits beyond ten.
 std::string chinese_count(size_t n) {
-    static const char* const numerals[] = {"零", "一", "二", "三", "四", "五",
-                                           "六", "七", "八", "九", "十"};
+    // untranslated below: the Chinese pattern's numeral; the English pattern has none.
+    // clang-format off
+    static const char* const numerals[] = {"零", "一", "二", "三", "四", "五",  // untranslated
+                                           "六", "七", "八", "九", "十"};  // untranslated
+    // clang-format on
     return n < std::size(numerals) ? numerals[n] : format_int(static_cast<long long>(n));
 }
 
@@ -276,14 +294,16 @@ int FormInputs::label_type() const {
 }
 
 int FormInputs::section_type() const {
-    const int index = parse_int(text("ComboBox1"), "截面类型");
+    const int index = parse_int(text("ComboBox1"), text::tr_text("model", "截面类型"));
     const SectionKind* kind = selector_kind(index);
     if (kind == nullptr) {
         const size_t kinds = section_kinds().size();
         const auto n = static_cast<long long>(kinds);
-        throw InputError("“截面类型”的选择“" + text("ComboBox1") + "”无效：只能是 0 到 " +
-                         format_int(n - 1) + " 之间的项目序号（1 到 " + format_int(n) + " " +
-                         chinese_count(kinds) + "种截面）。");
+        throw InputError(text::fill(
+            text::tr_text(
+                "model",
+                "“截面类型”的选择“%1”无效：只能是 0 到 %2 之间的项目序号（1 到 %3 %4种截面）。"),
+            {text("ComboBox1"), format_int(n - 1), format_int(n), chinese_count(kinds)}));
     }
     return kind->number;
 }
@@ -310,25 +330,27 @@ bool FormInputs::ticked(const std::string& control) const { return integer(contr
 void FormInputs::check_range(const std::string& control, double value) const {
     const FieldRange* range = field_range(control);
     if (range == nullptr || in_range(value, *range)) return;
-    throw InputError("“" + field_label(control, label_type()) + "”为 " +
-                     std::string(trim_blanks(text(control))) + "，超出允许范围：" + range->allowed +
-                     "。");
+    throw InputError(text::fill(text::tr_text("model", "“%1”为 %2，超出允许范围：%3。"),
+                                {field_label(control, label_type()), trim_blanks(text(control)),
+                                 text::tr_text("model", range->allowed)}));
 }
 
 int FormInputs::law_code(const std::string& control, int count) const {
-    return item_index(control, count, "本构类型") + 1;
+    return item_index(control, count, text::tr_text("model", "本构类型")) + 1;
 }
 
 int FormInputs::item_index(const std::string& control, int count, const std::string& what) const {
     // An index outside the list names no item (for a law: it would leave every stress at zero).
     const int index = integer(control);
     if (index < 0 || index >= count) {
+        const std::string item = text::tr_text("model", what.c_str());
         const std::string allowed =
-            count == 1 ? "只能是 0（列表中唯一的" + what + "）"
-                       : "只能是 0 到 " + std::to_string(count - 1) + "（列表中的" + what + "）";
-        throw InputError("“" + field_label(control, label_type()) + "”为 " +
-                         std::string(trim_blanks(text(control))) + "，超出允许范围：" + allowed +
-                         "。");
+            count == 1 ? text::fill(text::tr_text("model", "只能是 0（列表中唯一的%1）"), {item})
+                       : text::fill(text::tr_text("model", "只能是 0 到 %1（列表中的%2）"),
+                                    {std::to_string(count - 1), item});
+        throw InputError(
+            text::fill(text::tr_text("model", "“%1”为 %2，超出允许范围：%3。"),
+                       {field_label(control, label_type()), trim_blanks(text(control)), allowed}));
     }
     return index;
 }

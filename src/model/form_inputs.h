@@ -7,8 +7,10 @@ namespace zelqor {
 
 // One input control of the window: its name, its default text, its on-screen label, its
 // meaning in English and its unit ("" for a plain number or a choice; "strain" for a strain,
-// "count" for a whole number of things). Selectors (ComboBox*) hold their selected item index
-// as text ("0" = first item); check boxes (CheckBox*) hold "1" when ticked, "0" when not.
+// "count" for a whole number of things). The label is written in Chinese, as the glossary and
+// the window's layout name it; field_label gives it in the language in use. Selectors (ComboBox*)
+// hold their selected item index as text ("0" = first item); check boxes (CheckBox*) hold "1" when
+// ticked, "0" when not.
 struct FormField {
     std::string control;
     std::string default_text;
@@ -26,12 +28,13 @@ inline bool is_check_box(const std::string& control) { return control.rfind("Che
 // defaults: the window, the command-line tool and section files all start from it.
 const std::vector<FormField>& form_fields();
 
-// The items of the section type selector ComboBox1, the names of the section kinds in order.
+// The items of the section type selector ComboBox1, the names of the section kinds in order, in
+// the language in use.
 const std::vector<std::string>& section_type_names();
 
 // The label a control shows for a section type: the section panel is relabelled per kind
 // ("截面宽度B" or "直径D" for Edit1, SectionKind::fields); other controls and types have their
-// label in form_fields. Unknown controls give their own name.
+// label in form_fields. In the language in use; unknown controls give their own name.
 std::string field_label(const std::string& control, int sec_type);
 
 // The texts of the input controls, keyed by control name.

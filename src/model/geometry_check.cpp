@@ -9,19 +9,23 @@
 #include "model/section_kinds.h"
 #include "text/format.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
 namespace {
 
-std::string label(const char* control, int type) { return "“" + field_label(control, type) + "”"; }
+std::string label(const char* control, int type) {
+    return text::fill(text::tr_text("model", "“%1”"), {field_label(control, type)});
+}
 // A length as typed (exact) and one computed from several inputs (two decimals).
 std::string mm(double value) { return format_exact(value) + " mm"; }
 std::string mm_computed(double value) { return format_f2(value) + " mm"; }
 
 [[noreturn]] void refuse(const char* control, int type, const std::string& value,
                          const std::string& why) {
-    throw InputError(label(control, type) + "为 " + value + "，超出允许范围：" + why + "。");
+    throw InputError(text::fill(text::tr_text("model", "%1为 %2，超出允许范围：%3。"),
+                                {label(control, type), value, why}));
 }
 
 // One group of bars: `rows` rows (or rings) of `per_row` bars of diameter `d`.
@@ -37,28 +41,39 @@ struct BarGroup {
 // A bar's centre lies `as` inside the face: the bar stays in the concrete when d ≤ 2·as.
 void require_bar_inside(const char* diameter_control, double d, double as, int type) {
     if (d > 2 * as) {
-        refuse(diameter_control, type, format_exact(d),
-               "钢筋中心距截面边缘为" + label("Edit3", type) + " " + mm(as) +
-                   "，直径不能大于其两倍（" + mm_computed(2 * as) +
-                   "），否则钢筋伸出截面：请加大保护层厚度或减小直径");
+        // clang-format off
+        refuse(
+            diameter_control, type, format_exact(d),
+            text::fill(
+                text::tr_text(
+                    "model",
+                    "钢筋中心距截面边缘为%1 %2，直径不能大于其两倍（%3），否则钢筋伸出截面：请加大保护层厚度或减小直径"),
+                {label("Edit3", type), mm(as), mm_computed(2 * as)}));
+        // clang-format on
     }
 }
 
 // Successive rows or rings lie kRowPitch apart: thicker bars would overlap.
 void require_rows_apart(const BarGroup& g, int type) {
     if (g.rows >= 2 && g.d > kRowPitch) {
+        // clang-format off
         refuse(g.rows_control, type, format_int(g.rows),
-               "多排钢筋的排距固定为 40 mm，直径 " + mm(g.d) +
-                   " 的钢筋排成多排会相互重叠：只能排 1 排，或改用不大于 40 mm 的直径");
+               text::fill(text::tr_text(
+                              "model",
+                              "多排钢筋的排距固定为 40 mm，直径 %1 的钢筋排成多排会相互重叠：只能排 1 排，或改用不大于 40 mm 的直径"),
+                          {mm(g.d)}));
+        // clang-format on
     }
 }
 
 // Bars `spacing` apart centre to centre overlap when the spacing is less than their diameter.
 void require_spacing(const BarGroup& g, double spacing, int type) {
     if (g.per_row >= 1 && spacing < g.d) {
-        refuse(g.count_control, type, format_int(g.per_row),
-               "钢筋中心距为 " + mm_computed(spacing) + "，小于直径 " + mm(g.d) +
-                   "，钢筋相互重叠：请减少根数或直径");
+        refuse(
+            g.count_control, type, format_int(g.per_row),
+            text::fill(text::tr_text(
+                           "model", "钢筋中心距为 %1，小于直径 %2，钢筋相互重叠：请减少根数或直径"),
+                       {mm_computed(spacing), mm(g.d)}));
     }
 }
 
@@ -66,9 +81,12 @@ void require_spacing(const BarGroup& g, double spacing, int type) {
 void require_rows_before_centre(const BarGroup& g, double as, double half, int type) {
     const double inner = as + (g.rows - 1) * kRowPitch;
     if (g.rows >= 1 && inner + g.d / 2 > half) {
+        // clang-format off
         refuse(g.rows_control, type, format_int(g.rows),
-               "最内一排钢筋（中心距截面边缘 " + mm_computed(inner) + "，直径 " + mm(g.d) +
-                   "）越过了截面中心（距边缘 " + mm_computed(half) + "）：请减少排数");
+               text::fill(text::tr_text("model",
+                                        "最内一排钢筋（中心距截面边缘 %1，直径 %2）越过了截面中心（距边缘 %3）：请减少排数"),
+                          {mm_computed(inner), mm(g.d), mm_computed(half)}));
+        // clang-format on
     }
 }
 
@@ -109,13 +127,14 @@ void require_shape_in_rect(const char* h_control, double h, const char* b_contro
                            const char* across_control, int t) {
     if (h > along_h) {
         refuse(h_control, t, format_exact(h),
-               "型钢截面高度不能大于" + label(along_h_control, t) + "（" + mm(along_h) +
-                   "），否则型钢伸出截面");
+               text::fill(text::tr_text("model", "型钢截面高度不能大于%1（%2），否则型钢伸出截面"),
+                          {label(along_h_control, t), mm(along_h)}));
     }
     if (std::max(b, tw) > across) {
         refuse(b_control, t, format_exact(b),
-               "型钢翼缘（或腹板）宽度不能大于" + label(across_control, t) + "（" + mm(across) +
-                   "），否则型钢伸出截面");
+               text::fill(text::tr_text("model",
+                                        "型钢翼缘（或腹板）宽度不能大于%1（%2），否则型钢伸出截面"),
+                          {label(across_control, t), mm(across)}));
     }
 }
 
@@ -124,23 +143,30 @@ void require_shape_in_circle(const char* h_control, double h, double b, double t
                              int t) {
     const double diagonal = std::hypot(h, std::max(b, tw));
     if (diagonal > D) {
-        refuse(h_control, t, format_exact(h),
-               "型钢的四角须在圆截面以内：截面高度与翼缘宽度构成的对角线为 " +
-                   mm_computed(diagonal) + "，大于" + label("Edit1", t) + "（" + mm(D) + "）");
+        refuse(
+            h_control, t, format_exact(h),
+            text::fill(
+                text::tr_text(
+                    "model",
+                    "型钢的四角须在圆截面以内：截面高度与翼缘宽度构成的对角线为 %1，大于%2（%3）"),
+                {mm_computed(diagonal), label("Edit1", t), mm(D)}));
     }
 }
 
 void check_tube(const SectionVars& v, int t) {
     const double D = v.HS_Y, wall = v.TF_Y;
     if (!(D - 2 * wall > 0)) {
-        refuse("Edit44", t, format_exact(wall),
-               "钢管壁厚应小于外径" + label("Edit42", t) + "（" + mm(D) +
-                   "）的一半，钢管内才有混凝土");
+        refuse(
+            "Edit44", t, format_exact(wall),
+            text::fill(text::tr_text("model", "钢管壁厚应小于外径%1（%2）的一半，钢管内才有混凝土"),
+                       {label("Edit42", t), mm(D)}));
     }
     const double core = std::min(v.SEC_B, v.SEC_H) - 2 * v.COVER_AS;
     if (D > core) {
         refuse("Edit42", t, format_exact(D),
-               "钢管须在钢筋中心线以内：外径不能大于核心区的较小边长 " + mm_computed(core));
+               text::fill(text::tr_text("model",
+                                        "钢管须在钢筋中心线以内：外径不能大于核心区的较小边长 %1"),
+                          {mm_computed(core)}));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "model/section_kinds.h"
 #include "text/format.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -28,11 +29,14 @@ void write_ring_bars(FiberWriter& w, const SectionVars& v, double Dc) {
     }
 }
 
-std::string label(const char* control, int type) { return "“" + field_label(control, type) + "”"; }
+std::string label(const char* control, int type) {
+    return text::fill(text::tr_text("model", "“%1”"), {field_label(control, type)});
+}
 
 [[noreturn]] void refuse(const char* control, int type, const std::string& value,
                          const std::string& allowed) {
-    throw InputError(label(control, type) + "为 " + value + "，超出允许范围：" + allowed + "。");
+    throw InputError(text::fill(text::tr_text("model", "%1为 %2，超出允许范围：%3。"),
+                                {label(control, type), value, allowed}));
 }
 
 // A count lies between its least value and kMaxFibers: no mesh needs more of anything, and the
@@ -42,16 +46,21 @@ void require_count(int value, int least, const char* control, int type,
                    const std::string& why = "") {
     if (value < least || value > kMaxFibers) {
         refuse(control, type, format_int(value),
-               "应为 " + format_int(least) + " 到 " + format_int(kMaxFibers) + " 之间的整数" + why);
+               why.empty() ? text::fill(text::tr_text("model", "应为 %1 到 %2 之间的整数"),
+                                        {format_int(least), format_int(kMaxFibers)})
+                           : text::fill(text::tr_text("model", "应为 %1 到 %2 之间的整数%3"),
+                                        {format_int(least), format_int(kMaxFibers), why}));
     }
 }
 
 void require_not_negative(double value, const char* control, int type) {
-    if (!(value >= 0)) refuse(control, type, format_exact(value), "不能为负数");
+    if (!(value >= 0))
+        refuse(control, type, format_exact(value), text::tr_text("model", "不能为负数"));
 }
 
 void require_positive(double value, const char* control, int type) {
-    if (!(value > 0)) refuse(control, type, format_exact(value), "应大于 0");
+    if (!(value > 0))
+        refuse(control, type, format_exact(value), text::tr_text("model", "应大于 0"));
 }
 
 // A cover or wall of thickness t on both sides of a width leaves width − 2t, which must be > 0.
@@ -59,9 +68,12 @@ void require_core(double width, double t, const char* width_control, const char*
                   int type) {
     const double core = width - 2 * t;
     if (!(core > 0)) {
-        throw InputError(label(t_control, type) + "为 " + format_exact(t) + "，超出允许范围：" +
-                         label(width_control, type) + "减去两倍" + label(t_control, type) +
-                         "后须大于 0（当前为 " + format_exact(core) + "），否则截面没有核心区。");
+        throw InputError(text::fill(
+            text::tr_text(
+                "model",
+                "%1为 %2，超出允许范围：%3减去两倍%1后须大于 0（当前为 %4），否则截面没有核心区。"),
+            {label(t_control, type), format_exact(t), label(width_control, type),
+             format_exact(core)}));
     }
 }
 
@@ -75,9 +87,11 @@ void require_shape(const char* h_control, double h, const char* b_control, doubl
     require_not_negative(tf, tf_control, type);
     require_not_negative(tw, tw_control, type);
     if (h < 2 * tf) {
-        throw InputError(label(tf_control, type) + "为 " + format_exact(tf) + "，超出允许范围：" +
-                         "两倍翼缘厚度不能大于" + label(h_control, type) + "（当前为 " +
-                         format_exact(h) + "），否则腹板高度为负。");
+        throw InputError(text::fill(
+            text::tr_text(
+                "model",
+                "%1为 %2，超出允许范围：两倍翼缘厚度不能大于%3（当前为 %4），否则腹板高度为负。"),
+            {label(tf_control, type), format_exact(tf), label(h_control, type), format_exact(h)}));
     }
 }
 
@@ -235,10 +249,13 @@ void check_mesh_limits(const SectionVars& v) {
     // Fewer cells would lose material or its lever arm: a rectangle needs three core cells
     // inside its two cover cells in each direction, a circle three sectors and one ring.
     if (k.circular) {
-        require_count(v.NDIV_X, 3, "Edit12", t, "（少于 3 个扇区时圆截面的抗弯无法表示）");
-        require_count(v.NDIV_Y, 1, "Edit13", t, "（至少 1 环，否则核心区没有混凝土）");
+        require_count(v.NDIV_X, 3, "Edit12", t,
+                      text::tr_text("model", "（少于 3 个扇区时圆截面的抗弯无法表示）"));
+        require_count(v.NDIV_Y, 1, "Edit13", t,
+                      text::tr_text("model", "（至少 1 环，否则核心区没有混凝土）"));
     } else {
-        const std::string why = "（两侧各 1 格为保护层或钢板，核心区至少还要 3 格）";
+        const std::string why =
+            text::tr_text("model", "（两侧各 1 格为保护层或钢板，核心区至少还要 3 格）");
         require_count(v.NDIV_X, 5, "Edit12", t, why);
         require_count(v.NDIV_Y, 5, "Edit13", t, why);
     }
@@ -270,10 +287,13 @@ void check_mesh_limits(const SectionVars& v) {
         }
     }
     if (k.tube) {
-        require_count(v.NDIV_FL, 3, "Edit50", t, "（少于 3 个扇区时钢管的抗弯无法表示）");
-        require_count(v.NDIV_WEB, 1, "Edit51", t, "（至少 1 环，否则钢管内没有混凝土）");
+        require_count(v.NDIV_FL, 3, "Edit50", t,
+                      text::tr_text("model", "（少于 3 个扇区时钢管的抗弯无法表示）"));
+        require_count(v.NDIV_WEB, 1, "Edit51", t,
+                      text::tr_text("model", "（至少 1 环，否则钢管内没有混凝土）"));
     } else if (k.shape_y) {
-        const std::string why = "（少于 2 格时翼缘或腹板绕自身中心的抗弯无法表示）";
+        const std::string why =
+            text::tr_text("model", "（少于 2 格时翼缘或腹板绕自身中心的抗弯无法表示）");
         require_count(v.NDIV_FL, 2, "Edit50", t, why);
         require_count(v.NDIV_WEB, 2, "Edit51", t, why);
     }
@@ -292,9 +312,11 @@ void check_mesh_limits(const SectionVars& v) {
     const long double count = k.fiber_count(v);
     if (count > kMaxFibers) {
         const auto [first, second] = largest_block(v, k);
-        throw InputError("网格过密：按当前输入将生成 " + format_fixed(double(count), 0) +
-                         " 根纤维，超过上限 " + format_int(kMaxFibers) + " 根。请减少" +
-                         label(first, t) + "或" + label(second, t) + "。");
+        throw InputError(text::fill(
+            text::tr_text("model",
+                          "网格过密：按当前输入将生成 %1 根纤维，超过上限 %2 根。请减少%3或%4。"),
+            {format_fixed(double(count), 0), format_int(kMaxFibers), label(first, t),
+             label(second, t)}));
     }
 }
 
@@ -304,9 +326,12 @@ OneBased<TFIB> mesh_fibers(const SectionVars& v) {
     if (v.NET_CONCRETE != 0) {
         add_concrete_deductions(fib);
         if (fib.size() > kMaxFibers) {
-            throw InputError("网格过密：扣除钢筋和型钢占用的混凝土后共 " + format_int(fib.size()) +
-                             " 根纤维，超过上限 " + format_int(kMaxFibers) +
-                             " 根。请减少划分网格数量。");
+            // clang-format off
+            throw InputError(
+                text::fill(text::tr_text("model",
+                                         "网格过密：扣除钢筋和型钢占用的混凝土后共 %1 根纤维，超过上限 %2 根。请减少划分网格数量。"),
+                           {format_int(fib.size()), format_int(kMaxFibers)}));
+            // clang-format on
         }
     }
     return fib;

@@ -9,6 +9,7 @@
 #include "text/input_error.h"
 #include "text/parse.h"
 #include "text/quote.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -52,7 +53,8 @@ bool parse_colour(const std::string& text, Colour& c) {
 }
 
 [[noreturn]] void damaged(const std::string& name, const std::string& what) {
-    throw InputError("截面文件“" + name + "”已损坏，无法打开：" + what + "。");
+    throw InputError(
+        text::fill(text::tr_text("model", "截面文件“%1”已损坏，无法打开：%2。"), {name, what}));
 }
 
 // The text of a top-level number member as the file writes it (a version too large for any
@@ -79,7 +81,7 @@ std::string section_file_text(const SectionFile& file) {
     j["version"] = kSectionFileVersion;
     int index = 0;
     if (try_parse_int(file.inputs.text("ComboBox1"), index) && selector_kind(index) != nullptr) {
-        j["section"] = selector_kind(index)->name;
+        j["section"] = selector_kind(index)->name;  // as written, whatever the language
     }
     nlohmann::ordered_json controls = nlohmann::ordered_json::object();
     for (const FormField& f : form_fields()) controls[f.control] = file.inputs.text(f.control);
@@ -94,46 +96,61 @@ std::string section_file_text(const SectionFile& file) {
 SectionFile parse_section_file(const std::string& text, const std::string& name) {
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() && text.find(kFormat) != std::string::npos) {
-        damaged(name, "文件内容不完整或有语法错误");
+        damaged(name, text::tr_text("model", "文件内容不完整或有语法错误"));
     }
     if (j.is_discarded() || !j.is_object() || !j.contains("format") || j["format"] != kFormat) {
-        throw InputError(
-            "“" + name +
-            "”不是 Zelqor 截面文件：截面文件是扩展名为 .zsec 的 JSON 文本，由“保存截面”写出。");
+        // clang-format off
+        throw InputError(text::fill(text::tr_text("model",
+                                                  "“%1”不是 Zelqor 截面文件：截面文件是扩展名为 .zsec 的 JSON 文本，由“保存截面”写出。"),
+                                    {name}));
+        // clang-format on
     }
-    if (!j.contains("version") || !j["version"].is_number()) damaged(name, "缺少格式版本号");
+    if (!j.contains("version") || !j["version"].is_number())
+        damaged(name, text::tr_text("model", "缺少格式版本号"));
     const nlohmann::json& version = j["version"];
     const std::string version_text = number_as_written(text, "version", version);
     if (version.get<double>() > kSectionFileVersion) {
-        throw InputError("截面文件“" + name + "”的格式版本为 " + version_text +
-                         "，比本程序能读取的版本 " + std::to_string(kSectionFileVersion) +
-                         " 新：请用较新版本的 Zelqor 打开。");
+        // clang-format off
+        throw InputError(
+            text::fill(text::tr_text("model",
+                                     "截面文件“%1”的格式版本为 %2，比本程序能读取的版本 %3 新：请用较新版本的 Zelqor 打开。"),
+                       {name, version_text, std::to_string(kSectionFileVersion)}));
+        // clang-format on
     }
     if (!version.is_number_integer() || version.get<long long>() < 1) {
-        damaged(name, "格式版本号 " + version_text + " 无效");
+        damaged(name, text::fill(text::tr_text("model", "格式版本号 %1 无效"), {version_text}));
     }
-    if (!j.contains("controls") || !j["controls"].is_object()) damaged(name, "缺少“controls”部分");
-    if (!j.contains("colours") || !j["colours"].is_object()) damaged(name, "缺少“colours”部分");
+    if (!j.contains("controls") || !j["controls"].is_object())
+        damaged(name, text::tr_text("model", "缺少“controls”部分"));
+    if (!j.contains("colours") || !j["colours"].is_object())
+        damaged(name, text::tr_text("model", "缺少“colours”部分"));
 
     SectionFile file;
     for (auto& [control, value] : j["controls"].items()) {
-        if (!file.inputs.has(control)) damaged(name, "含有未知的控件" + quote_text(control));
-        if (!value.is_string()) damaged(name, "控件" + quote_text(control) + "的内容不是文本");
+        if (!file.inputs.has(control))
+            damaged(name,
+                    text::fill(text::tr_text("model", "含有未知的控件%1"), {quote_text(control)}));
+        if (!value.is_string())
+            damaged(name, text::fill(text::tr_text("model", "控件%1的内容不是文本"),
+                                     {quote_text(control)}));
         file.inputs.set(control, value.get<std::string>());
     }
     int index = -1;
     const std::string& type_text = file.inputs.text("ComboBox1");
     if (!try_parse_int(type_text, index) || selector_kind(index) == nullptr) {
         const auto kinds = static_cast<long long>(section_kinds().size());
-        throw InputError("截面文件“" + name + "”中的截面类型" + quote_text(type_text) +
-                         "未知：本程序只认识 " + format_int(kinds) + " 种截面类型（序号 0 到 " +
-                         format_int(kinds - 1) + "）。");
+        throw InputError(text::fill(
+            text::tr_text(
+                "model",
+                "截面文件“%1”中的截面类型%2未知：本程序只认识 %3 种截面类型（序号 0 到 %4）。"),
+            {name, quote_text(type_text), format_int(kinds), format_int(kinds - 1)}));
     }
     for (const ColourSlot& slot : kColours) {
         const auto it = j["colours"].find(slot.key);
         if (it == j["colours"].end() || !it->is_string() ||
             !parse_colour(it->get<std::string>(), file.colours.*slot.field)) {
-            damaged(name, std::string("颜色“") + slot.key + "”缺失或不是 #RRGGBB 形式");
+            damaged(name, text::fill(text::tr_text("model", "颜色“%1”缺失或不是 #RRGGBB 形式"),
+                                     {slot.key}));
         }
     }
     return file;

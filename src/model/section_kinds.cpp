@@ -7,6 +7,7 @@
 #include "model/mesh.h"
 #include "text/format.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -37,10 +38,13 @@ const Fields& face_bar_fields() {
 // A circle of diameter D in a cover, with rings of bars; sectors and rings of concrete.
 const Fields& ring_bar_fields() {
     static const Fields fields = {
-        {"Edit1", {&V::SEC_B, &V::SEC_H}, "直径D"},   {"Edit3", {&V::COVER_AS}, ""},
-        {"Edit5", {&V::NROW_X}, "环向钢筋：排数"},    {"Edit6", {&V::NBAR_X}, "环向钢筋：根数"},
-        {"Edit7", {&V::DBAR_X}, "环向钢筋：直径"},    {"Edit12", {&V::NDIV_X}, "环向划分网格数量"},
-        {"Edit13", {&V::NDIV_Y}, "径向划分网格数量"},
+        {"Edit1", {&V::SEC_B, &V::SEC_H}, ZTR_NOOP("model", "直径D")},
+        {"Edit3", {&V::COVER_AS}, ""},
+        {"Edit5", {&V::NROW_X}, ZTR_NOOP("model", "环向钢筋：排数")},
+        {"Edit6", {&V::NBAR_X}, ZTR_NOOP("model", "环向钢筋：根数")},
+        {"Edit7", {&V::DBAR_X}, ZTR_NOOP("model", "环向钢筋：直径")},
+        {"Edit12", {&V::NDIV_X}, ZTR_NOOP("model", "环向划分网格数量")},
+        {"Edit13", {&V::NDIV_Y}, ZTR_NOOP("model", "径向划分网格数量")},
     };
     return fields;
 }
@@ -69,14 +73,14 @@ const Fields& shape_mesh_fields() {
 std::vector<SectionKind> make_kinds() {
     return {
         {.number = 1,
-         .name = "矩形混凝土柱",
+         .name = ZTR_NOOP("model", "矩形混凝土柱"),
          .menu_item = "N19",
          .bars = true,
          .fields = face_bar_fields(),
          .generate = FORM_FIBER_RECT,
          .fiber_count = fiber_count_rect},
         {.number = 2,
-         .name = "圆形混凝土柱",
+         .name = ZTR_NOOP("model", "圆形混凝土柱"),
          .menu_item = "N20",
          .circular = true,
          .bars = true,
@@ -84,7 +88,7 @@ std::vector<SectionKind> make_kinds() {
          .generate = FORM_FIBER_CIRCLE,
          .fiber_count = fiber_count_circle},
         {.number = 3,
-         .name = "矩形钢骨柱1",
+         .name = ZTR_NOOP("model", "矩形钢骨柱1"),
          .menu_item = "N110",
          .bars = true,
          .shape_y = true,
@@ -94,7 +98,7 @@ std::vector<SectionKind> make_kinds() {
          .generate = FORM_FIBER_SRC_RECT,
          .fiber_count = fiber_count_src_rect},
         {.number = 4,
-         .name = "矩形钢骨柱2",
+         .name = ZTR_NOOP("model", "矩形钢骨柱2"),
          .menu_item = "N21",
          .bars = true,
          .shape_y = true,
@@ -102,30 +106,30 @@ std::vector<SectionKind> make_kinds() {
          .generate = FORM_FIBER_SRC_BEAM,
          .fiber_count = fiber_count_src_beam},
         {.number = 5,
-         .name = "圆形钢管混凝土柱",
+         .name = ZTR_NOOP("model", "圆形钢管混凝土柱"),
          .menu_item = "N25",
          .circular = true,
          .steel_wall = true,
-         .fields = {{"Edit1", {&V::SEC_B, &V::SEC_H}, "钢管直径D"},
-                    {"Edit3", {&V::TW_Y}, "钢管厚度tw"},
-                    {"Edit12", {&V::NDIV_X}, "环向划分网格数量"},
-                    {"Edit13", {&V::NDIV_Y}, "径向划分网格数量"}},
+         .fields = {{"Edit1", {&V::SEC_B, &V::SEC_H}, ZTR_NOOP("model", "钢管直径D")},
+                    {"Edit3", {&V::TW_Y}, ZTR_NOOP("model", "钢管厚度tw")},
+                    {"Edit12", {&V::NDIV_X}, ZTR_NOOP("model", "环向划分网格数量")},
+                    {"Edit13", {&V::NDIV_Y}, ZTR_NOOP("model", "径向划分网格数量")}},
          .generate = FORM_FIBER_CFT,
          .fiber_count = fiber_count_cft},
         {.number = 6,
-         .name = "矩形钢管混凝土柱",
+         .name = ZTR_NOOP("model", "矩形钢管混凝土柱"),
          .menu_item = "N22",
          .steel_wall = true,
          .fields = {{"Edit1", {&V::SEC_B}, ""},
                     {"Edit2", {&V::SEC_H}, ""},
-                    {"Edit3", {&V::TW_Y}, "X方向板厚"},
+                    {"Edit3", {&V::TW_Y}, ZTR_NOOP("model", "X方向板厚")},
                     {"Edit41", {&V::TW_X}, ""},
                     {"Edit12", {&V::NDIV_X}, ""},
                     {"Edit13", {&V::NDIV_Y}, ""}},
          .generate = FORM_FIBER_RFT,
          .fiber_count = fiber_count_rft},
         {.number = 7,
-         .name = "圆形钢骨柱",
+         .name = ZTR_NOOP("model", "圆形钢骨柱"),
          .menu_item = "N23",
          .circular = true,
          .bars = true,
@@ -136,15 +140,15 @@ std::vector<SectionKind> make_kinds() {
          .generate = FORM_FIBER_SRC_CIRCLE,
          .fiber_count = fiber_count_src_circle},
         {.number = 8,
-         .name = "矩形叠合柱",
+         .name = ZTR_NOOP("model", "矩形叠合柱"),
          .menu_item = "N24",
          .bars = true,
          .tube = true,
          .fields = joined({face_bar_fields(),
-                           {{"Edit42", {&V::HS_Y}, "钢管：截面高度h"},
-                            {"Edit44", {&V::TF_Y}, "钢管：翼缘厚度tf"},
-                            {"Edit50", {&V::NDIV_FL}, "钢管内环向划分数量"},
-                            {"Edit51", {&V::NDIV_WEB}, "钢管内径向划分数量"}}}),
+                           {{"Edit42", {&V::HS_Y}, ZTR_NOOP("model", "钢管：截面高度h")},
+                            {"Edit44", {&V::TF_Y}, ZTR_NOOP("model", "钢管：翼缘厚度tf")},
+                            {"Edit50", {&V::NDIV_FL}, ZTR_NOOP("model", "钢管内环向划分数量")},
+                            {"Edit51", {&V::NDIV_WEB}, ZTR_NOOP("model", "钢管内径向划分数量")}}}),
          .generate = FORM_FIBER_SIC_RECT,
          .fiber_count = fiber_count_sic_rect},
     };
@@ -206,8 +210,9 @@ const SectionKind* find_section_kind(int number) {
 const SectionKind& section_kind(int number) {
     const SectionKind* kind = find_section_kind(number);
     if (kind == nullptr) {
-        throw InputError("“截面类型”为 " + format_int(number) + "，超出允许范围：应为 1 到 " +
-                         format_int(static_cast<long long>(section_kinds().size())) + "。");
+        throw InputError(text::fill(
+            text::tr_text("model", "“截面类型”为 %1，超出允许范围：应为 1 到 %2。"),
+            {format_int(number), format_int(static_cast<long long>(section_kinds().size()))}));
     }
     return *kind;
 }

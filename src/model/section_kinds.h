@@ -23,7 +23,8 @@ using FiberCountFormula = long double (*)(const SectionVars&);
 
 // One section type (SEC_TYPE). Everything the program does differently per type is read from
 // here: the panel boxes and their labels, the parts the checks, the picture and the panel look
-// at, and the mesh.
+// at, and the mesh. Its name and its own labels are written in Chinese (a section file keeps the
+// name as written): shown through text::tr_text("model", ...) or field_label.
 struct SectionKind {
     int number = 0;         // SEC_TYPE; the selector ComboBox1 holds number − 1
     std::string name;       // its item in ComboBox1 and in the menu "截面类型"

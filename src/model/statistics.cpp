@@ -3,6 +3,7 @@
 #include "model/section_kinds.h"
 #include "text/format.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -18,7 +19,9 @@ SectionStats CALC_RATIO(const SectionModel& m) {
         if (f.TY == FT_REBAR) s.As += f.A;
         if (f.TY == FT_STEEL) s.Aa += f.A;
     }
-    if (s.Ag == 0) throw InputError("截面总面积为 0，无法计算配筋率和含钢率：请检查截面尺寸。");
+    if (s.Ag == 0)
+        throw InputError(
+            text::tr_text("model", "截面总面积为 0，无法计算配筋率和含钢率：请检查截面尺寸。"));
     s.bar_ratio = s.As / s.Ag * 100;
     s.steel_ratio = s.Aa / s.Ag * 100;
     return s;

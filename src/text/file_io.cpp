@@ -10,6 +10,7 @@
 
 #include "text/input_error.h"
 #include "text/quote.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -18,14 +19,14 @@ namespace {
 // Why a file operation failed, in the user's words.
 std::string reason() {
     switch (errno) {
-        case ENOENT: return "文件或文件夹不存在";
+        case ENOENT: return text::tr_text("text", "文件或文件夹不存在");
         case EACCES:
-        case EPERM: return "没有访问权限";
-        case EISDIR: return "这是一个文件夹，不是文件";
-        case ENOSPC: return "磁盘空间不足";
-        case EROFS: return "磁盘是只读的";
-        case ENAMETOOLONG: return "文件名太长";
-        case 0: return "未知错误";
+        case EPERM: return text::tr_text("text", "没有访问权限");
+        case EISDIR: return text::tr_text("text", "这是一个文件夹，不是文件");
+        case ENOSPC: return text::tr_text("text", "磁盘空间不足");
+        case EROFS: return text::tr_text("text", "磁盘是只读的");
+        case ENAMETOOLONG: return text::tr_text("text", "文件名太长");
+        case 0: return text::tr_text("text", "未知错误");
         default: return std::strerror(errno);
     }
 }
@@ -36,20 +37,24 @@ void read_file_in_pieces(const std::string& path, std::size_t max_bytes,
                          const std::function<void(std::string_view)>& piece) {
     errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw InputError("无法打开文件“" + path + "”：" + reason() + "。");
+    if (!in)
+        throw InputError(
+            text::fill(text::tr_text("text", "无法打开文件“%1”：%2。"), {path, reason()}));
     std::vector<char> buffer(kPieceBytes);
     std::size_t total = 0;
     while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
         const auto count = static_cast<std::size_t>(in.gcount());
         total += count;
         if (total > max_bytes) {
-            throw InputError("文件“" + path + "”太大：超过 " +
-                             std::to_string(max_bytes / (1024 * 1024)) +
-                             " MB，不是本程序能读取的文件。");
+            throw InputError(text::fill(
+                text::tr_text("text", "文件“%1”太大：超过 %2 MB，不是本程序能读取的文件。"),
+                {path, std::to_string(max_bytes / (1024 * 1024))}));
         }
         piece(std::string_view(buffer.data(), count));
     }
-    if (in.bad()) throw InputError("读取文件“" + path + "”时出错：" + reason() + "。");
+    if (in.bad())
+        throw InputError(
+            text::fill(text::tr_text("text", "读取文件“%1”时出错：%2。"), {path, reason()}));
 }
 
 std::string read_whole_file(const std::string& path, std::size_t max_bytes) {
@@ -119,20 +124,24 @@ void write_file_atomically(const std::string& path, const std::string& bytes) {
     errno = 0;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) throw InputError("无法写入文件" + quote_text(path) + "：" + reason() + "。");
+        if (!out)
+            throw InputError(text::fill(text::tr_text("text", "无法写入文件%1：%2。"),
+                                        {quote_text(path), reason()}));
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.flush();
         if (!out) {
             const std::string why = reason();
             out.close();
             std::remove(temp.c_str());
-            throw InputError("无法写入文件" + quote_text(path) + "：" + why + "。");
+            throw InputError(
+                text::fill(text::tr_text("text", "无法写入文件%1：%2。"), {quote_text(path), why}));
         }
     }
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
         const std::string why = reason();
         std::remove(temp.c_str());
-        throw InputError("无法写入文件" + quote_text(path) + "：" + why + "。");
+        throw InputError(
+            text::fill(text::tr_text("text", "无法写入文件%1：%2。"), {quote_text(path), why}));
     }
 }
 

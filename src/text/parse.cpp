@@ -7,6 +7,7 @@
 
 #include "text/input_error.h"
 #include "text/quote.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -122,19 +123,24 @@ int parse_int(std::string_view text, const std::string& label) {
     if (try_parse_int(text, value)) return value;
     double as_real = 0.0;
     if (try_parse_real(text, as_real)) {
-        throw InputError("“" + label + "”的输入" + quote_text(text) +
-                         "不是整数或超出范围：这里只能填写整数，例如 12。");
+        throw InputError(text::fill(
+            text::tr_text("text", "“%1”的输入%2不是整数或超出范围：这里只能填写整数，例如 12。"),
+            {label, quote_text(text)}));
     }
-    throw InputError("“" + label + "”的输入" + quote_text(text) +
-                     "不是有效的整数：这里只能填写整数，例如 12。");
+    throw InputError(
+        text::fill(text::tr_text("text", "“%1”的输入%2不是有效的整数：这里只能填写整数，例如 12。"),
+                   {label, quote_text(text)}));
 }
 
 double parse_real(std::string_view text, const std::string& label) {
     double value = 0.0;
     if (try_parse_real(text, value)) return value;
-    throw InputError(
-        "“" + label + "”的输入" + quote_text(text) +
-        "不是有效的数值：请填写数字，可带正负号、小数点和指数，例如 2200、-0.0035 或 1.2e3。");
+    // clang-format off
+    throw InputError(text::fill(
+        text::tr_text("text",
+                      "“%1”的输入%2不是有效的数值：请填写数字，可带正负号、小数点和指数，例如 2200、-0.0035 或 1.2e3。"),
+        {label, quote_text(text)}));
+    // clang-format on
 }
 
 }  // namespace zelqor
