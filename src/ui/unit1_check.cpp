@@ -160,18 +160,13 @@ void TForm1::Button50Click() {
         if (!path) return;
         const bool labelled = force_labels_ && !force_labels_->empty();
         std::string text = "\xEF\xBB\xBF";
-        // The titles of the table, in the language in use.
-        const std::string number = QCoreApplication::translate("TForm1", "编号").toStdString(),
-                          ratio = QCoreApplication::translate("TForm1", "比值").toStdString();
-        text += csv_line(
-            labelled
-                ? std::vector<
-                      std::string>{number,
-                                   QCoreApplication::translate("TForm1", "楼层").toStdString(),
-                                   QCoreApplication::translate("TForm1", "柱号").toStdString(),
-                                   QCoreApplication::translate("TForm1", "荷载组合").toStdString(),
-                                   "P(kN)", "MX(kN·m)", "MY(kN·m)", ratio}
-                : std::vector<std::string>{number, "P(kN)", "MX(kN·m)", "MY(kN·m)", ratio});
+        // The titles of the table, in the language in use, with the units of the values.
+        const auto title = [](int column) { return check_title(column).toStdString(); };
+        text +=
+            csv_line(labelled ? std::vector<std::string>{title(0), title(5), title(6), title(7),
+                                                         "P(kN)", "MX(kN·m)", "MY(kN·m)", title(4)}
+                              : std::vector<std::string>{title(0), "P(kN)", "MX(kN·m)", "MY(kN·m)",
+                                                         title(4)});
         for (const CapacityRow& r : check->rows) {
             std::vector<std::string> fields = {format_int(r.number)};
             if (labelled) {

@@ -83,7 +83,8 @@ class VisibleTexts {
             }
         }
         if (auto* c = qobject_cast<QComboBox*>(&w)) {
-            for (int i = 0; i < c->count(); ++i) add(w, QStringLiteral("item %1").arg(i), c->itemText(i));
+            for (int i = 0; i < c->count(); ++i)
+                add(w, QStringLiteral("item %1").arg(i), c->itemText(i));
         }
         if (auto* g = qobject_cast<zelqor::StringGrid*>(&w)) {
             // The titles: the first row and the first column.
@@ -140,7 +141,8 @@ void EnglishWindowTest::every_visible_text_is_english() {
         w.choose(QStringLiteral("ComboBox1"), type);
         QVERIFY(w.wait_idle());
         const QString found = chinese_texts(w);
-        if (!found.isEmpty()) problems += QStringLiteral("section type %1: ").arg(type) + found + "\n";
+        if (!found.isEmpty())
+            problems += QStringLiteral("section type %1: ").arg(type) + found + "\n";
     }
     w.choose(QStringLiteral("ComboBox1"), 0);
     for (int page = 0; page < w.control<QTabWidget>(QStringLiteral("PageControl1"))->count();
@@ -183,8 +185,9 @@ void EnglishWindowTest::results_and_messages_are_english() {
     w.trigger(QStringLiteral("N3"));
     QCOMPARE(w.services.messages.size(), 2);
     const QString not_saved = w.services.messages[1];
-    QVERIFY2(not_saved.startsWith(QStringLiteral("The section input is wrong, nothing was saved: ")),
-             qPrintable(not_saved));
+    QVERIFY2(
+        not_saved.startsWith(QStringLiteral("The section input is wrong, nothing was saved: ")),
+        qPrintable(not_saved));
     QVERIFY2(!has_chinese(not_saved), qPrintable(not_saved));
 }
 

@@ -126,7 +126,8 @@ void LanguageMenuTest::choosing_back_the_language_in_use_asks_nothing() {
     QVERIFY(language_message(w) != nullptr);
     language_message(w)->reject();
     QTRY_VERIFY(language_message(w) == nullptr);
-    w.trigger(QStringLiteral("LanguageChinese"));  // back to the language on show: nothing to restart
+    w.trigger(
+        QStringLiteral("LanguageChinese"));  // back to the language on show: nothing to restart
     QCOMPARE(zelqor::saved_language(), Language::Chinese);
     QVERIFY(language_message(w) == nullptr);
     w.trigger(QStringLiteral("LanguageChinese"));  // the same again: still nothing
