@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>混凝土本构</source>
-        <translation>Concrete laws</translation>
+        <translation>Concrete</translation>
     </message>
     <message>
         <source>钢材本构</source>
-        <translation>Steel laws</translation>
+        <translation>Steel</translation>
     </message>
     <message>
         <source>PM曲线</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>OpenSEES截面代码</source>
-        <translation>OpenSees section code</translation>
+        <translation>OpenSees code</translation>
     </message>
     <message>
         <source>整楼验算</source>

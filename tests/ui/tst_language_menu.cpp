@@ -61,6 +61,7 @@ class LanguageMenuTest : public QObject {
     void choosing_a_language_keeps_it_and_says_so_data();
     void choosing_a_language_keeps_it_and_says_so();
     void choosing_back_the_language_in_use_asks_nothing();
+    void restart_asks_about_unsaved_input_first();
     void window_texts_follow_the_language();
 };
 
@@ -137,6 +138,28 @@ void LanguageMenuTest::choosing_back_the_language_in_use_asks_nothing() {
 
 // The window's own captions in each language: Chinese as written, English from the translation
 // (a caption marked under a context the translation does not use would stay Chinese).
+// "Restart now" with unsaved input asks as closing does; kept, the window stays as it was.
+void LanguageMenuTest::restart_asks_about_unsaved_input_first() {
+    WindowFixture w;  // Chinese
+    w.type(QStringLiteral("Edit1"), QStringLiteral("2000"));
+    w.trigger(QStringLiteral("LanguageEnglish"));
+    QMessageBox* box = language_message(w);
+    QVERIFY(box != nullptr);
+    w.services.save_answers.push_back(zelqor::SaveAnswer::Cancel);
+    for (QAbstractButton* b : box->buttons()) {
+        if (box->buttonRole(b) == QMessageBox::AcceptRole) b->click();
+    }
+    QCOMPARE(w.services.save_questions, QStringList{QStringLiteral("未命名")});
+    QVERIFY(w.services.save_answers.empty());
+    QVERIFY(w.form().isVisible());
+    QCOMPARE(w.text(QStringLiteral("Edit1")), QStringLiteral("2000"));
+    QCOMPARE(zelqor::saved_language(), Language::English);
+    // Closing afterwards still asks: the refused restart left nothing behind.
+    w.services.save_answers.push_back(zelqor::SaveAnswer::Cancel);
+    QVERIFY(!w.form().close());
+    QCOMPARE(w.services.save_questions.size(), 2);
+}
+
 void LanguageMenuTest::window_texts_follow_the_language() {
     const char* rows[][3] = {
         {"tab:0", "截面输入", "Section"},
