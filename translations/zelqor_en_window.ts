@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>ForceFactors</name>
+    <message>
+        <source>输入参数</source>
+        <translation>Set factors</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>截面输入</source>
@@ -17,23 +24,23 @@
     </message>
     <message>
         <source>PM曲线</source>
-        <translation>P-M curves</translation>
+        <translation>P-M</translation>
     </message>
     <message>
         <source>MM曲线</source>
-        <translation>Mx-My curve</translation>
+        <translation>Mx-My</translation>
     </message>
     <message>
         <source>弯矩曲率</source>
-        <translation>Moment-curvature</translation>
+        <translation>M-φ</translation>
     </message>
     <message>
         <source>导入内力</source>
-        <translation>Import forces</translation>
+        <translation>Forces</translation>
     </message>
     <message>
         <source>PMM三维曲面</source>
-        <translation>3D PMM surface</translation>
+        <translation>PMM surface</translation>
     </message>
     <message>
         <source>OpenSEES截面代码</source>
@@ -345,7 +352,7 @@
     </message>
     <message>
         <source>输入参数</source>
-        <translation>Set factors</translation>
+        <translation>Input parameters</translation>
     </message>
     <message>
         <source>统计内力数据</source>

@@ -34,8 +34,9 @@ QGroupBox* factor_group(QWidget* page) {
         grid->addWidget(make_edit(group, QString::fromLatin1(row[1]), 64), r, 2);
         ++r;
     }
+    // A context of its own: the section page's group "输入参数" says something else in English.
     grid->addWidget(make_button(group, QStringLiteral("Button13"),
-                                QCoreApplication::translate("TForm1", "输入参数")),
+                                QCoreApplication::translate("ForceFactors", "输入参数")),
                     r, 1, 1, 2);
     return group;
 }

@@ -163,8 +163,8 @@ void LanguageMenuTest::restart_asks_about_unsaved_input_first() {
 void LanguageMenuTest::window_texts_follow_the_language() {
     const char* rows[][3] = {
         {"tab:0", "截面输入", "Section"},
-        {"tab:3", "PM曲线", "P-M curves"},
-        {"tab:7", "PMM三维曲面", "3D PMM surface"},
+        {"tab:3", "PM曲线", "P-M"},
+        {"tab:7", "PMM三维曲面", "PMM surface"},
         {"N2", "打开截面", "Open section"},
         {"RECENT1", "最近打开的文件", "Recent files"},
         {"N9", "操作说明", "User guide"},
@@ -172,6 +172,7 @@ void LanguageMenuTest::window_texts_follow_the_language() {
         {"Button1", "输入截面", "Build section"},
         {"Button10", "刷新曲线", "Redraw curves"},
         {"Button13", "输入参数", "Set factors"},
+        {"GroupBox1", "输入参数", "Input parameters"},  // the same Chinese, another meaning
         {"Button25", "验算内力组合", "Check combinations"},
         {"GroupBox20", "承载力验算", "Capacity check"},
         {"GroupBox8", "统计信息", "Statistics"},
