@@ -20,8 +20,9 @@ struct ShippedPathOption {
 
 const ShippedPathOption kShippedPathOptions[] = {
     {"--manual-path", [] { return zelqor::manual_page_path(zelqor::kManualPage); },
-     "找不到说明页面。"},
-    {"--examples-path", [] { return zelqor::example_sections_folder(); }, "找不到示例文件。"},
+     QT_TRANSLATE_NOOP("main", "找不到说明页面。")},
+    {"--examples-path", [] { return zelqor::example_sections_folder(); },
+     QT_TRANSLATE_NOOP("main", "找不到示例文件。")},
 };
 
 }  // namespace
@@ -33,7 +34,10 @@ int main(int argc, char** argv) {
             const QCoreApplication app(argc, argv);  // the program's folder
             const QString path = o.path();
             if (path.isEmpty()) {
-                std::fprintf(stderr, "%s\n", o.missing);
+                zelqor::use_language(zelqor::saved_language());
+                std::fprintf(
+                    stderr, "%s\n",
+                    QCoreApplication::translate("main", o.missing).toLocal8Bit().constData());
                 return 1;
             }
             std::printf("%s\n", path.toLocal8Bit().constData());

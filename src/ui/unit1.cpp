@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include "materials/material_zones.h"
 #include "plots/pm_plot.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 #include "ui/building_page.h"
 #include "ui/colour_swatch.h"
 #include "ui/curvature_page.h"
@@ -36,18 +38,19 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), runner_(new HandlerRunner
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("PageControl1"));
-    pages_->addTab(build_section_page(), QStringLiteral("截面输入"));
-    pages_->addTab(build_concrete_page(), QStringLiteral("混凝土本构"));
-    pages_->addTab(build_steel_page(), QStringLiteral("钢材本构"));
-    pages_->addTab(build_pm_page(), QStringLiteral("PM曲线"));
-    pages_->addTab(build_mm_page(), QStringLiteral("MM曲线"));
+    pages_->addTab(build_section_page(), QCoreApplication::translate("TForm1", "截面输入"));
+    pages_->addTab(build_concrete_page(), QCoreApplication::translate("TForm1", "混凝土本构"));
+    pages_->addTab(build_steel_page(), QCoreApplication::translate("TForm1", "钢材本构"));
+    pages_->addTab(build_pm_page(), QCoreApplication::translate("TForm1", "PM曲线"));
+    pages_->addTab(build_mm_page(), QCoreApplication::translate("TForm1", "MM曲线"));
     curvature_page_ = new CurvaturePage(runner_, [this] { return inputs(); });
-    pages_->addTab(curvature_page_, QStringLiteral("弯矩曲率"));
-    pages_->addTab(build_forces_page(), QStringLiteral("导入内力"));
-    pages_->addTab(build_surface_page(), QStringLiteral("PMM三维曲面"));
-    pages_->addTab(build_opensees_page(), QStringLiteral("OpenSEES截面代码"));
+    pages_->addTab(curvature_page_, QCoreApplication::translate("TForm1", "弯矩曲率"));
+    pages_->addTab(build_forces_page(), QCoreApplication::translate("TForm1", "导入内力"));
+    pages_->addTab(build_surface_page(), QCoreApplication::translate("TForm1", "PMM三维曲面"));
+    pages_->addTab(build_opensees_page(),
+                   QCoreApplication::translate("TForm1", "OpenSEES截面代码"));
     building_page_ = new BuildingPage(runner_);
-    pages_->addTab(building_page_, QStringLiteral("整楼验算"));
+    pages_->addTab(building_page_, QCoreApplication::translate("TForm1", "整楼验算"));
     // The pages keep the names they had before the moment-curvature page came after MM曲线.
     const char* page_names[] = {"TabSheet1",  "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet5",
                                 "TabSheet10", "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9"};
@@ -155,7 +158,9 @@ void TForm1::connect_handlers() {
         {"Image2", "Label68"}, {"Image3", "Label69"}, {"Image4", "Label74"}, {"Image5", "Label73"}};
     for (const auto& [picture, label] : readout_labels) {
         QLabel* readout = named<QLabel>(QString::fromLatin1(label));
-        const auto clear = [readout] { readout->setText(QString::fromUtf8(READOUT_IDLE_TEXT)); };
+        const auto clear = [readout] {
+            readout->setText(QString::fromStdString(text::tr_text("plots", READOUT_IDLE_TEXT)));
+        };
         connect(image(QString::fromLatin1(picture)), &ImageBox::mouse_left, readout, clear);
         connect(image(QString::fromLatin1(picture)), &ImageBox::redrawn, readout, clear);
     }
@@ -242,9 +247,11 @@ void TForm1::open_manual(const QString& page, const QString& caption) {
     handle([&] {
         const QString path = manual_page_path(page);
         if (path.isEmpty()) {
-            throw InputError(
-                "找不到帮助页面“" + page.toStdString() +
-                "”：它应在程序所在文件夹的 docs 文件夹中（安装后在 share/zelqor/manual 中）。");
+            // clang-format off
+            throw InputError(QCoreApplication::translate("TForm1", "找不到帮助页面“%1”：它应在程序所在文件夹的 docs 文件夹中（安装后在 share/zelqor/manual 中）。")
+                                 .arg(page)
+                                 .toStdString());
+            // clang-format on
         }
         if (ui_services().open_document(path)) return;
         if (!help_window_) help_window_ = new HelpWindow(this);

@@ -10,6 +10,7 @@
 
 #include "forces/force_import.h"
 #include "forces/force_reader.h"
+#include "i18n/language.h"
 #include "materials/law_table.h"
 #include "materials/material_zones.h"
 #include "model/form_inputs.h"
@@ -210,6 +211,8 @@ class TForm1 : public QMainWindow {
     QWidget* build_surface_page();
     QWidget* build_opensees_page();
     void build_menu();
+    // 帮助 → Language / 语言: 中文 and English, the language in use ticked.
+    void build_language_menu(QMenu* help);
     QGroupBox* build_check_group(QWidget* page);
     void build_status_bar();
     void connect_handlers();
@@ -236,6 +239,11 @@ class TForm1 : public QMainWindow {
     void open_example(const QString& path);
     // The menu items that show a page and run the page-change handler.
     void show_page(int index);
+    // A language chosen in the menu: kept for the next start, and when that changes the
+    // language, says so in the language chosen and offers to restart now.
+    void choose_language(Language language);
+    // Saves or discards the input as closing asks, then ends the program and starts it again.
+    void restart_program();
     // Relabels the section panel for the section type of ComboBox1 (no chain).
     void relabel_section_panel();
     // Runs `body` as one handler inside the window's error boundary.
@@ -361,6 +369,7 @@ class TForm1 : public QMainWindow {
     QString section_path_;            // the section file open, empty before the first save
     std::string saved_section_text_;  // its content as last saved or opened
     bool showing_file_ = false;       // the controls are being filled from a file
+    bool restarting_ = false;         // the input was saved or discarded for a restart
     int force_imports_ = 0;           // force files imported so far
     std::map<ResultKind, ResultSource> sources_;
     std::shared_ptr<const CapacityCheck> last_check_;

@@ -1,5 +1,6 @@
 // Page "PMM三维曲面", group "承载力验算": the demand/capacity ratio of every imported combination
 // against the surface on show.
+#include <QCoreApplication>
 #include <QLabel>
 #include <cmath>
 #include <memory>
@@ -22,12 +23,16 @@ std::optional<std::string> TForm1::surface_change() const {
     if (made == sources_.end()) return std::nullopt;  // no surface: the check says so
     const ResultSource now = result_source(ResultKind::Surface, inputs());
     if (now.inputs != made->second.inputs) {
-        return "截面、材料或曲面设置在生成三维PMM曲面之后已修改：请先按“生成三维PMM曲面图”重新生成"
-               "曲面，再做承载力验算。";
+        // clang-format off
+        return QCoreApplication::translate("TForm1", "截面、材料或曲面设置在生成三维PMM曲面之后已修改：请先按“生成三维PMM曲面图”重新生成曲面，再做承载力验算。")
+            .toStdString();
+        // clang-format on
     }
     if (!(now == made->second)) {
-        return "内力组合或放大倍数在生成三维PMM曲面之后已修改：请先按“生成三维PMM曲面图”重新生成曲"
-               "面，再做承载力验算。";
+        // clang-format off
+        return QCoreApplication::translate("TForm1", "内力组合或放大倍数在生成三维PMM曲面之后已修改：请先按“生成三维PMM曲面图”重新生成曲面，再做承载力验算。")
+            .toStdString();
+        // clang-format on
     }
     return std::nullopt;
 }
@@ -50,10 +55,19 @@ void TForm1::Button25Click() {
 
 namespace {
 
-const QString kCheckTitles[] = {QStringLiteral("编号"), QStringLiteral("P"),
-                                QStringLiteral("MX"),   QStringLiteral("MY"),
-                                QStringLiteral("比值"), QStringLiteral("楼层"),
-                                QStringLiteral("柱号"), QStringLiteral("荷载组合")};
+const char* const kCheckTitles[] = {QT_TRANSLATE_NOOP("TForm1", "编号"),
+                                    "P",
+                                    "MX",
+                                    "MY",
+                                    QT_TRANSLATE_NOOP("TForm1", "比值"),
+                                    QT_TRANSLATE_NOOP("TForm1", "楼层"),
+                                    QT_TRANSLATE_NOOP("TForm1", "柱号"),
+                                    QT_TRANSLATE_NOOP("TForm1", "荷载组合")};
+
+// The title of a column of the check table, in the language in use.
+QString check_title(int column) {
+    return QCoreApplication::translate("TForm1", kCheckTitles[column]);
+}
 constexpr int kCheckColumns = 5;     // without the labels
 constexpr int kLabelledColumns = 8;  // with the story, column and load case of the file
 
@@ -85,9 +99,9 @@ void TForm1::show_capacity_check() {
     }
     view_.selected_force = 0;
     if (!last_check_) {
-        summary->setText(
-            QStringLiteral("生成三维PMM曲面后，按“验算内力组合”求每个内力组合的需求/承载力比值。"));
-        table->set_table(kCheckColumns, 1, [](int, int column) { return kCheckTitles[column]; });
+        summary->setText(QCoreApplication::translate(
+            "TForm1", "生成三维PMM曲面后，按“验算内力组合”求每个内力组合的需求/承载力比值。"));
+        table->set_table(kCheckColumns, 1, [](int, int column) { return check_title(column); });
         table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         return;
     }
@@ -101,7 +115,7 @@ void TForm1::show_capacity_check() {
     table->set_table(
         labels ? kLabelledColumns : kCheckColumns, static_cast<int>(check->rows.size()) + 1,
         [check, labels](int row, int column) -> QString {
-            if (row == 0) return kCheckTitles[column];
+            if (row == 0) return check_title(column);
             return check_cell(check->rows[static_cast<std::size_t>(row - 1)], labels.get(), column);
         },
         [check](int row) { return check->rows[static_cast<std::size_t>(row - 1)].exceeds(); });
@@ -135,18 +149,24 @@ void TForm1::Button50Click() {
     handle([&] {
         const CapacityCheck* check = current_check();
         if (check == nullptr) {
-            throw InputError("还没有与当前曲面对应的验算结果：请先按“验算内力组合”。");
+            throw InputError(QCoreApplication::translate(
+                                 "TForm1", "还没有与当前曲面对应的验算结果：请先按“验算内力组合”。")
+                                 .toStdString());
         }
         const auto path = ui_services().save_file(
-            this, QStringLiteral("导出验算表"), QStringLiteral("CSV文件 (*.csv)"),
-            QStringLiteral("承载力验算.csv"), QStringLiteral("csv"));
+            this, QCoreApplication::translate("TForm1", "导出验算表"),
+            QCoreApplication::translate("TForm1", "CSV文件 (*.csv)"),
+            QCoreApplication::translate("TForm1", "承载力验算.csv"), QStringLiteral("csv"));
         if (!path) return;
         const bool labelled = force_labels_ && !force_labels_->empty();
         std::string text = "\xEF\xBB\xBF";
-        text += csv_line(
-            labelled ? std::vector<std::string>{"编号", "楼层", "柱号", "荷载组合", "P(kN)",
-                                                "MX(kN·m)", "MY(kN·m)", "比值"}
-                     : std::vector<std::string>{"编号", "P(kN)", "MX(kN·m)", "MY(kN·m)", "比值"});
+        // The titles of the table, in the language in use, with the units of the values.
+        const auto title = [](int column) { return check_title(column).toStdString(); };
+        text +=
+            csv_line(labelled ? std::vector<std::string>{title(0), title(5), title(6), title(7),
+                                                         "P(kN)", "MX(kN·m)", "MY(kN·m)", title(4)}
+                              : std::vector<std::string>{title(0), "P(kN)", "MX(kN·m)", "MY(kN·m)",
+                                                         title(4)});
         for (const CapacityRow& r : check->rows) {
             std::vector<std::string> fields = {format_int(r.number)};
             if (labelled) {

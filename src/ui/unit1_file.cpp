@@ -3,13 +3,16 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <functional>
 
 #include "input/section_build.h"
 #include "plots/report.h"
 #include "text/input_error.h"
+#include "text/translate.h"
 #include "ui/app_settings.h"
 #include "ui/colour_swatch.h"
 #include "ui/handler_runner.h"
@@ -21,19 +24,28 @@ namespace zelqor {
 
 namespace {
 
-const QString kSectionFilter = QStringLiteral("Zelqor截面文件 (*.zsec)");
-const QString kUntitled = QStringLiteral("未命名");
+QString section_filter() {
+    return QCoreApplication::translate("TForm1", "Zelqor截面文件 (*.zsec)");
+}
+QString untitled() { return QCoreApplication::translate("TForm1", "未命名"); }
+
+// A field's label in the language in use.
+QString label(const FormField& field) {
+    return QString::fromStdString(text::tr_text("model", field.label.c_str()));
+}
 
 // The file's name without its folder, as the title and the messages show it.
 QString file_name(const QString& path) { return QFileInfo(path).fileName(); }
 
-// Refuses input the section chain would refuse, so every saved file opens.
-void check_section_builds(const FormInputs& in, const QString& refusal) {
+// Refuses input the section chain would refuse, so every saved file opens; `refusal` makes the
+// message of the chain's reason.
+void check_section_builds(const FormInputs& in,
+                          const std::function<QString(const QString& reason)>& refusal) {
     try {
         SectionModel trial;
         build_section(trial, read_column_input(in));
     } catch (const InputError& e) {
-        throw InputError(refusal.toStdString() + e.what());
+        throw InputError(refusal(QString::fromUtf8(e.what())).toStdString());
     }
 }
 
@@ -55,7 +67,7 @@ void TForm1::update_title() {
     const bool unsaved = input_unsaved();
     QString title = program_title();
     if (!section_path_.isEmpty() || unsaved) {
-        const QString name = section_path_.isEmpty() ? kUntitled : file_name(section_path_);
+        const QString name = section_path_.isEmpty() ? untitled() : file_name(section_path_);
         title = name + (unsaved ? QStringLiteral("*") : QString()) + QStringLiteral(" - ") + title;
     }
     setWindowTitle(title);
@@ -70,16 +82,20 @@ void TForm1::input_changed() {
 
 bool TForm1::save_section(bool ask_name) {
     const SectionFile file = section_file();
-    check_section_builds(file.inputs, QStringLiteral("截面输入有误，没有保存："));
+    check_section_builds(file.inputs, [](const QString& reason) {
+        return QCoreApplication::translate("TForm1", "截面输入有误，没有保存：%1").arg(reason);
+    });
     QString path = section_path_;
     // A file that cannot be written (an installed example) is saved under a new name.
     const bool writable =
         !path.isEmpty() && (!QFileInfo::exists(path) || QFileInfo(path).isWritable());
     if (ask_name || !writable) {
-        const QString suggested =
-            section_path_.isEmpty() ? QStringLiteral("截面.zsec") : section_path_;
-        const auto chosen = ui_services().save_file(
-            this, QStringLiteral("保存截面"), kSectionFilter, suggested, QStringLiteral("zsec"));
+        const QString suggested = section_path_.isEmpty()
+                                      ? QCoreApplication::translate("TForm1", "截面.zsec")
+                                      : section_path_;
+        const auto chosen =
+            ui_services().save_file(this, QCoreApplication::translate("TForm1", "保存截面"),
+                                    section_filter(), suggested, QStringLiteral("zsec"));
         if (!chosen) return false;
         path = *chosen;
     }
@@ -93,7 +109,7 @@ bool TForm1::save_section(bool ask_name) {
 
 bool TForm1::may_discard_input() {
     if (!input_unsaved()) return true;
-    const QString name = section_path_.isEmpty() ? kUntitled : file_name(section_path_);
+    const QString name = section_path_.isEmpty() ? untitled() : file_name(section_path_);
     switch (ui_services().ask_to_save(this, name)) {
         case SaveAnswer::Discard: return true;
         case SaveAnswer::Cancel: return false;
@@ -141,9 +157,12 @@ void TForm1::take_section_file(const QString& path) {
         if (is_check_box(field.control)) {
             const std::string& text = file.inputs.text(field.control);
             if (text != "0" && text != "1") {
-                throw InputError("截面文件“" + file_name(path).toStdString() +
-                                 "”已损坏，无法打开：“" + field.label + "”的值“" + text +
-                                 "”应为 0（不勾选）或 1（勾选）。");
+                throw InputError(
+                    QCoreApplication::translate(
+                        "TForm1",
+                        "截面文件“%1”已损坏，无法打开：“%2”的值“%3”应为 0（不勾选）或 1（勾选）。")
+                        .arg(file_name(path), label(field), QString::fromStdString(text))
+                        .toStdString());
             }
             continue;
         }
@@ -153,13 +172,19 @@ void TForm1::take_section_file(const QString& path) {
         bool ok = false;
         const int index = QString::fromStdString(text).toInt(&ok);
         if (!ok || index < 0 || index >= items) {
-            throw InputError("截面文件“" + file_name(path).toStdString() + "”已损坏，无法打开：“" +
-                             field.label + "”的选项序号“" + text + "”应为 0 到 " +
-                             std::to_string(items - 1) + " 的整数。");
+            throw InputError(
+                QCoreApplication::translate(
+                    "TForm1",
+                    "截面文件“%1”已损坏，无法打开：“%2”的选项序号“%3”应为 0 到 %4 的整数。")
+                    .arg(file_name(path), label(field), QString::fromStdString(text),
+                         QString::number(items - 1))
+                    .toStdString());
         }
     }
-    check_section_builds(
-        file.inputs, QStringLiteral("截面文件“%1”中的输入有误，无法打开：").arg(file_name(path)));
+    check_section_builds(file.inputs, [&path](const QString& reason) {
+        return QCoreApplication::translate("TForm1", "截面文件“%1”中的输入有误，无法打开：%2")
+            .arg(file_name(path), reason);
+    });
 
     show_column(file, path);
 }
@@ -178,8 +203,10 @@ void TForm1::show_column(const SectionFile& file, const QString& path) {
 void TForm1::N2Click() {
     handle([&] {
         if (!may_discard_input()) return;
-        const auto path = ui_services().open_file(
-            this, QStringLiteral("打开截面"), kSectionFilter + QStringLiteral(";;所有文件 (*)"));
+        const auto path =
+            ui_services().open_file(this, QCoreApplication::translate("TForm1", "打开截面"),
+                                    section_filter() + QStringLiteral(";;") +
+                                        QCoreApplication::translate("TForm1", "所有文件 (*)"));
         if (!path) return;
         open_section_path(*path);
     });
@@ -212,7 +239,8 @@ void TForm1::NEW1Click() {
 void TForm1::fill_recent_menu(QMenu* menu) {
     menu->clear();
     const QStringList recent = recent_sections();
-    if (recent.isEmpty()) menu->addAction(QStringLiteral("（无）"))->setEnabled(false);
+    if (recent.isEmpty())
+        menu->addAction(QCoreApplication::translate("TForm1", "（无）"))->setEnabled(false);
     for (int i = 0; i < recent.size(); ++i) {
         const QString path = recent[i];
         QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(file_name(path)));
@@ -222,8 +250,12 @@ void TForm1::fill_recent_menu(QMenu* menu) {
             handle([&] {
                 if (!QFileInfo::exists(path)) {
                     forget_section(path);
-                    throw InputError("截面文件“" + path.toStdString() +
-                                     "”已不存在（可能已移动或删除），已从最近打开的文件中去掉。");
+                    throw InputError(
+                        QCoreApplication::translate(
+                            "TForm1",
+                            "截面文件“%1”已不存在（可能已移动或删除），已从最近打开的文件中去掉。")
+                            .arg(path)
+                            .toStdString());
                 }
                 if (!may_discard_input()) return;
                 open_section_path(path);
@@ -275,10 +307,11 @@ void TForm1::write_report() {
     }
     const ReportDocument report = analysis_report(model_, colours_, read_column_input(inputs()),
                                                   current_check(), report_date_today());
-    const QString base = section_path_.isEmpty() ? QStringLiteral("分析报告")
+    const QString base = section_path_.isEmpty() ? QCoreApplication::translate("TForm1", "分析报告")
                                                  : QFileInfo(section_path_).completeBaseName();
     const auto path =
-        ui_services().save_file(this, QStringLiteral("分析报告"), QStringLiteral("PDF文件 (*.pdf)"),
+        ui_services().save_file(this, QCoreApplication::translate("TForm1", "分析报告"),
+                                QCoreApplication::translate("TForm1", "PDF文件 (*.pdf)"),
                                 base + QStringLiteral(".pdf"), QStringLiteral("pdf"));
     if (!path) return;
     write_report_file(path->toStdString(), report);
@@ -286,7 +319,7 @@ void TForm1::write_report() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     runner_->cancel_and_wait();  // a running chain stops first, so the question comes at once
-    if (!may_discard_input()) {
+    if (!restarting_ && !may_discard_input()) {
         event->ignore();
         return;
     }

@@ -1,4 +1,5 @@
 // Page "导入内力": the force import, the factors and the statistics table.
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScrollBar>
@@ -44,8 +45,10 @@ void fit_force_columns(StringGrid* grid, const ForceDisplay& display) {
 
 void TForm1::Button4Click() {
     handle([&] {
-        const auto path = ui_services().open_file(this, QStringLiteral("导入ETABS内力(CSV文件)"),
-                                                  QStringLiteral("CSV文件 (*.csv);;所有文件 (*)"));
+        const auto path = ui_services().open_file(
+            this, QCoreApplication::translate("TForm1", "导入ETABS内力(CSV文件)"),
+            QCoreApplication::translate("TForm1", "CSV文件 (*.csv)") + QStringLiteral(";;") +
+                QCoreApplication::translate("TForm1", "所有文件 (*)"));
         if (!path) return;
         ForceImportView view;
         LOAD_ETABS_FORCE(model_, path->toStdString(), inputs(), view);
@@ -66,7 +69,7 @@ void TForm1::show_force_import(ForceImportView view) {
     named<QLabel>(QStringLiteral("Label107"))->setText(QString::fromStdString(view.source_caption));
     show_statistics(named<StringGrid>(QStringLiteral("StringGrid2")), view.statistics);
     fit_force_columns(named<StringGrid>(QStringLiteral("StringGrid1")), *force_display_);
-    statusBar()->showMessage(QStringLiteral("已导入 %1 个内力组合：%2")
+    statusBar()->showMessage(QCoreApplication::translate("TForm1", "已导入 %1 个内力组合：%2")
                                  .arg(model_.FORCE.size())
                                  .arg(QString::fromStdString(view.source_caption)),
                              10000);

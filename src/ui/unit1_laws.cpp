@@ -1,6 +1,7 @@
 // Pages "混凝土本构" and "钢材本构": the law plots and the colour swatches; the notes the laws
 // give as the texts are typed (derived values, the limit strains' warnings).
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <utility>
@@ -40,11 +41,16 @@ void TForm1::show_law_notes() {
                                 named<QLabel>(limit_warning_label_name(search)), check);
         // On the concrete page each search names itself and its limit first.
         const Checked<SweepSettings>& sweep = search == Search::PM ? in.pm_sweep : in.mm_sweep;
-        QString lead = search == Search::PM ? QStringLiteral("PM曲线") : QStringLiteral("MM曲线");
-        if (sweep.ok())
-            lead += QStringLiteral("搜索极限应变 %1；").arg(-sweep.get().ecu);
-        else
-            lead += QStringLiteral("搜索极限应变输入有误；");
+        const bool pm = search == Search::PM;
+        QString lead;
+        if (sweep.ok()) {
+            lead = (pm ? QCoreApplication::translate("TForm1", "PM曲线搜索极限应变 %1；")
+                       : QCoreApplication::translate("TForm1", "MM曲线搜索极限应变 %1；"))
+                       .arg(-sweep.get().ecu);
+        } else {
+            lead = pm ? QCoreApplication::translate("TForm1", "PM曲线搜索极限应变输入有误；")
+                      : QCoreApplication::translate("TForm1", "MM曲线搜索极限应变输入有误；");
+        }
         show_limit_strain_check(
             named<QLabel>(law_ends_label_name(search, NotesPlace::ConcretePage)),
             named<QLabel>(limit_warning_label_name(search, NotesPlace::ConcretePage)), check, lead);

@@ -1,15 +1,25 @@
 // The main menu, the status bar and the menu handlers.
+#include <QActionGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTranslator>
+#include <utility>
 
+#include "i18n/language.h"
 #include "model/section_kinds.h"
+#include "text/translate.h"
+#include "ui/app_settings.h"
 #include "ui/examples.h"
 #include "ui/manual.h"
 #include "ui/unit1.h"
@@ -33,78 +43,166 @@ QAction* add_item(QMenu* menu, QObject* owner, const QString& name, const QStrin
 void TForm1::build_menu() {
     QMenuBar* bar = menuBar();
 
-    // Each menu's title carries its Alt key in the Chinese convention: "文件(&F)" shows 文件(F).
-    QMenu* file = bar->addMenu(QStringLiteral("文件(&F)"));
-    connect(add_item(file, this, QStringLiteral("NEW1"), QStringLiteral("新建"), QKeySequence::New),
+    // Each menu's title carries its Alt key in the Chinese convention: "文件(&F)" shows 文件(F);
+    // the English titles mark a letter of the word ("&File").
+    QMenu* file = bar->addMenu(QCoreApplication::translate("TForm1", "文件(&F)"));
+    connect(add_item(file, this, QStringLiteral("NEW1"),
+                     QCoreApplication::translate("TForm1", "新建"), QKeySequence::New),
             &QAction::triggered, this, &TForm1::NEW1Click);
-    connect(
-        add_item(file, this, QStringLiteral("N2"), QStringLiteral("打开截面"), QKeySequence::Open),
-        &QAction::triggered, this, &TForm1::N2Click);
-    QMenu* recent = file->addMenu(QStringLiteral("最近打开的文件"));
+    connect(add_item(file, this, QStringLiteral("N2"),
+                     QCoreApplication::translate("TForm1", "打开截面"), QKeySequence::Open),
+            &QAction::triggered, this, &TForm1::N2Click);
+    QMenu* recent = file->addMenu(QCoreApplication::translate("TForm1", "最近打开的文件"));
     recent->setObjectName(QStringLiteral("RECENT1"));
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { fill_recent_menu(recent); });
     fill_recent_menu(recent);
     build_examples_menu(file);
-    connect(
-        add_item(file, this, QStringLiteral("N3"), QStringLiteral("保存截面"), QKeySequence::Save),
-        &QAction::triggered, this, &TForm1::N3Click);
-    connect(add_item(file, this, QStringLiteral("SAVEAS1"), QStringLiteral("另存为"),
+    connect(add_item(file, this, QStringLiteral("N3"),
+                     QCoreApplication::translate("TForm1", "保存截面"), QKeySequence::Save),
+            &QAction::triggered, this, &TForm1::N3Click);
+    connect(add_item(file, this, QStringLiteral("SAVEAS1"),
+                     QCoreApplication::translate("TForm1", "另存为"),
                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
             &QAction::triggered, this, &TForm1::SAVEAS1Click);
     file->addSeparator();
-    connect(add_item(file, this, QStringLiteral("N6"), QStringLiteral("退出")), &QAction::triggered,
-            this, &TForm1::N6Click);
+    connect(
+        add_item(file, this, QStringLiteral("N6"), QCoreApplication::translate("TForm1", "退出")),
+        &QAction::triggered, this, &TForm1::N6Click);
 
     // One item per section kind, in the selector's order.
-    QMenu* types = bar->addMenu(QStringLiteral("截面类型(&T)"));
+    QMenu* types = bar->addMenu(QCoreApplication::translate("TForm1", "截面类型(&T)"));
     const std::vector<SectionKind>& kinds = section_kinds();
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const int index = static_cast<int>(i);
         connect(add_item(types, this, QString::fromStdString(kinds[i].menu_item),
-                         QString::fromStdString(kinds[i].name)),
+                         QString::fromStdString(text::tr_text("model", kinds[i].name.c_str()))),
                 &QAction::triggered, this, [this, index] { choose_section_type(index); });
     }
 
-    QMenu* laws = bar->addMenu(QStringLiteral("材料本构(&M)"));
-    connect(add_item(laws, this, QStringLiteral("N13"), QStringLiteral("混凝土本构")),
+    QMenu* laws = bar->addMenu(QCoreApplication::translate("TForm1", "材料本构(&M)"));
+    connect(add_item(laws, this, QStringLiteral("N13"),
+                     QCoreApplication::translate("TForm1", "混凝土本构")),
             &QAction::triggered, this, &TForm1::N13Click);
-    connect(add_item(laws, this, QStringLiteral("N14"), QStringLiteral("钢材本构")),
+    connect(add_item(laws, this, QStringLiteral("N14"),
+                     QCoreApplication::translate("TForm1", "钢材本构")),
             &QAction::triggered, this, &TForm1::N14Click);
 
-    QMenu* analysis = bar->addMenu(QStringLiteral("截面分析(&A)"));
-    connect(add_item(analysis, this, QStringLiteral("PM1"), QStringLiteral("PM曲线分析")),
+    QMenu* analysis = bar->addMenu(QCoreApplication::translate("TForm1", "截面分析(&A)"));
+    connect(add_item(analysis, this, QStringLiteral("PM1"),
+                     QCoreApplication::translate("TForm1", "PM曲线分析")),
             &QAction::triggered, this, &TForm1::PM1Click);
-    connect(add_item(analysis, this, QStringLiteral("MM1"), QStringLiteral("MM曲线分析")),
+    connect(add_item(analysis, this, QStringLiteral("MM1"),
+                     QCoreApplication::translate("TForm1", "MM曲线分析")),
             &QAction::triggered, this, &TForm1::MM1Click);
-    connect(add_item(analysis, this, QStringLiteral("MPHI1"), QStringLiteral("弯矩曲率分析")),
+    connect(add_item(analysis, this, QStringLiteral("MPHI1"),
+                     QCoreApplication::translate("TForm1", "弯矩曲率分析")),
             &QAction::triggered, this, &TForm1::MPHI1Click);
-    connect(add_item(analysis, this, QStringLiteral("PMM1"), QStringLiteral("PMM三维曲面")),
+    connect(add_item(analysis, this, QStringLiteral("PMM1"),
+                     QCoreApplication::translate("TForm1", "PMM三维曲面")),
             &QAction::triggered, this, &TForm1::PMM1Click);
     analysis->addSeparator();
-    connect(add_item(analysis, this, QStringLiteral("N16"), QStringLiteral("导入内力")),
+    connect(add_item(analysis, this, QStringLiteral("N16"),
+                     QCoreApplication::translate("TForm1", "导入内力")),
             &QAction::triggered, this, &TForm1::N16Click);
-    connect(add_item(analysis, this, QStringLiteral("BUILDING1"), QStringLiteral("整楼验算")),
+    connect(add_item(analysis, this, QStringLiteral("BUILDING1"),
+                     QCoreApplication::translate("TForm1", "整楼验算")),
             &QAction::triggered, this, &TForm1::BUILDING1Click);
     analysis->addSeparator();
-    connect(add_item(analysis, this, QStringLiteral("N18"), QStringLiteral("分析报告"),
-                     QKeySequence::Print),
+    connect(add_item(analysis, this, QStringLiteral("N18"),
+                     QCoreApplication::translate("TForm1", "分析报告"), QKeySequence::Print),
             &QAction::triggered, this, &TForm1::N18Click);
 
-    QMenu* help = bar->addMenu(QStringLiteral("帮助(&H)"));
-    connect(add_item(help, this, QStringLiteral("N7"), QStringLiteral("关于软件")),
+    QMenu* help = bar->addMenu(QCoreApplication::translate("TForm1", "帮助(&H)"));
+    connect(add_item(help, this, QStringLiteral("N7"),
+                     QCoreApplication::translate("TForm1", "关于软件")),
             &QAction::triggered, this, &TForm1::N7Click);
-    connect(add_item(help, this, QStringLiteral("N9"), QStringLiteral("操作说明"),
-                     QKeySequence::HelpContents),
+    connect(add_item(help, this, QStringLiteral("N9"),
+                     QCoreApplication::translate("TForm1", "操作说明"), QKeySequence::HelpContents),
             &QAction::triggered, this, &TForm1::N9Click);
-    connect(add_item(help, this, QStringLiteral("N27"), QStringLiteral("软件最新资讯")),
+    connect(add_item(help, this, QStringLiteral("N27"),
+                     QCoreApplication::translate("TForm1", "软件最新资讯")),
             &QAction::triggered, this, &TForm1::N27Click);
-    connect(
-        add_item(help, this, QStringLiteral("OPENSEES1"), QStringLiteral("关于OPENSEES代码使用")),
-        &QAction::triggered, this, &TForm1::OPENSEES1Click);
+    connect(add_item(help, this, QStringLiteral("OPENSEES1"),
+                     QCoreApplication::translate("TForm1", "关于OPENSEES代码使用")),
+            &QAction::triggered, this, &TForm1::OPENSEES1Click);
+    build_language_menu(help);
+}
+
+void TForm1::build_language_menu(QMenu* help) {
+    help->addSeparator();
+    // The menu and its items read the same in every language, so a person finds them in either.
+    QMenu* menu = help->addMenu(QStringLiteral("Language / 语言"));  // untranslated: both languages
+    menu->setObjectName(QStringLiteral("LanguageMenu"));
+    auto* group = new QActionGroup(menu);
+    const std::pair<const char*, Language> items[] = {{"LanguageChinese", Language::Chinese},
+                                                      {"LanguageEnglish", Language::English}};
+    for (const auto& [name, language] : items) {
+        const QString caption =
+            language == Language::Chinese
+                ? QStringLiteral("中文")  // untranslated: the language's own name
+                : QStringLiteral("English");
+        QAction* item = add_item(menu, this, QString::fromLatin1(name), caption);
+        item->setCheckable(true);
+        item->setChecked(language == language_in_use());
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, language] { choose_language(language); });
+    }
+}
+
+namespace {
+
+// The window's texts of the language question, in the language chosen rather than the one in
+// use: the person reads it in the language they asked for.
+const char* const kLanguageTitle = QT_TRANSLATE_NOOP("TForm1", "界面语言");
+const char* const kLanguageChanged =
+    QT_TRANSLATE_NOOP("TForm1", "界面语言将在下次启动 Zelqor 时更改。现在重新启动 Zelqor 吗？");
+const char* const kRestartNow = QT_TRANSLATE_NOOP("TForm1", "现在重新启动");
+const char* const kRestartLater = QT_TRANSLATE_NOOP("TForm1", "稍后");
+
+QString in_language(Language language, const char* source) {
+    if (language == Language::Chinese) return QString::fromUtf8(source);
+    static QTranslator english;
+    if (english.isEmpty() && !english.load(QStringLiteral(":/i18n/zelqor_en.qm")))
+        return QString::fromUtf8(source);
+    const QString text = english.translate("TForm1", source);
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
+}  // namespace
+
+void TForm1::choose_language(Language language) {
+    save_language(language);
+    if (language == language_in_use()) return;  // the next start looks as this one
+    auto* box =
+        new QMessageBox(QMessageBox::Question, in_language(language, kLanguageTitle),
+                        in_language(language, kLanguageChanged), QMessageBox::NoButton, this);
+    box->setObjectName(QStringLiteral("LanguageMessage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* restart =
+        box->addButton(in_language(language, kRestartNow), QMessageBox::AcceptRole);
+    box->setDefaultButton(
+        box->addButton(in_language(language, kRestartLater), QMessageBox::RejectRole));
+    connect(box, &QMessageBox::finished, this, [this, box, restart] {
+        if (box->clickedButton() == restart) restart_program();
+    });
+    box->open();
+}
+
+void TForm1::restart_program() {
+    runner_->cancel_and_wait();
+    if (!may_discard_input()) return;  // as closing asks: save, discard or stay
+    restarting_ = true;
+    if (!close()) {
+        restarting_ = false;
+        return;
+    }
+    QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                            QCoreApplication::arguments().mid(1));
+    QCoreApplication::quit();
 }
 
 void TForm1::build_examples_menu(QMenu* file) {
-    QMenu* examples = file->addMenu(QStringLiteral("打开示例"));
+    QMenu* examples = file->addMenu(QCoreApplication::translate("TForm1", "打开示例"));
     examples->setObjectName(QStringLiteral("N28"));
     const QString folder = example_sections_folder();
     for (const ExampleSection& example : example_sections()) {
@@ -114,7 +212,8 @@ void TForm1::build_examples_menu(QMenu* file) {
                 this, [this, path] { open_example(path); });
     }
     if (examples->isEmpty()) {
-        examples->addAction(QStringLiteral("（没有找到示例文件）"))->setEnabled(false);
+        examples->addAction(QCoreApplication::translate("TForm1", "（没有找到示例文件）"))
+            ->setEnabled(false);
     }
 }
 
@@ -129,8 +228,8 @@ void TForm1::build_status_bar() {
         if (width > 0) label->setFixedWidth(width);
         bar->addPermanentWidget(label, stretch);
     };
-    panel(QStringLiteral("编制"), 50, 0);
-    panel(QStringLiteral("Orlend 博士"), 120, 0);
+    panel(QCoreApplication::translate("TForm1", "编制"), 50, 0);
+    panel(QCoreApplication::translate("TForm1", "Orlend 博士"), 120, 0);
     // Fixed panels on the right; the room on the left shows the program's short messages.
     panel(program_version_text(), 160, 0);
     setStatusBar(bar);
@@ -174,11 +273,17 @@ void TForm1::N7Click() {
     about_box_->activateWindow();
 }
 
-void TForm1::N9Click() { open_manual(kManualPage, QStringLiteral("操作说明")); }
-void TForm1::N27Click() { open_manual(kNewsPage, QStringLiteral("软件最新资讯")); }
-void TForm1::OPENSEES1Click() {
-    open_manual(kOpenSeesPage, QStringLiteral("关于OPENSEES代码使用"));
+void TForm1::N9Click() {
+    open_manual(kManualPage, QCoreApplication::translate("TForm1", "操作说明"));
 }
-void TForm1::Image11Click() { open_manual(kManualPage, QStringLiteral("操作说明")); }
+void TForm1::N27Click() {
+    open_manual(kNewsPage, QCoreApplication::translate("TForm1", "软件最新资讯"));
+}
+void TForm1::OPENSEES1Click() {
+    open_manual(kOpenSeesPage, QCoreApplication::translate("TForm1", "关于OPENSEES代码使用"));
+}
+void TForm1::Image11Click() {
+    open_manual(kManualPage, QCoreApplication::translate("TForm1", "操作说明"));
+}
 
 }  // namespace zelqor

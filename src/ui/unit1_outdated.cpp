@@ -1,5 +1,6 @@
 // Results that no longer match the window: what each was computed from, and the grey "已过期"
 // mark on the pictures, boxes and tables that show them.
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,7 +51,8 @@ void TForm1::show_outdated() {
     image(QStringLiteral("Image12"))->set_outdated(surface);
     const bool check = surface && last_check_;
     named<QGroupBox>(QStringLiteral("GroupBox20"))
-        ->setTitle(check ? QStringLiteral("承载力验算（已过期）") : QStringLiteral("承载力验算"));
+        ->setTitle(check ? QCoreApplication::translate("TForm1", "承载力验算（已过期）")
+                         : QCoreApplication::translate("TForm1", "承载力验算"));
     named<QLabel>(QStringLiteral("Label75"))->setEnabled(!check);
     named<StringGrid>(QStringLiteral("StringGrid3"))->setEnabled(!check);
     curvature_page_->show_outdated(inputs());

@@ -1,5 +1,6 @@
 // Pages "PM曲线" and "MM曲线": the curve pictures, their settings, buttons and progress bars.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "plots/pm_plot.h"
+#include "text/translate.h"
 #include "ui/form_captions.h"
 #include "ui/image_box.h"
 #include "ui/law_notes.h"
@@ -19,8 +21,6 @@
 namespace zelqor {
 
 namespace {
-
-const QString kReadoutStart = QString::fromUtf8(READOUT_IDLE_TEXT);
 
 // A group of caption / edit rows.
 QGroupBox* settings_group(QWidget* page, const QString& title, const QStringList& edits) {
@@ -45,7 +45,8 @@ QVBoxLayout* plot_column(QWidget* page, const QString& title, const QString& ima
     if (!title.isEmpty()) column->addWidget(make_label(page, title));
     ImageBox* picture = nullptr;
     column->addWidget(make_picture_panel(page, picture, image_name, size));
-    column->addWidget(make_label(page, kReadoutStart, readout_name));
+    column->addWidget(make_label(
+        page, QString::fromStdString(text::tr_text("plots", READOUT_IDLE_TEXT)), readout_name));
     return column;
 }
 
@@ -85,23 +86,26 @@ QWidget* TForm1::build_pm_page() {
 
     auto* top = new QHBoxLayout;
     top->setSpacing(8);
-    top->addLayout(plot_column(page, QStringLiteral("X方向PM曲线(角度=0度)"),
+    top->addLayout(plot_column(page, QCoreApplication::translate("TForm1", "X方向PM曲线(角度=0度)"),
                                QStringLiteral("Image2"), PM_PICTURE, QStringLiteral("Label68")));
-    top->addLayout(plot_column(page, QStringLiteral("Y方向PM曲线(角度=90度)"),
+    top->addLayout(plot_column(page,
+                               QCoreApplication::translate("TForm1", "Y方向PM曲线(角度=90度)"),
                                QStringLiteral("Image3"), PM_PICTURE, QStringLiteral("Label69")));
     top->addStretch(1);
     outer->addLayout(top);
 
     auto* settings = new QHBoxLayout;
-    settings->addWidget(settings_group(page, QStringLiteral("计算参数"), {"Edit32", "Edit33"}));
-    settings->addWidget(
-        settings_group(page, QStringLiteral("迭代设置"), {"Edit52", "Edit53", "Edit60"}));
+    settings->addWidget(settings_group(page, QCoreApplication::translate("TForm1", "计算参数"),
+                                       {"Edit32", "Edit33"}));
+    settings->addWidget(settings_group(page, QCoreApplication::translate("TForm1", "迭代设置"),
+                                       {"Edit52", "Edit53", "Edit60"}));
     settings->addSpacing(12);
-    settings->addLayout(button_grid(page, {{"Button2", "绘制PM"},
-                                           {"Button9", "显示内力点"},
-                                           {"Button5", "导出文本"},
-                                           {"Button16", "保存PMX图片"},
-                                           {"Button17", "保存PMY图片"}}));
+    settings->addLayout(
+        button_grid(page, {{"Button2", QCoreApplication::translate("TForm1", "绘制PM")},
+                           {"Button9", QCoreApplication::translate("TForm1", "显示内力点")},
+                           {"Button5", QCoreApplication::translate("TForm1", "导出文本")},
+                           {"Button16", QCoreApplication::translate("TForm1", "保存PMX图片")},
+                           {"Button17", QCoreApplication::translate("TForm1", "保存PMY图片")}}));
     settings->addSpacing(12);
     settings->addLayout(limit_strain_notes(page, Search::PM), 1);
     outer->addLayout(settings);
@@ -120,12 +124,13 @@ QWidget* TForm1::build_mm_page() {
     auto* level_row = new QHBoxLayout;
     level_row->addWidget(make_label(page, row_caption(QStringLiteral("Edit30"))));
     level_row->addWidget(make_edit(page, QStringLiteral("Edit30"), 90));
-    level_row->addWidget(make_button(page, QStringLiteral("Button8"), QStringLiteral("输入轴力")));
+    level_row->addWidget(make_button(page, QStringLiteral("Button8"),
+                                     QCoreApplication::translate("TForm1", "输入轴力")));
     level_row->addSpacing(30);
     level_row->addWidget(make_label(page, row_caption(QStringLiteral("ComboBox7"))));
-    level_row->addWidget(
-        make_combo(page, QStringLiteral("ComboBox7"),
-                   {QStringLiteral("X方向PM曲线"), QStringLiteral("Y方向PM曲线")}));
+    level_row->addWidget(make_combo(page, QStringLiteral("ComboBox7"),
+                                    {QCoreApplication::translate("TForm1", "X方向PM曲线"),
+                                     QCoreApplication::translate("TForm1", "Y方向PM曲线")}));
     level_row->addStretch(1);
     outer->addLayout(level_row);
 
@@ -144,16 +149,17 @@ QWidget* TForm1::build_mm_page() {
     outer->addLayout(middle);
 
     auto* settings = new QHBoxLayout;
-    settings->addWidget(
-        settings_group(page, QStringLiteral("计算参数"), {"Edit34", "Edit35", "Edit64"}));
-    settings->addWidget(
-        settings_group(page, QStringLiteral("迭代设置"), {"Edit61", "Edit62", "Edit63"}));
+    settings->addWidget(settings_group(page, QCoreApplication::translate("TForm1", "计算参数"),
+                                       {"Edit34", "Edit35", "Edit64"}));
+    settings->addWidget(settings_group(page, QCoreApplication::translate("TForm1", "迭代设置"),
+                                       {"Edit61", "Edit62", "Edit63"}));
     settings->addSpacing(12);
-    settings->addLayout(button_grid(page, {{"Button3", "显示PM曲线"},
-                                           {"Button7", "生成MM曲线"},
-                                           {"Button12", "显示内力点"},
-                                           {"Button6", "导出文本"},
-                                           {"Button14", "保存MM图片"}}));
+    settings->addLayout(
+        button_grid(page, {{"Button3", QCoreApplication::translate("TForm1", "显示PM曲线")},
+                           {"Button7", QCoreApplication::translate("TForm1", "生成MM曲线")},
+                           {"Button12", QCoreApplication::translate("TForm1", "显示内力点")},
+                           {"Button6", QCoreApplication::translate("TForm1", "导出文本")},
+                           {"Button14", QCoreApplication::translate("TForm1", "保存MM图片")}}));
     settings->addSpacing(12);
     settings->addLayout(limit_strain_notes(page, Search::MM), 1);
     outer->addLayout(settings);

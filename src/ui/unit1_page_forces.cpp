@@ -1,4 +1,5 @@
 // Page "导入内力": columns and factors, the statistics table and the imported forces.
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,7 +19,7 @@ namespace zelqor {
 namespace {
 
 QGroupBox* factor_group(QWidget* page) {
-    auto* group = make_group(page, QStringLiteral("内力放大系数"));
+    auto* group = make_group(page, QCoreApplication::translate("TForm1", "内力放大系数"));
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(6, 4, 6, 6);
     grid->setVerticalSpacing(3);
@@ -33,8 +34,10 @@ QGroupBox* factor_group(QWidget* page) {
         grid->addWidget(make_edit(group, QString::fromLatin1(row[1]), 64), r, 2);
         ++r;
     }
-    grid->addWidget(make_button(group, QStringLiteral("Button13"), QStringLiteral("输入参数")), r,
-                    1, 1, 2);
+    // A context of its own: the section page's group "输入参数" says something else in English.
+    grid->addWidget(make_button(group, QStringLiteral("Button13"),
+                                QCoreApplication::translate("ForceFactors", "输入参数")),
+                    r, 1, 1, 2);
     return group;
 }
 
@@ -58,17 +61,18 @@ QWidget* TForm1::build_forces_page() {
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(6);
     buttons->addWidget(
-        make_button(page, QStringLiteral("Button4"), QStringLiteral("导入ETABS内力(CSV文件)")));
-    buttons->addWidget(
-        make_button(page, QStringLiteral("Button15"), QStringLiteral("统计内力数据")));
+        make_button(page, QStringLiteral("Button4"),
+                    QCoreApplication::translate("TForm1", "导入ETABS内力(CSV文件)")));
+    buttons->addWidget(make_button(page, QStringLiteral("Button15"),
+                                   QCoreApplication::translate("TForm1", "统计内力数据")));
     buttons->addStretch(1);
     top->addLayout(buttons);
     top->addStretch(1);
     outer->addLayout(top);
 
     auto* found = new QHBoxLayout;
-    found->addWidget(
-        make_label(page, QStringLiteral("导入内力组合的总数量"), QStringLiteral("Label66")));
+    found->addWidget(make_label(page, QCoreApplication::translate("TForm1", "导入内力组合的总数量"),
+                                QStringLiteral("Label66")));
     found->addSpacing(16);
     found->addWidget(make_label(page, QString(), QStringLiteral("Label107")), 1);
     outer->addLayout(found);

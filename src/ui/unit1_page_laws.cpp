@@ -1,5 +1,6 @@
 // Pages "混凝土本构" and "钢材本构": the material groups, their colour swatches and law plots.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 
 #include "materials/grade_presets.h"
 #include "materials/material_zones.h"
+#include "text/translate.h"
 #include "ui/colour_swatch.h"
 #include "ui/form_captions.h"
 #include "ui/image_box.h"
@@ -33,7 +35,8 @@ struct MaterialGroup {
 // The selector's items: the laws of the zone's family.
 QStringList law_items(MaterialFamily family) {
     QStringList items;
-    for (const Law& law : family_laws(family)) items << QString::fromUtf8(law.item);
+    for (const Law& law : family_laws(family))
+        items << QString::fromStdString(text::tr_text("materials", law.item));
     return items;
 }
 
@@ -61,9 +64,11 @@ void show_law_rows(const MaterialZone& zone, const std::vector<LawRow>& rows, in
     }
 }
 
+// The items of a grade table's selector, in the language in use.
 QStringList to_items(const std::vector<std::string>& items) {
     QStringList list;
-    for (const std::string& item : items) list << QString::fromStdString(item);
+    for (const std::string& item : items)
+        list << QString::fromStdString(text::tr_text("materials", item.c_str()));
     return list;
 }
 
@@ -89,7 +94,8 @@ QVBoxLayout* material_column(QWidget* page, const MaterialGroup& g) {
     edits.push_back(zone.opensees);
     auto* column = new QVBoxLayout;
     column->setSpacing(4);
-    auto* group = make_group(page, QString::fromUtf8(zone.caption));
+    auto* group =
+        make_group(page, QString::fromStdString(text::tr_text("materials", zone.caption)));
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(3);
@@ -147,7 +153,9 @@ QWidget* material_page(MaterialFamily family, const QString& button_name) {
     if (groups.size() < 3) columns->addStretch(1);
     outer->addLayout(columns);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(make_button(page, button_name, QStringLiteral("刷新曲线")), 0, Qt::AlignTop);
+    buttons->addWidget(
+        make_button(page, button_name, QCoreApplication::translate("TForm1", "刷新曲线")), 0,
+        Qt::AlignTop);
     if (family == MaterialFamily::Concrete) {
         // Each search's limit strain beside the laws' ultimate strains, and its warnings.
         auto* notes = new QVBoxLayout;

@@ -1,6 +1,7 @@
 // Page "截面输入": section type, the input panel, the statistics and the section picture.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "text/translate.h"
 #include "ui/form_captions.h"
 #include "ui/image_box.h"
 #include "ui/logo.h"
@@ -21,7 +23,8 @@ namespace {
 
 QStringList section_type_items() {
     QStringList items;
-    for (const std::string& name : section_type_names()) items << QString::fromStdString(name);
+    for (const std::string& name : section_type_names())
+        items << QString::fromStdString(text::tr_text("model", name.c_str()));
     return items;
 }
 
@@ -34,7 +37,8 @@ QGridLayout* compact_grid(QWidget* parent) {
 }
 
 QGroupBox* input_group(QWidget* page) {
-    auto* group = make_group(page, QStringLiteral("输入参数"), QStringLiteral("GroupBox1"));
+    auto* group = make_group(page, QCoreApplication::translate("TForm1", "输入参数"),
+                             QStringLiteral("GroupBox1"));
     auto* grid = compact_grid(group);
     const char* rows[][2] = {{"Label2", "Edit1"},   {"Label3", "Edit2"},   {"Label4", "Edit3"},
                              {"Label49", "Edit41"}, {"Label12", "Edit12"}, {"Label13", "Edit13"}};
@@ -50,9 +54,10 @@ QGroupBox* input_group(QWidget* page) {
 }
 
 QGroupBox* bar_group(QWidget* page) {
-    auto* group = make_group(page, QStringLiteral("钢管布置"), QStringLiteral("GroupBox11"));
+    auto* group = make_group(page, QCoreApplication::translate("TForm1", "钢管布置"),
+                             QStringLiteral("GroupBox11"));
     auto* grid = compact_grid(group);
-    grid->addWidget(make_label(group, QStringLiteral("钢筋分布")), 0, 0);
+    grid->addWidget(make_label(group, QCoreApplication::translate("TForm1", "钢筋分布")), 0, 0);
     grid->addWidget(make_label(group, row_caption("Edit5")), 0, 1);
     grid->addWidget(make_label(group, row_caption("Edit6")), 0, 2);
     grid->addWidget(make_label(group, row_caption("Edit7")), 0, 3);
@@ -72,7 +77,8 @@ QGroupBox* bar_group(QWidget* page) {
 }
 
 QGroupBox* steel_group(QWidget* page) {
-    auto* group = make_group(page, QStringLiteral("内置型钢或钢管"), QStringLiteral("GroupBox10"));
+    auto* group = make_group(page, QCoreApplication::translate("TForm1", "内置型钢或钢管"),
+                             QStringLiteral("GroupBox10"));
     auto* grid = compact_grid(group);
     grid->addWidget(make_label(group, QString(), QStringLiteral("Label54")), 0, 1);
     grid->addWidget(make_label(group, group_caption("Edit46"), QStringLiteral("Label55")), 0, 2);
@@ -101,16 +107,20 @@ QGroupBox* steel_group(QWidget* page) {
 }
 
 QGroupBox* statistics_group(QWidget* page) {
-    auto* group = make_group(page, QStringLiteral("统计信息"), QStringLiteral("GroupBox8"));
+    auto* group = make_group(page, QCoreApplication::translate("TForm1", "统计信息"),
+                             QStringLiteral("GroupBox8"));
     auto* grid = compact_grid(group);
-    const char* boxes[][4] = {{"截面总面积", "Edit36", "混凝土面积", "Edit31"},
-                              {"钢筋总面积", "Edit37", "配筋率(%)", "Edit39"},
-                              {"型钢总面积", "Edit38", "含钢率(%)", "Edit40"}};
+    const char* boxes[][4] = {{QT_TRANSLATE_NOOP("TForm1", "截面总面积"), "Edit36",
+                               QT_TRANSLATE_NOOP("TForm1", "混凝土面积"), "Edit31"},
+                              {QT_TRANSLATE_NOOP("TForm1", "钢筋总面积"), "Edit37",
+                               QT_TRANSLATE_NOOP("TForm1", "配筋率(%)"), "Edit39"},
+                              {QT_TRANSLATE_NOOP("TForm1", "型钢总面积"), "Edit38",
+                               QT_TRANSLATE_NOOP("TForm1", "含钢率(%)"), "Edit40"}};
     int r = 0;
     for (const auto& row : boxes) {
-        grid->addWidget(make_label(group, QString::fromUtf8(row[0])), r, 0);
+        grid->addWidget(make_label(group, QCoreApplication::translate("TForm1", row[0])), r, 0);
         grid->addWidget(make_output_box(group, QString::fromLatin1(row[1]), 64), r, 1);
-        grid->addWidget(make_label(group, QString::fromUtf8(row[2])), r, 2);
+        grid->addWidget(make_label(group, QCoreApplication::translate("TForm1", row[2])), r, 2);
         grid->addWidget(make_output_box(group, QString::fromLatin1(row[3]), 56), r, 3);
         ++r;
     }
@@ -131,14 +141,15 @@ QWidget* TForm1::build_section_page() {
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(4);
     auto* type_row = new QHBoxLayout;
-    type_row->addWidget(make_label(panel, QStringLiteral("截面类型")));
+    type_row->addWidget(make_label(panel, QCoreApplication::translate("TForm1", "截面类型")));
     type_row->addWidget(make_combo(panel, QStringLiteral("ComboBox1"), section_type_items()), 1);
     left->addLayout(type_row);
     left->addWidget(input_group(panel));
     left->addWidget(bar_group(panel));
     left->addWidget(steel_group(panel));
     left->addWidget(make_check_box(panel, QStringLiteral("CheckBox1")));
-    left->addWidget(make_button(panel, QStringLiteral("Button1"), QStringLiteral("输入截面")));
+    left->addWidget(make_button(panel, QStringLiteral("Button1"),
+                                QCoreApplication::translate("TForm1", "输入截面")));
     left->addStretch(1);
     columns->addWidget(panel, 0);
 
@@ -149,7 +160,7 @@ QWidget* TForm1::build_section_page() {
     top->addStretch(1);
     auto* logo = new LogoPicture(QStringLiteral("Image11"), 199, 63, page);
     logo->setCursor(Qt::PointingHandCursor);
-    logo->setToolTip(QStringLiteral("打开使用说明"));
+    logo->setToolTip(QCoreApplication::translate("TForm1", "打开使用说明"));
     top->addWidget(logo, 0, Qt::AlignTop);
     right->addLayout(top);
     ImageBox* picture = nullptr;

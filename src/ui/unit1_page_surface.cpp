@@ -1,5 +1,6 @@
 // Pages "PMM三维曲面" and "OpenSEES截面代码".
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,7 +32,8 @@ QWidget* TForm1::build_surface_page() {
 
     auto* right = new QVBoxLayout;
     right->setSpacing(8);
-    right->addWidget(make_button(page, QStringLiteral("Button19"), QStringLiteral("绘制PMM曲面")));
+    right->addWidget(make_button(page, QStringLiteral("Button19"),
+                                 QCoreApplication::translate("TForm1", "绘制PMM曲面")));
     auto* group = make_group(page, group_caption(QStringLiteral("Edit65")));
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(6, 4, 6, 6);
@@ -43,11 +45,12 @@ QWidget* TForm1::build_surface_page() {
         grid->addWidget(make_edit(group, name, 70), r, 1);
         ++r;
     }
-    grid->addWidget(make_button(group, QStringLiteral("Button24"), QStringLiteral("输入比例")), r,
-                    0, 1, 2);
+    grid->addWidget(make_button(group, QStringLiteral("Button24"),
+                                QCoreApplication::translate("TForm1", "输入比例")),
+                    r, 0, 1, 2);
     right->addWidget(group);
-    right->addWidget(
-        make_button(page, QStringLiteral("Button18"), QStringLiteral("生成三维PMM曲面图")));
+    right->addWidget(make_button(page, QStringLiteral("Button18"),
+                                 QCoreApplication::translate("TForm1", "生成三维PMM曲面图")));
     right->addLayout(
         make_progress_row(page, QStringLiteral("ProgressBar3"), QStringLiteral("Button28")));
     right->addWidget(build_check_group(page), 1);
@@ -56,14 +59,17 @@ QWidget* TForm1::build_surface_page() {
 }
 
 QGroupBox* TForm1::build_check_group(QWidget* page) {
-    auto* group = make_group(page, QStringLiteral("承载力验算"), QStringLiteral("GroupBox20"));
+    auto* group = make_group(page, QCoreApplication::translate("TForm1", "承载力验算"),
+                             QStringLiteral("GroupBox20"));
     auto* column = new QVBoxLayout(group);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(4);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(
-        make_button(group, QStringLiteral("Button25"), QStringLiteral("验算内力组合")), 1);
-    buttons->addWidget(make_button(group, QStringLiteral("Button50"), QStringLiteral("导出CSV…")));
+    buttons->addWidget(make_button(group, QStringLiteral("Button25"),
+                                   QCoreApplication::translate("TForm1", "验算内力组合")),
+                       1);
+    buttons->addWidget(make_button(group, QStringLiteral("Button50"),
+                                   QCoreApplication::translate("TForm1", "导出CSV…")));
     column->addLayout(buttons);
     QLabel* summary = make_label(group, QString(), QStringLiteral("Label75"));
     summary->setWordWrap(true);
@@ -80,8 +86,8 @@ QGroupBox* TForm1::build_check_group(QWidget* page) {
             [this](const QModelIndex& index) { StringGrid3Click(index.row() + 1); });
     connect(table, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { StringGrid3DblClick(index.row() + 1); });
-    table->setToolTip(
-        QStringLiteral("单击一行：在图中标出该组合；双击：查看该组合方向上的承载力状态"));
+    table->setToolTip(QCoreApplication::translate(
+        "TForm1", "单击一行：在图中标出该组合；双击：查看该组合方向上的承载力状态"));
     return group;
 }
 
@@ -90,7 +96,8 @@ QWidget* TForm1::build_opensees_page() {
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(6, 6, 6, 6);
     column->setSpacing(4);
-    column->addWidget(make_label(page, QStringLiteral("OPENSEES纤维截面命令流")));
+    column->addWidget(
+        make_label(page, QCoreApplication::translate("TForm1", "OPENSEES纤维截面命令流")));
     auto* memo = new QPlainTextEdit(page);
     memo->setObjectName(QStringLiteral("Memo1"));
     memo->setReadOnly(true);
@@ -125,8 +132,8 @@ QWidget* TForm1::build_opensees_page() {
     connect(three_d, &QCheckBox::toggled, page, follow);
     column->addLayout(options);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(
-        make_button(page, QStringLiteral("Button20"), QStringLiteral("生成OPENSEES代码")));
+    buttons->addWidget(make_button(page, QStringLiteral("Button20"),
+                                   QCoreApplication::translate("TForm1", "生成OPENSEES代码")));
     buttons->addStretch(1);
     column->addLayout(buttons);
     return page;

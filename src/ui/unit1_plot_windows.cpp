@@ -1,4 +1,5 @@
 // Any picture double-clicked opens in a resizable window of its own (PlotWindow).
+#include <QCoreApplication>
 #include <memory>
 
 #include "input/column_input.h"
@@ -9,6 +10,7 @@
 #include "plots/section_plot.h"
 #include "plots/surface_plot.h"
 #include "text/format.h"
+#include "text/translate.h"
 #include "ui/image_box.h"
 #include "ui/plot_window.h"
 #include "ui/unit1.h"
@@ -28,16 +30,16 @@ void TForm1::open_plot_window(const QString& picture) {
         };
         if (picture == QStringLiteral("Image1")) {
             window = new PlotWindow(
-                QStringLiteral("截面图"),
+                QCoreApplication::translate("TForm1", "截面图"),
                 [m, colours = colours_](Canvas& c) { DRAW_SECTION(c, *m, colours); }, {}, {}, this);
         } else if (picture == QStringLiteral("Image2")) {
-            window =
-                new PlotWindow(QStringLiteral("X方向PM曲线(角度=0度)"), pm(0),
-                               {QStringLiteral("Mx (kN·m)"), QStringLiteral("P (kN)")}, {}, this);
+            window = new PlotWindow(QCoreApplication::translate("TForm1", "X方向PM曲线(角度=0度)"),
+                                    pm(0), {QStringLiteral("Mx (kN·m)"), QStringLiteral("P (kN)")},
+                                    {}, this);
         } else if (picture == QStringLiteral("Image3")) {
-            window =
-                new PlotWindow(QStringLiteral("Y方向PM曲线(角度=90度)"), pm(90),
-                               {QStringLiteral("My (kN·m)"), QStringLiteral("P (kN)")}, {}, this);
+            window = new PlotWindow(QCoreApplication::translate("TForm1", "Y方向PM曲线(角度=90度)"),
+                                    pm(90), {QStringLiteral("My (kN·m)"), QStringLiteral("P (kN)")},
+                                    {}, this);
         } else if (picture == QStringLiteral("Image5")) {
             const double band = inputs().real(kLevelBandControl);
             const auto mm = [m, band](bool equal) {
@@ -46,12 +48,14 @@ void TForm1::open_plot_window(const QString& picture) {
                     DRAW_MM_FORCE(c, *m, b, band);
                 };
             };
-            window = new PlotWindow(
-                QString::fromStdString("Mx-My曲线 (P = " + level + " kN)"), mm(false),
-                {QStringLiteral("Mx (kN·m)"), QStringLiteral("My (kN·m)")}, mm(true), this);
+            window = new PlotWindow(QCoreApplication::translate("TForm1", "Mx-My曲线 (P = %1 kN)")
+                                        .arg(QString::fromStdString(level)),
+                                    mm(false),
+                                    {QStringLiteral("Mx (kN·m)"), QStringLiteral("My (kN·m)")},
+                                    mm(true), this);
         } else if (picture == QStringLiteral("Image12")) {
             window = new PlotWindow(
-                QStringLiteral("PMM三维曲面"),
+                QCoreApplication::translate("TForm1", "PMM三维曲面"),
                 [m, view = view_](Canvas& c) {
                     SurfaceView v = view;
                     ZOOM_ALL(c, *m, v);  // projects at this size
@@ -62,7 +66,8 @@ void TForm1::open_plot_window(const QString& picture) {
             for (const MaterialZone& zone : material_zones()) {
                 if (picture != QString::fromLatin1(zone.picture)) continue;
                 window = new PlotWindow(
-                    QString::fromUtf8(zone.caption) + QStringLiteral("：本构曲线"),
+                    QCoreApplication::translate("TForm1", "%1：本构曲线")
+                        .arg(QString::fromStdString(text::tr_text("materials", zone.caption))),
                     [in = inputs(), &zone](Canvas& c) { draw_zone_law(c, in, zone); },
                     {QStringLiteral("ε"), QStringLiteral("σ (MPa)")}, {}, this);
             }

@@ -1,4 +1,5 @@
 // Page "PM曲线": the P-M chain, the force points, the read-outs and the picture files.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <memory>
@@ -89,9 +90,10 @@ void TForm1::show_pm_readout(const QString& picture, const QString& label, doubl
 
 void TForm1::save_picture(ImageBox* picture) {
     handle([&] {
-        const auto path = ui_services().save_file(this, QStringLiteral("保存图片"),
-                                                  QStringLiteral("JPG图片 (*.jpg)"),
-                                                  last_picture_file_, QStringLiteral("jpg"));
+        const auto path =
+            ui_services().save_file(this, QCoreApplication::translate("TForm1", "保存图片"),
+                                    QCoreApplication::translate("TForm1", "JPG图片 (*.jpg)"),
+                                    last_picture_file_, QStringLiteral("jpg"));
         if (!path) return;
         last_picture_file_ = *path;
         write_jpeg(picture->picture(), path->toStdString());

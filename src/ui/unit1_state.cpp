@@ -1,6 +1,7 @@
 // The section's state at capacity, opened from a point of the P-M or Mx-My picture (right
 // click) or from a row of the capacity check (double click): the ultimate step of the
 // moment-curvature curve at that axial force, bent in that direction.
+#include <QCoreApplication>
 #include <QTableView>
 #include <cmath>
 
@@ -31,9 +32,12 @@ void TForm1::show_capacity_state(double P, double angle, const std::string& what
         run_curvature_chain(work, read_column_input(inputs()), P, angle, kStateSteps, progress);
     const CurvatureStep& u = c.steps.back();
     const SectionState state = fiber_state(work, u.eps0, u.phi, angle);
-    const std::string caption = what + "：P = " + format_f0(P) + " kN，弯矩方向角 " +
-                                format_f2(angle) + "°，承载力状态（M = " + format_f2(u.M) +
-                                " kN·m）";
+    const std::string caption =
+        QCoreApplication::translate("TForm1",
+                                    "%1：P = %2 kN，弯矩方向角 %3°，承载力状态（M = %4 kN·m）")
+            .arg(QString::fromStdString(what), QString::fromStdString(format_f0(P)),
+                 QString::fromStdString(format_f2(angle)), QString::fromStdString(format_f2(u.M)))
+            .toStdString();
     Canvas canvas(STATE_PICTURE_WIDTH, STATE_PICTURE_HEIGHT);
     DRAW_SECTION_STATE(canvas, work, state, caption);
     if (!state_window_) state_window_ = new StateWindow(this);
@@ -48,14 +52,19 @@ void TForm1::show_state_at_picture(const QString& picture, int x, int y) {
             if (!bounds_usable(mm_bounds_)) return;
             const PlotValue v =
                 plot_value_at(mm_bounds_, x, y, box->picture_width(), box->picture_height());
-            show_capacity_state(model_.P_LEVEL, std::atan2(v.y, v.x) * kDegrees, "MM曲线上的点");
+            show_capacity_state(
+                model_.P_LEVEL, std::atan2(v.y, v.x) * kDegrees,
+                QCoreApplication::translate("TForm1", "MM曲线上的点").toStdString());
             return;
         }
         const double ANG = picture == QStringLiteral("Image3") ? 90.0 : 0.0;
         const PlotBounds& b = pm_bounds(ANG);
         if (!bounds_usable(b)) return;
         const PlotValue v = plot_value_at(b, x, y, box->picture_width(), box->picture_height());
-        show_capacity_state(v.y, ANG, ANG == 0 ? "X方向PM曲线上的点" : "Y方向PM曲线上的点");
+        show_capacity_state(v.y, ANG,
+                            (ANG == 0 ? QCoreApplication::translate("TForm1", "X方向PM曲线上的点")
+                                      : QCoreApplication::translate("TForm1", "Y方向PM曲线上的点"))
+                                .toStdString());
     });
 }
 
@@ -65,7 +74,10 @@ void TForm1::StringGrid3DblClick(int row) {
         if (check == nullptr || row < 1 || static_cast<size_t>(row) > check->rows.size()) return;
         const CapacityRow& r = check->rows[static_cast<size_t>(row - 1)];
         const double angle = r.MX == 0.0 && r.MY == 0.0 ? 0.0 : std::atan2(r.MY, r.MX) * kDegrees;
-        show_capacity_state(r.P, angle, "组合 " + format_int(r.number) + " 方向上");
+        show_capacity_state(r.P, angle,
+                            QCoreApplication::translate("TForm1", "组合 %1 方向上")
+                                .arg(QString::fromStdString(format_int(r.number)))
+                                .toStdString());
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -18,14 +19,14 @@ namespace zelqor {
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window), runner_(new HandlerRunner(this)) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("分析结果"));
+    setWindowTitle(QCoreApplication::translate("TForm2", "分析结果"));
     setAttribute(Qt::WA_QuitOnClose, false);  // closing the main window ends the program
     setFont(window_font());
     resize(714, 510);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 8);
-    column->addWidget(make_label(this, QStringLiteral("分析结果")));
+    column->addWidget(make_label(this, QCoreApplication::translate("TForm2", "分析结果")));
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(QStringLiteral("Memo1"));
     memo_->setReadOnly(true);
@@ -36,8 +37,10 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window), runner_(new Handl
     column->addWidget(memo_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* copy = make_button(this, QStringLiteral("Button1"), QStringLiteral("复制"));
-    auto* save = make_button(this, QStringLiteral("Button2"), QStringLiteral("保存"));
+    auto* copy =
+        make_button(this, QStringLiteral("Button1"), QCoreApplication::translate("TForm2", "复制"));
+    auto* save =
+        make_button(this, QStringLiteral("Button2"), QCoreApplication::translate("TForm2", "保存"));
     buttons->addWidget(copy);
     buttons->addWidget(save);
     column->addLayout(buttons);
@@ -60,9 +63,10 @@ void TForm2::Button1Click() { QApplication::clipboard()->setText(memo_->toPlainT
 
 void TForm2::Button2Click() {
     runner_->run([&] {
-        const auto path = ui_services().save_file(this, QStringLiteral("保存"),
-                                                  QStringLiteral("文本文件 (*.txt)"), last_file_,
-                                                  QStringLiteral("txt"));
+        const auto path =
+            ui_services().save_file(this, QCoreApplication::translate("TForm2", "保存"),
+                                    QCoreApplication::translate("TForm2", "文本文件 (*.txt)"),
+                                    last_file_, QStringLiteral("txt"));
         if (!path) return;
         last_file_ = *path;
         std::vector<std::string> text;

@@ -1,5 +1,6 @@
 #include "ui/unit3.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +15,7 @@ namespace zelqor {
 
 TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("关于软件"));
+    setWindowTitle(QCoreApplication::translate("TForm3", "关于软件"));
     setAttribute(Qt::WA_QuitOnClose, false);  // closing the main window ends the program
     setFont(window_font());
 
@@ -24,8 +25,9 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     column->addWidget(new LogoPicture(QStringLiteral("Image1"), 199, 63, this), 0,
                       Qt::AlignHCenter);
     for (const QString& line :
-         {program_title(), QStringLiteral("纤维法柱截面分析：PM曲线、MM曲线、PMM三维曲面"),
-          QStringLiteral("编制：Orlend 博士"), program_version_text()}) {
+         {program_title(),
+          QCoreApplication::translate("TForm3", "纤维法柱截面分析：PM曲线、MM曲线、PMM三维曲面"),
+          QCoreApplication::translate("TForm3", "编制：Orlend 博士"), program_version_text()}) {
         column->addWidget(make_label(this, line), 0, Qt::AlignHCenter);
     }
     auto* okay = make_button(this, QStringLiteral("Button1"), QStringLiteral("Okay"));

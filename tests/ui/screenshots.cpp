@@ -2,6 +2,8 @@
 // into the folder given on the command line, with a set of design forces imported so the
 // pictures show what a person sees at work. Run it under a display, e.g.
 //   xvfb-run -a build/release/tests/ui/zelqor_ui_screenshots docs/screenshots
+// and with "--lang en" after the folder for the same pictures of the English window:
+//   xvfb-run -a build/release/tests/ui/zelqor_ui_screenshots docs/screenshots/en --lang en
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,8 +13,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 
 #include "../building/building_fixture.h"
+#include "i18n/language.h"
 #include "ui/curvature_page.h"
 #include "ui/grid_picture.h"
 #include "ui/image_box.h"
@@ -105,10 +110,16 @@ int main(int argc, char** argv) {
     QTemporaryDir settings;  // nothing remembered from the person's own runs
     qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    std::optional<zelqor::Language> language;
+    if (argc == 4 && std::strcmp(argv[2], "--lang") == 0) {
+        language = zelqor::language_from_code(argv[3]);
+    }
+    if (argc != 2 && !language) {
+        std::fprintf(stderr, "usage: %s FOLDER [--lang zh|en]\n", argv[0]);
         return 2;
     }
+    std::optional<zelqor::LanguageScope> scope;
+    if (language) scope.emplace(*language);
     QDir folder(QString::fromLocal8Bit(argv[1]));
     folder.mkpath(QStringLiteral("."));
     QTemporaryDir work;
