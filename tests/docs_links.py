@@ -66,7 +66,7 @@ def main():
         if original is None: errors.append(f"{path}: no Chinese original"); continue
         if page.lang != "en": errors.append(f"{path}: lang is {page.lang!r}, not 'en'")
         rebased = Page.__new__(Page); rebased.outline, rebased.ids = original.outline, original.ids
-        rebased.refs = [(t, "../" + r if t in ("img", "link") else r) for t, r in original.refs]
+        rebased.refs = [(t, english_ref(t, r)) for t, r in original.refs]
         if shape(page) != shape(rebased): errors.append(f"{path}: headings, pictures, links or ids differ from {original.path}")
         chinese = CJK.findall("".join(page.text))
         if chinese: errors.append(f"{path}: Chinese text left: {''.join(chinese)[:40]}")
@@ -74,6 +74,13 @@ def main():
         errors.append("docs/en/ does not have one page for each Chinese page")
     print("\n".join(errors) or f"{len(pages)} pages OK")
     return 1 if errors else 0
+
+def english_ref(tag, ref):
+    """Where an English page finds what its Chinese original links: the same style sheet, the
+    English screenshot of the same name, the English page of the same name."""
+    if tag == "img": return "../" + ref.replace("screenshots/", "screenshots/en/", 1)
+    if tag == "link": return "../" + ref
+    return ref
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>扣除钢筋和型钢占用的混凝土</source>
-        <translation>Deduct the concrete displaced by bars and steel</translation>
+        <translation>Deduct concrete under bars and steel</translation>
     </message>
     <message>
         <source>X方向划分网格数量</source>

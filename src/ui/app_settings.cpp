@@ -1,6 +1,7 @@
 #include "ui/app_settings.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QWidget>
 
@@ -14,11 +15,16 @@ const QString kRecentKey = QStringLiteral("recent/sections");
 const QString kLanguageKey = QStringLiteral("language");
 const QString kGeometryKey = QStringLiteral("window/geometry");
 
+// A kind of file is known by the patterns of its filter ("*.zsec"), not by its description,
+// which changes with the language: "截面文件 (*.zsec)" and "Section files (*.zsec)" share a folder.
 QString folder_key(const QString& kind) {
-    // Filters hold slashes and brackets; the key keeps letters and digits of any script.
+    static const QRegularExpression pattern(QStringLiteral("\\*(\\.\\w+)?"));
     QString key;
-    for (const QChar c : kind) key += c.isLetterOrNumber() ? c : QChar('_');
-    return QStringLiteral("folders/") + key;
+    for (const QRegularExpressionMatch& m : pattern.globalMatch(kind)) {
+        key += QLatin1Char('_') +
+               (m.captured(1).isEmpty() ? QStringLiteral("all") : m.captured(1).mid(1));
+    }
+    return QStringLiteral("folders/") + (key.isEmpty() ? QStringLiteral("_any") : key);
 }
 
 }  // namespace

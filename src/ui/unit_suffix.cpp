@@ -15,19 +15,20 @@ constexpr int kGap = 4;  // pixels between the unit and the box's right edge, an
 
 // Keeps the unit at the right end of its box whenever the box changes size.
 class UnitPlacer : public QObject {
-public:
+   public:
     UnitPlacer(QLineEdit& edit, QLabel& unit) : QObject(&edit), edit_(edit), unit_(unit) {
         edit.installEventFilter(this);
         place();
     }
 
-protected:
+   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &edit_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) place();
+        if (watched == &edit_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+            place();
         return false;
     }
 
-private:
+   private:
     void place() {
         const int width = unit_.sizeHint().width();
         unit_.setGeometry(edit_.width() - width - kGap, 0, width, edit_.height());
@@ -43,7 +44,8 @@ QString shown_unit(const QString& control) {
     const std::string name = control.toStdString();
     for (const FormField& f : form_fields()) {
         if (f.control != name) continue;
-        if (f.unit.empty() || f.unit == "count" || f.unit == "strain" || f.unit == "column") return {};
+        if (f.unit.empty() || f.unit == "count" || f.unit == "strain" || f.unit == "column")
+            return {};
         if (f.label.find("(" + f.unit + ")") != std::string::npos) return {};
         return QString::fromStdString(f.unit);
     }

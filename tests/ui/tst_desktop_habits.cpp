@@ -44,6 +44,7 @@ class DesktopHabitsTest : public QObject {
     void every_input_says_what_it_takes();
     void standard_dialogs_speak_chinese();
     void units_show_beside_the_fields_where_they_fit();
+    void a_kind_of_file_keeps_its_folder_in_both_languages();
 };
 
 void DesktopHabitsTest::menus_carry_their_keys() {
@@ -198,6 +199,16 @@ void DesktopHabitsTest::units_show_beside_the_fields_where_they_fit() {
         {"Edit64", ""},    {"Edit89", ""},                   // the label says its unit already
     };
     for (const auto& c : cases) QCOMPARE(unit_of(c.control), QString::fromLatin1(c.unit));
+}
+
+void DesktopHabitsTest::a_kind_of_file_keeps_its_folder_in_both_languages() {
+    WindowFixture w;  // empty settings
+    QTemporaryDir dir;
+    zelqor::remember_folder(QStringLiteral("截面文件 (*.zsec)"), dir.filePath("a.zsec"));
+    QCOMPARE(zelqor::last_folder(QStringLiteral("Section files (*.zsec)")), dir.path());
+    QCOMPARE(zelqor::last_folder(QStringLiteral("截面文件 (*.zsec)")), dir.path());
+    QVERIFY(zelqor::last_folder(QStringLiteral("内力文件 (*.csv);;所有文件 (*)")).isEmpty());
+    QVERIFY(zelqor::last_folder(QStringLiteral("Building files (*.zbld)")).isEmpty());
 }
 
 REGISTER_UI_TEST(DesktopHabitsTest);
