@@ -65,12 +65,12 @@ void check_level_in_range(double level, const AxialCapacity& range) {
 }
 
 void refuse_unreached_level(double level, const AxialCapacity& range) {
-    // clang-format off
     throw InputError(text::fill(
-        text::tr_text("analysis", "轴力水平 %1 kN 虽在截面轴力范围（NMIN %2 到 NMAX %3 kN）之内，但外延长系数加倍 %4 次后仍没有试算平面达到该轴力。请检查材料参数与迭代设置。"),
+        text::tr_text(
+            "analysis",
+            "轴力水平 %1 kN 虽在截面轴力范围（NMIN %2 到 NMAX %3 kN）之内，但外延长系数加倍 %4 次后仍没有试算平面达到该轴力。请检查材料参数与迭代设置。"),
         {level_text(level), format_f2(range.NMIN), format_f2(range.NMAX),
          format_int(kMaxRangeDoublings)}));
-    // clang-format on
 }
 
 }  // namespace zelqor

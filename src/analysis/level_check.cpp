@@ -51,12 +51,12 @@ std::string label_of(const char* control) {
 // `where` is "第 i 点" or "第 i 层第 j 点".
 std::string describe(const std::string& curve, int count, const std::string& where, double level,
                      double reached, const char* k, const char* n, const char* lambda) {
-    // clang-format off
     return text::fill(
-        text::tr_text("analysis", "%1有 %2 个点的轴力偏离其轴力水平超过截面轴力范围的 0.5%，其中%3偏离最多：轴力水平 %4 kN，实际 %5 kN。请增大“%6”或“%7”，或减小“%8”后重新计算。"),
+        text::tr_text(
+            "analysis",
+            "%1有 %2 个点的轴力偏离其轴力水平超过截面轴力范围的 0.5%，其中%3偏离最多：轴力水平 %4 kN，实际 %5 kN。请增大“%6”或“%7”，或减小“%8”后重新计算。"),
         {curve, format_int(count), where, format_f2(level), format_f2(reached), label_of(k),
          label_of(n), label_of(lambda)});
-    // clang-format on
 }
 
 std::string point_text(size_t i) {

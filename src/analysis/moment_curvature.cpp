@@ -385,11 +385,10 @@ void check_curvature_settings(const CurvatureSettings& s) {
             "analysis", "“弯矩方向角”不是有限的数：应为 -360 到 360 之间的角度（度）。"));
     }
     if (std::fabs(s.angle) > kMaxBendingAngle) {
-        // clang-format off
         throw InputError(text::fill(
-            text::tr_text("analysis", "“弯矩方向角”为 %1，超出允许范围：应为 -360 到 360 之间的角度（度）。"),
+            text::tr_text("analysis",
+                          "“弯矩方向角”为 %1，超出允许范围：应为 -360 到 360 之间的角度（度）。"),
             {number_text(s.angle)}));
-        // clang-format on
     }
     if (!std::isfinite(s.level)) {
         throw InputError(text::tr_text("analysis", "“轴力水平”不是有限的数：应为以 kN 计的轴力。"));
@@ -401,11 +400,11 @@ MomentCurvature compute_moment_curvature(const SectionModel& m, const CurvatureS
     check_curvature_settings(s);
     const AxialCapacity range = axial_capacity(m, s.ecu);
     if (!(s.level > range.NMIN && s.level < range.NMAX)) {
-        // clang-format off
         throw InputError(text::fill(
-            text::tr_text("analysis", "轴力水平 %1 kN 不在截面轴力范围之内：应大于 NMIN %2 kN 且小于 NMAX %3 kN（在 NMIN、NMAX 处截面不能再承受弯矩）。"),
+            text::tr_text(
+                "analysis",
+                "轴力水平 %1 kN 不在截面轴力范围之内：应大于 NMIN %2 kN 且小于 NMAX %3 kN（在 NMIN、NMAX 处截面不能再承受弯矩）。"),
             {number_text(s.level), format_f2(range.NMIN), format_f2(range.NMAX)}));
-        // clang-format on
     }
     MomentCurvature c;
     c.settings = s;
@@ -417,11 +416,10 @@ MomentCurvature compute_moment_curvature(const SectionModel& m, const CurvatureS
     // No curvature: the uniform strain of the level, within the limits.
     State start;
     if (!sec.solve(0.0, 0.0, start)) {
-        // clang-format off
         throw InputError(text::fill(
-            text::tr_text("analysis", "轴力水平 %1 kN：仅在轴力作用下截面已达到极限应变，无法再增加曲率。"),
+            text::tr_text("analysis",
+                          "轴力水平 %1 kN：仅在轴力作用下截面已达到极限应变，无法再增加曲率。"),
             {number_text(s.level)}));
-        // clang-format on
     }
 
     // How far a curvature is from the ultimate: below it (< 0) the share of its limit the most
@@ -453,11 +451,11 @@ MomentCurvature compute_moment_curvature(const SectionModel& m, const CurvatureS
                 f_low = f;
                 kappa *= 2;
                 if (k == kMaxWidenings || kappa * sec.span() > kLeastUnlimitedStrain) {
-                    // clang-format off
                     throw InputError(text::fill(
-                        text::tr_text("analysis", "轴力水平 %1 kN：曲率增大到截面两侧应变相差 %2 仍未达到任何极限应变（没有混凝土，受拉钢材也不再伸长），无法确定极限曲率。"),
+                        text::tr_text(
+                            "analysis",
+                            "轴力水平 %1 kN：曲率增大到截面两侧应变相差 %2 仍未达到任何极限应变（没有混凝土，受拉钢材也不再伸长），无法确定极限曲率。"),
                         {number_text(s.level), number_text(kLeastUnlimitedStrain)}));
-                    // clang-format on
                 }
                 f = to_ultimate(kappa);
             }
@@ -487,11 +485,10 @@ MomentCurvature compute_moment_curvature(const SectionModel& m, const CurvatureS
         ultimate = below;
     }
     if (!(kappa_u > 0)) {
-        // clang-format off
         throw InputError(text::fill(
-            text::tr_text("analysis", "轴力水平 %1 kN：截面在该轴力下不能承受任何曲率，请检查材料参数。"),
+            text::tr_text("analysis",
+                          "轴力水平 %1 kN：截面在该轴力下不能承受任何曲率，请检查材料参数。"),
             {number_text(s.level)}));
-        // clang-format on
     }
     {
         const double rc = sec.concrete_ratio(ultimate), rs = sec.steel_ratio(ultimate);
@@ -507,11 +504,11 @@ MomentCurvature compute_moment_curvature(const SectionModel& m, const CurvatureS
     const auto state_at = [&](double kappa, double guess) {
         State st;
         if (!sec.solve(kappa, guess, st)) {
-            // clang-format off
             throw InputError(text::fill(
-                text::tr_text("analysis", "轴力水平 %1 kN：曲率 %2 1/m 处找不到满足轴力平衡的应变，请检查材料参数。"),
+                text::tr_text(
+                    "analysis",
+                    "轴力水平 %1 kN：曲率 %2 1/m 处找不到满足轴力平衡的应变，请检查材料参数。"),
                 {number_text(s.level), number_text(kappa * kPerMetre)}));
-            // clang-format on
         }
         return st;
     };

@@ -77,11 +77,11 @@ double severity(const CapacityRow& row) {
 BuildingCheck check_building(const BuildingFile& file, ColumnForces forces, SurfaceCache& cache,
                              int jobs, Progress* progress) {
     if (forces.rows.empty()) {
-        // clang-format off
         throw InputError(text::fill(
-            text::tr_text("building", "内力文件“%1”中没有内力行：表头以下应有每个楼层、每根柱、每个组合的内力。"),
+            text::tr_text(
+                "building",
+                "内力文件“%1”中没有内力行：表头以下应有每个楼层、每根柱、每个组合的内力。"),
             {file.forces}));
-        // clang-format on
     }
     const std::vector<int> rule_of = assign_rules(file, forces);
 

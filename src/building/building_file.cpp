@@ -63,11 +63,11 @@ class BuildingParser {
         if (j.is_discarded() && text_.find(kFormat) != std::string::npos)
             damaged(text::tr_text("building", "文件内容不完整或有语法错误"));
         if (j.is_discarded() || !j.is_object() || !j.contains("format") || j["format"] != kFormat) {
-            // clang-format off
             throw InputError(text::fill(
-                text::tr_text("building", "“%1”不是 Zelqor 整楼验算文件：整楼验算文件是扩展名为 .zbld 的 JSON 文本，\"format\" 为 \"zelqor-building\"。"),
+                text::tr_text(
+                    "building",
+                    "“%1”不是 Zelqor 整楼验算文件：整楼验算文件是扩展名为 .zbld 的 JSON 文本，\"format\" 为 \"zelqor-building\"。"),
                 {name_}));
-            // clang-format on
         }
         check_version(j);
         for (const auto& [key, value] : j.items()) {
@@ -88,11 +88,11 @@ class BuildingParser {
         file.forces = resolve(j["forces"].get<std::string>());
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file.forces, ec)) {
-            // clang-format off
             throw InputError(text::fill(
-                text::tr_text("building", "整楼验算文件“%1”中的内力文件%2不存在（在“%3”处没有找到）：“forces”应为 ETABS 柱内力表的路径，相对路径从整楼验算文件所在的文件夹算起。"),
+                text::tr_text(
+                    "building",
+                    "整楼验算文件“%1”中的内力文件%2不存在（在“%3”处没有找到）：“forces”应为 ETABS 柱内力表的路径，相对路径从整楼验算文件所在的文件夹算起。"),
                 {name_, quote_text(j["forces"].get<std::string>()), file.forces}));
-            // clang-format on
         }
         const std::vector<int> lines = rule_lines(text_);
         int number = 0;
@@ -117,11 +117,11 @@ class BuildingParser {
             damaged(text::tr_text("building", "缺少格式版本号"));
         const nlohmann::json& version = j["version"];
         if (version.get<double>() > kBuildingFileVersion) {
-            // clang-format off
             throw InputError(text::fill(
-                text::tr_text("building", "整楼验算文件“%1”的格式版本为 %2，比本程序能读取的版本 %3 新：请用较新版本的 Zelqor 打开。"),
+                text::tr_text(
+                    "building",
+                    "整楼验算文件“%1”的格式版本为 %2，比本程序能读取的版本 %3 新：请用较新版本的 Zelqor 打开。"),
                 {name_, version.dump(), std::to_string(kBuildingFileVersion)}));
-            // clang-format on
         }
         if (!version.is_number_integer() || version.get<long long>() < 1)
             damaged(text::fill(text::tr_text("building", "格式版本号 %1 无效"), {version.dump()}));
@@ -164,10 +164,18 @@ class BuildingParser {
                                    "缺少“section”：每条规则都要写明截面文件（.zsec）的路径。"));
         rule.section = r["section"].get<std::string>();
         rule.path = resolve(rule.section);
-        // clang-format off
-        rule.columns = parse_labels(r, "columns", ZTR_NOOP("building", "：“columns”应为列表，每项是一个柱号（如 \"C1\"）或一个范围（如 {\"from\": \"C1\", \"to\": \"C8\"}）；省略这一项表示全部柱号。"), rule);
-        rule.stories = parse_labels(r, "stories", ZTR_NOOP("building", "：“stories”应为列表，每项是一个楼层（如 \"C1\"）或一个范围（如 {\"from\": \"C1\", \"to\": \"C8\"}）；省略这一项表示全部楼层。"), rule);
-        // clang-format on
+        rule.columns = parse_labels(
+            r, "columns",
+            ZTR_NOOP(
+                "building",
+                "：“columns”应为列表，每项是一个柱号（如 \"C1\"）或一个范围（如 {\"from\": \"C1\", \"to\": \"C8\"}）；省略这一项表示全部柱号。"),
+            rule);
+        rule.stories = parse_labels(
+            r, "stories",
+            ZTR_NOOP(
+                "building",
+                "：“stories”应为列表，每项是一个楼层（如 \"C1\"）或一个范围（如 {\"from\": \"C1\", \"to\": \"C8\"}）；省略这一项表示全部楼层。"),
+            rule);
         for (const LabelPick& pick : rule.columns.picks) {
             if (pick.is_range()) check_column_range(pick, rule);
         }
@@ -213,11 +221,13 @@ class BuildingParser {
     void check_column_range(const LabelPick& pick, const BuildingRule& rule) const {
         const LabelNumber from = split_label_number(pick.from), to = split_label_number(pick.to);
         if (!from.has_number || !to.has_number || from.prefix != to.prefix) {
-            // clang-format off
-            bad_rule(rule, text::fill(
-                text::tr_text("building", "的柱号范围%1到%2无效：范围两端应为同一前缀加数字，例如 \"C1\" 到 \"C8\"。"),
-                {quote_text(pick.from), quote_text(pick.to)}));
-            // clang-format on
+            bad_rule(
+                rule,
+                text::fill(
+                    text::tr_text(
+                        "building",
+                        "的柱号范围%1到%2无效：范围两端应为同一前缀加数字，例如 \"C1\" 到 \"C8\"。"),
+                    {quote_text(pick.from), quote_text(pick.to)}));
         }
     }
 

@@ -57,11 +57,14 @@ LabelSet parse_label_text(const std::string& text, LabelKind kind, int rule) {
     const std::string plain = replaced(replaced(text, kFullWidthComma, ","), kFullWidthTilde, "~");
     if (trimmed(plain).empty()) return set;
     const auto refuse = [&](const std::string& why) {
-        // clang-format off
-        const std::string pattern = kind == LabelKind::Column
-            ? text::tr_text("building", "第 %1 条规则的“柱号”%2无效：%3。应写成用逗号隔开的柱号，范围用 ~ 连接两端，例如 “C1, C3~C8”；留空表示全部柱号。")
-            : text::tr_text("building", "第 %1 条规则的“楼层”%2无效：%3。应写成用逗号隔开的楼层，范围用 ~ 连接两端，例如 “L1~L10, RF”；留空表示全部楼层。");
-        // clang-format on
+        const std::string pattern =
+            kind == LabelKind::Column
+                ? text::tr_text(
+                      "building",
+                      "第 %1 条规则的“柱号”%2无效：%3。应写成用逗号隔开的柱号，范围用 ~ 连接两端，例如 “C1, C3~C8”；留空表示全部柱号。")
+                : text::tr_text(
+                      "building",
+                      "第 %1 条规则的“楼层”%2无效：%3。应写成用逗号隔开的楼层，范围用 ~ 连接两端，例如 “L1~L10, RF”；留空表示全部楼层。");
         throw InputError(text::fill(pattern, {format_int(rule), quote_text(text), why}));
     };
     set.every = false;

@@ -17,10 +17,12 @@ int position_of(const std::vector<std::string>& labels, const std::string& label
 }
 
 // The refusals of a story or a column label the force file does not hold.
-// clang-format off
-const char* const kUnknownStory = ZTR_NOOP("building", "整楼验算文件“%1”第 %2 行的第 %3 条规则中的楼层%4不在内力文件“%5”中：楼层应与内力文件中写的完全一致（区分大小写）。");
-const char* const kUnknownColumn = ZTR_NOOP("building", "整楼验算文件“%1”第 %2 行的第 %3 条规则中的柱号%4不在内力文件“%5”中：柱号应与内力文件中写的完全一致（区分大小写）。");
-// clang-format on
+const char* const kUnknownStory = ZTR_NOOP(
+    "building",
+    "整楼验算文件“%1”第 %2 行的第 %3 条规则中的楼层%4不在内力文件“%5”中：楼层应与内力文件中写的完全一致（区分大小写）。");
+const char* const kUnknownColumn = ZTR_NOOP(
+    "building",
+    "整楼验算文件“%1”第 %2 行的第 %3 条规则中的柱号%4不在内力文件“%5”中：柱号应与内力文件中写的完全一致（区分大小写）。");
 
 class RuleMatcher {
    public:

@@ -86,10 +86,10 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     const std::optional<Language> language = language_from_code(language_text);
     if (!language) {
         // No language is in use yet: the message is given in both.
-        // clang-format off
-        err << "“--lang " << language_text << "”不是可用的语言：应为 zh（中文）或 en（English）。\n"  // untranslated: no language yet
+        err << "“--lang " << language_text
+            << "”不是可用的语言：应为 zh（中文）或 en（English）。\n"  // untranslated: no language
+                                                                       // yet
             << "\"--lang " << language_text << "\" is not a language: use zh or en.\n";
-        // clang-format on
         return 2;
     }
     const LanguageScope language_scope(*language);
@@ -97,9 +97,9 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     CliContext ctx{FormInputs::defaults(), SectionModel{}, default_section_colours(), out, err};
     try {
         if (app.count("--section") != 0 && section_file.empty()) {
-            // clang-format off
-            throw InputError(text::tr_text("cli", "“--section”没有给出文件名：请写出截面文件（.zsec）的路径，或去掉这个选项以使用默认截面。"));
-            // clang-format on
+            throw InputError(text::tr_text(
+                "cli",
+                "“--section”没有给出文件名：请写出截面文件（.zsec）的路径，或去掉这个选项以使用默认截面。"));
         }
         if (!section_file.empty()) {
             const SectionFile file = read_section_file(section_file);

@@ -43,28 +43,30 @@ std::string curvature_limit_text(CurvatureLimit limit) {
 }
 
 std::string first_yield_note(FirstYield y) {
-    // clang-format off
     switch (y) {
         case FirstYield::Found: return "";
         case FirstYield::NoSteel:
             return text::tr_text("export", "截面没有钢材：无首次屈服点，延性系数无定义。");
         case FirstYield::NotReached:
-            return text::tr_text("export", "达到极限状态前受拉钢材没有屈服：无首次屈服点，延性系数无定义。");
+            return text::tr_text("export",
+                                 "达到极限状态前受拉钢材没有屈服：无首次屈服点，延性系数无定义。");
         default:
-            return text::tr_text("export", "受拉钢材在该轴力下、曲率为 0 时已经屈服：无首次屈服点，延性系数无定义。");
+            return text::tr_text(
+                "export",
+                "受拉钢材在该轴力下、曲率为 0 时已经屈服：无首次屈服点，延性系数无定义。");
     }
-    // clang-format on
 }
 
 std::string curvature_report_text(const MomentCurvature& c) {
     std::ostringstream out;
-    // clang-format off
-    out << line(ZTR_NOOP("export", "弯矩-曲率曲线：轴力 %1 kN（受压为正），弯矩方向角 %2°（0 为绕X轴 Mx，90 为绕Y轴 My），%3 步"),
-                {format_f2(c.settings.level), format_significant(c.settings.angle, 6),
-                 format_int(c.settings.steps)});
+    out << line(
+        ZTR_NOOP(
+            "export",
+            "弯矩-曲率曲线：轴力 %1 kN（受压为正），弯矩方向角 %2°（0 为绕X轴 Mx，90 为绕Y轴 My），%3 步"),
+        {format_f2(c.settings.level), format_significant(c.settings.angle, 6),
+         format_int(c.settings.steps)});
     out << line(ZTR_NOOP("export", "截面轴力范围：NMIN %1 kN，NMAX %2 kN；混凝土极限应变 %3"),
                 {format_f2(c.NMIN), format_f2(c.NMAX), format_significant(c.settings.ecu, 6)});
-    // clang-format on
     out << line(ZTR_NOOP("export", "控制极限：%1"), {curvature_limit_text(c.limit)});
     out << line(ZTR_NOOP("export", "首次屈服：%1"),
                 {c.first_yield ? point_text(*c.first_yield) : first_yield_note(c.yield)});

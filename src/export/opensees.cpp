@@ -23,11 +23,11 @@ std::vector<std::string> opensees_section_lines(const OneBased<TFIB>& fib,
 
 std::string opensees_fiber_warning(const OneBased<TFIB>& fib) {
     if (fib.size() <= kOpenSeesMostFibers) return "";
-    // clang-format off
     return text::fill(
-        text::tr_text("export", "截面有 %1 根纤维，超过 OpenSees 3.8 允许的 %2 根：OpenSees 读到这个截面会报错并退出。请减少网格划分数量。"),
+        text::tr_text(
+            "export",
+            "截面有 %1 根纤维，超过 OpenSees 3.8 允许的 %2 根：OpenSees 读到这个截面会报错并退出。请减少网格划分数量。"),
         {format_int(fib.size()), format_int(kOpenSeesMostFibers)});
-    // clang-format on
 }
 
 std::vector<std::string> GEN_OPENSEES_SECTION(SectionModel& m, const ColumnInput& in) {

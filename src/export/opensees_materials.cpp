@@ -47,11 +47,11 @@ OpenSeesMaterial opensees_material(const MaterialZone& zone, const TFIB& f, int 
             const CodeCurveShape s = code_curve_shape(f.FCUK);
             std::string difference;
             if (s.n < 2.0) {
-                // clang-format off
                 difference = text::fill(
-                    text::tr_text("export", "峰值 fc、ε0 与极限应变 εcu 相同，上升段 Concrete01 为 n = 2 的抛物线，本程序 n = %1"),
+                    text::tr_text(
+                        "export",
+                        "峰值 fc、ε0 与极限应变 εcu 相同，上升段 Concrete01 为 n = 2 的抛物线，本程序 n = %1"),
                     {format_f3(s.n)});
-                // clang-format on
             }
             return {command("Concrete01", tag,
                             {compressive(f.FC), compressive(s.e0), compressive(f.FC),
@@ -75,11 +75,11 @@ OpenSeesMaterial opensees_material(const MaterialZone& zone, const TFIB& f, int 
                 command("Steel01", tag, {format_sci5(f.FY), format_sci5(f.ES), format_sci5(0.0)}),
                 ""};
         case FiberLaw::SteelHardening: {
-            // clang-format off
             std::string difference = text::fill(
-                text::tr_text("export", "本程序在断裂应变 εsu 之后应力为 0，Steel01 一直强化、不断裂；需要断裂时可用 MinMax 材料包装：-min %1 -max %2"),
+                text::tr_text(
+                    "export",
+                    "本程序在断裂应变 εsu 之后应力为 0，Steel01 一直强化、不断裂；需要断裂时可用 MinMax 材料包装：-min %1 -max %2"),
                 {format_sci5(-f.ESU), format_sci5(f.ESU)});
-            // clang-format on
             return {
                 command("Steel01", tag, {format_sci5(f.FY), format_sci5(f.ES), format_sci5(f.B)}),
                 std::move(difference)};
@@ -113,12 +113,12 @@ std::vector<std::string> opensees_material_lines(const OneBased<TFIB>& fib,
         for (const Written& w : written) {
             if (w.tag != tag) continue;
             if (w.command != m.command) {
-                // clang-format off
                 throw InputError(text::fill(
-                    text::tr_text("export", "“%1”为 %2，与“%3”相同，但两区的材料不同：输出材料定义时，不同的材料应使用不同的OpenSees材料编号。"),
+                    text::tr_text(
+                        "export",
+                        "“%1”为 %2，与“%3”相同，但两区的材料不同：输出材料定义时，不同的材料应使用不同的OpenSees材料编号。"),
                     {text::tr_text("model", field_label(zone.opensees, 1).c_str()), format_int(tag),
                      text::tr_text("model", field_label(w.zone->opensees, 1).c_str())}));
-                // clang-format on
             }
             shared = true;
         }

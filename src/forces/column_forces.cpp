@@ -73,11 +73,11 @@ class ColumnForceParser {
 
     void finish() {
         if (line_no_ == 0 || labels_.story == 0) {
-            // clang-format off
             throw InputError(text::fill(
-                text::tr_text("forces", "%1没有表头行：整楼验算需要 ETABS 导出的柱内力表（含 Story、Column、Output Case、P、M2、M3 等列）。"),
+                text::tr_text(
+                    "forces",
+                    "%1没有表头行：整楼验算需要 ETABS 导出的柱内力表（含 Story、Column、Output Case、P、M2、M3 等列）。"),
                 {force_file_subject(name_)}));
-            // clang-format on
         }
     }
 
@@ -87,11 +87,11 @@ class ColumnForceParser {
     void read_label_columns() {
         labels_ = find_label_columns(reader_.fields());
         const auto missing = [&](const char* what) {
-            // clang-format off
             throw InputError(text::fill(
-                text::tr_text("forces", "%1第 %2 行的表头中没有%3：整楼验算按楼层和柱号归类内力，表头应含有 Story（楼层）、Column（柱号）和 Output Case（或旧版的 Load，荷载组合）列，即 ETABS 导出的柱内力表。"),
+                text::tr_text(
+                    "forces",
+                    "%1第 %2 行的表头中没有%3：整楼验算按楼层和柱号归类内力，表头应含有 Story（楼层）、Column（柱号）和 Output Case（或旧版的 Load，荷载组合）列，即 ETABS 导出的柱内力表。"),
                 {force_file_subject(name_), format_int(line_no_), text::tr_text("forces", what)}));
-            // clang-format on
         };
         if (labels_.story == 0) missing(ZTR_NOOP("forces", "“Story”列（楼层）"));
         if (labels_.column == 0) missing(ZTR_NOOP("forces", "“Column”列（柱号）"));
@@ -102,12 +102,12 @@ class ColumnForceParser {
     std::string_view label(int column, const char* what) {
         const std::string_view text = reader_.fields()[static_cast<size_t>(column)];
         if (text.empty()) {
-            // clang-format off
             throw InputError(text::fill(
-                text::tr_text("forces", "%1第 %2 行第 %3 列（%4）是空的：每一行都应写明楼层、柱号和荷载组合。"),
+                text::tr_text(
+                    "forces",
+                    "%1第 %2 行第 %3 列（%4）是空的：每一行都应写明楼层、柱号和荷载组合。"),
                 {force_file_subject(name_), format_int(line_no_), format_int(column),
                  text::tr_text("forces", what)}));
-            // clang-format on
         }
         return text;
     }
@@ -128,12 +128,12 @@ class ColumnForceParser {
         if (labels_.station != 0) {
             row.station = fields[static_cast<size_t>(labels_.station)];
             if (!try_parse_real(row.station, station)) {
-                // clang-format off
                 throw InputError(text::fill(
-                    text::tr_text("forces", "%1第 %2 行第 %3 列（位置 Station）的内容%4不是数值：位置应为数字，例如 0 或 3.6。"),
+                    text::tr_text(
+                        "forces",
+                        "%1第 %2 行第 %3 列（位置 Station）的内容%4不是数值：位置应为数字，例如 0 或 3.6。"),
                     {force_file_subject(name_), format_int(line_no_), format_int(labels_.station),
                      quote_text(row.station)}));
-                // clang-format on
             }
         }
         const TFORCE& f = reader_.forces()[reader_.forces().size()];
@@ -152,15 +152,14 @@ class ColumnForceParser {
         std::memcpy(key.data() + sizeof labels, &station, sizeof station);
         const auto [it, added] = seen_.try_emplace(std::move(key), row.line);
         if (added) return;
-        // clang-format off
         throw InputError(text::fill(
-            text::tr_text("forces", "%1第 %2 行与第 %3 行重复：楼层%4、柱%5、组合%6、位置%7相同。同一楼层、柱号、荷载组合和位置只能有一行，请删去重复的行。"),
+            text::tr_text(
+                "forces",
+                "%1第 %2 行与第 %3 行重复：楼层%4、柱%5、组合%6、位置%7相同。同一楼层、柱号、荷载组合和位置只能有一行，请删去重复的行。"),
             {force_file_subject(name_), format_int(row.line), format_int(it->second),
              quote_text(out_.stories[static_cast<size_t>(row.story)]),
              quote_text(out_.columns[static_cast<size_t>(row.column)]),
-             quote_text(out_.cases[static_cast<size_t>(row.load_case)]),
-             quote_text(row.station)}));
-        // clang-format on
+             quote_text(out_.cases[static_cast<size_t>(row.load_case)]), quote_text(row.station)}));
     }
 
     const std::string& name_;

@@ -60,12 +60,10 @@ std::string force_source_caption(const std::string& name, const ForceTable& tabl
                                : title           ? text::tr_text("forces", "含 TABLE 标题行")
                                : table.units_row ? text::tr_text("forces", "含单位行")
                                                  : text::tr_text("forces", "首行为表头");
-    // clang-format off
     return text::fill(
         text::tr_text("forces", "文件 %1，编码 %2，%3，P 取第 %4 列，MX 取第 %5 列，MY 取第 %6 列"),
         {name, encoding_name(table.encoding), layout, format_int(table.columns.P),
          format_int(table.columns.MX), format_int(table.columns.MY)});
-    // clang-format on
 }
 
 namespace {

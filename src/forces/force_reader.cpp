@@ -69,36 +69,40 @@ std::string shown(std::string_view raw) {
 // `file`: the file as the messages name it (force_file_subject).
 [[noreturn]] void refuse_field(const std::string& file, int line_no, int column, int k,
                                int field_count, std::string_view line, std::string_view field) {
-    // clang-format off
     if (trim_blanks(line).empty()) {
         throw InputError(text::fill(
-            text::tr_text("forces", "%1第 %2 行是空行：表头以下的每一行都应是一个内力组合，请删去空行后再导入。"),
+            text::tr_text(
+                "forces",
+                "%1第 %2 行是空行：表头以下的每一行都应是一个内力组合，请删去空行后再导入。"),
             {file, format_int(line_no)}));
     }
     if (column > field_count) {
         throw InputError(text::fill(
-            text::tr_text("forces", "%1第 %2 行只有 %3 列，读不到第 %4 列（%5）：请检查列号设置或文件内容。"),
+            text::tr_text("forces",
+                          "%1第 %2 行只有 %3 列，读不到第 %4 列（%5）：请检查列号设置或文件内容。"),
             {file, format_int(line_no), format_int(field_count), format_int(column),
              column_name(k)}));
     }
     if (field.empty()) {
         throw InputError(text::fill(
-            text::tr_text("forces", "%1第 %2 行第 %3 列（%4）是空的：这一列应为数字，请检查列号设置或文件内容。"),
+            text::tr_text(
+                "forces",
+                "%1第 %2 行第 %3 列（%4）是空的：这一列应为数字，请检查列号设置或文件内容。"),
             {file, format_int(line_no), format_int(column), column_name(k)}));
     }
     throw InputError(text::fill(
-        text::tr_text("forces", "%1第 %2 行第 %3 列（%4）的内容%5不是数值：这一列应为数字，例如 -1500、12.5 或 1.2e3，请检查列号设置或文件内容。"),
+        text::tr_text(
+            "forces",
+            "%1第 %2 行第 %3 列（%4）的内容%5不是数值：这一列应为数字，例如 -1500、12.5 或 1.2e3，请检查列号设置或文件内容。"),
         {file, format_int(line_no), format_int(column), column_name(k), quote_text(shown(field))}));
-    // clang-format on
 }
 
 [[noreturn]] void refuse_value(const std::string& file, int line_no, int column, int k,
                                std::string_view field) {
-    // clang-format off
     throw InputError(text::fill(
-        text::tr_text("forces", "%1第 %2 行第 %3 列（%4）的数值%5超出允许范围：内力的绝对值应不超过 1e15。"),
+        text::tr_text("forces",
+                      "%1第 %2 行第 %3 列（%4）的数值%5超出允许范围：内力的绝对值应不超过 1e15。"),
         {file, format_int(line_no), format_int(column), column_name(k), quote_text(shown(field))}));
-    // clang-format on
 }
 
 void check_columns(const ForceColumns& c) {
@@ -152,11 +156,11 @@ ForceColumns pick_columns_by_name(const CsvFields& header, const std::string& na
                 found[k] = column;
         }
         if (found[k] == 0) {
-            // clang-format off
             throw InputError(text::fill(
-                text::tr_text("forces", "%1的表头中没有名为“%2”的列（%3）：按列名选择列时，表头应含有 P、M3 和 M2 三列；也可以改用列号导入。"),
+                text::tr_text(
+                    "forces",
+                    "%1的表头中没有名为“%2”的列（%3）：按列名选择列时，表头应含有 P、M3 和 M2 三列；也可以改用列号导入。"),
                 {force_file_subject(name), names[k], column_name(k)}));
-            // clang-format on
         }
     }
     return {found[0], found[1], found[2]};

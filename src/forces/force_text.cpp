@@ -107,9 +107,9 @@ class Iconv {
    public:
     Iconv(const char* to, const char* from) : handle_(iconv_open(to, from)) {
         if (handle_ == reinterpret_cast<iconv_t>(-1)) {
-            // clang-format off
-            throw InputError(text::tr_text("forces", "这台计算机不支持 GB18030 编码的转换，无法读取这个内力文件：请把文件另存为 UTF-8 编码后再导入。"));
-            // clang-format on
+            throw InputError(text::tr_text(
+                "forces",
+                "这台计算机不支持 GB18030 编码的转换，无法读取这个内力文件：请把文件另存为 UTF-8 编码后再导入。"));
         }
     }
     ~Iconv() { iconv_close(handle_); }

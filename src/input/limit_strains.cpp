@@ -78,13 +78,11 @@ LimitWarning past_ultimate(const std::vector<const LawEnd*>& passed, const char*
     }
     w.brief = text::fill(text::tr_text("input", "极限应变 %1 超过%2的极限应变（最小 %3）"),
                          {limit_text, names, strain_text(least)});
-    // clang-format off
     w.text = text::fill(
         text::tr_text(
             "input",
             "%1为 %2，超过了所用混凝土本构的极限应变：%3；搜索会计算超过本构极限应变的混凝土，应在 -%4 到 0 之间。"),
         {quoted_label(limit_control), limit_text, listed, strain_text(least)});
-    // clang-format on
     return w;
 }
 
@@ -92,7 +90,6 @@ LimitWarning confinement_unseen(const LawEnd& e, const ColumnInput& in, const ch
                                 double limit) {
     const char* ecu_control = zone_control(*e.zone, LawRole::ECUM);
     return {
-        // clang-format off
         LimitWarningKind::ConfinementUnseen,
         {e.zone},
         text::fill(
@@ -103,13 +100,11 @@ LimitWarning confinement_unseen(const LawEnd& e, const ColumnInput& in, const ch
              in.texts.text(limit_control), strain_text(limit), strain_text(e.strain)}),
         text::fill(text::tr_text("input", "%1 的 εcu %2 超过极限应变的两倍，约束效果显示不出来"),
                    {zone_name(*e.zone), strain_text(e.strain)})};
-    // clang-format on
 }
 
 LimitWarning past_fracture(const LawEnd& e, const ColumnInput& in, double reach) {
     const char* esu_control = zone_control(*e.zone, LawRole::ESU);
     return {
-        // clang-format off
         LimitWarningKind::PastFracture,
         {e.zone},
         text::fill(
@@ -120,7 +115,6 @@ LimitWarning past_fracture(const LawEnd& e, const ColumnInput& in, double reach)
              strain_text(kTensionLimitStrain)}),
         text::fill(text::tr_text("input", "%1 的 εsu %2 小于 %3，超过处按断裂计算"),
                    {zone_name(*e.zone), strain_text(e.strain), strain_text(reach)})};
-    // clang-format on
 }
 
 }  // namespace

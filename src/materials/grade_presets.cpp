@@ -44,25 +44,22 @@ const GradeRow& steel_row(const MaterialZone& zone, const std::vector<const Grad
     const std::optional<SteelPlate> plate = thickest_steel_plate(in);
     const std::string& grade = rows.front()->grade;
     if (!plate) {
-        // clang-format off
         throw InputError(text::fill(
             text::tr_text(
                 "materials",
                 "“%1”选为 %2：型钢的强度按钢板厚度取值（GB 50017-2017 表4.4.1），而截面类型“%3”没有型钢或钢管。请选“自定义”，直接填写 fy 和 Es。"),
             {field_label(zone.preset, type), grade,
              text::tr_text("model", section_kind(type).name.c_str())}));
-        // clang-format on
     }
     for (const GradeRow* r : rows) {
         if (plate->thickness <= r->thickness_max) return *r;
     }
-    // clang-format off
-    throw InputError(
-        text::fill(text::tr_text("materials",
-                                 "“%1”为 %2 mm，超过 %3 在强度表中的最大厚度 %4 mm（GB 50017-2017 表4.4.1）。请选“自定义”，直接填写 fy 和 Es。"),
-                   {field_label(plate->control, type), format_exact_fixed(plate->thickness), grade,
-                    format_exact_fixed(rows.back()->thickness_max)}));
-    // clang-format on
+    throw InputError(text::fill(
+        text::tr_text(
+            "materials",
+            "“%1”为 %2 mm，超过 %3 在强度表中的最大厚度 %4 mm（GB 50017-2017 表4.4.1）。请选“自定义”，直接填写 fy 和 Es。"),
+        {field_label(plate->control, type), format_exact_fixed(plate->thickness), grade,
+         format_exact_fixed(rows.back()->thickness_max)}));
 }
 
 }  // namespace

@@ -5,18 +5,19 @@
 namespace zelqor {
 
 const std::vector<WindowControl>& window_controls() {
-    // clang-format off
     static const std::vector<WindowControl> controls = {
         {"Form1", "PageControl1", "the page tabs"},
-        {"Form1", "TabSheet1", "page 截面输入: section input"},  // untranslated
+        {"Form1", "TabSheet1", "page 截面输入: section input"},    // untranslated
         {"Form1", "TabSheet2", "page 混凝土本构: concrete laws"},  // untranslated
-        {"Form1", "TabSheet3", "page 钢材本构: steel laws"},  // untranslated
-        {"Form1", "TabSheet4", "page PM曲线: P-M curves"},  // untranslated
-        {"Form1", "TabSheet5", "page MM曲线: Mx-My curve"},  // untranslated
-        {"Form1", "TabSheet6", "page 导入内力: force import"},  // untranslated
-        {"Form1", "TabSheet7", "page PMM三维曲面: P-M-M surface and capacity check"},  // untranslated
+        {"Form1", "TabSheet3", "page 钢材本构: steel laws"},       // untranslated
+        {"Form1", "TabSheet4", "page PM曲线: P-M curves"},         // untranslated
+        {"Form1", "TabSheet5", "page MM曲线: Mx-My curve"},        // untranslated
+        {"Form1", "TabSheet6", "page 导入内力: force import"},     // untranslated
+        {"Form1", "TabSheet7",
+         "page PMM三维曲面: P-M-M surface and capacity check"},                    // untranslated
         {"Form1", "TabSheet8", "page OpenSEES截面代码: OpenSees fiber commands"},  // untranslated
-        {"Form1", "TabSheet9", "page 整楼验算: every column of a building against its section"},  // untranslated
+        {"Form1", "TabSheet9",
+         "page 整楼验算: every column of a building against its section"},  // untranslated
         {"Form1", "TabSheet10",
          "page 弯矩曲率 (after MM曲线): moment-curvature curves at one or more axial levels"},  // untranslated
         {"Form1", "N2", "menu item: open a section file"},
@@ -217,7 +218,6 @@ const std::vector<WindowControl>& window_controls() {
         {"Form5", "Button2", "export the picture as PNG, SVG or PDF"},
         {"Form3", "Button1", "close the about box"},
     };
-    // clang-format on
     return controls;
 }
 

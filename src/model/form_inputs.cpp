@@ -14,58 +14,74 @@
 namespace zelqor {
 
 const std::vector<FormField>& form_fields() {
-    // clang-format off
     static const std::vector<FormField> fields = {
         // Page "截面输入": section panel.
-        {"ComboBox1", "0", ZTR_NOOP("model", "截面类型"), "section type (item index: 0 = type 1 … 7 = type 8)", ""},
-        {"Edit1", "2200", ZTR_NOOP("model", "截面宽度B"), "section width B; diameter D of a circular section or tube",
+        {"ComboBox1", "0", ZTR_NOOP("model", "截面类型"),
+         "section type (item index: 0 = type 1 … 7 = type 8)", ""},
+        {"Edit1", "2200", ZTR_NOOP("model", "截面宽度B"),
+         "section width B; diameter D of a circular section or tube", "mm"},
+        {"Edit2", "2200", ZTR_NOOP("model", "截面宽度H"), "section depth H (rectangular sections)",
          "mm"},
-        {"Edit2", "2200", ZTR_NOOP("model", "截面宽度H"), "section depth H (rectangular sections)", "mm"},
         {"Edit3", "40", ZTR_NOOP("model", "保护层厚度as"),
          "concrete cover to the bar centres; tube wall thickness of type 5", "mm"},
-        {"Edit41", "40", ZTR_NOOP("model", "Y方向板厚"), "plate thickness of the rectangular tube (type 6)", "mm"},
+        {"Edit41", "40", ZTR_NOOP("model", "Y方向板厚"),
+         "plate thickness of the rectangular tube (type 6)", "mm"},
         {"CheckBox1", "0", ZTR_NOOP("model", "扣除钢筋和型钢占用的混凝土"),
          "net concrete: take out the concrete the bars and steel shapes displace (1 = on)", ""},
         {"Edit12", "12", ZTR_NOOP("model", "X方向划分网格数量"),
          "mesh divisions along X; around the ring for circular sections", "count"},
         {"Edit13", "12", ZTR_NOOP("model", "Y方向划分网格数量"),
          "mesh divisions along Y; along the radius for circular sections", "count"},
-        {"Edit5", "2", ZTR_NOOP("model", "X方向钢筋：排数"), "bars on the X faces: rows; ring bars: rings", "count"},
+        {"Edit5", "2", ZTR_NOOP("model", "X方向钢筋：排数"),
+         "bars on the X faces: rows; ring bars: rings", "count"},
         {"Edit6", "12", ZTR_NOOP("model", "X方向钢筋：根数"),
          "bars on the X faces: bars per row; ring bars: bars per ring", "count"},
-        {"Edit7", "25", ZTR_NOOP("model", "X方向钢筋：直径"), "bars on the X faces (or ring bars): diameter", "mm"},
+        {"Edit7", "25", ZTR_NOOP("model", "X方向钢筋：直径"),
+         "bars on the X faces (or ring bars): diameter", "mm"},
         {"Edit4", "2", ZTR_NOOP("model", "Y方向钢筋：排数"), "bars on the Y faces: rows", "count"},
-        {"Edit8", "12", ZTR_NOOP("model", "Y方向钢筋：根数"), "bars on the Y faces: bars per row", "count"},
-        {"Edit9", "25", ZTR_NOOP("model", "Y方向钢筋：直径"), "bars on the Y faces: diameter", "mm"},
-        {"Edit10", "1", ZTR_NOOP("model", "角部钢筋：根数"), "corner bars: bars per corner", "count"},
+        {"Edit8", "12", ZTR_NOOP("model", "Y方向钢筋：根数"), "bars on the Y faces: bars per row",
+         "count"},
+        {"Edit9", "25", ZTR_NOOP("model", "Y方向钢筋：直径"), "bars on the Y faces: diameter",
+         "mm"},
+        {"Edit10", "1", ZTR_NOOP("model", "角部钢筋：根数"), "corner bars: bars per corner",
+         "count"},
         {"Edit11", "25", ZTR_NOOP("model", "角部钢筋：直径"), "corner bars: diameter", "mm"},
         {"Edit42", "1600", ZTR_NOOP("model", "型钢Y方向：截面高度h"),
          "steel shape along Y: depth h (tube: outer size)", "mm"},
-        {"Edit43", "600", ZTR_NOOP("model", "型钢Y方向：截面宽度b"), "steel shape along Y: flange width b", "mm"},
+        {"Edit43", "600", ZTR_NOOP("model", "型钢Y方向：截面宽度b"),
+         "steel shape along Y: flange width b", "mm"},
         {"Edit44", "60", ZTR_NOOP("model", "型钢Y方向：翼缘厚度tf"),
          "steel shape along Y: flange thickness tf (tube: wall)", "mm"},
-        {"Edit45", "20", ZTR_NOOP("model", "型钢Y方向：腹板厚度tw"), "steel shape along Y: web thickness tw", "mm"},
-        {"Edit46", "1600", ZTR_NOOP("model", "型钢X方向：截面高度h"), "steel shape along X: depth h", "mm"},
-        {"Edit47", "600", ZTR_NOOP("model", "型钢X方向：截面宽度b"), "steel shape along X: flange width b", "mm"},
-        {"Edit48", "60", ZTR_NOOP("model", "型钢X方向：翼缘厚度tf"), "steel shape along X: flange thickness tf", "mm"},
-        {"Edit49", "20", ZTR_NOOP("model", "型钢X方向：腹板厚度tw"), "steel shape along X: web thickness tw", "mm"},
-        {"Edit50", "12", ZTR_NOOP("model", "翼缘划分网格数量"), "mesh divisions of a flange (tube: around)", "count"},
-        {"Edit51", "6", ZTR_NOOP("model", "腹板划分网格数量"), "mesh divisions of a web (tube: through the wall)",
-         "count"},
+        {"Edit45", "20", ZTR_NOOP("model", "型钢Y方向：腹板厚度tw"),
+         "steel shape along Y: web thickness tw", "mm"},
+        {"Edit46", "1600", ZTR_NOOP("model", "型钢X方向：截面高度h"),
+         "steel shape along X: depth h", "mm"},
+        {"Edit47", "600", ZTR_NOOP("model", "型钢X方向：截面宽度b"),
+         "steel shape along X: flange width b", "mm"},
+        {"Edit48", "60", ZTR_NOOP("model", "型钢X方向：翼缘厚度tf"),
+         "steel shape along X: flange thickness tf", "mm"},
+        {"Edit49", "20", ZTR_NOOP("model", "型钢X方向：腹板厚度tw"),
+         "steel shape along X: web thickness tw", "mm"},
+        {"Edit50", "12", ZTR_NOOP("model", "翼缘划分网格数量"),
+         "mesh divisions of a flange (tube: around)", "count"},
+        {"Edit51", "6", ZTR_NOOP("model", "腹板划分网格数量"),
+         "mesh divisions of a web (tube: through the wall)", "count"},
         // Page "混凝土本构".
-        {"ComboBox2", "0", ZTR_NOOP("model", "边缘区混凝土本构：本构类型"), "edge concrete: law", ""},
+        {"ComboBox2", "0", ZTR_NOOP("model", "边缘区混凝土本构：本构类型"), "edge concrete: law",
+         ""},
         {"ComboBox8", "0", ZTR_NOOP("model", "边缘区混凝土本构：强度等级"),
          "edge concrete: grade preset (0 = 自定义, none; then the concrete grades of "  // untranslated
          "materials/grades.csv), filling fc, fcu,k and Ec",
          ""},
         {"ComboBox9", "0", ZTR_NOOP("model", "边缘区混凝土本构：强度取值"),
-         "edge concrete: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)", ""},  // untranslated
+         "edge concrete: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)",  // untranslated
+         ""},
         {"Edit14", "27.5", ZTR_NOOP("model", "边缘区混凝土本构：受压屈服强度fc"),
          "edge concrete: compressive strength fc", "MPa"},
         {"Edit15", "0.002", ZTR_NOOP("model", "边缘区混凝土本构：屈服强度对应应变e0"),
          "edge concrete: strain e0 at fc", "strain"},
-        {"Edit17", "27.5", ZTR_NOOP("model", "边缘区混凝土本构：极限强度fcu"), "edge concrete: ultimate strength fcu",
-         "MPa"},
+        {"Edit17", "27.5", ZTR_NOOP("model", "边缘区混凝土本构：极限强度fcu"),
+         "edge concrete: ultimate strength fcu", "MPa"},
         {"Edit16", "0.0035", ZTR_NOOP("model", "边缘区混凝土本构：极限强度对应应变ecu"),
          "edge concrete: strain ecu at fcu", "strain"},
         {"Edit68", "1", ZTR_NOOP("model", "边缘区混凝土本构：OPENSEES材料编号"),
@@ -78,13 +94,15 @@ const std::vector<FormField>& form_fields() {
          "edge concrete: elastic modulus Ec (Mander)", "MPa"},
         {"Edit76", "0.015", ZTR_NOOP("model", "边缘区混凝土本构：约束混凝土极限应变εcu"),
          "edge concrete: ultimate strain εcu of the confined concrete (Mander)", "strain"},
-        {"ComboBox3", "0", ZTR_NOOP("model", "核心区混凝土本构(1)：本构类型"), "core concrete 1: law", ""},
+        {"ComboBox3", "0", ZTR_NOOP("model", "核心区混凝土本构(1)：本构类型"),
+         "core concrete 1: law", ""},
         {"ComboBox10", "0", ZTR_NOOP("model", "核心区混凝土本构(1)：强度等级"),
          "core concrete 1: grade preset (0 = 自定义, none; then the concrete grades of "  // untranslated
          "materials/grades.csv), filling fc, fcu,k and Ec",
          ""},
         {"ComboBox11", "0", ZTR_NOOP("model", "核心区混凝土本构(1)：强度取值"),
-         "core concrete 1: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)", ""},  // untranslated
+         "core concrete 1: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)",  // untranslated
+         ""},
         {"Edit18", "27.5", ZTR_NOOP("model", "核心区混凝土本构(1)：受压屈服强度fc"),
          "core concrete 1: compressive strength fc", "MPa"},
         {"Edit19", "0.002", ZTR_NOOP("model", "核心区混凝土本构(1)：屈服强度对应应变e0"),
@@ -103,13 +121,15 @@ const std::vector<FormField>& form_fields() {
          "core concrete 1: elastic modulus Ec (Mander)", "MPa"},
         {"Edit80", "0.015", ZTR_NOOP("model", "核心区混凝土本构(1)：约束混凝土极限应变εcu"),
          "core concrete 1: ultimate strain εcu of the confined concrete (Mander)", "strain"},
-        {"ComboBox4", "0", ZTR_NOOP("model", "核心区混凝土本构(2)：本构类型"), "core concrete 2: law", ""},
+        {"ComboBox4", "0", ZTR_NOOP("model", "核心区混凝土本构(2)：本构类型"),
+         "core concrete 2: law", ""},
         {"ComboBox12", "0", ZTR_NOOP("model", "核心区混凝土本构(2)：强度等级"),
          "core concrete 2: grade preset (0 = 自定义, none; then the concrete grades of "  // untranslated
          "materials/grades.csv), filling fc, fcu,k and Ec",
          ""},
         {"ComboBox13", "0", ZTR_NOOP("model", "核心区混凝土本构(2)：强度取值"),
-         "core concrete 2: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)", ""},  // untranslated
+         "core concrete 2: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)",  // untranslated
+         ""},
         {"Edit22", "11.9", ZTR_NOOP("model", "核心区混凝土本构(2)：受压屈服强度fc"),
          "core concrete 2: compressive strength fc", "MPa"},
         {"Edit23", "0.002", ZTR_NOOP("model", "核心区混凝土本构(2)：屈服强度对应应变e0"),
@@ -135,67 +155,80 @@ const std::vector<FormField>& form_fields() {
          "materials/grades.csv), filling fy and Es",
          ""},
         {"ComboBox15", "0", ZTR_NOOP("model", "钢筋本构：强度取值"),
-         "reinforcing bars: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)", ""},  // untranslated
-        {"Edit26", "206000", ZTR_NOOP("model", "钢筋本构：弹性模量 Es"), "reinforcing bars: elastic modulus Es",
-         "MPa"},
-        {"Edit27", "330", ZTR_NOOP("model", "钢筋本构：屈服强度fy"), "reinforcing bars: yield strength fy", "MPa"},
-        {"Edit71", "11", ZTR_NOOP("model", "钢筋本构：OPENSEES材料编号"), "reinforcing bars: OpenSees material tag",
+         "reinforcing bars: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)",  // untranslated
          ""},
+        {"Edit26", "206000", ZTR_NOOP("model", "钢筋本构：弹性模量 Es"),
+         "reinforcing bars: elastic modulus Es", "MPa"},
+        {"Edit27", "330", ZTR_NOOP("model", "钢筋本构：屈服强度fy"),
+         "reinforcing bars: yield strength fy", "MPa"},
+        {"Edit71", "11", ZTR_NOOP("model", "钢筋本构：OPENSEES材料编号"),
+         "reinforcing bars: OpenSees material tag", ""},
         {"Edit85", "0.01", ZTR_NOOP("model", "钢筋本构：强化系数b"),
          "reinforcing bars: hardening ratio b (slope b·Es after yield)", ""},
-        {"Edit86", "0.1", ZTR_NOOP("model", "钢筋本构：断裂应变εsu"), "reinforcing bars: fracture strain εsu",
-         "strain"},
+        {"Edit86", "0.1", ZTR_NOOP("model", "钢筋本构：断裂应变εsu"),
+         "reinforcing bars: fracture strain εsu", "strain"},
         {"ComboBox6", "0", ZTR_NOOP("model", "型钢本构：本构类型"), "steel shape: law", ""},
         {"ComboBox16", "0", ZTR_NOOP("model", "型钢本构：牌号"),
          "steel shape: grade preset (0 = 自定义, none; then the steel grades (f by the thickest "  // untranslated
          "plate) of materials/grades.csv), filling fy and Es",
          ""},
         {"ComboBox17", "0", ZTR_NOOP("model", "型钢本构：强度取值"),
-         "steel shape: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)", ""},  // untranslated
-        {"Edit28", "215000", ZTR_NOOP("model", "型钢本构：弹性模量 Es"), "steel shape: elastic modulus Es", "MPa"},
-        {"Edit29", "260", ZTR_NOOP("model", "型钢本构：屈服强度fy"), "steel shape: yield strength fy", "MPa"},
-        {"Edit72", "12", ZTR_NOOP("model", "型钢本构：OPENSEES材料编号"), "steel shape: OpenSees material tag", ""},
+         "steel shape: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)",  // untranslated
+         ""},
+        {"Edit28", "215000", ZTR_NOOP("model", "型钢本构：弹性模量 Es"),
+         "steel shape: elastic modulus Es", "MPa"},
+        {"Edit29", "260", ZTR_NOOP("model", "型钢本构：屈服强度fy"),
+         "steel shape: yield strength fy", "MPa"},
+        {"Edit72", "12", ZTR_NOOP("model", "型钢本构：OPENSEES材料编号"),
+         "steel shape: OpenSees material tag", ""},
         {"Edit87", "0.01", ZTR_NOOP("model", "型钢本构：强化系数b"),
          "steel shape: hardening ratio b (slope b·Es after yield)", ""},
-        {"Edit88", "0.1", ZTR_NOOP("model", "型钢本构：断裂应变εsu"), "steel shape: fracture strain εsu", "strain"},
+        {"Edit88", "0.1", ZTR_NOOP("model", "型钢本构：断裂应变εsu"),
+         "steel shape: fracture strain εsu", "strain"},
         // Page "PM曲线".
         {"Edit32", "-0.0035", ZTR_NOOP("model", "PM曲线：混凝土极限应变"),
          "P-M curves: concrete limit strain εcu (negative)", "strain"},
-        {"Edit33", "10", ZTR_NOOP("model", "轴力划分点数"), "P-M curves: number of axial intervals NPM", "count"},
+        {"Edit33", "10", ZTR_NOOP("model", "轴力划分点数"),
+         "P-M curves: number of axial intervals NPM", "count"},
         {"Edit52", "5", ZTR_NOOP("model", "PM曲线：外迭代步数K"), "P-M search: sweeps K", "count"},
-        {"Edit53", "100", ZTR_NOOP("model", "PM曲线：内迭代步数N"), "P-M search: intervals per sweep N", "count"},
-        {"Edit60", "1.2", ZTR_NOOP("model", "PM曲线：外延长系数"), "P-M search: range factor λ of the first sweep",
-         ""},
+        {"Edit53", "100", ZTR_NOOP("model", "PM曲线：内迭代步数N"),
+         "P-M search: intervals per sweep N", "count"},
+        {"Edit60", "1.2", ZTR_NOOP("model", "PM曲线：外延长系数"),
+         "P-M search: range factor λ of the first sweep", ""},
         // Page "MM曲线".
-        {"Edit30", "0", ZTR_NOOP("model", "轴力水平"), "Mx-My curve: axial level P (compression positive)", "kN"},
+        {"Edit30", "0", ZTR_NOOP("model", "轴力水平"),
+         "Mx-My curve: axial level P (compression positive)", "kN"},
         {"ComboBox7", "0", ZTR_NOOP("model", "参考PM曲线"),
          "reference P-M curve shown beside the Mx-My curve (0 = about X, 1 = about Y)", ""},
         {"Edit34", "-0.0035", ZTR_NOOP("model", "MM曲线：混凝土极限应变"),
          "Mx-My curve: concrete limit strain εcu (negative)", "strain"},
-        {"Edit35", "36", ZTR_NOOP("model", "MM曲线划分点数"), "Mx-My curve: number of angle intervals NMM", "count"},
+        {"Edit35", "36", ZTR_NOOP("model", "MM曲线划分点数"),
+         "Mx-My curve: number of angle intervals NMM", "count"},
         {"Edit64", "500", ZTR_NOOP("model", "轴力范围(kN)"),
          "Mx-My overlay: forces within this distance of the level are drawn", "kN"},
-        {"Edit61", "5", ZTR_NOOP("model", "MM曲线：外迭代步数K"), "Mx-My search: sweeps K", "count"},
-        {"Edit62", "100", ZTR_NOOP("model", "MM曲线：内迭代步数N"), "Mx-My search: intervals per sweep N", "count"},
-        {"Edit63", "1.2", ZTR_NOOP("model", "MM曲线：外延长系数"), "Mx-My search: range factor λ of the first sweep",
-         ""},
+        {"Edit61", "5", ZTR_NOOP("model", "MM曲线：外迭代步数K"), "Mx-My search: sweeps K",
+         "count"},
+        {"Edit62", "100", ZTR_NOOP("model", "MM曲线：内迭代步数N"),
+         "Mx-My search: intervals per sweep N", "count"},
+        {"Edit63", "1.2", ZTR_NOOP("model", "MM曲线：外延长系数"),
+         "Mx-My search: range factor λ of the first sweep", ""},
         // Page "导入内力".
-        {"Edit54", "5", ZTR_NOOP("model", "轴力P：读取列数"), "force import: column of P in the CSV file (from 1)",
-         "column"},
+        {"Edit54", "5", ZTR_NOOP("model", "轴力P：读取列数"),
+         "force import: column of P in the CSV file (from 1)", "column"},
         {"Edit57", "1.0", ZTR_NOOP("model", "轴力P：放大倍数"), "force import: factor on P", ""},
-        {"Edit55", "10", ZTR_NOOP("model", "弯矩MX：读取列数"), "force import: column of MX in the CSV file (from 1)",
-         "column"},
+        {"Edit55", "10", ZTR_NOOP("model", "弯矩MX：读取列数"),
+         "force import: column of MX in the CSV file (from 1)", "column"},
         {"Edit58", "1.0", ZTR_NOOP("model", "弯矩MX：放大倍数"), "force import: factor on MX", ""},
-        {"Edit56", "9", ZTR_NOOP("model", "弯矩MY：读取列数"), "force import: column of MY in the CSV file (from 1)",
-         "column"},
+        {"Edit56", "9", ZTR_NOOP("model", "弯矩MY：读取列数"),
+         "force import: column of MY in the CSV file (from 1)", "column"},
         {"Edit59", "1.0", ZTR_NOOP("model", "弯矩MY：放大倍数"), "force import: factor on MY", ""},
         // Page "PMM三维曲面".
-        {"Edit65", "1.0", ZTR_NOOP("model", "三轴显示相对比例：X方向"), "3D view: relative scale of the X (Mx) axis",
-         ""},
-        {"Edit66", "1.0", ZTR_NOOP("model", "三轴显示相对比例：Y方向"), "3D view: relative scale of the Y (My) axis",
-         ""},
-        {"Edit67", "1.0", ZTR_NOOP("model", "三轴显示相对比例：Z方向"), "3D view: relative scale of the Z (P) axis",
-         ""},
+        {"Edit65", "1.0", ZTR_NOOP("model", "三轴显示相对比例：X方向"),
+         "3D view: relative scale of the X (Mx) axis", ""},
+        {"Edit66", "1.0", ZTR_NOOP("model", "三轴显示相对比例：Y方向"),
+         "3D view: relative scale of the Y (My) axis", ""},
+        {"Edit67", "1.0", ZTR_NOOP("model", "三轴显示相对比例：Z方向"),
+         "3D view: relative scale of the Z (P) axis", ""},
         // Page "OpenSEES截面代码". The default GJ is that of the default section: a 2200 mm
         // square of C60, Gc = 0.4·Ec = 14400 MPa, J = 0.141·B⁴.
         {"CheckBox2", "0", ZTR_NOOP("model", "输出材料定义（uniaxialMaterial）"),
@@ -210,7 +243,6 @@ const std::vector<FormField>& form_fields() {
          "OpenSees commands: torsional stiffness GJ of the 3D section (read with CheckBox3 ticked)",
          "N·mm²"},
     };
-    // clang-format on
     return fields;
 }
 
@@ -250,12 +282,11 @@ FormInputs FormInputs::defaults() {
 namespace {
 
 [[noreturn]] void refuse_unknown_control(const std::string& control) {
-    // clang-format off
     throw InputError(text::fill(
-        text::tr_text("model",
-                      "没有名为%1的输入控件：应为窗口上输入控件的名称（区分大小写），例如 Edit1、ComboBox1。"),
+        text::tr_text(
+            "model",
+            "没有名为%1的输入控件：应为窗口上输入控件的名称（区分大小写），例如 Edit1、ComboBox1。"),
         {quote_text(control)}));
-    // clang-format on
 }
 
 }  // namespace
@@ -277,10 +308,8 @@ namespace {
 // A count of section kinds in Chinese numerals ("八"), digits beyond ten.
 std::string chinese_count(size_t n) {
     // untranslated below: the Chinese pattern's numeral; the English pattern has none.
-    // clang-format off
     static const char* const numerals[] = {"零", "一", "二", "三", "四", "五",  // untranslated
-                                           "六", "七", "八", "九", "十"};  // untranslated
-    // clang-format on
+                                           "六", "七", "八", "九", "十"};       // untranslated
     return n < std::size(numerals) ? numerals[n] : format_int(static_cast<long long>(n));
 }
 

@@ -41,7 +41,6 @@ struct BarGroup {
 // A bar's centre lies `as` inside the face: the bar stays in the concrete when d ≤ 2·as.
 void require_bar_inside(const char* diameter_control, double d, double as, int type) {
     if (d > 2 * as) {
-        // clang-format off
         refuse(
             diameter_control, type, format_exact(d),
             text::fill(
@@ -49,20 +48,19 @@ void require_bar_inside(const char* diameter_control, double d, double as, int t
                     "model",
                     "钢筋中心距截面边缘为%1 %2，直径不能大于其两倍（%3），否则钢筋伸出截面：请加大保护层厚度或减小直径"),
                 {label("Edit3", type), mm(as), mm_computed(2 * as)}));
-        // clang-format on
     }
 }
 
 // Successive rows or rings lie kRowPitch apart: thicker bars would overlap.
 void require_rows_apart(const BarGroup& g, int type) {
     if (g.rows >= 2 && g.d > kRowPitch) {
-        // clang-format off
-        refuse(g.rows_control, type, format_int(g.rows),
-               text::fill(text::tr_text(
-                              "model",
-                              "多排钢筋的排距固定为 40 mm，直径 %1 的钢筋排成多排会相互重叠：只能排 1 排，或改用不大于 40 mm 的直径"),
-                          {mm(g.d)}));
-        // clang-format on
+        refuse(
+            g.rows_control, type, format_int(g.rows),
+            text::fill(
+                text::tr_text(
+                    "model",
+                    "多排钢筋的排距固定为 40 mm，直径 %1 的钢筋排成多排会相互重叠：只能排 1 排，或改用不大于 40 mm 的直径"),
+                {mm(g.d)}));
     }
 }
 
@@ -81,12 +79,13 @@ void require_spacing(const BarGroup& g, double spacing, int type) {
 void require_rows_before_centre(const BarGroup& g, double as, double half, int type) {
     const double inner = as + (g.rows - 1) * kRowPitch;
     if (g.rows >= 1 && inner + g.d / 2 > half) {
-        // clang-format off
-        refuse(g.rows_control, type, format_int(g.rows),
-               text::fill(text::tr_text("model",
-                                        "最内一排钢筋（中心距截面边缘 %1，直径 %2）越过了截面中心（距边缘 %3）：请减少排数"),
-                          {mm_computed(inner), mm(g.d), mm_computed(half)}));
-        // clang-format on
+        refuse(
+            g.rows_control, type, format_int(g.rows),
+            text::fill(
+                text::tr_text(
+                    "model",
+                    "最内一排钢筋（中心距截面边缘 %1，直径 %2）越过了截面中心（距边缘 %3）：请减少排数"),
+                {mm_computed(inner), mm(g.d), mm_computed(half)}));
     }
 }
 

@@ -326,12 +326,11 @@ OneBased<TFIB> mesh_fibers(const SectionVars& v) {
     if (v.NET_CONCRETE != 0) {
         add_concrete_deductions(fib);
         if (fib.size() > kMaxFibers) {
-            // clang-format off
-            throw InputError(
-                text::fill(text::tr_text("model",
-                                         "网格过密：扣除钢筋和型钢占用的混凝土后共 %1 根纤维，超过上限 %2 根。请减少划分网格数量。"),
-                           {format_int(fib.size()), format_int(kMaxFibers)}));
-            // clang-format on
+            throw InputError(text::fill(
+                text::tr_text(
+                    "model",
+                    "网格过密：扣除钢筋和型钢占用的混凝土后共 %1 根纤维，超过上限 %2 根。请减少划分网格数量。"),
+                {format_int(fib.size()), format_int(kMaxFibers)}));
         }
     }
     return fib;

@@ -99,23 +99,22 @@ SectionFile parse_section_file(const std::string& text, const std::string& name)
         damaged(name, text::tr_text("model", "文件内容不完整或有语法错误"));
     }
     if (j.is_discarded() || !j.is_object() || !j.contains("format") || j["format"] != kFormat) {
-        // clang-format off
-        throw InputError(text::fill(text::tr_text("model",
-                                                  "“%1”不是 Zelqor 截面文件：截面文件是扩展名为 .zsec 的 JSON 文本，由“保存截面”写出。"),
-                                    {name}));
-        // clang-format on
+        throw InputError(text::fill(
+            text::tr_text(
+                "model",
+                "“%1”不是 Zelqor 截面文件：截面文件是扩展名为 .zsec 的 JSON 文本，由“保存截面”写出。"),
+            {name}));
     }
     if (!j.contains("version") || !j["version"].is_number())
         damaged(name, text::tr_text("model", "缺少格式版本号"));
     const nlohmann::json& version = j["version"];
     const std::string version_text = number_as_written(text, "version", version);
     if (version.get<double>() > kSectionFileVersion) {
-        // clang-format off
-        throw InputError(
-            text::fill(text::tr_text("model",
-                                     "截面文件“%1”的格式版本为 %2，比本程序能读取的版本 %3 新：请用较新版本的 Zelqor 打开。"),
-                       {name, version_text, std::to_string(kSectionFileVersion)}));
-        // clang-format on
+        throw InputError(text::fill(
+            text::tr_text(
+                "model",
+                "截面文件“%1”的格式版本为 %2，比本程序能读取的版本 %3 新：请用较新版本的 Zelqor 打开。"),
+            {name, version_text, std::to_string(kSectionFileVersion)}));
     }
     if (!version.is_number_integer() || version.get<long long>() < 1) {
         damaged(name, text::fill(text::tr_text("model", "格式版本号 %1 无效"), {version_text}));

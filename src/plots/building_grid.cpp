@@ -129,12 +129,12 @@ Canvas draw_building_grid(const BuildingCheck& c) {
     Canvas measure(1, 1);
     const GridLayout g = layout_of(c, measure);
     if (g.width() > kMaxGridPixels || g.height() > kMaxGridPixels) {
-        // clang-format off
         throw InputError(text::fill(
-            text::tr_text("plots", "内力文件有 %1 个楼层、%2 个柱号，比值分布图将宽 %3、高 %4 像素，超过 %5 像素，无法绘制：请把整楼分成几组分别验算。"),
+            text::tr_text(
+                "plots",
+                "内力文件有 %1 个楼层、%2 个柱号，比值分布图将宽 %3、高 %4 像素，超过 %5 像素，无法绘制：请把整楼分成几组分别验算。"),
             {format_int(g.rows), format_int(g.columns), format_int(g.width()),
              format_int(g.height()), format_int(kMaxGridPixels)}));
-        // clang-format on
     }
     Canvas canvas(std::max(g.width(), 420), g.height());
     canvas.set_brush_style(BrushStyle::Clear);

@@ -81,13 +81,13 @@ ReportDocument building_report(const BuildingCheck& c, const std::string& buildi
         text::fill(text::tr_text("plots", "%1 整楼验算　%2　%3"), {program, building, date});
     auto& b = doc.blocks;
     b.push_back(ReportHeading{text::tr_text("plots", "1 概况")});
-    // clang-format off
     b.push_back(ReportParagraph{text::fill(
-        text::tr_text("plots", "内力文件：%1。内力行 %2 行，楼层 %3 个，柱号 %4 个，截面 %5 种。已验算构件 %6 个，其中控制组合比值大于 1 的 %7 个；没有规则覆盖、未验算的构件 %8 个。每个构件（一个楼层的一根柱）的每一行内力都按承载力验算的方法与其截面的PMM曲面比较，比值最大（或超出轴力范围）的一行为控制组合。"),
+        text::tr_text(
+            "plots",
+            "内力文件：%1。内力行 %2 行，楼层 %3 个，柱号 %4 个，截面 %5 种。已验算构件 %6 个，其中控制组合比值大于 1 的 %7 个；没有规则覆盖、未验算的构件 %8 个。每个构件（一个楼层的一根柱）的每一行内力都按承载力验算的方法与其截面的PMM曲面比较，比值最大（或超出轴力范围）的一行为控制组合。"),
         {forces, format_int(c.forces.rows.size()), format_int(c.forces.stories.size()),
          format_int(c.forces.columns.size()), format_int(c.sections.size()),
          format_int(c.members.size()), format_int(c.failing), format_int(c.uncovered.size())})});
-    // clang-format on
     b.push_back(ReportTable(section_table(c)));
     b.push_back(ReportHeading{text::tr_text("plots", "2 比值分布")});
     const Canvas grid = draw_building_grid(c);

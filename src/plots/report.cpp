@@ -29,9 +29,9 @@ void check_inputs_match_model(const SectionModel& m, const ColumnInput& in) {
             text::tr_text("plots", "还没有截面：请先按“输入截面”生成截面，再生成分析报告。"));
     }
     if (!(in.section.get() == static_cast<const SectionVars&>(m))) {
-        // clang-format off
-        throw InputError(text::tr_text("plots", "截面输入在上次计算之后已修改：请先按“输入截面”或“绘制PM”重新计算，再生成分析报告。"));
-        // clang-format on
+        throw InputError(text::tr_text(
+            "plots",
+            "截面输入在上次计算之后已修改：请先按“输入截面”或“绘制PM”重新计算，再生成分析报告。"));
     }
     for (const MaterialZone* zone : used_material_zones(m)) {
         const TFIB* f = first_fiber_of(m, *zone);

@@ -119,17 +119,17 @@ void add_section_chapter(ReportBlocks& blocks, const SectionModel& m, const Sect
                                  {text::tr_text("plots", "含钢率(%)"), s[5]}},
                                 text::tr_text("plots", "数值")));
     if (m.NET_CONCRETE != 0) {
-        // clang-format off
-        blocks.push_back(ReportParagraph{text::tr_text("plots", "已扣除钢筋和型钢占用的混凝土：混凝土面积为净面积；每根钢筋和型钢纤维的位置上按其所在区的混凝土本构计入一根面积为负的扣除纤维（NFib 含扣除纤维）。")});
-        // clang-format on
+        blocks.push_back(ReportParagraph{text::tr_text(
+            "plots",
+            "已扣除钢筋和型钢占用的混凝土：混凝土面积为净面积；每根钢筋和型钢纤维的位置上按其所在区的混凝土本构计入一根面积为负的扣除纤维（NFib 含扣除纤维）。")});
     }
 }
 
 void add_material_chapter(ReportBlocks& blocks, const SectionModel& m, const ColumnInput& in) {
     blocks.push_back(ReportHeading{text::tr_text("plots", "2 材料本构")});
-    // clang-format off
-    blocks.push_back(ReportParagraph{text::tr_text("plots", "本截面纤维所用的材料。应力单位 MPa，应变为比值；本构曲线中混凝土以受压为正，钢材画受拉段，横轴为应变的千分数。")});
-    // clang-format on
+    blocks.push_back(ReportParagraph{text::tr_text(
+        "plots",
+        "本截面纤维所用的材料。应力单位 MPa，应变为比值；本构曲线中混凝土以受压为正，钢材画受拉段，横轴为应变的千分数。")});
     const std::vector<const MaterialZone*> used = used_material_zones(m);
     for (const MaterialFamily family : {MaterialFamily::Concrete, MaterialFamily::Steel}) {
         std::vector<const MaterialZone*> zones;
@@ -159,16 +159,17 @@ void add_material_chapter(ReportBlocks& blocks, const SectionModel& m, const Col
 void add_curve_chapters(ReportBlocks& blocks, const SectionModel& m, double band) {
     SectionModel curves = curve_copy(m);
     blocks.push_back(ReportHeading{text::tr_text("plots", "3 PM曲线")});
-    // clang-format off
     std::string paragraph = text::fill(
-        text::tr_text("plots", "轴压承载力 NMAX = %1 kN，轴拉承载力 NMIN = %2 kN（受压为正）；轴力划分点数 NPM = %3。"),
+        text::tr_text(
+            "plots",
+            "轴压承载力 NMAX = %1 kN，轴拉承载力 NMIN = %2 kN（受压为正）；轴力划分点数 NPM = %3。"),
         {format_f2(m.NMAX), format_f2(m.NMIN), format_int(m.NPM)});
     if (!m.FORCE.empty()) {
         paragraph += text::fill(
-            text::tr_text("plots", "蓝色小圆圈为导入的 %1 个内力组合（乘放大系数，弯矩取绝对值）。"),
+            text::tr_text("plots",
+                          "蓝色小圆圈为导入的 %1 个内力组合（乘放大系数，弯矩取绝对值）。"),
             {format_int(m.FORCE.size())});
     }
-    // clang-format on
     if (m.NMM > 0) {
         paragraph += text::fill(text::tr_text("plots", "紫色水平线为MM曲线的轴力水平 P = %1 kN。"),
                                 {format_f2(m.P_LEVEL)});
@@ -187,11 +188,9 @@ void add_curve_chapters(ReportBlocks& blocks, const SectionModel& m, double band
     paragraph = text::fill(text::tr_text("plots", "轴力水平 P = %1 kN，MM曲线划分点数 NMM = %2。"),
                            {format_f2(m.P_LEVEL), format_int(m.NMM)});
     if (!m.FORCE.empty()) {
-        // clang-format off
         paragraph += text::fill(
             text::tr_text("plots", "灰色点为全部内力组合，蓝色圆圈为轴力在 P ± %1 kN 之内的组合。"),
             {format_f2(band)});
-        // clang-format on
     }
     blocks.push_back(ReportParagraph{paragraph});
     Canvas c = picture(MM_PICTURE);
@@ -273,16 +272,18 @@ void add_check_chapter(ReportBlocks& blocks, const CapacityCheck* check) {
     }
     for (const std::string& line : capacity_summary(*check))
         blocks.push_back(ReportParagraph{line});
-    // clang-format off
-    blocks.push_back(ReportParagraph{text::tr_text("plots", "比值为组合弯矩与同一轴力下承载力曲线在同一方向的半径之比（P、MX、MY 已乘放大系数），控制组合在前；比值大于 1 或轴力超出承载范围的组合以红色标为“超限”。")});
+    blocks.push_back(ReportParagraph{text::tr_text(
+        "plots",
+        "比值为组合弯矩与同一轴力下承载力曲线在同一方向的半径之比（P、MX、MY 已乘放大系数），控制组合在前；比值大于 1 或轴力超出承载范围的组合以红色标为“超限”。")});
     const size_t shown = std::min(check->rows.size(), static_cast<size_t>(kReportCheckRows));
     if (shown < check->rows.size()) {
         blocks.push_back(ReportParagraph{text::fill(
-            text::tr_text("plots", "表中列出控制性最强的前 %1 个组合（共 %2 个）；完整的表格可用 zelqor-cli check 输出。"),
+            text::tr_text(
+                "plots",
+                "表中列出控制性最强的前 %1 个组合（共 %2 个）；完整的表格可用 zelqor-cli check 输出。"),
             {format_int(static_cast<long long>(shown)),
              format_int(static_cast<long long>(check->rows.size()))})});
     }
-    // clang-format on
     ReportTable t;
     t.header = {text::tr_text("plots", "序号"),
                 "P (kN)",

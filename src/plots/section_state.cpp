@@ -201,13 +201,14 @@ void DRAW_SECTION_STATE(Canvas& c, const SectionModel& m, const SectionState& s,
     }
     c.set_brush_style(BrushStyle::Clear);
     c.set_font_colour(kBlack);
-    // clang-format off
-    c.TextOut(8 + 21 * 8 + 6, y - 2,
-              text::tr_text("plots", "蓝：受压  红：受拉（颜色深浅按同类材料的最大 |σ|）  ● 黑框：钢材已屈服"));
-    c.TextOut(8, y + 14,
-              text::fill(text::tr_text("plots", "纤维应变 最小 %1，最大 %2；受压区高度 %3 mm"),
-                         {strain_text(s.strain_min), strain_text(s.strain_max), format_f0(s.depth)}));
-    // clang-format on
+    c.TextOut(
+        8 + 21 * 8 + 6, y - 2,
+        text::tr_text("plots",
+                      "蓝：受压  红：受拉（颜色深浅按同类材料的最大 |σ|）  ● 黑框：钢材已屈服"));
+    c.TextOut(
+        8, y + 14,
+        text::fill(text::tr_text("plots", "纤维应变 最小 %1，最大 %2；受压区高度 %3 mm"),
+                   {strain_text(s.strain_min), strain_text(s.strain_max), format_f0(s.depth)}));
 }
 
 }  // namespace zelqor

@@ -127,14 +127,13 @@ void mark_exceeding(SectionModel& m, const CapacityCheck& check) {
 }
 
 std::vector<std::string> capacity_summary(const CapacityCheck& check) {
-    // clang-format off
     std::vector<std::string> lines = {
-        text::fill(text::tr_text("surface", "承载力验算（PMM曲面：轴力划分点数 = %1，MM曲线划分点数 = %2）"),
+        text::fill(text::tr_text("surface",
+                                 "承载力验算（PMM曲面：轴力划分点数 = %1，MM曲线划分点数 = %2）"),
                    {format_int(check.NPM), format_int(check.NMM)}),
-        text::fill(text::tr_text("surface", "内力组合总数 = %1，比值大于 1 的组合数 = %2"),
-                   {format_int(static_cast<long long>(check.rows.size())),
-                    format_int(check.exceeding)})};
-    // clang-format on
+        text::fill(
+            text::tr_text("surface", "内力组合总数 = %1，比值大于 1 的组合数 = %2"),
+            {format_int(static_cast<long long>(check.rows.size())), format_int(check.exceeding)})};
     if (!check.rows.empty()) {
         const CapacityRow& g = check.rows.front();
         lines.push_back(text::fill(text::tr_text("surface", "控制组合 = %1，比值 = %2"),

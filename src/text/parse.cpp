@@ -135,12 +135,11 @@ int parse_int(std::string_view text, const std::string& label) {
 double parse_real(std::string_view text, const std::string& label) {
     double value = 0.0;
     if (try_parse_real(text, value)) return value;
-    // clang-format off
     throw InputError(text::fill(
-        text::tr_text("text",
-                      "“%1”的输入%2不是有效的数值：请填写数字，可带正负号、小数点和指数，例如 2200、-0.0035 或 1.2e3。"),
+        text::tr_text(
+            "text",
+            "“%1”的输入%2不是有效的数值：请填写数字，可带正负号、小数点和指数，例如 2200、-0.0035 或 1.2e3。"),
         {label, quote_text(text)}));
-    // clang-format on
 }
 
 }  // namespace zelqor

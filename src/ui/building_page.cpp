@@ -114,9 +114,9 @@ QWidget* BuildingPage::build_building_group() {
     rules_->verticalHeader()->setDefaultSectionSize(20);
     rules_->setSelectionBehavior(QAbstractItemView::SelectRows);
     rules_->setSelectionMode(QAbstractItemView::SingleSelection);
-    // clang-format off
-    rules_->setToolTip(QCoreApplication::translate("BuildingPage", "规则按顺序匹配，第一条覆盖某构件的规则决定其截面。柱号和楼层用逗号隔开，范围用 ~ 连接，如 “C1, C3~C8”、“L1~L10”；留空表示全部。"));
-    // clang-format on
+    rules_->setToolTip(QCoreApplication::translate(
+        "BuildingPage",
+        "规则按顺序匹配，第一条覆盖某构件的规则决定其截面。柱号和楼层用逗号隔开，范围用 ~ 连接，如 “C1, C3~C8”、“L1~L10”；留空表示全部。"));
     rules_->setMinimumHeight(110);
     box->addWidget(rules_, 1);
     auto* rule_buttons = new QHBoxLayout;
@@ -228,9 +228,12 @@ BuildingDraft BuildingPage::draft() const {
         BuildingDraftRule rule;
         rule.section = text_of(rules_, r, kRuleSection).toStdString();
         if (rule.section.empty()) {
-            // clang-format off
-            throw InputError(text::fill(QCoreApplication::translate("BuildingPage", "第 %1 条规则没有截面文件：请在“截面文件”一栏写明截面文件（.zsec）的路径。").toStdString(), {format_int(r + 1)}));
-            // clang-format on
+            throw InputError(text::fill(
+                QCoreApplication::translate(
+                    "BuildingPage",
+                    "第 %1 条规则没有截面文件：请在“截面文件”一栏写明截面文件（.zsec）的路径。")
+                    .toStdString(),
+                {format_int(r + 1)}));
         }
         rule.columns = parse_label_text(text_of(rules_, r, kRuleColumns).toStdString(),
                                         LabelKind::Column, r + 1);

@@ -98,18 +98,24 @@ std::vector<double> parse_curvature_levels(const std::string& text) {
         if (!piece.empty()) {
             double v = 0;
             if (!try_parse_real(piece, v)) {
-                // clang-format off
-                throw InputError(text::fill(QCoreApplication::translate("CurvaturePage", "“轴力 P”中的“%1”不是数：应为一个或几个以逗号分隔的轴力（kN，受压为正），如“1200, 3600”。").toStdString(), {piece}));
-                // clang-format on
+                throw InputError(text::fill(
+                    QCoreApplication::translate(
+                        "CurvaturePage",
+                        "“轴力 P”中的“%1”不是数：应为一个或几个以逗号分隔的轴力（kN，受压为正），如“1200, 3600”。")
+                        .toStdString(),
+                    {piece}));
             }
             levels.push_back(v);
         }
         start = end + 1;
     }
     if (levels.empty()) {
-        // clang-format off
-        throw InputError(text::fill(QCoreApplication::translate("CurvaturePage", "“轴力 P”为“%1”：应为一个或几个以逗号分隔的轴力（kN，受压为正），如“1200, 3600”。").toStdString(), {trim_blanks(text)}));
-        // clang-format on
+        throw InputError(text::fill(
+            QCoreApplication::translate(
+                "CurvaturePage",
+                "“轴力 P”为“%1”：应为一个或几个以逗号分隔的轴力（kN，受压为正），如“1200, 3600”。")
+                .toStdString(),
+            {trim_blanks(text)}));
     }
     if (levels.size() > kMaxCurvatureLevels) {
         throw InputError(
@@ -164,9 +170,9 @@ QWidget* CurvaturePage::build_input_group() {
                     0, 0);
     levels_ = new QLineEdit(QStringLiteral("0"), group);
     levels_->setObjectName(QStringLiteral("Edit91"));
-    // clang-format off
-    levels_->setToolTip(QCoreApplication::translate("CurvaturePage", "轴力 P：kN，受压为正；一个或几个以逗号分隔的轴力，每个轴力一条曲线（最多 6 条），须在 NMIN 与 NMAX 之间。"));
-    // clang-format on
+    levels_->setToolTip(QCoreApplication::translate(
+        "CurvaturePage",
+        "轴力 P：kN，受压为正；一个或几个以逗号分隔的轴力，每个轴力一条曲线（最多 6 条），须在 NMIN 与 NMAX 之间。"));
     form->addWidget(levels_, 0, 1);
     form->addWidget(
         make_button(group, QStringLiteral("Button40"),

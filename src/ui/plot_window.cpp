@@ -178,9 +178,12 @@ void PlotWindow::export_to(const QString& path) const {
         QPainter painter(&pdf);
         painter.drawImage(QRect(QPoint(0, 0), image.size()), image);
     } else if (suffix != QStringLiteral("png") || !image.save(path, "PNG")) {
-        // clang-format off
-        throw InputError(QCoreApplication::translate("PlotWindow", "无法写入图片文件“%1”：文件名应以 .png、.svg 或 .pdf 结尾，且文件夹可以写入。").arg(path).toStdString());
-        // clang-format on
+        throw InputError(
+            QCoreApplication::translate(
+                "PlotWindow",
+                "无法写入图片文件“%1”：文件名应以 .png、.svg 或 .pdf 结尾，且文件夹可以写入。")
+                .arg(path)
+                .toStdString());
     }
 }
 

@@ -247,11 +247,12 @@ void TForm1::open_manual(const QString& page, const QString& caption) {
     handle([&] {
         const QString path = manual_page_path(page);
         if (path.isEmpty()) {
-            // clang-format off
-            throw InputError(QCoreApplication::translate("TForm1", "找不到帮助页面“%1”：它应在程序所在文件夹的 docs 文件夹中（安装后在 share/zelqor/manual 中）。")
-                                 .arg(page)
-                                 .toStdString());
-            // clang-format on
+            throw InputError(
+                QCoreApplication::translate(
+                    "TForm1",
+                    "找不到帮助页面“%1”：它应在程序所在文件夹的 docs 文件夹中（安装后在 share/zelqor/manual 中）。")
+                    .arg(page)
+                    .toStdString());
         }
         if (ui_services().open_document(path)) return;
         if (!help_window_) help_window_ = new HelpWindow(this);

@@ -23,16 +23,16 @@ std::optional<std::string> TForm1::surface_change() const {
     if (made == sources_.end()) return std::nullopt;  // no surface: the check says so
     const ResultSource now = result_source(ResultKind::Surface, inputs());
     if (now.inputs != made->second.inputs) {
-        // clang-format off
-        return QCoreApplication::translate("TForm1", "截面、材料或曲面设置在生成三维PMM曲面之后已修改：请先按“生成三维PMM曲面图”重新生成曲面，再做承载力验算。")
+        return QCoreApplication::translate(
+                   "TForm1",
+                   "截面、材料或曲面设置在生成三维PMM曲面之后已修改：请先按“生成三维PMM曲面图”重新生成曲面，再做承载力验算。")
             .toStdString();
-        // clang-format on
     }
     if (!(now == made->second)) {
-        // clang-format off
-        return QCoreApplication::translate("TForm1", "内力组合或放大倍数在生成三维PMM曲面之后已修改：请先按“生成三维PMM曲面图”重新生成曲面，再做承载力验算。")
+        return QCoreApplication::translate(
+                   "TForm1",
+                   "内力组合或放大倍数在生成三维PMM曲面之后已修改：请先按“生成三维PMM曲面图”重新生成曲面，再做承载力验算。")
             .toStdString();
-        // clang-format on
     }
     return std::nullopt;
 }
