@@ -7,31 +7,14 @@
 
 #include "../building/building_fixture.h"
 #include "cli_run.h"
+#include "english_text.h"
 
 namespace zelqor {
 namespace {
 
 using test::CliResult;
+using test::first_chinese;
 using test::run;
-
-// The first Chinese character (or full-width punctuation) of a UTF-8 text, empty when none.
-std::string first_chinese(const std::string& text) {
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        if (length == 3 && i + 2 < text.size()) {
-            const unsigned code = (c & 0x0Fu) << 12 |
-                                  (static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6 |
-                                  (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
-            if ((code >= 0x4E00 && code <= 0x9FFF) || (code >= 0x3000 && code <= 0x303F) ||
-                (code >= 0xFF00 && code <= 0xFFEF)) {
-                return text.substr(i, 3);
-            }
-        }
-        i += length;
-    }
-    return {};
-}
 
 std::vector<std::string> in_english(std::vector<std::string> args) {
     args.insert(args.begin(), {"--lang", "en"});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "english_text.h"
 #include "i18n/language.h"
 #include "input/column_input.h"
 #include "input/limit_strains.h"
@@ -28,23 +29,6 @@
 namespace zelqor {
 namespace {
 
-// The first character of `text` that an English text must not hold: a Chinese character,
-// Chinese or full-width punctuation, or Chinese quotation marks; "" when there is none.
-std::string chinese_in(const std::string& text) {
-    for (size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t code = length == 1 ? c : c & (0x7F >> length);
-        for (size_t k = 1; k < length && i + k < text.size(); ++k)
-            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        if ((code >= 0x4E00 && code <= 0x9FFF) || (code >= 0x3000 && code <= 0x303F) ||
-            (code >= 0xFF00 && code <= 0xFFEF) || code == 0x201C || code == 0x201D)
-            return text.substr(i, length);
-        i += length;
-    }
-    return "";
-}
-
 // Whether a %1 ... %9 of a pattern was left unfilled.
 bool has_placeholder(const std::string& text) {
     for (size_t i = 0; i + 1 < text.size(); ++i) {
@@ -54,7 +38,7 @@ bool has_placeholder(const std::string& text) {
 }
 
 void expect_english(const std::string& text, const std::string& what) {
-    EXPECT_EQ(chinese_in(text), "") << what << ": " << text;
+    EXPECT_EQ(test::first_not_english(text), "") << what << ": " << text;
     EXPECT_FALSE(has_placeholder(text)) << what << ": " << text;
     EXPECT_FALSE(text.empty()) << what;
 }
@@ -262,7 +246,7 @@ TEST(EnglishInputTexts, LabelsAndNames) {
                  {"Edit1", 2, "Diameter D\nAllowed: a number from 1 to 100000 (mm)"},
                  {"Edit12", 1, "Mesh divisions, X\nWhole number"},
                  {"CheckBox1", 1,
-                  "Deduct the concrete displaced by bars and steel\ncan only be 0 (not ticked) or "
+                  "Deduct concrete under bars and steel\ncan only be 0 (not ticked) or "
                   "1 (ticked)"},
                  {"ComboBox2", 1, "Edge concrete: Law"},
              })

@@ -12,6 +12,7 @@
 #include "building/building_file.h"
 #include "building/building_table.h"
 #include "building/label_text.h"
+#include "english_text.h"
 #include "export/curvature_report.h"
 #include "export/curve_reports.h"
 #include "forces/column_forces.h"
@@ -24,25 +25,6 @@
 
 namespace zelqor {
 namespace {
-
-// The first Chinese character of a text (a Han character or a full-width or CJK punctuation
-// mark), or "" when it has none. Curly quotation marks are not counted: both languages use them.
-std::string first_chinese(const std::string& text) {
-    for (size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        if (length == 3 && i + 2 < text.size()) {
-            const unsigned code = (c & 0x0Fu) << 12 |
-                                  (static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6 |
-                                  (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
-            if ((code >= 0x4E00 && code <= 0x9FFF) || (code >= 0x3000 && code <= 0x303F) ||
-                (code >= 0xFF00 && code <= 0xFFEF))
-                return text.substr(i, 3);
-        }
-        i += length;
-    }
-    return "";
-}
 
 std::string refusal(const std::function<void()>& run) {
     try {
@@ -172,7 +154,7 @@ TEST(CoreEnglish, RefusalsReadInEnglishAndStayChineseByDefault) {
             const LanguageScope scope(Language::English);
             english = refusal(c.run);
         }
-        EXPECT_EQ(first_chinese(english), "") << english;
+        EXPECT_EQ(test::first_chinese(english), "") << english;
         EXPECT_EQ(english.find('%'), std::string::npos) << english;
         for (const std::string& words : c.english)
             EXPECT_NE(english.find(words), std::string::npos) << words << " in: " << english;
@@ -206,7 +188,7 @@ TEST(CoreEnglish, MomentCurvatureReportIsEnglishThroughout) {
 
     const LanguageScope english(Language::English);
     const std::string report = curvature_report_text(c);
-    EXPECT_EQ(first_chinese(report), "") << report;
+    EXPECT_EQ(test::first_chinese(report), "") << report;
     EXPECT_EQ(report.find('%'), std::string::npos) << report;
     for (const char* words :
          {"Moment-curvature curve: axial force 1200.00 kN (compression positive), bending "
@@ -274,7 +256,7 @@ TEST(CoreEnglish, TablesCaptionsAndSummariesFollowTheLanguage) {
 
         const std::vector<std::string> header = building_table_header();
         ASSERT_EQ(header.size(), chinese_header.size());
-        for (const std::string& title : header) EXPECT_EQ(first_chinese(title), "") << title;
+        for (const std::string& title : header) EXPECT_EQ(test::first_chinese(title), "") << title;
         EXPECT_EQ(header.front(), "Story");
         EXPECT_EQ(force_count_caption(14), "Imported load combinations = 14");
         EXPECT_EQ(ForceImportView{}.count_caption, "Imported load combinations");
