@@ -14,7 +14,7 @@ CJK = re.compile(r"[\u3000-\u303f\u4e00-\u9fff\uff00-\uffef]")
 class Page(HTMLParser):
     def __init__(self, path):
         super().__init__()
-        self.path, self.stack, self.errors = path, [], []
+        self.path, self.stack, self.errors, self.in_chinese = path, [], [], [False]
         self.ids, self.refs, self.outline, self.lang, self.text = set(), [], [], None, []
         self.feed(open(path, encoding="utf-8").read())
         self.close()
@@ -26,16 +26,22 @@ class Page(HTMLParser):
         if "id" in a: self.ids.add(a["id"])
         for k in ("href", "src"):
             if k in a: self.refs.append((tag, a[k]))
-        if tag not in VOID: self.stack.append(tag)
+        if tag not in VOID:
+            self.stack.append(tag)
+            # Chinese quoted on purpose (a menu item written in both languages) says so: lang="zh"
+            self.in_chinese.append(self.in_chinese[-1] or (a.get("lang") or "").startswith("zh"))
         if tag in ("h1", "h2", "h3", "img", "a", "table", "pre"): self.outline.append([tag, ""])
     def handle_endtag(self, tag):
         if tag in VOID: return
         if not self.stack or self.stack[-1] != tag:
             self.errors.append(f"line {self.getpos()[0]}: </{tag}> does not close <{self.stack[-1] if self.stack else ''}>")
-        else: self.stack.pop()
+        else:
+            self.stack.pop()
+            self.in_chinese.pop()
     def handle_data(self, data):
         if self.stack and self.stack[-1] in ("h2", "h3") and self.outline: self.outline[-1][1] += data
-        if "pre" not in self.stack and "code" not in self.stack: self.text.append(data)
+        if "pre" not in self.stack and "code" not in self.stack and not self.in_chinese[-1]:
+            self.text.append(data)
 
 def number(heading):
     m = re.match(r"\s*(\d+(?:\.\d+)*)\s", heading)  # "3 PM曲线" -> "3"; "3D model" has none
