@@ -12,9 +12,14 @@ namespace {
 
 Language in_use = Language::Chinese;
 
+// The English translation, loaded at its first use; false when it cannot be.
 QTranslator& english() {
     static QTranslator translator;
     return translator;
+}
+
+bool english_loaded() {
+    return !english().isEmpty() || english().load(QStringLiteral(":/i18n/zelqor_en.qm"));
 }
 
 std::string english_text(const char* context, const char* source) {
@@ -48,5 +53,10 @@ bool use_language(Language language) {
 }
 
 Language language_in_use() { return in_use; }
+
+std::string text_in(Language language, const char* context, const char* source) {
+    if (language == Language::English && english_loaded()) return english_text(context, source);
+    return source;
+}
 
 }  // namespace zelqor

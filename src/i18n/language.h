@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zelqor {
@@ -18,6 +19,10 @@ const char* language_code(Language language);
 // cannot be loaded (the language in use is then unchanged).
 bool use_language(Language language);
 Language language_in_use();
+
+// A text in `language`, whatever the language in use (a question put in the language a person
+// has just chosen); the source itself when the translation has none.
+std::string text_in(Language language, const char* context, const char* source);
 
 // Puts a language in use for a scope and the previous one back at its end (a command of the
 // command-line tool run in-process).

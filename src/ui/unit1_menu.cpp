@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTranslator>
 #include <utility>
 
 #include "i18n/language.h"
@@ -160,12 +159,7 @@ const char* const kRestartNow = QT_TRANSLATE_NOOP("TForm1", "现在重新启动"
 const char* const kRestartLater = QT_TRANSLATE_NOOP("TForm1", "稍后");
 
 QString in_language(Language language, const char* source) {
-    if (language == Language::Chinese) return QString::fromUtf8(source);
-    static QTranslator english;
-    if (english.isEmpty() && !english.load(QStringLiteral(":/i18n/zelqor_en.qm")))
-        return QString::fromUtf8(source);
-    const QString text = english.translate("TForm1", source);
-    return text.isEmpty() ? QString::fromUtf8(source) : text;
+    return QString::fromStdString(text_in(language, "TForm1", source));
 }
 
 }  // namespace

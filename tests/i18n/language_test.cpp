@@ -28,5 +28,14 @@ TEST(Language, EnglishIsBuiltInAndScoped) {
     EXPECT_FALSE(text::translating());
 }
 
+TEST(Language, TextInALanguageOtherThanTheOneInUse) {
+    ASSERT_EQ(language_in_use(), Language::Chinese);
+    EXPECT_EQ(text_in(Language::English, "text", "“%1”"), "\"%1\"");
+    EXPECT_EQ(text_in(Language::Chinese, "text", "“%1”"), "“%1”");
+    EXPECT_EQ(text_in(Language::English, "text", "no such text"), "no such text");
+    EXPECT_EQ(language_in_use(), Language::Chinese);
+    EXPECT_FALSE(text::translating());
+}
+
 }  // namespace
 }  // namespace zelqor
