@@ -408,14 +408,20 @@ void CurvaturePage::StringGrid6DblClick(int row) {
     });
 }
 
+std::optional<QString> CurvaturePage::export_path(const QString& filter, const QString& name,
+                                                  const QString& suffix) {
+    if (curves_.empty())
+        throw InputError(
+            QCoreApplication::translate("CurvaturePage", "还没有弯矩-曲率曲线：请先按“计算”。")
+                .toStdString());
+    return ui_services().save_file(
+        this, QCoreApplication::translate("CurvaturePage", "导出弯矩-曲率曲线"), filter, name,
+        suffix);
+}
+
 void CurvaturePage::Button43Click() {
     handle([&] {
-        if (curves_.empty())
-            throw InputError(
-                QCoreApplication::translate("CurvaturePage", "还没有弯矩-曲率曲线：请先按“计算”。")
-                    .toStdString());
-        const auto path = ui_services().save_file(
-            this, QCoreApplication::translate("CurvaturePage", "导出弯矩-曲率曲线"),
+        const auto path = export_path(
             QCoreApplication::translate("CurvaturePage", "文本文件 (*.txt)"),
             QCoreApplication::translate("CurvaturePage", "弯矩曲率.txt"), QStringLiteral("txt"));
         if (!path) return;
@@ -430,12 +436,7 @@ void CurvaturePage::Button43Click() {
 
 void CurvaturePage::Button44Click() {
     handle([&] {
-        if (curves_.empty())
-            throw InputError(
-                QCoreApplication::translate("CurvaturePage", "还没有弯矩-曲率曲线：请先按“计算”。")
-                    .toStdString());
-        const auto path = ui_services().save_file(
-            this, QCoreApplication::translate("CurvaturePage", "导出弯矩-曲率曲线"),
+        const auto path = export_path(
             QCoreApplication::translate("CurvaturePage", "CSV文件 (*.csv)"),
             QCoreApplication::translate("CurvaturePage", "弯矩曲率.csv"), QStringLiteral("csv"));
         if (!path) return;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ class CurvaturePage : public QWidget {
     QWidget* build_input_group();
     QWidget* build_table_group();
     void handle(const std::function<void()>& body);
+    // The file the curves are exported to, asked with this filter and suggested name; refused
+    // while there are no curves, nothing when the person cancels.
+    std::optional<QString> export_path(const QString& filter, const QString& name,
+                                       const QString& suffix);
     void show_curves(std::vector<MomentCurvature> curves,
                      std::shared_ptr<const SectionModel> section,
                      std::map<std::string, std::string> source);

@@ -24,6 +24,7 @@
 #include "plots/report_laws.h"
 #include "plots/section_plot.h"
 #include "plots/section_state.h"
+#include "section_pictures.h"
 #include "text/translate.h"
 
 namespace zelqor {
@@ -32,20 +33,6 @@ namespace {
 using namespace test;
 
 bool has_chinese(const std::string& text) { return !first_chinese(text).empty(); }
-
-SectionModel built_section(int type) {
-    SectionModel m;
-    FormInputs in = FormInputs::defaults();
-    in.set("ComboBox1", std::to_string(type - 1));
-    build_section(m, read_column_input(in));
-    return m;
-}
-
-Canvas section_picture(const SectionModel& m) {
-    Canvas c(SECTION_PICTURE.width, SECTION_PICTURE.height);
-    DRAW_SECTION(c, m, default_section_colours());
-    return c;
-}
 
 TEST(EnglishPictures, SectionPictureWritesItsSizeLineInEnglish) {
     const SectionModel m = built_section(1);

@@ -7,25 +7,12 @@
 #include "input/section_build.h"
 #include "pixels.h"
 #include "plots/picture_sizes.h"
+#include "section_pictures.h"
 
 namespace zelqor {
 namespace {
 
 using namespace test;
-
-SectionModel built_section(int type) {
-    SectionModel m;
-    FormInputs in = FormInputs::defaults();
-    in.set("ComboBox1", std::to_string(type - 1));
-    build_section(m, read_column_input(in));
-    return m;
-}
-
-Canvas section_picture(const SectionModel& m) {
-    Canvas c(SECTION_PICTURE.width, SECTION_PICTURE.height);
-    DRAW_SECTION(c, m, default_section_colours());
-    return c;
-}
 
 // The pixel of a section point at the default picture's scale 0.8 · 447 / 2200.
 PixelPoint default_pixel(double x, double y) {
