@@ -36,10 +36,8 @@ ReportTable member_table(const BuildingCheck& c) {
     const C shown[] = {C::Story, C::Column, C::Section, C::Case,       C::Station,  C::P,
                        C::MX,    C::MY,     C::Ratio,   C::AxialRatio, C::Exceeding};
     ReportTable t;
-    for (C k : shown) {
-        t.header.push_back(
-            text::tr_text("building", building_table_header()[static_cast<size_t>(k)].c_str()));
-    }
+    const std::vector<std::string> header = building_table_header();  // in the language in use
+    for (C k : shown) t.header.push_back(header[static_cast<size_t>(k)]);
     t.header.back() = text::tr_text("plots", "超限/组合");
     t.widths = {1.2, 1, 2.2, 2.4, 1, 1.5, 1.5, 1.5, 1.3, 1.2, 1.3};
     t.align.assign(t.widths.size(), CellAlign::Right);

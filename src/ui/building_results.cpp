@@ -8,7 +8,6 @@
 #include <limits>
 
 #include "building/building_table.h"
-#include "text/translate.h"
 
 namespace zelqor {
 
@@ -80,10 +79,9 @@ BuildingResults::BuildingResults(const QString& name, QWidget* parent)
     filter_->setSourceModel(rows_);
     filter_->setSortRole(kSortRole);
     setModel(filter_);
+    const std::vector<std::string> titles = building_table_header();  // in the language in use
     QStringList header;
-    for (C k : kShown)
-        header << QString::fromStdString(
-            text::tr_text("building", building_table_header()[static_cast<size_t>(k)].c_str()));
+    for (C k : kShown) header << QString::fromStdString(titles[static_cast<size_t>(k)]);
     rows_->setHorizontalHeaderLabels(header);
     for (size_t k = 0; k < std::size(kWidths); ++k) setColumnWidth(static_cast<int>(k), kWidths[k]);
     verticalHeader()->setDefaultSectionSize(20);
