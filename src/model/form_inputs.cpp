@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "model/field_ranges.h"
 #include "model/section_kinds.h"
@@ -260,6 +261,20 @@ const std::vector<std::string>& section_type_names() {
     }
     static const std::vector<std::string> translated = names_in_use();
     return translated;
+}
+
+LabelParts split_label(const std::string& label) {
+    size_t at = std::string::npos;
+    size_t size = 0;
+    for (const std::string_view separator : {"：", ": "}) {  // untranslated: both languages
+        const size_t found = label.find(separator);
+        if (found < at) {
+            at = found;
+            size = separator.size();
+        }
+    }
+    if (at == std::string::npos) return {"", label};
+    return {label.substr(0, at), label.substr(at + size)};
 }
 
 std::string field_label(const std::string& control, int sec_type) {

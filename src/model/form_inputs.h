@@ -37,6 +37,15 @@ const std::vector<std::string>& section_type_names();
 // label in form_fields. In the language in use; unknown controls give their own name.
 std::string field_label(const std::string& control, int sec_type);
 
+// A label "group：row" ("group: row" in English) cut at its first separator of either language:
+// the group above a set of boxes and the row caption beside one. Without a separator the group
+// is empty and the row is the whole label.
+struct LabelParts {
+    std::string group;
+    std::string row;
+};
+LabelParts split_label(const std::string& label);
+
 // The texts of the input controls, keyed by control name.
 class FormInputs {
    public:

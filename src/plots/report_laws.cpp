@@ -1,9 +1,9 @@
 #include "plots/report_laws.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "materials/law_derived.h"
+#include "model/form_inputs.h"
 #include "text/format.h"
 #include "text/translate.h"
 
@@ -14,12 +14,7 @@ namespace {
 // The field part of a field's label "group：field" (in English "group: field"), in the language
 // in use.
 std::string label_field(const std::string& control, int sec_type) {
-    const std::string label = text::tr_text("model", field_label(control, sec_type).c_str());
-    for (const std::string_view separator : {"：", ": "}) {  // untranslated: both languages
-        const size_t at = label.find(separator);
-        if (at != std::string::npos) return label.substr(at + separator.size());
-    }
-    return label;
+    return split_label(text::tr_text("model", field_label(control, sec_type).c_str())).row;
 }
 
 // A zone's law, or nullptr when its selector names none.

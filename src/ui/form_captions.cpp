@@ -17,38 +17,17 @@ const FormField& field(const QString& control) {
     throw std::logic_error("no input control named " + name);
 }
 
-// A label of the field table in the language in use.
-QString shown_label(const std::string& label) {
-    return QString::fromStdString(text::tr_text("model", label.c_str()));
+// A label of the field table in the language in use, in its group and row parts.
+LabelParts shown_parts(const std::string& label) {
+    return split_label(text::tr_text("model", label.c_str()));
 }
 
-// Where a label's group ends and its row begins: the full-width colon of the Chinese labels,
-// ": " in the English ones. The first such place, or the last when `last`; nothing without one.
-struct Cut {
-    qsizetype at = -1;
-    qsizetype size = 0;
-};
+QString row_of(const std::string& label) { return QString::fromStdString(shown_parts(label).row); }
 
-Cut separator(const QString& label, bool last) {
-    const QString chinese = QStringLiteral("：");  // untranslated: the Chinese labels' colon
-    const QString separators[] = {chinese, QStringLiteral(": ")};
-    Cut cut;
-    for (const QString& s : separators) {
-        const qsizetype at = last ? label.lastIndexOf(s) : label.indexOf(s);
-        if (at < 0) continue;
-        if (cut.at < 0 || (last ? at > cut.at : at < cut.at)) cut = {at, s.size()};
-    }
-    return cut;
-}
-
-QString after_separator(const QString& label) {
-    const Cut cut = separator(label, true);
-    return cut.at < 0 ? label : label.mid(cut.at + cut.size);
-}
-
-QString before_separator(const QString& label) {
-    const Cut cut = separator(label, false);
-    return cut.at < 0 ? label : label.left(cut.at);
+// The group part; the whole label when it has none.
+QString group_of(const std::string& label) {
+    const LabelParts parts = shown_parts(label);
+    return QString::fromStdString(parts.group.empty() ? parts.row : parts.group);
 }
 
 }  // namespace
@@ -57,20 +36,16 @@ QString default_text(const QString& control) {
     return QString::fromStdString(field(control).default_text);
 }
 
-QString row_caption(const QString& control) {
-    return after_separator(shown_label(field(control).label));
-}
+QString row_caption(const QString& control) { return row_of(field(control).label); }
 
-QString group_caption(const QString& control) {
-    return before_separator(shown_label(field(control).label));
-}
+QString group_caption(const QString& control) { return group_of(field(control).label); }
 
 QString row_caption(const QString& control, int sec_type) {
-    return after_separator(shown_label(field_label(control.toStdString(), sec_type)));
+    return row_of(field_label(control.toStdString(), sec_type));
 }
 
 QString group_caption(const QString& control, int sec_type) {
-    return before_separator(shown_label(field_label(control.toStdString(), sec_type)));
+    return group_of(field_label(control.toStdString(), sec_type));
 }
 
 }  // namespace zelqor

@@ -218,5 +218,25 @@ TEST(SectionKinds, UnknownTypeMessagesCountTheKinds) {
     }
 }
 
+TEST(SplitLabel, CutsAtTheFirstSeparatorOfEitherLanguage) {
+    const struct {
+        const char* label;
+        const char* group;
+        const char* row;
+    } cases[] = {
+        {"型钢Y方向：截面高度h", "型钢Y方向", "截面高度h"},
+        {"Steel shape along Y: depth h", "Steel shape along Y", "depth h"},
+        {"截面宽度B", "", "截面宽度B"},
+        {"Ratio 1:2", "", "Ratio 1:2"},  // a colon without a blank is not a separator
+        {"a: b：c", "a", "b：c"},
+        {"a：b: c", "a", "b: c"},
+    };
+    for (const auto& c : cases) {
+        const LabelParts parts = split_label(c.label);
+        EXPECT_EQ(parts.group, c.group) << c.label;
+        EXPECT_EQ(parts.row, c.row) << c.label;
+    }
+}
+
 }  // namespace
 }  // namespace zelqor
