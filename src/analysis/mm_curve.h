@@ -21,10 +21,11 @@ struct MmPoints {
 };
 
 // Searches the Mx-My curves at every axial level (kN, compression positive) of `levels`, all
-// points of all levels in parallel. Reads SEC_B, SEC_H and the fiber table (with materials).
-// A level outside the section's axial capacities (axial_capacity) is refused before anything
-// is searched; a level exactly at NMAX or NMIN gives the point (0, 0) in every direction.
-// Reports progress 0..100; throws Cancelled if cancelled, InputError for a level out of reach.
+// points of all levels in parallel. Reads the limit outline (limit_outline) and the fiber table
+// (with materials). A level outside the section's axial capacities (axial_capacity) is refused
+// before anything is searched; a level exactly at NMAX or NMIN gives the point (0, 0) in every
+// direction. Reports progress 0..100; throws Cancelled if cancelled, InputError for a level out of
+// reach.
 std::vector<MmPoints> compute_mm_curves(const SectionModel& m, const MmSettings& s,
                                         const std::vector<double>& levels, Progress& progress);
 

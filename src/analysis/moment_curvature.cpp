@@ -128,7 +128,7 @@ double brent(F f, double a, double b, double fa, double fb, double xtol, double 
 }
 
 // The section as the curve reads it: the search's flat fibers, the plane's direction in the
-// kernel's terms, the corners' and the steel fibers' distances.
+// kernel's terms, the limit outline's and the steel fibers' distances.
 class CurvatureSection {
    public:
     CurvatureSection(const SectionModel& m, const CurvatureSettings& s, double range)
@@ -145,15 +145,12 @@ class CurvatureSection {
             u_[i] = t_ * sec_.fibers[i].X - sec_.fibers[i].Y;
             u_ok_ = u_ok_ && in_quotient_range(u_[i]);
         }
-        const double xs[4] = {-sec_.B / 2, sec_.B / 2, sec_.B / 2, -sec_.B / 2};
-        const double ys[4] = {-sec_.H / 2, -sec_.H / 2, sec_.H / 2, sec_.H / 2};
-        d_min_ = HUGE_VAL;
-        d_max_ = -HUGE_VAL;
-        for (int k = 0; k < 4; ++k) {
-            const double d = distance(t_ * xs[k] - ys[k]);
-            d_min_ = std::min(d_min_, d);
-            d_max_ = std::max(d_max_, d);
-        }
+        // d = −sgn(cos θ)·(t·x − y)/√(1 + t²): its gradient is (t, −1)/√(1 + t²), but for sign.
+        const OutlineExtent along_d = outline_extent(
+            sec_.outline, [this](double x, double y) { return distance(t_ * x - y); }, t_ / sq_,
+            1 / sq_);
+        d_min_ = along_d.low;
+        d_max_ = along_d.high;
         for (const FiberRun& run : sec_.runs) {
             if (!is_steel_law(run.law)) {
                 has_concrete_ = true;
@@ -175,15 +172,15 @@ class CurvatureSection {
 
     bool has_steel() const { return !steel_.empty(); }
     double d_min() const { return d_min_; }
-    // The reach of the strains across the section: the corners, and the steel of a section
-    // without concrete.
+    // The reach of the strains across the section: the limit outline, and the steel of a
+    // section without concrete.
     double span() const {
         double low = has_concrete_ ? d_min_ : HUGE_VAL, high = has_concrete_ ? d_max_ : -HUGE_VAL;
         for (const SteelPoint& p : steel_) {
             low = std::min(low, p.d);
             high = std::max(high, p.d);
         }
-        return high > low ? high - low : sec_.B + sec_.H;
+        return high > low ? high - low : sec_.outline.breadth();
     }
 
     // The sums of the plane ε = eps0 + κ·d (κ in 1/mm).
@@ -212,8 +209,8 @@ class CurvatureSection {
     double excess(double eps0, double kappa) const { return -sums(eps0, kappa).S / 1000 - level_; }
 
     // The range of strains at the centre that keeps every limit at curvature κ: at its low end
-    // the most compressed corner is at εcu (a section with concrete), at its high end the most
-    // stretched steel fiber at its limit (a section with steel). NaN for an end with no limit.
+    // the outline's most compressed point is at εcu (a section with concrete), at its high end the
+    // most stretched steel fiber at its limit (a section with steel). NaN for an end with no limit.
     // Both ends lie a hair (kLimitHair of the limit) inside, so the kernel's rounding never
     // puts a fiber past a limit where its law drops its stress.
     double eps_low(double kappa) const {
@@ -276,7 +273,8 @@ class CurvatureSection {
         return found;
     }
 
-    // The share of its limit that the most strained corner or steel fiber has reached.
+    // The share of its limit that the most strained point of the outline or steel fiber has
+    // reached.
     double concrete_ratio(const State& s) const {
         return has_concrete_ ? (s.eps0 + s.kappa * d_min_) / ecu_ : -HUGE_VAL;
     }
@@ -423,9 +421,9 @@ MomentCurvature compute_moment_curvature(const SectionModel& m, const CurvatureS
     }
 
     // How far a curvature is from the ultimate: below it (< 0) the share of its limit the most
-    // strained corner or steel fiber lacks; beyond it (> 0) how far the force within the limits
-    // stays from the level. Each strain is found from that of the largest curvature below the
-    // ultimate seen so far, so the curve follows one path of strains.
+    // strained point of the outline or steel fiber lacks; beyond it (> 0) how far the force within
+    // the limits stays from the level. Each strain is found from that of the largest curvature
+    // below the ultimate seen so far, so the curve follows one path of strains.
     State below = start;
     const auto to_ultimate = [&](double kappa) {
         State st;

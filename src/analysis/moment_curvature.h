@@ -22,7 +22,7 @@ struct CurvatureSettings {
 
 // Which limit ended the curve.
 enum class CurvatureLimit {
-    Concrete,     // the most compressed corner of the bounding rectangle reached ecu
+    Concrete,     // the most compressed point of the limit outline (limit_outline) reached ecu
     Steel,        // a tension steel fiber reached its limit: 0.01, or a hardening law's εsu
     Equilibrium,  // past this curvature no strain at the centre holds the axial force
 };
@@ -48,7 +48,7 @@ struct CurvatureStep {
     double M = 0.0;       // moment about the chosen direction, kN·m (≥ 0 on the rising branch)
     double M_perp = 0.0;  // moment about the perpendicular direction (angle + 90°), kN·m
     double P = 0.0;       // the axial force the fibers carry, kN (the level, within rounding)
-    double depth = 0.0;   // neutral axis depth from the most compressed corner, mm
+    double depth = 0.0;   // neutral axis depth from the outline's most compressed point, mm
 };
 
 // A moment-curvature curve at one axial force and one bending direction.

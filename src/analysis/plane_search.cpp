@@ -18,26 +18,20 @@ double strain_scale(double d_min, double d_max, double ecu) {
 
 namespace {
 
-// The slope's view of the bounding rectangle: the least and greatest corner intercept y − t·x,
-// and of t·x − y. A corner's distance from the line y = t·x + C is (t·x − y + C) / √(1 + t²);
-// rounding and dividing by √(1 + t²) > 0 keep the order, so the nearest and farthest corners
-// are those with the least and greatest t·x − y.
-struct CornerSpan {
+// The slope's view of the limit outline: the least and greatest intercept y − t·x, and of
+// t·x − y, over its points. A point's distance from the line y = t·x + C is
+// (t·x − y + C) / √(1 + t²); rounding and dividing by √(1 + t²) > 0 keep the order, so the
+// nearest and farthest points are those with the least and greatest t·x − y.
+struct OutlineSpan {
     double c_min, c_max, e_min, e_max;
 };
 
-CornerSpan corner_span(const SearchSection& sec, double t) {
-    // Corners of the bounding rectangle: bottom left, bottom right, top right, top left.
-    const double xs[4] = {-sec.B / 2, sec.B / 2, sec.B / 2, -sec.B / 2};
-    const double ys[4] = {-sec.H / 2, -sec.H / 2, sec.H / 2, sec.H / 2};
-    CornerSpan r{ys[0] - t * xs[0], ys[0] - t * xs[0], t * xs[0] - ys[0], t * xs[0] - ys[0]};
-    for (int k = 1; k < 4; ++k) {
-        r.c_max = std::max(r.c_max, ys[k] - t * xs[k]);
-        r.c_min = std::min(r.c_min, ys[k] - t * xs[k]);
-        r.e_max = std::max(r.e_max, t * xs[k] - ys[k]);
-        r.e_min = std::min(r.e_min, t * xs[k] - ys[k]);
-    }
-    return r;
+OutlineSpan outline_span(const SearchSection& sec, double t) {
+    const OutlineExtent c = outline_extent(
+        sec.outline, [t](double x, double y) { return y - t * x; }, -t, 1.0);
+    const OutlineExtent e = outline_extent(
+        sec.outline, [t](double x, double y) { return t * x - y; }, t, -1.0);
+    return {c.low, c.high, e.low, e.high};
 }
 
 // The planes of one sweep that share a slope: their offsets and strain scales, evaluated
@@ -47,7 +41,7 @@ struct PlaneBlock {
     const double* u;
     bool u_ok;
     double sq;
-    CornerSpan span;
+    OutlineSpan span;
     double ecu;
     SweepIsa isa;
     double C[kMaxBlockPlanes], phi[kMaxBlockPlanes];
@@ -78,7 +72,8 @@ SearchOutcome search_plane(const SearchSection& sec, double t, double target,
         scratch.u[i] = t * sec.fibers[i].X - sec.fibers[i].Y;
         u_ok = u_ok && in_quotient_range(scratch.u[i]);
     }
-    PlaneBlock planes{sec, scratch.u.data(), u_ok, sq, corner_span(sec, t), s.ecu, isa, {}, {}, {}};
+    PlaneBlock planes{sec, scratch.u.data(), u_ok, sq, outline_span(sec, t), s.ecu, isa, {}, {},
+                      {}};
 
     const long long N = s.N;
     const long long first = ends == EndPlanes::Selectable ? 0 : 1;

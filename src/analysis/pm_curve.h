@@ -20,8 +20,8 @@ double pm_level(int i, int NPM, double NMIN, double NMAX);
 
 // Searches the P-M points of every angle of `angles` together, all points in parallel.
 // Needs the materials (GEN_FIBER_MATPRO) and NMAX, NMIN (CALC_NMAX); reads nothing else but
-// SEC_B, SEC_H and the fiber table. Reports progress 0..100; throws Cancelled if cancelled,
-// InputError for a level no trial plane reaches.
+// the limit outline (limit_outline) and the fiber table. Reports progress 0..100; throws Cancelled
+// if cancelled, InputError for a level no trial plane reaches.
 std::vector<PmPoints> compute_pm_points(const SectionModel& m, const PmSettings& s,
                                         const std::vector<double>& angles, Progress& progress);
 

@@ -19,8 +19,7 @@ SearchFiber search_fiber(const TFIB& f, const Law* law) {
 
 SearchSection make_search_section(const SectionModel& m) {
     SearchSection sec;
-    sec.B = m.SEC_B;
-    sec.H = m.SEC_H;
+    sec.outline = limit_outline(m);
     sec.fibers.reserve(static_cast<size_t>(m.FIB.size()));
     for (int i = 1; i <= m.FIB.size(); ++i) {
         const TFIB& f = m.FIB[i];

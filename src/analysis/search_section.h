@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "materials/law_params.h"
+#include "model/limit_outline.h"
 #include "model/section_model.h"
 
 namespace zelqor {
@@ -24,13 +25,12 @@ struct FiberRun {
 };
 
 // A flat copy of what the searches need from the model: the fibers 1..NFIB (at indices
-// 0..NFIB−1), the runs of fibers with a law (fibers without one are left out), and the
-// bounding rectangle B × H.
+// 0..NFIB−1), the runs of fibers with a law (fibers without one are left out), and the outline
+// on which the strain limits are checked (limit_outline: a rectangle's corners, a circle).
 struct SearchSection {
     std::vector<SearchFiber> fibers;
     std::vector<FiberRun> runs;
-    double B = 0.0;
-    double H = 0.0;
+    LimitOutline outline;
 };
 
 SearchSection make_search_section(const SectionModel& m);

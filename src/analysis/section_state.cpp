@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "materials/law_table.h"
+#include "model/limit_outline.h"
 
 namespace zelqor {
 
@@ -38,13 +39,14 @@ SectionState fiber_state(const SectionModel& m, double eps0, double phi, double 
     s.Mx = Sx / 1e6;
     s.My = Sy / 1e6;
     s.M = s.Mx * cos_t + s.My * sin_t;
-    // The corners of the bounding rectangle along d: the most compressed is the lowest d.
-    const double half = std::fabs(m.SEC_B / 2 * sin_t) + std::fabs(m.SEC_H / 2 * cos_t);
-    const double low = eps0 - kappa * half, high = eps0 + kappa * half;
+    // The limit outline along d: its most compressed point is the lowest d.
+    const OutlineExtent along_d = outline_extent(
+        limit_outline(m), [&](double x, double y) { return x * sin_t + y * cos_t; }, sin_t, cos_t);
+    const double low = eps0 + kappa * along_d.low, high = eps0 + kappa * along_d.high;
     if (low >= 0) {
         s.depth = 0.0;
     } else if (high <= 0) {
-        s.depth = 2 * half;
+        s.depth = along_d.high - along_d.low;
     } else {
         s.depth = -low / kappa;
     }

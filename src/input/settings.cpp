@@ -35,7 +35,8 @@ SweepSettings read_sweep(const FormInputs& in, const SweepControls& c, int least
     if (!(s.lambda > 0 && s.lambda <= kMaxExtension)) {
         refuse(in, c.lambda, text::tr_text("input", "应为不大于 1e12 的正数"));
     }
-    // Compression is negative: the most compressed corner of every trial plane is put at εcu.
+    // Compression is negative: the outline's most compressed point of every trial plane is put at
+    // εcu.
     s.ecu = in.real(c.ecu);
     if (!(s.ecu < 0 && s.ecu >= kLeastUltimateStrain)) {
         refuse(in, c.ecu, text::tr_text("input", "应为 -0.1 到 0 之间的负数（压应变为负）"));

@@ -15,7 +15,7 @@ constexpr double kMaxExtension = 1e12;
 constexpr double kLeastUltimateStrain = -0.1;
 
 // How a sweep-and-narrow search runs: K sweeps of N intervals, the first reaching λ times
-// beyond the corners of the bounding rectangle, the most compressed corner at most at εcu.
+// beyond the section's limit outline, its most compressed point at most at εcu.
 struct SweepSettings {
     int K = 5;
     int N = 100;

@@ -91,6 +91,7 @@ TEST(PmCurve, EqualsThePlainSearchBitForBit) {
         {FormInputs::defaults(), pm_settings(10, 5, 100)},
         {inputs_with({{"ComboBox1", "2"}}), pm_settings(7, 4, 33)},
         {inputs_with({{"ComboBox1", "7"}, {"Edit2", "1800"}}), pm_settings(6, 3, 40)},
+        {inputs_with({{"ComboBox1", "1"}}), pm_settings(6, 3, 40)},  // a circle
     };
     for (const Case& c : cases) {
         SectionModel m = built(c.in);
@@ -185,6 +186,8 @@ TEST(MmCurve, EqualsThePlainSearchBitForBit) {
         {FormInputs::defaults(), mm_settings(36, 5, 100), 0},
         {inputs_with({{"ComboBox1", "3"}}), mm_settings(10, 3, 25), 30000},
         {inputs_with({{"ComboBox1", "7"}}), mm_settings(8, 4, 30), -5000},
+        {inputs_with({{"ComboBox1", "1"}}), mm_settings(12, 4, 40), 20000},  // a circle
+        {inputs_with({{"ComboBox1", "6"}}), mm_settings(12, 4, 40), 9000},
     };
     for (const Case& c : cases) {
         SectionModel m = built(c.in);

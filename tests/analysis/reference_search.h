@@ -7,6 +7,7 @@
 
 #include "materials/law_table.h"
 #include "materials/laws.h"
+#include "model/section_kinds.h"
 #include "model/section_model.h"
 
 namespace zelqor::reference {
@@ -54,17 +55,42 @@ inline double scale(double dmin, double dmax, double ecu) {
     return phi;
 }
 
+// The least and greatest of y − t·x (c) and of t·x − y (e) over the outline on which the limits
+// are checked: the corners of the rectangle B × H; for a circular kind the square D × D with its
+// corners rounded to D/2, each value moved in by D/2·(|t| + 1 − √(1 + t²)) unless that is below
+// the value's own rounding.
+struct Span {
+    double cmin = HUGE_VAL, cmax = -HUGE_VAL, emin = HUGE_VAL, emax = -HUGE_VAL;
+};
+
+inline Span outline_span(const SectionModel& m, double t) {
+    const double B = m.SEC_B, H = m.SEC_H;
+    const double x[4] = {-B / 2, B / 2, B / 2, -B / 2}, y[4] = {-H / 2, -H / 2, H / 2, H / 2};
+    Span s;
+    for (int k = 0; k < 4; ++k) {
+        s.cmax = std::fmax(s.cmax, y[k] - t * x[k]);
+        s.cmin = std::fmin(s.cmin, y[k] - t * x[k]);
+        s.emax = std::fmax(s.emax, t * x[k] - y[k]);
+        s.emin = std::fmin(s.emin, t * x[k] - y[k]);
+    }
+    const SectionKind* kind = find_section_kind(m.SEC_TYPE);
+    if (kind != nullptr && kind->circular) {
+        const double a = std::fabs(t);
+        const double in = H / 2 * (2 * a / (a + 1 + std::hypot(a, 1.0)));
+        for (double* high : {&s.cmax, &s.emax})
+            if (in > 0x1p-53 * std::fabs(*high)) *high -= in;
+        for (double* low : {&s.cmin, &s.emin})
+            if (in > 0x1p-53 * std::fabs(*low)) *low += in;
+    }
+    return s;
+}
+
 // The sums of the plane chosen in the last sweep (NaN when no range brackets the target). P-M:
 // `ends` true (j from 0 to N); Mx-My: false (j from 1 to N − 1).
 inline Sums search(const SectionModel& m, double t, double target, int K, int N, double lambda,
                    double ecu, bool ends) {
-    const double B = m.SEC_B, H = m.SEC_H;
-    const double x[4] = {-B / 2, B / 2, B / 2, -B / 2}, y[4] = {-H / 2, -H / 2, H / 2, H / 2};
-    double cmax = -HUGE_VAL, cmin = HUGE_VAL;
-    for (int k = 0; k < 4; ++k) {
-        cmax = std::fmax(cmax, y[k] - t * x[k]);
-        cmin = std::fmin(cmin, y[k] - t * x[k]);
-    }
+    const Span span = outline_span(m, t);
+    const double cmin = span.cmin, cmax = span.cmax;
     const int first = ends ? 0 : 1, last = ends ? N : N - 1;
     // The first range is doubled until the forces of its two end planes bracket the target.
     double up = lambda * cmax, low = lambda * cmin;
@@ -72,12 +98,8 @@ inline Sums search(const SectionModel& m, double t, double target, int K, int N,
         double P_end[2];
         for (int e = 0; e < 2; ++e) {
             const double C = low + (double(e == 0 ? first : last) / N) * (up - low);
-            double dmin = HUGE_VAL, dmax = -HUGE_VAL;
-            for (int k = 0; k < 4; ++k) {
-                const double d = (t * x[k] - y[k] + C) / std::sqrt(1 + t * t);
-                dmin = std::fmin(dmin, d);
-                dmax = std::fmax(dmax, d);
-            }
+            const double dmin = (span.emin + C) / std::sqrt(1 + t * t);
+            const double dmax = (span.emax + C) / std::sqrt(1 + t * t);
             P_end[e] = -plane(m, t, C, scale(dmin, dmax, ecu)).S / 1000;
         }
         if (std::fmin(P_end[0], P_end[1]) <= target && target <= std::fmax(P_end[0], P_end[1]))
@@ -93,12 +115,8 @@ inline Sums search(const SectionModel& m, double t, double target, int K, int N,
     for (int sweep = 0; sweep < K; ++sweep) {
         for (int j = 0; j <= N; ++j) {
             const double C = low + (double(j) / N) * (up - low);
-            double dmin = HUGE_VAL, dmax = -HUGE_VAL;
-            for (int k = 0; k < 4; ++k) {
-                const double d = (t * x[k] - y[k] + C) / std::sqrt(1 + t * t);
-                dmin = std::fmin(dmin, d);
-                dmax = std::fmax(dmax, d);
-            }
+            const double dmin = (span.emin + C) / std::sqrt(1 + t * t);
+            const double dmax = (span.emax + C) / std::sqrt(1 + t * t);
             sums[j] = plane(m, t, C, scale(dmin, dmax, ecu));
             P[j] = -sums[j].S / 1000;
         }
