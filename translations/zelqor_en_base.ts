@@ -981,6 +981,30 @@
         <source>截面总面积为 0，无法计算配筋率和含钢率：请检查截面尺寸。</source>
         <translation>The section&apos;s total area is 0, so the bar and steel ratios cannot be computed: Check the section sizes.</translation>
     </message>
+    <message>
+        <source>型钢伸入了保护层：型钢须在钢筋中心线以内，不能大于%1减去两倍%2（%3）</source>
+        <translation>the steel shape reaches into the cover: it must lie inside the bar centre lines, no larger than %1 minus twice %2 (%3)</translation>
+    </message>
+    <message>
+        <source>型钢伸入了保护层：型钢的四角须在钢筋中心所在的圆以内，截面高度与翼缘宽度构成的对角线为 %1，大于%2减去两倍%3（%4）</source>
+        <translation>the steel shape reaches into the cover: its four corners must lie inside the circle of the bar centres, but the diagonal of its depth and flange width is %1, more than %2 minus twice %3 (%4)</translation>
+    </message>
+    <message>
+        <source>型钢Y方向的翼缘与型钢X方向的翼缘在角部重叠：型钢Y方向翼缘的半宽 %1 大于型钢X方向翼缘内侧到中心的距离 %2，型钢X方向翼缘的半宽 %3 也大于型钢Y方向翼缘内侧到中心的距离 %4：请减小翼缘宽度，或加大截面高度</source>
+        <translation>the flanges of steel shape Y and steel shape X overlap at their corners: half the flange width of shape Y, %1, is more than the distance %2 from the centre to the inner face of a flange of shape X, and half the flange width of shape X, %3, is more than the distance %4 from the centre to the inner face of a flange of shape Y; make a flange narrower or a shape deeper</translation>
+    </message>
+    <message>
+        <source>腹板净高 %1 小于%2（%3），另一型钢的腹板会穿过本型钢的翼缘</source>
+        <translation>the clear depth of its web, %1, is less than %2 (%3): the other shape&apos;s web would run through this shape&apos;s flanges</translation>
+    </message>
+    <message>
+        <source>型钢的腹板与一根钢筋重叠（钢筋中心 (%1, %2) mm，直径 %3）：请减小型钢尺寸，或调整钢筋</source>
+        <translation>the web of the steel shape overlaps a bar (centre at (%1, %2) mm, diameter %3); make the shape smaller or move the bars</translation>
+    </message>
+    <message>
+        <source>型钢的翼缘与一根钢筋重叠（钢筋中心 (%1, %2) mm，直径 %3）：请减小型钢尺寸，或调整钢筋</source>
+        <translation>a flange of the steel shape overlaps a bar (centre at (%1, %2) mm, diameter %3); make the shape smaller or move the bars</translation>
+    </message>
 </context>
 <context>
     <name>text</name>

@@ -1,10 +1,12 @@
 #include "model/geometry_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "model/form_inputs.h"
+#include "model/mesh.h"
 #include "model/mesh_blocks.h"
 #include "model/section_kinds.h"
 #include "text/format.h"
@@ -152,6 +154,141 @@ void require_shape_in_circle(const char* h_control, double h, double b, double t
     }
 }
 
+// A shape inside the bars' centre lines, clear of the cover: a rectangle's depth and widest
+// plate within the core, a circle's corners within the circle through the outer bars' centres.
+void require_shape_in_core_rect(const char* h_control, double h, const char* b_control, double b,
+                                double tw, double along_h, const char* along_h_control,
+                                double across, const char* across_control, double as, int t) {
+    // `size` of the box `control` (typed as `value`) against the side `side_control`.
+    const auto require_within = [&](const char* control, double value, double size,
+                                    const char* side_control, double side) {
+        if (size <= side - 2 * as) return;
+        refuse(
+            control, t, format_exact(value),
+            text::fill(text::tr_text(
+                           "model",
+                           "型钢伸入了保护层：型钢须在钢筋中心线以内，不能大于%1减去两倍%2（%3）"),
+                       {label(side_control, t), label("Edit3", t), mm_computed(side - 2 * as)}));
+    };
+    require_within(h_control, h, h, along_h_control, along_h);
+    require_within(b_control, b, std::max(b, tw), across_control, across);
+}
+
+void require_shape_in_core_circle(const char* h_control, double h, double b, double tw, double D,
+                                  double as, int t) {
+    const double diagonal = std::hypot(h, std::max(b, tw));
+    if (diagonal > D - 2 * as) {
+        refuse(
+            h_control, t, format_exact(h),
+            text::fill(
+                text::tr_text(
+                    "model",
+                    "型钢伸入了保护层：型钢的四角须在钢筋中心所在的圆以内，截面高度与翼缘宽度构成的对角线为 %1，大于%2减去两倍%3（%4）"),
+                {mm_computed(diagonal), label("Edit1", t), label("Edit3", t),
+                 mm_computed(D - 2 * as)}));
+    }
+}
+
+// One plate of a steel shape: an axis-parallel rectangle.
+struct Plate {
+    double x0, x1, y0, y1;
+    bool web;
+};
+
+// The two flanges and the web of the Y-direction shape; the X-direction shape is the same
+// turned by 90°.
+std::array<Plate, 3> shape_plates(double h, double b, double tf, double tw, bool along_y) {
+    const std::array<Plate, 3> y = {Plate{-b / 2, b / 2, h / 2 - tf, h / 2, false},
+                                    Plate{-b / 2, b / 2, -h / 2, -h / 2 + tf, false},
+                                    Plate{-tw / 2, tw / 2, -h / 2 + tf, h / 2 - tf, true}};
+    if (along_y) return y;
+    std::array<Plate, 3> x = y;
+    for (Plate& p : x) p = {p.y0, p.y1, p.x0, p.x1, p.web};
+    return x;
+}
+
+bool interiors_meet(const Plate& a, const Plate& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+// The two shapes of a cross meet only where their webs cross: the flanges stay apart, and each
+// web is no thicker than the other web's clear depth, so it ends before the other's flanges
+// and the mesh leaves out exactly the crossing of the webs.
+void check_cross(const SectionVars& v, int t) {
+    const std::array<Plate, 3> y = shape_plates(v.HS_Y, v.BS_Y, v.TF_Y, v.TW_Y, true);
+    const std::array<Plate, 3> x = shape_plates(v.HS_X, v.BS_X, v.TF_X, v.TW_X, false);
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            if (!interiors_meet(y[i], x[j])) continue;
+            refuse(
+                "Edit43", t, format_exact(v.BS_Y),
+                text::fill(
+                    text::tr_text(
+                        "model",
+                        "型钢Y方向的翼缘与型钢X方向的翼缘在角部重叠：型钢Y方向翼缘的半宽 %1 大于型钢X方向翼缘内侧到中心的距离 %2，型钢X方向翼缘的半宽 %3 也大于型钢Y方向翼缘内侧到中心的距离 %4：请减小翼缘宽度，或加大截面高度"),
+                    {mm_computed(v.BS_Y / 2), mm_computed(v.HS_X / 2 - v.TF_X),
+                     mm_computed(v.BS_X / 2), mm_computed(v.HS_Y / 2 - v.TF_Y)}));
+        }
+    }
+    const auto require_web_within = [&](const char* h_control, double h, double tf,
+                                        const char* other_tw_control, double other_tw) {
+        if (other_tw > h - 2 * tf) {
+            refuse(h_control, t, format_exact(h),
+                   text::fill(
+                       text::tr_text("model",
+                                     "腹板净高 %1 小于%2（%3），另一型钢的腹板会穿过本型钢的翼缘"),
+                       {mm_computed(h - 2 * tf), label(other_tw_control, t), mm(other_tw)}));
+        }
+    };
+    require_web_within("Edit42", v.HS_Y, v.TF_Y, "Edit49", v.TW_X);
+    require_web_within("Edit46", v.HS_X, v.TF_X, "Edit45", v.TW_Y);
+}
+
+// No bar may overlap a plate of a shape: the bars as the mesh places them, each a circle of
+// its diameter, touching allowed.
+void check_shape_clear_of_bars(const SectionKind& k, const SectionVars& v, int t) {
+    FiberWriter w(0);
+    if (k.face_bars()) write_rect_bars(w, v);
+    if (k.ring_bars()) write_ring_bars(w, v);
+    const OneBased<TFIB> bars = w.finish();
+    struct Shape {
+        bool present, along_y;
+        const char *h_control, *b_control;
+        double h, b;
+        std::array<Plate, 3> plates;
+    };
+    const Shape shapes[] = {
+        {k.shape_y, true, "Edit42", "Edit43", v.HS_Y, v.BS_Y,
+         shape_plates(v.HS_Y, v.BS_Y, v.TF_Y, v.TW_Y, true)},
+        {k.shape_x, false, "Edit46", "Edit47", v.HS_X, v.BS_X,
+         shape_plates(v.HS_X, v.BS_X, v.TF_X, v.TW_X, false)},
+    };
+    for (const Shape& s : shapes) {
+        if (!s.present) continue;
+        for (const Plate& p : s.plates) {
+            for (const TFIB& bar : bars) {
+                const double dx = std::max({p.x0 - bar.X, 0.0, bar.X - p.x1});
+                const double dy = std::max({p.y0 - bar.Y, 0.0, bar.Y - p.y1});
+                if (std::hypot(dx, dy) >= bar.DB / 2) continue;
+                const std::string pattern =
+                    p.web
+                        ? text::tr_text(
+                              "model",
+                              "型钢的腹板与一根钢筋重叠（钢筋中心 (%1, %2) mm，直径 %3）：请减小型钢尺寸，或调整钢筋")
+                        : text::tr_text(
+                              "model",
+                              "型钢的翼缘与一根钢筋重叠（钢筋中心 (%1, %2) mm，直径 %3）：请减小型钢尺寸，或调整钢筋");
+                // A bar beside a flange's end is cleared by a narrower flange, one beyond the
+                // shape's depth by a shallower shape.
+                const double across = s.along_y ? bar.X : bar.Y;
+                const bool beside = !p.web && std::fabs(across) > s.b / 2;
+                refuse(beside ? s.b_control : s.h_control, t, format_exact(beside ? s.b : s.h),
+                       text::fill(pattern, {format_f2(bar.X), format_f2(bar.Y), mm(bar.DB)}));
+            }
+        }
+    }
+}
+
 void check_tube(const SectionVars& v, int t) {
     const double D = v.HS_Y, wall = v.TF_Y;
     if (!(D - 2 * wall > 0)) {
@@ -176,9 +313,14 @@ void check_geometry(const SectionVars& v) {
     const SectionKind& k = section_kind(t);
     if (k.face_bars()) check_face_bars(v, t);
     if (k.ring_bars()) check_ring_bars(v, t);
+    const double as = v.COVER_AS;
     if (k.circular) {
         if (k.shape_y) require_shape_in_circle("Edit42", v.HS_Y, v.BS_Y, v.TW_Y, v.SEC_H, t);
         if (k.shape_x) require_shape_in_circle("Edit46", v.HS_X, v.BS_X, v.TW_X, v.SEC_H, t);
+        if (k.shape_y && k.bars)
+            require_shape_in_core_circle("Edit42", v.HS_Y, v.BS_Y, v.TW_Y, v.SEC_H, as, t);
+        if (k.shape_x && k.bars)
+            require_shape_in_core_circle("Edit46", v.HS_X, v.BS_X, v.TW_X, v.SEC_H, as, t);
     } else {
         if (k.shape_y) {
             require_shape_in_rect("Edit42", v.HS_Y, "Edit43", v.BS_Y, v.TW_Y, v.SEC_H, "Edit2",
@@ -188,7 +330,20 @@ void check_geometry(const SectionVars& v) {
             require_shape_in_rect("Edit46", v.HS_X, "Edit47", v.BS_X, v.TW_X, v.SEC_B, "Edit1",
                                   v.SEC_H, "Edit2", t);
         }
+        if (k.shape_y && k.bars) {
+            require_shape_in_core_rect("Edit42", v.HS_Y, "Edit43", v.BS_Y, v.TW_Y, v.SEC_H, "Edit2",
+                                       v.SEC_B, "Edit1", as, t);
+        }
+        if (k.shape_x && k.bars) {
+            require_shape_in_core_rect("Edit46", v.HS_X, "Edit47", v.BS_X, v.TW_X, v.SEC_B, "Edit1",
+                                       v.SEC_H, "Edit2", as, t);
+        }
     }
+    if (k.shape_y && k.shape_x) check_cross(v, t);
+    // The bars are enumerated as the mesh places them; a mesh past its limit is refused next,
+    // by its count, before so many bars are.
+    if ((k.shape_y || k.shape_x) && k.bars && fiber_count(v) <= kMaxFibers)
+        check_shape_clear_of_bars(k, v, t);
     if (k.tube) check_tube(v, t);
 }
 

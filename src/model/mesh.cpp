@@ -18,17 +18,6 @@ namespace zelqor {
 
 namespace {
 
-// Bars on rings of diameter Dc, Dc - 80, ... at the angles 360/n, 2·360/n, ... 360 degrees.
-void write_ring_bars(FiberWriter& w, const SectionVars& v, double Dc) {
-    for (int i = 1; i <= v.NBAR_X; ++i) {
-        const double t = (i * (360.0 / v.NBAR_X)) * kDegToRad;
-        for (int j = 1; j <= v.NROW_X; ++j) {
-            const double d = Dc - (j - 1) * kRowPitch * 2;
-            w.bar((d / 2) * std::cos(t), (d / 2) * std::sin(t), bar_area(v.DBAR_X), v.DBAR_X);
-        }
-    }
-}
-
 std::string label(const char* control, int type) {
     return text::fill(text::tr_text("model", "“%1”"), {field_label(control, type)});
 }
@@ -130,7 +119,7 @@ OneBased<TFIB> FORM_FIBER_CIRCLE(const SectionVars& v) {
     FiberWriter w(fiber_count(v));
     write_disc(w, Dc / 2, v.NDIV_X, v.NDIV_Y, FT_CORE_CONCRETE1);
     write_ring(w, Dc / 2, D / 2, v.NDIV_X, FT_EDGE_CONCRETE);
-    write_ring_bars(w, v, Dc);
+    write_ring_bars(w, v);
     return w.finish();
 }
 
@@ -140,7 +129,7 @@ OneBased<TFIB> FORM_FIBER_SRC_RECT(const SectionVars& v) {
     write_flanges_y(w, v);
     write_flanges_x(w, v);
     write_web_y(w, v);
-    write_web_x(w, v);
+    write_web_x_beside_web_y(w, v);
     return w.finish();
 }
 
@@ -171,11 +160,11 @@ OneBased<TFIB> FORM_FIBER_SRC_CIRCLE(const SectionVars& v) {
     FiberWriter w(fiber_count(v));
     write_disc(w, Dc / 2, v.NDIV_X, v.NDIV_Y, FT_CORE_CONCRETE1);
     write_ring(w, Dc / 2, D / 2, v.NDIV_X, FT_EDGE_CONCRETE);
-    write_ring_bars(w, v, Dc);
+    write_ring_bars(w, v);
     write_flanges_y(w, v);
     write_flanges_x(w, v);
     write_web_y(w, v);
-    write_web_x(w, v);
+    write_web_x_beside_web_y(w, v);
     return w.finish();
 }
 
@@ -217,18 +206,23 @@ Count ring_bar_count(const SectionVars& v) { return Count(v.NROW_X) * v.NBAR_X; 
 // Two flanges and a web per shape, each cut into NDIV_FL or NDIV_WEB cells.
 Count shape_count(const SectionVars& v) { return 2 * Count(v.NDIV_FL) + v.NDIV_WEB; }
 
+// Both shapes of a cross: the X-direction web in two pieces beside the Y-direction web.
+Count cross_count(const SectionVars& v) {
+    return shape_count(v) + 2 * Count(v.NDIV_FL) + 2 * Count(crossing_web_cells(v.NDIV_WEB));
+}
+
 }  // namespace
 
 Count fiber_count_rect(const SectionVars& v) { return rect_rc_count(v); }
 Count fiber_count_circle(const SectionVars& v) {
     return disc_and_ring_count(v) + ring_bar_count(v);
 }
-Count fiber_count_src_rect(const SectionVars& v) { return rect_rc_count(v) + 2 * shape_count(v); }
+Count fiber_count_src_rect(const SectionVars& v) { return rect_rc_count(v) + cross_count(v); }
 Count fiber_count_src_beam(const SectionVars& v) { return rect_rc_count(v) + shape_count(v); }
 Count fiber_count_cft(const SectionVars& v) { return disc_and_ring_count(v); }
 Count fiber_count_rft(const SectionVars& v) { return rect_concrete_count(v); }
 Count fiber_count_src_circle(const SectionVars& v) {
-    return disc_and_ring_count(v) + ring_bar_count(v) + 2 * shape_count(v);
+    return disc_and_ring_count(v) + ring_bar_count(v) + cross_count(v);
 }
 // Two discs of NDIV_FL sectors and NDIV_WEB rings (concrete and its deduction) and the tube.
 Count fiber_count_sic_rect(const SectionVars& v) {

@@ -74,9 +74,13 @@ void write_rect_concrete(FiberWriter& w, const SectionVars& v, double cover_x, d
 }
 
 void write_rect_rc(FiberWriter& w, const SectionVars& v) {
+    write_rect_concrete(w, v, v.COVER_AS, v.COVER_AS, FT_EDGE_CONCRETE);
+    write_rect_bars(w, v);
+}
+
+void write_rect_bars(FiberWriter& w, const SectionVars& v) {
     const double B = v.SEC_B, H = v.SEC_H, as = v.COVER_AS;
     const double bc = B - 2 * as, hc = H - 2 * as;
-    write_rect_concrete(w, v, as, as, FT_EDGE_CONCRETE);
     for (int r = 1; r <= v.NROW_X; ++r) {
         for (int c = 1; c <= v.NBAR_X; ++c) {
             const double x = -B / 2 + as + c * bc / (v.NBAR_X + 1);
@@ -129,12 +133,17 @@ void write_web_y(FiberWriter& w, const SectionVars& v) {
                (v.HS_Y - 2 * v.TF_Y) * v.TW_Y / n, FT_STEEL);
 }
 
-void write_web_x(FiberWriter& w, const SectionVars& v) {
-    const int n = v.NDIV_WEB;
-    const double L = (v.HS_X - 2 * v.TF_X) / n;
+int crossing_web_cells(int ndiv_web) { return ndiv_web > 0 ? (ndiv_web + 1) / 2 : 0; }
+
+void write_web_x_beside_web_y(FiberWriter& w, const SectionVars& v) {
+    const int n = crossing_web_cells(v.NDIV_WEB);
+    const double inner = v.TW_Y / 2, outer = v.HS_X / 2 - v.TF_X;
+    const double piece = std::max(0.0, outer - inner);
     for (int i = 1; i <= n; ++i)
-        w.cell(-v.HS_X / 2 + v.TF_X + (i - 0.5) * L, 0.0, L, v.TW_X,
-               (v.HS_X - 2 * v.TF_X) * v.TW_X / n, FT_STEEL);
+        w.cell(-outer + (i - 0.5) * piece / n, 0.0, piece / n, v.TW_X, piece * v.TW_X / n,
+               FT_STEEL);
+    for (int i = 1; i <= n; ++i)
+        w.cell(inner + (i - 0.5) * piece / n, 0.0, piece / n, v.TW_X, piece * v.TW_X / n, FT_STEEL);
 }
 
 void write_disc(FiberWriter& w, double r, int n, int m, int ty) {
@@ -147,6 +156,17 @@ void write_disc(FiberWriter& w, double r, int n, int m, int ty) {
 
 void write_ring(FiberWriter& w, double r_in, double r_out, int n, int ty) {
     for (int i = 1; i <= n; ++i) w.sector(r_in, r_out, sector_start(i, n), sector_end(i, n), n, ty);
+}
+
+void write_ring_bars(FiberWriter& w, const SectionVars& v) {
+    const double Dc = v.SEC_H - 2 * v.COVER_AS;
+    for (int i = 1; i <= v.NBAR_X; ++i) {
+        const double t = (i * (360.0 / v.NBAR_X)) * kDegToRad;
+        for (int j = 1; j <= v.NROW_X; ++j) {
+            const double d = Dc - (j - 1) * kRowPitch * 2;
+            w.bar((d / 2) * std::cos(t), (d / 2) * std::sin(t), bar_area(v.DBAR_X), v.DBAR_X);
+        }
+    }
 }
 
 }  // namespace zelqor

@@ -116,18 +116,31 @@ TEST(InputCheck, Geometry) {
          "X方向钢筋：排数"},                        // rows 40 apart
         {1, {{"Edit5", "30"}}, "X方向钢筋：排数"},  // rows past the centre
         {8, {{"Edit4", "30"}}, "Y方向钢筋：排数"},
-        {2, {{"Edit5", "30"}}, "环向钢筋：排数"},      // rings past the centre
+        {2, {{"Edit5", "30"}}, "环向钢筋：排数"},  // rings past the centre
+        // Steel shapes in the cover, on the bars, or crossing each other but at their webs.
+        {3, {{"Edit42", "2150"}}, "型钢Y方向：截面高度h"},  // inside the section, in the cover
+        {4, {{"Edit43", "2130"}}, "型钢Y方向：截面宽度b"},
+        {7, {{"Edit42", "2000"}, {"Edit43", "800"}}, "型钢Y方向：截面高度h"},
+        {3, {{"Edit42", "2060"}}, "型钢Y方向：截面高度h"},  // a flange on the inner row of bars
+        {7, {{"Edit42", "2030"}, {"Edit43", "100"}}, "型钢Y方向：截面高度h"},  // on a ring bar
+        {3,
+         {{"Edit43", "1000"}, {"Edit46", "800"}, {"Edit47", "1600"}},
+         "型钢Y方向：截面宽度b"},                          // flanges crossing
+        {3, {{"Edit42", "130"}}, "型钢Y方向：截面高度h"},  // the X web through the Y flanges
+        {7, {{"Edit46", "130"}}, "型钢X方向：截面高度h"},
         {8, {{"Edit42", "5000"}}, "钢管：截面高度h"},  // tube larger than the section
         {8, {{"Edit42", "2150"}}, "钢管：截面高度h"},  // crossing the bars
         {8, {{"Edit44", "800"}}, "钢管：翼缘厚度tf"},  // wall as thick as the radius
         {5, {{"Edit3", "1100"}}, "钢管厚度tw"},
         // Unusual but meaningful: no bars and no cover, a bare tube wall of zero thickness, a
-        // large shape just inside the circle, bars of 40 in rows 40 apart, a small column.
+        // large cross just inside the inner ring of bars, flanges touching at their corners,
+        // bars of 40 in rows 40 apart, a small column.
         {1, {{"Edit3", "0"}, {"Edit5", "0"}, {"Edit4", "0"}, {"Edit10", "0"}}, nullptr},
         {5, {{"Edit3", "0"}}, nullptr},
         {7,
-         {{"Edit42", "1800"}, {"Edit43", "1200"}, {"Edit46", "1800"}, {"Edit47", "1200"}},
+         {{"Edit42", "1700"}, {"Edit43", "1000"}, {"Edit46", "1700"}, {"Edit47", "1000"}},
          nullptr},
+        {3, {{"Edit43", "1480"}, {"Edit47", "1480"}}, nullptr},
         {1, {{"Edit7", "40"}, {"Edit9", "40"}}, nullptr},
         {4,
          {{"Edit1", "400"},

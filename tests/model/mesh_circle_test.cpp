@@ -98,9 +98,9 @@ TEST(CircularSteelShapeMesh, DiscRingBarsThenTheCross) {
     expect_fiber(m.FIB[181], -275, -770, 3000, FT_STEEL);
     expect_fiber(m.FIB[205], -770, -275, 3000, FT_STEEL);
     expect_fiber(m.FIB[229], 0, -740 + 1480.0 / 12, 1480.0 * 20 / 6, FT_STEEL);
-    expect_fiber(m.FIB[235], -740 + 1480.0 / 12, 0, 1480.0 * 20 / 6, FT_STEEL);
+    expect_fiber(m.FIB[235], -740 + 730.0 / 6, 0, 730.0 * 20 / 3, FT_STEEL);
     EXPECT_NEAR(total_area(m, FT_CORE_CONCRETE1) + total_area(m, FT_EDGE_CONCRETE), 3799400, 1e-6);
-    EXPECT_NEAR(total_area(m, FT_STEEL), 203200, 1e-6);
+    EXPECT_NEAR(total_area(m, FT_STEEL), 203200 - 20 * 20, 1e-6);  // the web crossing once
 
     const SectionModel one_ring = meshed(7, {{"Edit13", "1"}, {"Edit2", "999"}});
     EXPECT_EQ(one_ring.FIB.size(), 12 + 12 + 24 + 60);

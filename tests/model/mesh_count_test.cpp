@@ -42,6 +42,7 @@ TEST(MeshCount, FormulaMatchesTheFibersWrittenForOtherCounts) {
         {3,
          {{"Edit12", "4"}, {"Edit13", "4"}, {"Edit50", "3"}, {"Edit51", "2"}},
          4 + 16 + 96 + 4 + 12 + 4},
+        {3, {{"Edit51", "5"}}, 248 + 4 * 12 + 5 + 2 * 3},  // the X web: two pieces of 3
         {4, {{"Edit50", "0"}, {"Edit51", "5"}}, 248 + 5},
         {5, {{"Edit12", "1"}, {"Edit13", "0"}}, 1},
         {5, {{"Edit12", "0"}, {"Edit13", "5"}}, 0},

@@ -116,10 +116,12 @@ TEST(SteelShapeMesh, TwoShapesAfterTheConcreteAndBars) {
     expect_fiber(m.FIB[297], 0, -740 + 1480.0 / 12, 1480.0 * 20 / 6, FT_STEEL);
     expect_corners(m.FIB[297],
                    {{-10, -740 + 1480.0 / 6}, {10, -740 + 1480.0 / 6}, {10, -740}, {-10, -740}});
-    expect_fiber(m.FIB[303], -740 + 1480.0 / 12, 0, 1480.0 * 20 / 6, FT_STEEL);
+    // The X web leaves out the Y web: 730 from each flange to the Y web's face, in 3 cells.
+    expect_fiber(m.FIB[303], -740 + 730.0 / 6, 0, 730.0 * 20 / 3, FT_STEEL);
     expect_corners(m.FIB[303],
-                   {{-740, 10}, {-740 + 1480.0 / 6, 10}, {-740 + 1480.0 / 6, -10}, {-740, -10}});
-    EXPECT_NEAR(total_area(m, FT_STEEL), 203200, 1e-6);  // the web crossing counted twice
+                   {{-740, 10}, {-740 + 730.0 / 3, 10}, {-740 + 730.0 / 3, -10}, {-740, -10}});
+    expect_fiber(m.FIB[306], 10 + 730.0 / 6, 0, 730.0 * 20 / 3, FT_STEEL);
+    EXPECT_NEAR(total_area(m, FT_STEEL), 203200 - 20 * 20, 1e-6);  // the web crossing once
     EXPECT_NEAR(total_area(m, FT_EDGE_CONCRETE) + total_area(m, FT_CORE_CONCRETE1), 2200.0 * 2200,
                 1e-6);
 }
@@ -129,9 +131,12 @@ TEST(SteelShapeMesh, FlangeAndWebCountsAtTheirEdges) {
     EXPECT_EQ(no_flanges.FIB.size(), 248 + 12);
     expect_fiber(no_flanges.FIB[249], 0, -740 + 1480.0 / 12, 1480.0 * 20 / 6, FT_STEEL);
 
+    // One web cell: the Y web whole, the X web one cell on either side of it.
     const SectionModel one_web_cell = meshed(3, {{"Edit51", "1"}});
+    ASSERT_EQ(one_web_cell.FIB.size(), 248 + 48 + 1 + 2);
     expect_fiber(one_web_cell.FIB[297], 0, 0, 1480.0 * 20, FT_STEEL);
-    expect_fiber(one_web_cell.FIB[298], 0, 0, 1480.0 * 20, FT_STEEL);
+    expect_fiber(one_web_cell.FIB[298], -375, 0, 730.0 * 20, FT_STEEL);
+    expect_fiber(one_web_cell.FIB[299], 375, 0, 730.0 * 20, FT_STEEL);
 
     const SectionModel flat = meshed(3, {{"Edit42", "120"}});  // h = 2·tf: webs of zero area
     EXPECT_EQ(flat.FIB.size(), 308);

@@ -20,7 +20,8 @@ TEST(Statistics, DefaultRectangularSection) {
 
 TEST(Statistics, EachSectionTypeOfTheDefaultPanel) {
     const std::pair<int, Texts> cases[] = {
-        {3, {"4840000", "4840000", "49063", "203200", "1.014", "4.198"}},
+        // Two shapes of 2·600·60 + 1480·20, less their 20 × 20 crossing counted once.
+        {3, {"4840000", "4840000", "49063", "202800", "1.014", "4.190"}},
         {4, {"4840000", "4840000", "49063", "101600", "1.014", "2.099"}},
         {5, {"3799400", "3528104", "0", "271296", "0.000", "7.140"}},
         {6, {"4840000", "4494400", "0", "345600", "0.000", "7.140"}},
