@@ -274,10 +274,6 @@
         <translation>φ = %1 1/m, M = %2 kN·m</translation>
     </message>
     <message>
-        <source>受压区角点混凝土达到极限应变</source>
-        <translation>the concrete at the compressed corner reaches its ultimate strain</translation>
-    </message>
-    <message>
         <source>受拉钢材达到极限应变</source>
         <translation>the steel in tension reaches its ultimate strain</translation>
     </message>
@@ -388,6 +384,10 @@
     <message>
         <source># %1（%2）：%3</source>
         <translation># %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>受压区最外缘混凝土达到极限应变</source>
+        <translation>the outermost compressed concrete reaches its ultimate strain</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,7 @@ std::string line(const char* pattern, std::initializer_list<std::string_view> va
 std::string curvature_limit_text(CurvatureLimit limit) {
     switch (limit) {
         case CurvatureLimit::Concrete:
-            return text::tr_text("export", "受压区角点混凝土达到极限应变");
+            return text::tr_text("export", "受压区最外缘混凝土达到极限应变");
         case CurvatureLimit::Steel: return text::tr_text("export", "受拉钢材达到极限应变");
         default: return text::tr_text("export", "曲率再增大则截面无法维持该轴力");
     }
