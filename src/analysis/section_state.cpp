@@ -42,11 +42,13 @@ SectionState fiber_state(const SectionModel& m, double eps0, double phi, double 
     // The limit outline along d: its most compressed point is the lowest d.
     const OutlineExtent along_d = outline_extent(
         limit_outline(m), [&](double x, double y) { return x * sin_t + y * cos_t; }, sin_t, cos_t);
-    const double low = eps0 + kappa * along_d.low, high = eps0 + kappa * along_d.high;
+    s.d_low = along_d.low;
+    s.d_high = along_d.high;
+    const double low = eps0 + kappa * s.d_low, high = eps0 + kappa * s.d_high;
     if (low >= 0) {
         s.depth = 0.0;
     } else if (high <= 0) {
-        s.depth = along_d.high - along_d.low;
+        s.depth = s.d_high - s.d_low;
     } else {
         s.depth = -low / kappa;
     }

@@ -21,6 +21,8 @@ struct SectionState {
     double Mx = 0.0, My = 0.0;                  // kN·m: Σσ·A·Y and Σσ·A·X
     double M = 0.0;                             // Mx·cos θ + My·sin θ, the curve's moment
     double strain_min = 0.0, strain_max = 0.0;  // over the fibers
+    // The limit outline (limit_outline) along d: its least and greatest d, mm.
+    double d_low = 0.0, d_high = 0.0;
     // The depth of the compressed side, from the most compressed point of the limit outline
     // (limit_outline: a rectangle's corner, a circle's edge) to where the strain is 0 along d,
     // mm; 0 when nothing is compressed, the outline's whole depth along d when nothing is

@@ -139,10 +139,9 @@ void DRAW_SECTION_STATE(Canvas& c, const SectionModel& m, const SectionState& s,
     const double rad = s.angle * std::numbers::pi / 180.0;
     const double sx = std::sin(rad), sy = std::cos(rad);
     const double kappa = s.phi / 1000.0;
-    const double half = std::fabs(m.SEC_B / 2 * sx) + std::fabs(m.SEC_H / 2 * sy);
     if (kappa > 0) {
         const double d0 = -s.eps0 / kappa;
-        if (std::fabs(d0) < half) {
+        if (s.d_low < d0 && d0 < s.d_high) {
             const double reach = 0.3 * (m.SEC_B + m.SEC_H);
             const PixelPoint p = pixel(d0 * sx - reach * sy, d0 * sy + reach * sx);
             const PixelPoint q = pixel(d0 * sx + reach * sy, d0 * sy - reach * sx);
@@ -154,21 +153,20 @@ void DRAW_SECTION_STATE(Canvas& c, const SectionModel& m, const SectionState& s,
         }
     }
 
-    // The strain profile along d: d up (from −half at the bottom to +half at the top), the
-    // strain across, 0 in the middle of the strip.
+    // The strain profile along d over the limit outline (its corners, a circle's edge): d up,
+    // from d_low at the bottom to d_high at the top, the strain across, 0 in the middle.
     const int x0 = W - STATE_PROFILE_WIDTH + 10, x1 = W - 12;
     const int top = kTop + 12 + 2 * line, bottom = kTop + a.height - 20;
-    const double reach =
-        std::max({std::fabs(s.eps0 - kappa * half), std::fabs(s.eps0 + kappa * half), 1e-12});
+    const double e_low = s.eps0 + kappa * s.d_low, e_high = s.eps0 + kappa * s.d_high;
+    const double reach = std::max({std::fabs(e_low), std::fabs(e_high), 1e-12});
     const auto sx_of = [&](double e) {
         return static_cast<int>(std::lround((x0 + x1) / 2.0 + e / reach * (x1 - x0) / 2.0 * 0.8));
     };
-    const int y_low = bottom, y_high = top;  // d = −half, d = +half
+    const int y_low = bottom, y_high = top;  // d_low, d_high
     c.TextOut(x0, kTop - 2, text::tr_text("plots", "沿弯曲方向的应变"));
     c.set_pen_colour(kGrey);
     c.MoveTo(sx_of(0), top - 6);
     c.LineTo(sx_of(0), bottom + 6);
-    const double e_low = s.eps0 - kappa * half, e_high = s.eps0 + kappa * half;
     // Each side of the zero strain in the colour of its sign.
     c.set_brush_style(BrushStyle::Solid);
     c.set_pen_colour(kBlack);

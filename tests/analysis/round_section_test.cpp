@@ -176,6 +176,8 @@ TEST(RoundSection, MomentCurvatureEndsWithTheCircleAtTheLimit) {
 
     const SectionState state = fiber_state(m, last.eps0, last.phi, 45);
     EXPECT_NEAR(state.depth, last.depth, 1e-9 * R);
+    EXPECT_NEAR(state.d_low, -R, 1e-9 * R);  // the picture's strain profile spans the circle
+    EXPECT_NEAR(state.d_high, R, 1e-9 * R);
     // The outermost fibers' centres lie between the bars' circle and the face.
     EXPECT_LT(state.strain_min, ecu * (R - kCover) / R);
     EXPECT_GT(state.strain_min, ecu);
