@@ -268,6 +268,197 @@
     </message>
 </context>
 <context>
+    <name>design</name>
+    <message>
+        <source>二阶弯矩与一阶弯矩之比</source>
+        <translation>Second-order to first-order moment</translation>
+    </message>
+    <message>
+        <source>f&apos;c = %1 MPa 低于 ACI 318 表 22.2.2.4.3 的最低强度 %2%3。</source>
+        <translation>f&apos;c = %1 MPa is below the least strength of ACI 318 Table 22.2.2.4.3, %2%3.</translation>
+    </message>
+    <message>
+        <source>Ast = %1 mm² 不小于 Ag = %2 mm²。</source>
+        <translation>Ast = %1 mm² is not less than Ag = %2 mm².</translation>
+    </message>
+    <message>
+        <source>满足</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>不满足</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <source>未验算</source>
+        <translation>Not checked</translation>
+    </message>
+    <message>
+        <source>%1 = %2，应为大于 0 的数。</source>
+        <translation>%1 = %2: it must be a number greater than 0.</translation>
+    </message>
+    <message>
+        <source>%1 = %2，应为不小于 0 的数。</source>
+        <translation>%1 = %2: it must be a number not less than 0.</translation>
+    </message>
+    <message>
+        <source>GB 50010-2010（2015年版）</source>
+        <translation>GB 50010-2010 (2015 edition)</translation>
+    </message>
+    <message>
+        <source>GB 50011-2010（2016年版）</source>
+        <translation>GB 50011-2010 (2016 edition)</translation>
+    </message>
+    <message>
+        <source>%1 第%2条</source>
+        <translation>%1 clause %2</translation>
+    </message>
+    <message>
+        <source>%1 表%2</source>
+        <translation>%1 Table %2</translation>
+    </message>
+    <message>
+        <source>%1 表%2 注%3</source>
+        <translation>%1 Table %2, note %3</translation>
+    </message>
+    <message>
+        <source>%1 式(%2)</source>
+        <translation>%1 Eq. (%2)</translation>
+    </message>
+    <message>
+        <source>型钢或钢管混凝土柱：配筋率表为钢筋混凝土柱所定，只列出配筋率，不验算。</source>
+        <translation>Column with a steel shape or tube: the reinforcement tables are for reinforced-concrete columns; the ratio is reported, not checked.</translation>
+    </message>
+    <message>
+        <source>全部纵筋最小配筋率</source>
+        <translation>Minimum total longitudinal reinforcement ratio</translation>
+    </message>
+    <message>
+        <source>纵筋强度标准值 %1 MPa 不在表中（300、335、400、500 MPa）。</source>
+        <translation>The bars&apos; standard strength %1 MPa is not in the table (300, 335, 400, 500 MPa).</translation>
+    </message>
+    <message>
+        <source>一侧纵筋最小配筋率</source>
+        <translation>Minimum one-side reinforcement ratio</translation>
+    </message>
+    <message>
+        <source>圆形截面没有一侧配筋率。</source>
+        <translation>A circular section has no one-side reinforcement ratio.</translation>
+    </message>
+    <message>
+        <source>全部纵筋最大配筋率</source>
+        <translation>Maximum total longitudinal reinforcement ratio</translation>
+    </message>
+    <message>
+        <source>一侧纵筋最大配筋率</source>
+        <translation>Maximum one-side reinforcement ratio</translation>
+    </message>
+    <message>
+        <source>剪跨比未知：一级柱剪跨比不大于 2 时每侧配筋率不宜大于 1.2%。</source>
+        <translation>Shear span ratio unknown: a grade 1 column with a shear span ratio of 2 or less should have at most 1.2 % on each side.</translation>
+    </message>
+    <message>
+        <source>一级</source>
+        <translation>Grade 1</translation>
+    </message>
+    <message>
+        <source>二级</source>
+        <translation>Grade 2</translation>
+    </message>
+    <message>
+        <source>三级</source>
+        <translation>Grade 3</translation>
+    </message>
+    <message>
+        <source>四级</source>
+        <translation>Grade 4</translation>
+    </message>
+    <message>
+        <source>非抗震</source>
+        <translation>Non-seismic</translation>
+    </message>
+    <message>
+        <source>框架结构</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>框架-抗震墙、板柱-抗震墙、框架-核心筒、筒中筒</source>
+        <translation>Frame-wall, slab-column-wall, frame-core tube, tube in tube</translation>
+    </message>
+    <message>
+        <source>部分框支抗震墙</source>
+        <translation>Partially frame-supported wall</translation>
+    </message>
+    <message>
+        <source>中柱、边柱</source>
+        <translation>Middle or side column</translation>
+    </message>
+    <message>
+        <source>角柱</source>
+        <translation>Corner column</translation>
+    </message>
+    <message>
+        <source>框支柱</source>
+        <translation>Frame-supporting column</translation>
+    </message>
+    <message>
+        <source>轴压比</source>
+        <translation>Axial compression ratio</translation>
+    </message>
+    <message>
+        <source>非抗震设计：不验算轴压比。</source>
+        <translation>Non-seismic design: the axial compression ratio is not checked.</translation>
+    </message>
+    <message>
+        <source>GB 50011 未给出型钢或钢管混凝土柱的轴压比限值：只列出轴压比，不验算。</source>
+        <translation>GB 50011 gives no axial compression ratio limit for columns with a steel shape or tube: the ratio is reported, not checked.</translation>
+    </message>
+    <message>
+        <source>表中没有%1%2的轴压比限值。</source>
+        <translation>The table gives no axial compression ratio limit for %1, %2.</translation>
+    </message>
+    <message>
+        <source>混凝土强度等级 C%1 超出表注所及的 C80。</source>
+        <translation>Concrete grade C%1 is beyond C80, the highest the table&apos;s notes cover.</translation>
+    </message>
+    <message>
+        <source>剪跨比 %1 小于 1.5：轴压比限值应专门研究。</source>
+        <translation>Shear span ratio %1 is below 1.5: the axial compression ratio limit needs a special study.</translation>
+    </message>
+    <message>
+        <source>剪跨比未知：按剪跨比大于 2 取限值。</source>
+        <translation>Shear span ratio unknown: the limit assumes a ratio above 2.</translation>
+    </message>
+    <message>
+        <source>h0 = %1 mm 大于 h = %2 mm。</source>
+        <translation>h0 = %1 mm is greater than h = %2 mm.</translation>
+    </message>
+    <message>
+        <source>构件不受压：不考虑二阶效应。</source>
+        <translation>The member is not in compression: no second-order effect.</translation>
+    </message>
+    <message>
+        <source>M1/M2 ≤ 0.9、轴压比 ≤ 0.9 且 lc/i ≤ 34 − 12·M1/M2：可不考虑附加弯矩。</source>
+        <translation>M1/M2 ≤ 0.9, axial compression ratio ≤ 0.9 and lc/i ≤ 34 − 12·M1/M2: the additional moment may be neglected.</translation>
+    </message>
+    <message>
+        <source>M1/M2 &gt; 0.9：应考虑附加弯矩。</source>
+        <translation>M1/M2 &gt; 0.9: the additional moment is considered.</translation>
+    </message>
+    <message>
+        <source>轴压比 &gt; 0.9：应考虑附加弯矩。</source>
+        <translation>Axial compression ratio &gt; 0.9: the additional moment is considered.</translation>
+    </message>
+    <message>
+        <source>lc/i &gt; 34 − 12·M1/M2：应考虑附加弯矩。</source>
+        <translation>lc/i &gt; 34 − 12·M1/M2: the additional moment is considered.</translation>
+    </message>
+    <message>
+        <source>混凝土强度等级未知：无法确定表注的调整。</source>
+        <translation>Concrete grade unknown: the adjustments of the table&apos;s notes cannot be decided.</translation>
+    </message>
+</context>
+<context>
     <name>export</name>
     <message>
         <source>φ = %1 1/m，M = %2 kN·m</source>
