@@ -64,10 +64,6 @@
         <translation>must be a whole number from %1 to %2</translation>
     </message>
     <message>
-        <source>应为不大于 1e12 的正数</source>
-        <translation>must be a positive number not above 1e12</translation>
-    </message>
-    <message>
         <source>应为 -0.1 到 0 之间的负数（压应变为负）</source>
         <translation>must be a negative number from -0.1 to 0 (compressive strains are negative)</translation>
     </message>
@@ -151,24 +147,12 @@
         <translation>Mander confined concrete</translation>
     </message>
     <message>
-        <source>应大于约束峰值处的割线模量 f&apos;cc/εcc</source>
-        <translation>must be greater than the secant modulus at the confined peak, f&apos;cc/εcc</translation>
-    </message>
-    <message>
-        <source>极限应变应不小于约束峰值应变 εcc</source>
-        <translation>the ultimate strain must be at least the confined peak strain εcc</translation>
-    </message>
-    <message>
         <source>简化本构</source>
         <translation>Elastic-plastic</translation>
     </message>
     <message>
         <source>双折线强化</source>
         <translation>Bilinear hardening</translation>
-    </message>
-    <message>
-        <source>断裂应变应不小于屈服应变 fy/Es</source>
-        <translation>the fracture strain must be at least the yield strain fy/Es</translation>
     </message>
     <message>
         <source>边缘区混凝土本构</source>
@@ -195,6 +179,18 @@
         <translation>&quot;%1&quot; is %2, out of range: it must not exceed &quot;%3&quot; (%4); %5.</translation>
     </message>
     <message>
+        <source>应大于约束峰值处的割线模量 f&apos;cc/εcc</source>
+        <translation>must be greater than the secant modulus at the confined peak, f&apos;cc/εcc</translation>
+    </message>
+    <message>
+        <source>极限应变应不小于约束峰值应变 εcc</source>
+        <translation>the ultimate strain must be at least the confined peak strain εcc</translation>
+    </message>
+    <message>
+        <source>断裂应变应不小于屈服应变 fy/Es</source>
+        <translation>the fracture strain must be at least the yield strain fy/Es</translation>
+    </message>
+    <message>
         <source>“%1”为 %2，超出允许范围：%3（%4）。</source>
         <translation>&quot;%1&quot; is %2, out of range: %3 (%4).</translation>
     </message>
@@ -216,18 +212,6 @@
     <message>
         <source>应为 0 到 10000 之间的数（单位 MPa）</source>
         <translation>must be a number from 0 to 10000 (MPa)</translation>
-    </message>
-    <message>
-        <source>应为大于 0、不超过 10000000 的数（单位 MPa）</source>
-        <translation>must be a number above 0 and at most 10000000 (MPa)</translation>
-    </message>
-    <message>
-        <source>应为大于 0、不超过 1 的数（应变，取正值）</source>
-        <translation>must be a number above 0 and at most 1 (a strain, positive)</translation>
-    </message>
-    <message>
-        <source>应为大于 0、不超过 80 的数（单位 MPa，规范曲线适用至 C80）</source>
-        <translation>must be a number above 0 and at most 80 (MPa; the code curve holds up to C80)</translation>
     </message>
     <message>
         <source>应为 0 到 1 之间的数</source>
@@ -256,10 +240,6 @@
     <message>
         <source>只能是 0（不勾选）或 1（勾选）</source>
         <translation>can only be 0 (not ticked) or 1 (ticked)</translation>
-    </message>
-    <message>
-        <source>应为大于 0、不超过 1e30 的数（单位 N·mm²）</source>
-        <translation>must be a number above 0 and at most 1e30 (N·mm²)</translation>
     </message>
     <message>
         <source>整数</source>
@@ -980,6 +960,34 @@
     <message>
         <source>截面总面积为 0，无法计算配筋率和含钢率：请检查截面尺寸。</source>
         <translation>The section&apos;s total area is 0, so the bar and steel ratios cannot be computed: Check the section sizes.</translation>
+    </message>
+    <message>
+        <source>应为 1 到 100000 之间的数（单位 mm；钢筋直径、钢板和钢管壁厚不小于 1 mm）</source>
+        <translation>must be a number from 1 to 100000 (mm; no bar diameter, plate or tube wall is less than 1 mm)</translation>
+    </message>
+    <message>
+        <source>应为 1 到 10000 之间的数（单位 MPa）</source>
+        <translation>must be a number from 1 to 10000 (MPa)</translation>
+    </message>
+    <message>
+        <source>应为 1000 到 10000000 之间的数（单位 MPa）</source>
+        <translation>must be a number from 1000 to 10000000 (MPa)</translation>
+    </message>
+    <message>
+        <source>应为 0.0001 到 1 之间的数（应变，取正值）</source>
+        <translation>must be a number from 0.0001 to 1 (a strain, positive)</translation>
+    </message>
+    <message>
+        <source>应为 15 到 80 之间的数（单位 MPa，规范曲线适用于 C15 至 C80）</source>
+        <translation>must be a number from 15 to 80 (MPa; the code curve holds for C15 to C80)</translation>
+    </message>
+    <message>
+        <source>应为不小于 0.01、不大于 1e12 的正数</source>
+        <translation>must be a positive number of at least 0.01 and at most 1e12</translation>
+    </message>
+    <message>
+        <source>应为 10000 到 1e30 之间的数（单位 N·mm²）</source>
+        <translation>must be a number from 10000 to 1e30 (N·mm²)</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,17 @@ TEST(EnglishInputTexts, RefusalsOfBadInput) {
          {"\"Edge concrete: Strain e0 at fc\" is 0.004, out of range: it must not exceed "
           "\"Edge concrete: Strain ecu at fcu\" (0.0035); the peak strain must come before the "
           "ultimate strain."}},
+        {"a near-zero modulus",
+         [] {
+             inputs(1, {{"Edit26", "1e-320"}}).real("Edit26");
+         },
+         {"\"Rebar: Elastic modulus Es\" is 1e-320, out of range: must be a number from 1000 to "
+          "10000000 (MPa)."}},
+        {"a tube without a wall",
+         [] {
+             inputs(5, {{"Edit3", "0"}}).real("Edit3");
+         },
+         {"\"Tube wall tw\" is 0, out of range: must be a number from 1 to 100000 (mm;"}},
         {"a sweep count of 0",
          [] {
              read_column_input(inputs(1, {{"Edit52", "0"}})).pm_sweep.get();
