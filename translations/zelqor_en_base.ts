@@ -67,6 +67,14 @@
         <source>应为 -0.1 到 0 之间的负数（压应变为负）</source>
         <translation>must be a negative number from -0.1 to 0 (compressive strains are negative)</translation>
     </message>
+    <message>
+        <source>%1为 %2：下降段在其极限应变 %3 处应力降为 0，而%4为 %5，搜索到达该应变：该区混凝土在那里不承受压力，NMAX 只计其余材料。</source>
+        <translation>%1 is %2: the descending branch falls to zero stress at its ultimate strain %3, and %4 is %5, so the search reaches that strain: this zone&apos;s concrete carries nothing there, and NMAX counts the other materials only.</translation>
+    </message>
+    <message>
+        <source>%1 的 fcu 为 0，极限应变处不承受压力</source>
+        <translation>fcu of %1 is 0: it carries nothing at the limit strain</translation>
+    </message>
 </context>
 <context>
     <name>materials</name>
@@ -179,20 +187,36 @@
         <translation>&quot;%1&quot; is %2, out of range: it must not exceed &quot;%3&quot; (%4); %5.</translation>
     </message>
     <message>
-        <source>应大于约束峰值处的割线模量 f&apos;cc/εcc</source>
-        <translation>must be greater than the secant modulus at the confined peak, f&apos;cc/εcc</translation>
+        <source>“%1”为 %2，超出允许范围：%3。</source>
+        <translation>&quot;%1&quot; is %2, out of range: %3.</translation>
     </message>
     <message>
-        <source>极限应变应不小于约束峰值应变 εcc</source>
-        <translation>the ultimate strain must be at least the confined peak strain εcc</translation>
+        <source>下降段的应力由峰值 fc 降到 fcu，fcu 高于 fc 时曲线反而上升</source>
+        <translation>the descending branch falls from its peak fc to fcu; with fcu above fc it would rise instead</translation>
     </message>
     <message>
-        <source>断裂应变应不小于屈服应变 fy/Es</source>
-        <translation>the fracture strain must be at least the yield strain fy/Es</translation>
+        <source>应不大于 0.3 fc（%1 MPa），Mander 的约束强度公式只标定到 f&apos;l = 0.3 fc，超出后不再可靠：f&apos;l 超过约 2.4 fc 时算得的 f&apos;cc 反而下降，再大则成为负值</source>
+        <translation>it must be at most 0.3 fc (%1 MPa), the range Mander&apos;s confined strength was calibrated for; beyond it the formula is not reliable: past about 2.4 fc the computed f&apos;cc falls, and further on it turns negative</translation>
     </message>
     <message>
-        <source>“%1”为 %2，超出允许范围：%3（%4）。</source>
-        <translation>&quot;%1&quot; is %2, out of range: %3 (%4).</translation>
+        <source>由它算得的约束强度 f&apos;cc 应大于 fc（%1 MPa）；未约束的混凝土请选用其他本构</source>
+        <translation>the confined strength f&apos;cc it gives must be greater than fc (%1 MPa); choose another law for unconfined concrete</translation>
+    </message>
+    <message>
+        <source>应大于约束峰值处的割线模量 f&apos;cc/εcc（%1 MPa）</source>
+        <translation>must be greater than the secant modulus at the confined peak, f&apos;cc/εcc (%1 MPa)</translation>
+    </message>
+    <message>
+        <source>极限应变应不小于约束峰值应变 εcc（%1）</source>
+        <translation>the ultimate strain must not be less than the strain at the confined peak, εcc (%1)</translation>
+    </message>
+    <message>
+        <source>断裂应变应不小于屈服应变 fy/Es（%1）</source>
+        <translation>the fracture strain must be at least the yield strain fy/Es (%1)</translation>
+    </message>
+    <message>
+        <source>无法算出</source>
+        <translation>cannot be computed</translation>
     </message>
 </context>
 <context>

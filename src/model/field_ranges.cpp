@@ -34,9 +34,10 @@ constexpr FieldRange kStrain{1e-4, 1, false,
 constexpr FieldRange kGrade{
     15, 80, false,
     ZTR_NOOP("model", "应为 15 到 80 之间的数（单位 MPa，规范曲线适用于 C15 至 C80）")};
-// A confining stress may be 0 (unconfined); a hardening ratio from 0 (none) to 1.
-constexpr FieldRange kConfining{0, 1e4, false,
-                                ZTR_NOOP("model", "应为 0 到 10000 之间的数（单位 MPa）")};
+// A confining stress above 0 (Mander's law bounds it by 0.3 fc besides, law_table.cpp); a
+// hardening ratio from 0 (none) to 1.
+constexpr FieldRange kConfining{0, 1e4, true,
+                                ZTR_NOOP("model", "应为大于 0、不超过 10000 的数（单位 MPa）")};
 constexpr FieldRange kHardening{0, 1, false, ZTR_NOOP("model", "应为 0 到 1 之间的数")};
 // The number of axial intervals: one point (NPM 0) is no curve. (The search settings K, N and
 // εcu are bounded where the searches read them.)

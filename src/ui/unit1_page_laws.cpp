@@ -179,7 +179,19 @@ QWidget* material_page(MaterialFamily family, const QString& button_name) {
 }  // namespace
 
 QWidget* TForm1::build_concrete_page() {
-    return material_page(MaterialFamily::Concrete, QStringLiteral("Button10"));
+    QWidget* page = material_page(MaterialFamily::Concrete, QStringLiteral("Button10"));
+    for (const MaterialZone& zone : material_zones()) {
+        if (zone.family != MaterialFamily::Concrete) continue;
+        // A law chosen by the person: the descending branch gets an fcu below fc.
+        auto* selector = page->findChild<QComboBox*>(QString::fromLatin1(zone.selector));
+        connect(selector, &QComboBox::activated, this, [this, &zone](int index) {
+            handle([&] {
+                for (const auto& [control, text] : law_choice_texts(zone, index + 1, inputs()))
+                    edit(QString::fromStdString(control))->setText(QString::fromStdString(text));
+            });
+        });
+    }
+    return page;
 }
 
 QWidget* TForm1::build_steel_page() {

@@ -138,6 +138,21 @@ TEST(EnglishInputTexts, RefusalsOfBadInput) {
              inputs(5, {{"Edit3", "0"}}).real("Edit3");
          },
          {"\"Tube wall tw\" is 0, out of range: must be a number from 1 to 100000 (mm;"}},
+        {"a descending branch that would rise",
+         [] {
+             read_column_input(inputs(1, {{"ComboBox2", "2"}, {"Edit17", "30"}}))
+                 .zone_material(material_zones()[0]);
+         },
+         {"\"Edge concrete: Ultimate strength fcu\" is 30, out of range: it must not exceed "
+          "\"Edge concrete: Compressive strength fc\" (27.5); the descending branch falls from "
+          "its peak fc to fcu; with fcu above fc it would rise instead."}},
+        {"confinement past Mander's calibration",
+         [] {
+             read_column_input(inputs(1, {{"ComboBox2", "3"}, {"Edit74", "600"}}))
+                 .zone_material(material_zones()[0]);
+         },
+         {"is 600, out of range: it must be at most 0.3 fc (8.25 MPa), the range Mander's "
+          "confined strength was calibrated for"}},
         {"a sweep count of 0",
          [] {
              read_column_input(inputs(1, {{"Edit52", "0"}})).pm_sweep.get();
