@@ -68,6 +68,10 @@
         <translation>must be a negative number from -0.1 to 0 (compressive strains are negative)</translation>
     </message>
     <message>
+        <source>截面类型“%1”没有保护层内的纵筋和箍筋（钢管自身约束混凝土）：请直接填写核心尺寸和纵筋。</source>
+        <translation>The section type &quot;%1&quot; has no bars and hoops in a concrete cover (its steel tube confines the concrete itself): type the core and the bars directly.</translation>
+    </message>
+    <message>
         <source>%1为 %2：下降段在其极限应变 %3 处应力降为 0，而%4为 %5，搜索到达该应变：该区混凝土在那里不承受压力，NMAX 只计其余材料。</source>
         <translation>%1 is %2: the descending branch falls to zero stress at its ultimate strain %3, and %4 is %5, so the search reaches that strain: this zone&apos;s concrete carries nothing there, and NMAX counts the other materials only.</translation>
     </message>
@@ -187,8 +191,96 @@
         <translation>&quot;%1&quot; is %2, out of range: it must not exceed &quot;%3&quot; (%4); %5.</translation>
     </message>
     <message>
+        <source>应为 1 到 100000 之间的数（单位 mm）</source>
+        <translation>must be a number from 1 to 100000 (mm)</translation>
+    </message>
+    <message>
+        <source>核心宽度bc(mm)</source>
+        <translation>Core width bc (mm)</translation>
+    </message>
+    <message>
+        <source>核心高度dc(mm)</source>
+        <translation>Core depth dc (mm)</translation>
+    </message>
+    <message>
+        <source>X向每边纵筋根数（含角筋）</source>
+        <translation>Bars on each X face (corners included)</translation>
+    </message>
+    <message>
+        <source>应为 2 到 10000 之间的整数（两端的角筋也计入）</source>
+        <translation>must be a whole number from 2 to 10000 (the corner bars at both ends count)</translation>
+    </message>
+    <message>
+        <source>Y向每边纵筋根数（含角筋）</source>
+        <translation>Bars on each Y face (corners included)</translation>
+    </message>
+    <message>
+        <source>纵筋直径(mm)</source>
+        <translation>Bar diameter (mm)</translation>
+    </message>
+    <message>
+        <source>纵筋总面积As(mm²)</source>
+        <translation>Area of all bars As (mm²)</translation>
+    </message>
+    <message>
+        <source>应为 0 到 1e10 之间的数（单位 mm²）</source>
+        <translation>must be a number from 0 to 1e10 (mm²)</translation>
+    </message>
+    <message>
+        <source>箍筋直径(mm)</source>
+        <translation>Hoop diameter (mm)</translation>
+    </message>
+    <message>
+        <source>箍筋间距s(mm)</source>
+        <translation>Hoop spacing s (mm)</translation>
+    </message>
+    <message>
+        <source>X向箍筋肢数</source>
+        <translation>Hoop legs along X</translation>
+    </message>
+    <message>
+        <source>应为 2 到 10000 之间的整数（一个封闭箍筋在每个方向有 2 肢）</source>
+        <translation>must be a whole number from 2 to 10000 (a closed hoop has 2 legs each way)</translation>
+    </message>
+    <message>
+        <source>Y向箍筋肢数</source>
+        <translation>Hoop legs along Y</translation>
+    </message>
+    <message>
+        <source>箍筋屈服强度fyh(MPa)</source>
+        <translation>Hoop yield strength fyh (MPa)</translation>
+    </message>
+    <message>
+        <source>应为 1 到 10000 之间的数（单位 MPa）</source>
+        <translation>must be a number from 1 to 10000 (MPa)</translation>
+    </message>
+    <message>
         <source>“%1”为 %2，超出允许范围：%3。</source>
         <translation>&quot;%1&quot; is %2, out of range: %3.</translation>
+    </message>
+    <message>
+        <source>核心直径ds(mm)</source>
+        <translation>Core diameter ds (mm)</translation>
+    </message>
+    <message>
+        <source>应大于箍筋直径（%1 mm），相邻的箍筋才不重叠</source>
+        <translation>it must be greater than the hoop diameter (%1 mm), so that neighbouring hoops do not overlap</translation>
+    </message>
+    <message>
+        <source>应小于核心的面积（%1 mm²）</source>
+        <translation>it must be less than the area of the core (%1 mm²)</translation>
+    </message>
+    <message>
+        <source>相邻纵筋的净距为 %1 mm，应大于 0：纵筋太多或太粗，放不下</source>
+        <translation>the clear distance between neighbouring bars is %1 mm and must be greater than 0: the bars are too many or too thick to fit</translation>
+    </message>
+    <message>
+        <source>纵筋之间的拱形未约束区 Σw&apos;²/6 占满了核心（%1 倍）：应增加纵筋根数</source>
+        <translation>the unconfined arches between the bars, Σw&apos;²/6, fill the whole core (%1 times it): more bars are needed</translation>
+    </message>
+    <message>
+        <source>箍筋净距 s&apos; 应小于核心最小尺寸的两倍（%1 mm），否则两道箍筋之间没有受约束的核心</source>
+        <translation>the clear spacing s&apos; must be less than twice the smallest core dimension (%1 mm); otherwise no core is confined between two hoops</translation>
     </message>
     <message>
         <source>下降段的应力由峰值 fc 降到 fcu，fcu 高于 fc 时曲线反而上升</source>

@@ -14,6 +14,7 @@
 #include "input/section_build.h"
 #include "materials/grade_presets.h"
 #include "materials/grade_table.h"
+#include "materials/hoop_confinement.h"
 #include "materials/law_table.h"
 #include "materials/material_zones.h"
 #include "model/field_ranges.h"
@@ -153,6 +154,19 @@ TEST(EnglishInputTexts, RefusalsOfBadInput) {
          },
          {"is 600, out of range: it must be at most 0.3 fc (8.25 MPa), the range Mander's "
           "confined strength was calibrated for"}},
+        {"hoops that overlap",
+         [] {
+             HoopTexts t;
+             t.form = HoopForm::Spiral;
+             t.core_x = "500";
+             t.bars_area = "0";
+             t.hoop_d = "10";
+             t.spacing = "10";
+             t.fyh = "400";
+             hoop_confinement(t);
+         },
+         {"\"Hoop spacing s (mm)\" is 10, out of range: it must be greater than the hoop "
+          "diameter (10 mm)"}},
         {"a sweep count of 0",
          [] {
              read_column_input(inputs(1, {{"Edit52", "0"}})).pm_sweep.get();
