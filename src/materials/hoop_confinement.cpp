@@ -1,6 +1,7 @@
 #include "materials/hoop_confinement.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -62,30 +63,13 @@ bool circular(HoopForm form) { return form != HoopForm::Rectangular; }
         {hoop_field_label(field, t.form), std::string(trim_blanks(t.text(field))), allowed}));
 }
 
-// The boxes' values, read in order and each within its range.
+// The boxes' values, each within its range (0 for a box the form does not read).
 struct HoopValues {
-    double core_x = 0, core_y = 0, bars_x = 0, bars_y = 0, bar_d = 0, bars_area = 0, hoop_d = 0,
-           spacing = 0, legs_x = 0, legs_y = 0, fyh = 0;
-    double& value(HoopField field) {
-        switch (field) {
-            case HoopField::CoreX: return core_x;
-            case HoopField::CoreY: return core_y;
-            case HoopField::BarsX: return bars_x;
-            case HoopField::BarsY: return bars_y;
-            case HoopField::BarDiameter: return bar_d;
-            case HoopField::BarsArea: return bars_area;
-            case HoopField::HoopDiameter: return hoop_d;
-            case HoopField::Spacing: return spacing;
-            case HoopField::LegsX: return legs_x;
-            case HoopField::LegsY: return legs_y;
-            case HoopField::YieldStrength: return fyh;
-        }
-        return fyh;  // not reached: every field is listed
-    }
+    double core_x, core_y, bars_x, bars_y, bar_d, bars_area, hoop_d, spacing, legs_x, legs_y, fyh;
 };
 
 HoopValues read_values(const HoopTexts& t) {
-    HoopValues v;
+    std::array<double, kHoopFieldCount> read{};  // in the order of HoopField
     for (HoopField field : hoop_fields(t.form)) {
         const FieldSpec& s = spec(field);
         const std::string label = hoop_field_label(field, t.form);
@@ -93,9 +77,10 @@ HoopValues read_values(const HoopTexts& t) {
             s.integer ? parse_int(t.text(field), label) : parse_real(t.text(field), label);
         if (value < s.least || value > s.most)
             refuse(t, field, text::tr_text("materials", s.allowed));
-        v.value(field) = value;
+        read[static_cast<size_t>(field)] = value;
     }
-    return v;
+    return {read[0], read[1], read[2], read[3], read[4], read[5],
+            read[6], read[7], read[8], read[9], read[10]};
 }
 
 std::string mm(double value) { return format_significant(value, 4); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ enum class HoopField {
     LegsY,    // legs running along Y (a rectangle)
     YieldStrength,
 };
+inline constexpr size_t kHoopFieldCount = static_cast<size_t>(HoopField::YieldStrength) + 1;
 
 // The fields a form reads, in their order.
 std::vector<HoopField> hoop_fields(HoopForm form);

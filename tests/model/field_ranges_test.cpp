@@ -9,6 +9,26 @@
 namespace zelqor {
 namespace {
 
+// Reads `control` of `in` as a number (a whole one when `integer`): accepted when `message` is
+// empty, else refused with a message holding each of its parts.
+void expect_read(const FormInputs& in, const char* control, bool integer,
+                 const std::vector<std::string>& message) {
+    const std::string where = std::string(control) + "=" + in.text(control);
+    try {
+        if (integer)
+            in.integer(control);
+        else
+            in.real(control);
+        EXPECT_TRUE(message.empty()) << "accepted: " << where;
+    } catch (const InputError& e) {
+        EXPECT_FALSE(message.empty()) << "refused: " << where << ": " << e.what();
+        for (const std::string& part : message) {
+            EXPECT_NE(std::string(e.what()).find(part), std::string::npos)
+                << e.what() << " lacks " << part;
+        }
+    }
+}
+
 // The bounded inputs of the curve, force and view pages: refused beyond an engineer's reach,
 // naming the field, quoting the text and saying what is allowed; their unusual but meaningful
 // values still read.
@@ -33,21 +53,7 @@ TEST(FieldRanges, Limits) {
     for (const Case& c : cases) {
         FormInputs in = FormInputs::defaults();
         in.set(c.control, c.text);
-        const bool integer = std::string(c.control) == "Edit33";
-        try {
-            if (integer)
-                in.integer(c.control);
-            else
-                in.real(c.control);
-            EXPECT_TRUE(c.message.empty()) << "accepted: " << c.control << "=" << c.text;
-        } catch (const InputError& e) {
-            EXPECT_FALSE(c.message.empty())
-                << "refused: " << c.control << "=" << c.text << ": " << e.what();
-            for (const std::string& part : c.message) {
-                EXPECT_NE(std::string(e.what()).find(part), std::string::npos)
-                    << e.what() << " lacks " << part;
-            }
-        }
+        expect_read(in, c.control, std::string(c.control) == "Edit33", c.message);
     }
 }
 
@@ -94,17 +100,7 @@ TEST(FieldRanges, NearZeroQuantitiesAreRefusedAtTheirLeastValue) {
         FormInputs in = FormInputs::defaults();
         in.set("ComboBox1", std::to_string(c.type - 1));
         in.set(c.control, c.text);
-        try {
-            in.real(c.control);
-            EXPECT_TRUE(c.message.empty()) << "accepted: " << c.control << "=" << c.text;
-        } catch (const InputError& e) {
-            EXPECT_FALSE(c.message.empty())
-                << "refused: " << c.control << "=" << c.text << ": " << e.what();
-            for (const std::string& part : c.message) {
-                EXPECT_NE(std::string(e.what()).find(part), std::string::npos)
-                    << e.what() << " lacks " << part;
-            }
-        }
+        expect_read(in, c.control, false, c.message);
     }
 }
 
