@@ -64,12 +64,20 @@
         <translation>must be a whole number from %1 to %2</translation>
     </message>
     <message>
-        <source>应为不大于 1e12 的正数</source>
-        <translation>must be a positive number not above 1e12</translation>
-    </message>
-    <message>
         <source>应为 -0.1 到 0 之间的负数（压应变为负）</source>
         <translation>must be a negative number from -0.1 to 0 (compressive strains are negative)</translation>
+    </message>
+    <message>
+        <source>截面类型“%1”没有保护层内的纵筋和箍筋（钢管自身约束混凝土）：请直接填写核心尺寸和纵筋。</source>
+        <translation>The section type &quot;%1&quot; has no bars and hoops in a concrete cover (its steel tube confines the concrete itself): type the core and the bars directly.</translation>
+    </message>
+    <message>
+        <source>%1为 %2：下降段在其极限应变 %3 处应力降为 0，而%4为 %5，搜索到达该应变：该区混凝土在那里不承受压力，NMAX 只计其余材料。</source>
+        <translation>%1 is %2: the descending branch falls to zero stress at its ultimate strain %3, and %4 is %5, so the search reaches that strain: this zone&apos;s concrete carries nothing there, and NMAX counts the other materials only.</translation>
+    </message>
+    <message>
+        <source>%1 的 fcu 为 0，极限应变处不承受压力</source>
+        <translation>fcu of %1 is 0: it carries nothing at the limit strain</translation>
     </message>
 </context>
 <context>
@@ -151,24 +159,12 @@
         <translation>Mander confined concrete</translation>
     </message>
     <message>
-        <source>应大于约束峰值处的割线模量 f&apos;cc/εcc</source>
-        <translation>must be greater than the secant modulus at the confined peak, f&apos;cc/εcc</translation>
-    </message>
-    <message>
-        <source>极限应变应不小于约束峰值应变 εcc</source>
-        <translation>the ultimate strain must be at least the confined peak strain εcc</translation>
-    </message>
-    <message>
         <source>简化本构</source>
         <translation>Elastic-plastic</translation>
     </message>
     <message>
         <source>双折线强化</source>
         <translation>Bilinear hardening</translation>
-    </message>
-    <message>
-        <source>断裂应变应不小于屈服应变 fy/Es</source>
-        <translation>the fracture strain must be at least the yield strain fy/Es</translation>
     </message>
     <message>
         <source>边缘区混凝土本构</source>
@@ -195,8 +191,124 @@
         <translation>&quot;%1&quot; is %2, out of range: it must not exceed &quot;%3&quot; (%4); %5.</translation>
     </message>
     <message>
-        <source>“%1”为 %2，超出允许范围：%3（%4）。</source>
-        <translation>&quot;%1&quot; is %2, out of range: %3 (%4).</translation>
+        <source>应为 1 到 100000 之间的数（单位 mm）</source>
+        <translation>must be a number from 1 to 100000 (mm)</translation>
+    </message>
+    <message>
+        <source>核心宽度bc(mm)</source>
+        <translation>Core width bc (mm)</translation>
+    </message>
+    <message>
+        <source>核心高度dc(mm)</source>
+        <translation>Core depth dc (mm)</translation>
+    </message>
+    <message>
+        <source>X向每边纵筋根数（含角筋）</source>
+        <translation>Bars on each X face (corners included)</translation>
+    </message>
+    <message>
+        <source>应为 2 到 10000 之间的整数（两端的角筋也计入）</source>
+        <translation>must be a whole number from 2 to 10000 (the corner bars at both ends count)</translation>
+    </message>
+    <message>
+        <source>Y向每边纵筋根数（含角筋）</source>
+        <translation>Bars on each Y face (corners included)</translation>
+    </message>
+    <message>
+        <source>纵筋直径(mm)</source>
+        <translation>Bar diameter (mm)</translation>
+    </message>
+    <message>
+        <source>纵筋总面积As(mm²)</source>
+        <translation>Area of all bars As (mm²)</translation>
+    </message>
+    <message>
+        <source>应为 0 到 1e10 之间的数（单位 mm²）</source>
+        <translation>must be a number from 0 to 1e10 (mm²)</translation>
+    </message>
+    <message>
+        <source>箍筋直径(mm)</source>
+        <translation>Hoop diameter (mm)</translation>
+    </message>
+    <message>
+        <source>箍筋间距s(mm)</source>
+        <translation>Hoop spacing s (mm)</translation>
+    </message>
+    <message>
+        <source>X向箍筋肢数</source>
+        <translation>Hoop legs along X</translation>
+    </message>
+    <message>
+        <source>应为 2 到 10000 之间的整数（一个封闭箍筋在每个方向有 2 肢）</source>
+        <translation>must be a whole number from 2 to 10000 (a closed hoop has 2 legs each way)</translation>
+    </message>
+    <message>
+        <source>Y向箍筋肢数</source>
+        <translation>Hoop legs along Y</translation>
+    </message>
+    <message>
+        <source>箍筋屈服强度fyh(MPa)</source>
+        <translation>Hoop yield strength fyh (MPa)</translation>
+    </message>
+    <message>
+        <source>应为 1 到 10000 之间的数（单位 MPa）</source>
+        <translation>must be a number from 1 to 10000 (MPa)</translation>
+    </message>
+    <message>
+        <source>“%1”为 %2，超出允许范围：%3。</source>
+        <translation>&quot;%1&quot; is %2, out of range: %3.</translation>
+    </message>
+    <message>
+        <source>核心直径ds(mm)</source>
+        <translation>Core diameter ds (mm)</translation>
+    </message>
+    <message>
+        <source>应大于箍筋直径（%1 mm），相邻的箍筋才不重叠</source>
+        <translation>it must be greater than the hoop diameter (%1 mm), so that neighbouring hoops do not overlap</translation>
+    </message>
+    <message>
+        <source>应小于核心的面积（%1 mm²）</source>
+        <translation>it must be less than the area of the core (%1 mm²)</translation>
+    </message>
+    <message>
+        <source>相邻纵筋的净距为 %1 mm，应大于 0：纵筋太多或太粗，放不下</source>
+        <translation>the clear distance between neighbouring bars is %1 mm and must be greater than 0: the bars are too many or too thick to fit</translation>
+    </message>
+    <message>
+        <source>纵筋之间的拱形未约束区 Σw&apos;²/6 占满了核心（%1 倍）：应增加纵筋根数</source>
+        <translation>the unconfined arches between the bars, Σw&apos;²/6, fill the whole core (%1 times it): more bars are needed</translation>
+    </message>
+    <message>
+        <source>箍筋净距 s&apos; 应小于核心最小尺寸的两倍（%1 mm），否则两道箍筋之间没有受约束的核心</source>
+        <translation>the clear spacing s&apos; must be less than twice the smallest core dimension (%1 mm); otherwise no core is confined between two hoops</translation>
+    </message>
+    <message>
+        <source>下降段的应力由峰值 fc 降到 fcu，fcu 高于 fc 时曲线反而上升</source>
+        <translation>the descending branch falls from its peak fc to fcu; with fcu above fc it would rise instead</translation>
+    </message>
+    <message>
+        <source>应不大于 0.3 fc（%1 MPa），Mander 的约束强度公式只标定到 f&apos;l = 0.3 fc，超出后不再可靠：f&apos;l 超过约 2.4 fc 时算得的 f&apos;cc 反而下降，再大则成为负值</source>
+        <translation>it must be at most 0.3 fc (%1 MPa), the range Mander&apos;s confined strength was calibrated for; beyond it the formula is not reliable: past about 2.4 fc the computed f&apos;cc falls, and further on it turns negative</translation>
+    </message>
+    <message>
+        <source>由它算得的约束强度 f&apos;cc 应大于 fc（%1 MPa）；未约束的混凝土请选用其他本构</source>
+        <translation>the confined strength f&apos;cc it gives must be greater than fc (%1 MPa); choose another law for unconfined concrete</translation>
+    </message>
+    <message>
+        <source>应大于约束峰值处的割线模量 f&apos;cc/εcc（%1 MPa）</source>
+        <translation>must be greater than the secant modulus at the confined peak, f&apos;cc/εcc (%1 MPa)</translation>
+    </message>
+    <message>
+        <source>极限应变应不小于约束峰值应变 εcc（%1）</source>
+        <translation>the ultimate strain must not be less than the strain at the confined peak, εcc (%1)</translation>
+    </message>
+    <message>
+        <source>断裂应变应不小于屈服应变 fy/Es（%1）</source>
+        <translation>the fracture strain must be at least the yield strain fy/Es (%1)</translation>
+    </message>
+    <message>
+        <source>无法算出</source>
+        <translation>cannot be computed</translation>
     </message>
 </context>
 <context>
@@ -216,18 +328,6 @@
     <message>
         <source>应为 0 到 10000 之间的数（单位 MPa）</source>
         <translation>must be a number from 0 to 10000 (MPa)</translation>
-    </message>
-    <message>
-        <source>应为大于 0、不超过 10000000 的数（单位 MPa）</source>
-        <translation>must be a number above 0 and at most 10000000 (MPa)</translation>
-    </message>
-    <message>
-        <source>应为大于 0、不超过 1 的数（应变，取正值）</source>
-        <translation>must be a number above 0 and at most 1 (a strain, positive)</translation>
-    </message>
-    <message>
-        <source>应为大于 0、不超过 80 的数（单位 MPa，规范曲线适用至 C80）</source>
-        <translation>must be a number above 0 and at most 80 (MPa; the code curve holds up to C80)</translation>
     </message>
     <message>
         <source>应为 0 到 1 之间的数</source>
@@ -256,10 +356,6 @@
     <message>
         <source>只能是 0（不勾选）或 1（勾选）</source>
         <translation>can only be 0 (not ticked) or 1 (ticked)</translation>
-    </message>
-    <message>
-        <source>应为大于 0、不超过 1e30 的数（单位 N·mm²）</source>
-        <translation>must be a number above 0 and at most 1e30 (N·mm²)</translation>
     </message>
     <message>
         <source>整数</source>
@@ -1004,6 +1100,34 @@
     <message>
         <source>型钢的翼缘与一根钢筋重叠（钢筋中心 (%1, %2) mm，直径 %3）：请减小型钢尺寸，或调整钢筋</source>
         <translation>a flange of the steel shape overlaps a bar (centre at (%1, %2) mm, diameter %3); make the shape smaller or move the bars</translation>
+    </message>
+    <message>
+        <source>应为 1 到 100000 之间的数（单位 mm；钢筋直径、钢板和钢管壁厚不小于 1 mm）</source>
+        <translation>must be a number from 1 to 100000 (mm; no bar diameter, plate or tube wall is less than 1 mm)</translation>
+    </message>
+    <message>
+        <source>应为 1 到 10000 之间的数（单位 MPa）</source>
+        <translation>must be a number from 1 to 10000 (MPa)</translation>
+    </message>
+    <message>
+        <source>应为 1000 到 10000000 之间的数（单位 MPa）</source>
+        <translation>must be a number from 1000 to 10000000 (MPa)</translation>
+    </message>
+    <message>
+        <source>应为 0.0001 到 1 之间的数（应变，取正值）</source>
+        <translation>must be a number from 0.0001 to 1 (a strain, positive)</translation>
+    </message>
+    <message>
+        <source>应为 15 到 80 之间的数（单位 MPa，规范曲线适用于 C15 至 C80）</source>
+        <translation>must be a number from 15 to 80 (MPa; the code curve holds for C15 to C80)</translation>
+    </message>
+    <message>
+        <source>应为不小于 0.01、不大于 1e12 的正数</source>
+        <translation>must be a positive number of at least 0.01 and at most 1e12</translation>
+    </message>
+    <message>
+        <source>应为 10000 到 1e30 之间的数（单位 N·mm²）</source>
+        <translation>must be a number from 10000 to 1e30 (N·mm²)</translation>
     </message>
 </context>
 <context>

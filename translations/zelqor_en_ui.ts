@@ -410,6 +410,85 @@
     </message>
 </context>
 <context>
+    <name>HoopDialog</name>
+    <message>
+        <source>箍筋形式</source>
+        <translation>Hoops</translation>
+    </message>
+    <message>
+        <source>矩形箍筋（含拉筋）</source>
+        <translation>Rectangular hoops (with ties)</translation>
+    </message>
+    <message>
+        <source>圆形箍筋</source>
+        <translation>Circular hoops</translation>
+    </message>
+    <message>
+        <source>螺旋箍筋</source>
+        <translation>Spiral</translation>
+    </message>
+    <message>
+        <source>从截面取核心尺寸和纵筋</source>
+        <translation>Take core and bars from the section</translation>
+    </message>
+    <message>
+        <source>填入 f&apos;l</source>
+        <translation>Fill in f&apos;l</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>由箍筋计算 f&apos;l：%1</source>
+        <translation>f&apos;l from the hoops: %1</translation>
+    </message>
+    <message>
+        <source>沿X方向的箍筋肢数（含外圈箍筋的两肢和拉筋），在平行于Y的剖切处数得：ρx = nx·Ab/(s·dc)</source>
+        <translation>Hoop legs running along X (the two of the perimeter hoop and the ties), counted across a cut parallel to Y: ρx = nx·Ab/(s·dc)</translation>
+    </message>
+    <message>
+        <source>沿Y方向的箍筋肢数（含外圈箍筋的两肢和拉筋），在平行于X的剖切处数得：ρy = ny·Ab/(s·bc)</source>
+        <translation>Hoop legs running along Y (the two of the perimeter hoop and the ties), counted across a cut parallel to X: ρy = ny·Ab/(s·bc)</translation>
+    </message>
+    <message>
+        <source>平行于X的一边上的纵筋根数，两端角筋计入；每根纵筋都由箍筋角部或拉筋约束</source>
+        <translation>Bars on a face parallel to X, the corner bars at both ends included; every bar is held by a hoop corner or a tie</translation>
+    </message>
+    <message>
+        <source>f&apos;lx = ke·ρx·fyh = %1 MPa，f&apos;ly = ke·ρy·fyh = %2 MPa</source>
+        <translation>f&apos;lx = ke·ρx·fyh = %1 MPa, f&apos;ly = ke·ρy·fyh = %2 MPa</translation>
+    </message>
+    <message>
+        <source>f&apos;l = %1 MPa：取 f&apos;lx、f&apos;ly 中的较小值。本构按等侧向约束计算 f&apos;cc；Mander 图表中两向约束不等时的强度不低于按较小值的等约束强度，取较小值不会高估。</source>
+        <translation>f&apos;l = %1 MPa: the smaller of f&apos;lx and f&apos;ly. The law works out f&apos;cc for equal lateral confinement; in Mander&apos;s chart the strength under unequal confinement is never below that under equal confinement at the smaller, so the smaller never overstates it.</translation>
+    </message>
+    <message>
+        <source>s&apos; = s − dh = %1 mm；ρcc = %2；ke = %3；ρs = %4</source>
+        <translation>s&apos; = s − dh = %1 mm; ρcc = %2; ke = %3; ρs = %4</translation>
+    </message>
+    <message>
+        <source>f&apos;l = ½·ke·ρs·fyh = %1 MPa</source>
+        <translation>f&apos;l = ½·ke·ρs·fyh = %1 MPa</translation>
+    </message>
+    <message>
+        <source>f&apos;l 超过本区 fc（%1 MPa）的 0.3 倍（%2 MPa）：Mander 本构只标定到这里，填入后计算时将拒绝。</source>
+        <translation>f&apos;l is above 0.3 times this zone&apos;s fc (%1 MPa), %2 MPa: Mander&apos;s law is calibrated only up to there, and a computation will refuse it.</translation>
+    </message>
+    <message>
+        <source>s&apos; = s − dh = %1 mm；w&apos;x = %2 mm，w&apos;y = %3 mm</source>
+        <translation>s&apos; = s − dh = %1 mm; w&apos;x = %2 mm, w&apos;y = %3 mm</translation>
+    </message>
+    <message>
+        <source>Σw&apos;²/(6·bc·dc) = %1；ρcc = %2；ke = %3</source>
+        <translation>Σw&apos;²/(6·bc·dc) = %1; ρcc = %2; ke = %3</translation>
+    </message>
+    <message>
+        <source>ρx = %1，ρy = %2</source>
+        <translation>ρx = %1, ρy = %2</translation>
+    </message>
+</context>
+<context>
     <name>ImageBox</name>
     <message>
         <source>已过期</source>

@@ -490,6 +490,14 @@
         <source>组合 %1 方向上</source>
         <translation>In the direction of combination %1</translation>
     </message>
+    <message>
+        <source>箍筋…</source>
+        <translation>Hoops…</translation>
+    </message>
+    <message>
+        <source>由箍筋的直径、间距、肢数和屈服强度按 Mander 的有效约束核心计算 f&apos;l</source>
+        <translation>Work out f&apos;l from the hoops&apos; diameter, spacing, legs and yield strength by Mander&apos;s effectively confined core</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -117,6 +117,21 @@ LimitWarning past_fracture(const LawEnd& e, const ColumnInput& in, double reach)
                    {zone_name(*e.zone), strain_text(e.strain), strain_text(reach)})};
 }
 
+LimitWarning crushed_at_limit(const LawEnd& e, const ColumnInput& in, const char* limit_control) {
+    const char* fcu_control = zone_control(*e.zone, LawRole::FCU);
+    return {
+        LimitWarningKind::CrushedAtLimit,
+        {e.zone},
+        text::fill(
+            text::tr_text(
+                "input",
+                "%1为 %2：下降段在其极限应变 %3 处应力降为 0，而%4为 %5，搜索到达该应变：该区混凝土在那里不承受压力，NMAX 只计其余材料。"),
+            {quoted_label(fcu_control), in.texts.text(fcu_control), strain_text(e.strain),
+             quoted_label(limit_control), in.texts.text(limit_control)}),
+        text::fill(text::tr_text("input", "%1 的 fcu 为 0，极限应变处不承受压力"),
+                   {zone_name(*e.zone)})};
+}
+
 }  // namespace
 
 LimitStrainCheck check_limit_strain(const ColumnInput& in, Search search) {
@@ -151,6 +166,9 @@ LimitStrainCheck check_limit_strain(const ColumnInput& in, Search search) {
         const double reach = std::max(kTensionLimitStrain, limit);
         if (e.law->kernel == FiberLaw::SteelHardening && e.strain < reach)
             check.warnings.push_back(past_fracture(e, in, reach));
+        if (e.law->kernel == FiberLaw::ConcreteDescending && e.strain <= limit &&
+            in.zone_material(*e.zone).FCU == 0)
+            check.warnings.push_back(crushed_at_limit(e, in, limit_control));
     }
     return check;
 }

@@ -27,6 +27,9 @@ enum class LimitWarningKind {
     // A hardening steel fractures before the strains the search reaches (the tension limit
     // kTensionLimitStrain, or the concrete limit when it is larger).
     PastFracture,
+    // A descending branch falls to fcu = 0 at an ecu the limit reaches: there its concrete
+    // carries nothing, so the capacity at the limit (NMAX) leaves it out.
+    CrushedAtLimit,
 };
 
 struct LimitWarning {

@@ -31,10 +31,7 @@ SweepSettings read_sweep(const FormInputs& in, const SweepControls& c, int least
     SweepSettings s;
     s.K = read_count(in, c.K, 1, kMaxSweeps);
     s.N = read_count(in, c.N, least_n, kMaxSweepIntervals);
-    s.lambda = in.real(c.lambda);
-    if (!(s.lambda > 0 && s.lambda <= kMaxExtension)) {
-        refuse(in, c.lambda, text::tr_text("input", "应为不大于 1e12 的正数"));
-    }
+    s.lambda = in.real(c.lambda);  // its range: field_ranges.cpp
     // Compression is negative: the outline's most compressed point of every trial plane is put at
     // εcu.
     s.ecu = in.real(c.ecu);

@@ -10,8 +10,7 @@ constexpr int kMaxCurveIntervals = 1'000'000;
 // a double needs, and a bound on the work of one point.
 constexpr int kMaxSweeps = 100;
 constexpr int kMaxSweepIntervals = 100'000;
-// The largest extension factor λ and the most compressive ultimate strain εcu accepted.
-constexpr double kMaxExtension = 1e12;
+// The most compressive ultimate strain εcu accepted.
 constexpr double kLeastUltimateStrain = -0.1;
 
 // How a sweep-and-narrow search runs: K sweeps of N intervals, the first reaching λ times
@@ -50,8 +49,8 @@ struct MmSettings {
 // naming the field and the allowed range): K outside 1..kMaxSweeps, N outside
 // 1..kMaxSweepIntervals (Mx-My: 3..kMaxSweepIntervals, since the end planes of a sweep are never
 // chosen, at least two planes lie between them; with one, every sweep would choose the same
-// middle plane whatever the level), λ not positive or above kMaxExtension, εcu not negative or
-// below kLeastUltimateStrain.
+// middle plane whatever the level), λ outside its range (field_range: 0.01 to 1e12), εcu not
+// negative or below kLeastUltimateStrain.
 SweepSettings read_pm_sweep(const FormInputs& in);
 SweepSettings read_mm_sweep(const FormInputs& in);
 

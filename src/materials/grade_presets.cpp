@@ -1,11 +1,13 @@
 #include "materials/grade_presets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "materials/grade_table.h"
 #include "model/section_kinds.h"
 #include "text/format.h"
 #include "text/input_error.h"
+#include "text/parse.h"
 #include "text/translate.h"
 
 namespace zelqor {
@@ -62,6 +64,12 @@ const GradeRow& steel_row(const MaterialZone& zone, const std::vector<const Grad
          format_exact_fixed(rows.back()->thickness_max)}));
 }
 
+// Whether law `code` of the zone's family is the descending branch.
+bool is_descending(const MaterialZone& zone, int code) {
+    const Law* law = find_law(zone.family, code);
+    return law != nullptr && law->kernel == FiberLaw::ConcreteDescending;
+}
+
 }  // namespace
 
 std::vector<std::string> preset_items(const MaterialZone& zone) {
@@ -108,12 +116,17 @@ std::vector<std::pair<std::string, std::string>> preset_texts(const MaterialZone
     const bool by_thickness = rows.front()->thickness_max > 0;
     const GradeRow& row = by_thickness ? steel_row(zone, rows, in) : *rows.front();
 
-    const std::string strength = format_exact_fixed(standard ? row.standard : row.design);
+    const double fc = standard ? row.standard : row.design;
+    const std::string strength = format_exact_fixed(fc);
     const std::string modulus = format_exact_fixed(row.modulus);
     std::vector<std::pair<LawRole, std::string>> values;
     if (zone.family == MaterialFamily::Concrete) {
-        values = {
-            {LawRole::FC, strength}, {LawRole::FCUK, grade_number(grade)}, {LawRole::EC, modulus}};
+        const bool descending =
+            is_descending(zone, in.law_code(zone.selector, law_count(zone.family)));
+        values = {{LawRole::FC, strength},
+                  {LawRole::FCU, descending ? descending_fcu_text(fc) : strength},
+                  {LawRole::FCUK, grade_number(grade)},
+                  {LawRole::EC, modulus}};
     } else {
         values = {{LawRole::FY, strength}, {LawRole::ES, modulus}};
     }
@@ -124,6 +137,23 @@ std::vector<std::pair<std::string, std::string>> preset_texts(const MaterialZone
         if (it != values.end()) texts.emplace_back(c.control, it->second);
     }
     return texts;
+}
+
+std::string descending_fcu_text(double fc) {
+    // In hundredths of a MPa, halves away from zero: 0.85 · 19.1 = 16.235 gives 16.24 (the
+    // double nearest 0.85 · 19.1 lies just below the half).
+    return format_exact_fixed(std::round(fc * (kDescendingUltimateRatio * 100)) / 100);
+}
+
+std::vector<std::pair<std::string, std::string>> law_choice_texts(const MaterialZone& zone,
+                                                                  int code, const FormInputs& in) {
+    if (!is_descending(zone, code)) return {};
+    const char* fc_control = zone_control(zone, LawRole::FC);
+    const char* fcu_control = zone_control(zone, LawRole::FCU);
+    double fc = 0.0, fcu = 0.0;
+    if (!try_parse_real(in.text(fc_control), fc) || !(fc > 0)) return {};
+    if (try_parse_real(in.text(fcu_control), fcu) && fcu < fc) return {};
+    return {{fcu_control, descending_fcu_text(fc)}};
 }
 
 void apply_presets(FormInputs& in) {

@@ -58,10 +58,20 @@ inline LawParams concrete_law2_params(double FC, double FCUK) {
     return {-s.e0, -FC, s.n, 0.0, 0.0};
 }
 
+// The stress the descending branch (law 3) is given at its ultimate strain when a grade or the
+// law is chosen: 0.85·fc, where Hognestad's curve (1951) ends its straight descent.
+inline constexpr double kDescendingUltimateRatio = 0.85;
+
 inline LawParams concrete_law3_params(double FC, double E0, double FCU, double ECU) {
     const double slope = ECU > E0 ? (FC - FCU) / (E0 - ECU) : 0.0;
     return {-E0, -FC, -ECU, -FCU, slope};
 }
+
+// The largest ratio f'l/fc of Mander's law: its confined strength (Mander, Priestley and Park,
+// 1988) was drawn from the multiaxial failure surface for confining stresses up to 0.3·f'co.
+// Beyond, the formula leaves what it was calibrated on: f'cc peaks at f'l ≈ 2.4·fc, then falls,
+// and turns negative (at about 500 MPa for fc 27.5).
+inline constexpr double kManderMostConfinementRatio = 0.3;
 
 // The confined strength, its strain, the secant modulus and the curve's exponent of Mander's
 // law for an unconfined strength FC, a lateral confining stress FL and a modulus EC (MPa).

@@ -40,6 +40,16 @@ LawParams concrete_law4_params(double FC, double FL, double EC, double ECUM) {
     return {-s.ecc, -s.fcc, s.r, -ECUM, 0.0};
 }
 
+bool bound_holds(BoundSide side, double value, double limit) {
+    if (!std::isfinite(value) || !std::isfinite(limit)) return false;
+    switch (side) {
+        case BoundSide::Above: return value > limit;
+        case BoundSide::AtLeast: return value >= limit;
+        case BoundSide::AtMost: return value <= limit;
+    }
+    return false;
+}
+
 int TFIB::*law_code_field(MaterialFamily family) {
     return family == MaterialFamily::Steel ? &TFIB::STEELTYPE : &TFIB::CONCTYPE;
 }
@@ -77,14 +87,19 @@ const std::vector<Law>& family_laws(MaterialFamily family) {
           {LawRole::E0, "e0", ""},
           {LawRole::FCU, "fcu", "MPa"},
           {LawRole::ECU, "ecu", ""}},
-         {{LawRole::E0, LawRole::ECU, ZTR_NOOP("materials", "峰值应变应在极限应变之前")}},
+         // The line runs from fc down to fcu: an fcu above fc would make it rise. fcu = fc is
+         // the plateau of law 1 up to ecu; fcu = 0 a concrete that has crushed at ecu.
+         {{LawRole::E0, LawRole::ECU, ZTR_NOOP("materials", "峰值应变应在极限应变之前")},
+          {LawRole::FCU, LawRole::FC,
+           ZTR_NOOP("materials", "下降段的应力由峰值 fc 降到 fcu，fcu 高于 fc 时曲线反而上升")}},
          {},
          FiberLaw::ConcreteDescending,
          [](const TFIB& f) { return concrete_law3_params(f.FC, f.E0, f.FCU, f.ECU); },
          &law_stress<scalar_laws::ConcreteLaw3>,
          [](const TFIB& f) { return f.ECU; }},
-        // Mander: Ec must exceed the secant modulus at the confined peak (r > 1), and the
-        // ultimate strain must lie past the peak.
+        // Mander: f'l within the range the confined strength was calibrated for, and large
+        // enough to raise f'cc above fc; then Ec must exceed the secant modulus at the confined
+        // peak (r > 1), and the ultimate strain must lie past the peak.
         {MaterialFamily::Concrete,
          4,
          ZTR_NOOP("materials", "Mander 约束混凝土"),
@@ -93,10 +108,21 @@ const std::vector<Law>& family_laws(MaterialFamily family) {
           {LawRole::EC, "Ec", "MPa"},
           {LawRole::ECUM, "εcu", ""}},
          {},
-         {{LawRole::EC, [](const TFIB& f) { return mander_shape(f.FC, f.FL, f.EC).esec; }, true,
-           ZTR_NOOP("materials", "应大于约束峰值处的割线模量 f'cc/εcc")},
-          {LawRole::ECUM, [](const TFIB& f) { return mander_shape(f.FC, f.FL, f.EC).ecc; }, false,
-           ZTR_NOOP("materials", "极限应变应不小于约束峰值应变 εcc")}},
+         {{LawRole::FL, BoundSide::AtMost,
+           [](const TFIB& f) { return kManderMostConfinementRatio * f.FC; },
+           ZTR_NOOP(
+               "materials",
+               "应不大于 0.3 fc（%1 MPa），Mander 的约束强度公式只标定到 f'l = 0.3 fc，超出后不再可靠：f'l 超过约 2.4 fc 时算得的 f'cc 反而下降，再大则成为负值")},
+          {LawRole::FL, BoundSide::Above, [](const TFIB& f) { return f.FC; },
+           ZTR_NOOP("materials",
+                    "由它算得的约束强度 f'cc 应大于 fc（%1 MPa）；未约束的混凝土请选用其他本构"),
+           [](const TFIB& f) { return mander_shape(f.FC, f.FL, f.EC).fcc; }},
+          {LawRole::EC, BoundSide::Above,
+           [](const TFIB& f) { return mander_shape(f.FC, f.FL, f.EC).esec; },
+           ZTR_NOOP("materials", "应大于约束峰值处的割线模量 f'cc/εcc（%1 MPa）")},
+          {LawRole::ECUM, BoundSide::AtLeast,
+           [](const TFIB& f) { return mander_shape(f.FC, f.FL, f.EC).ecc; },
+           ZTR_NOOP("materials", "极限应变应不小于约束峰值应变 εcc（%1）")}},
          FiberLaw::ConcreteMander,
          [](const TFIB& f) { return concrete_law4_params(f.FC, f.FL, f.EC, f.ECUM); },
          &law_stress<scalar_laws::ConcreteLaw4>,
@@ -122,8 +148,8 @@ const std::vector<Law>& family_laws(MaterialFamily family) {
           {LawRole::B, "b", ""},
           {LawRole::ESU, "εsu", ""}},
          {},
-         {{LawRole::ESU, [](const TFIB& f) { return f.FY / f.ES; }, false,
-           ZTR_NOOP("materials", "断裂应变应不小于屈服应变 fy/Es")}},
+         {{LawRole::ESU, BoundSide::AtLeast, [](const TFIB& f) { return f.FY / f.ES; },
+           ZTR_NOOP("materials", "断裂应变应不小于屈服应变 fy/Es（%1）")}},
          FiberLaw::SteelHardening,
          [](const TFIB& f) { return steel_law2_params(f.ES, f.FY, f.B, f.ESU); },
          &law_stress<scalar_laws::SteelLaw2>,

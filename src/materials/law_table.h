@@ -36,14 +36,23 @@ struct LawOrder {
     const char* reason;
 };
 
-// A parameter that must exceed (or, not strict, reach) a bound its law derives from the
-// other parameters, and why.
+// How a value must stand against its bound: above it, at least at it, or at most at it.
+enum class BoundSide { Above, AtLeast, AtMost };
+
+// A parameter, or a value its law derives from it, that must stand on one side of a bound the
+// law derives from the other parameters; `reason` says why, with %1 for the bound. The bounds
+// are checked in their order, so each may rely on those before it (a derived value finite).
 struct LawBound {
-    LawRole role;
-    double (*least)(const TFIB& f);
-    bool strict;
+    LawRole role;  // the parameter the refusal names
+    BoundSide side;
+    double (*limit)(const TFIB& f);
     const char* reason;
+    // What is compared: the parameter itself (nullptr) or a value derived from it.
+    double (*value)(const TFIB& f) = nullptr;
 };
+
+// Whether `value` stands on `side` of `limit`; false for a value or a limit that is not finite.
+bool bound_holds(BoundSide side, double value, double limit);
 
 // One law of a family. Its code is its selector item index + 1. Its item and the reasons of its
 // orders and bounds are written in Chinese: shown through text::tr_text("materials", ...).

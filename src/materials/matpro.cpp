@@ -1,11 +1,13 @@
 #include "materials/matpro.h"
 
+#include <cmath>
 #include <map>
 #include <stdexcept>
 #include <string>
 
 #include "text/format.h"
 #include "text/input_error.h"
+#include "text/parse.h"
 #include "text/translate.h"
 
 namespace zelqor {
@@ -30,23 +32,31 @@ TFIB read_zone_material(const FormInputs& in, const MaterialZone& zone) {
     const Law* law = find_law(zone.family, code);
     if (law == nullptr) return m;
     for (const LawParam& p : law->params) m.*role_field(p.role) = in.real(control_of(zone, p.role));
+    // The refusals quote the texts as typed; the bounds a law derives are numbers of its own.
+    const auto typed = [&](LawRole role) {
+        return std::string(trim_blanks(in.text(control_of(zone, role))));
+    };
     for (const LawOrder& o : law->orders) {
-        const double lower = m.*role_field(o.lower), upper = m.*role_field(o.upper);
-        if (lower > upper) {
+        if (m.*role_field(o.lower) > m.*role_field(o.upper)) {
             throw InputError(text::fill(
                 text::tr_text("materials", "“%1”为 %2，超出允许范围：不能大于“%3”（%4），%5。"),
-                {field_label(control_of(zone, o.lower), 1), format_exact(lower),
-                 field_label(control_of(zone, o.upper), 1), format_exact(upper),
+                {field_label(control_of(zone, o.lower), 1), typed(o.lower),
+                 field_label(control_of(zone, o.upper), 1), typed(o.upper),
                  text::tr_text("materials", o.reason)}));
         }
     }
     for (const LawBound& b : law->bounds) {
-        const double value = m.*role_field(b.role), least = b.least(m);
-        if (b.strict ? !(value > least) : !(value >= least)) {
+        const double value = b.value != nullptr ? b.value(m) : m.*role_field(b.role);
+        const double limit = b.limit(m);
+        if (!bound_holds(b.side, value, limit)) {
+            // The bounds before it keep every limit finite; a limit that is not stays unnamed.
+            const std::string limit_text = std::isfinite(limit)
+                                               ? format_significant(limit, 6)
+                                               : text::tr_text("materials", "无法算出");
             throw InputError(
-                text::fill(text::tr_text("materials", "“%1”为 %2，超出允许范围：%3（%4）。"),
-                           {field_label(control_of(zone, b.role), 1), format_exact(value),
-                            text::tr_text("materials", b.reason), format_exact(least)}));
+                text::fill(text::tr_text("materials", "“%1”为 %2，超出允许范围：%3。"),
+                           {field_label(control_of(zone, b.role), 1), typed(b.role),
+                            text::fill(text::tr_text("materials", b.reason), {limit_text})}));
         }
     }
     return m;

@@ -2,38 +2,51 @@
 
 #include <map>
 
+#include "model/section_kinds.h"
 #include "text/translate.h"
 
 namespace zelqor {
 
 namespace {
 
-// Lengths in mm: a section from 1 mm to 100 m; covers, thicknesses, diameters and steel sizes
-// from 0 to 100 m.
+// Lengths in mm: a section from 1 mm to 100 m; a cover from 0 (bar centres on the faces, or a
+// plain concrete column) to 100 m; bar diameters, steel plates, tube walls and the sizes of the
+// steel shapes from 1 mm (no bar is thinner, no plate or wall thinner) to 100 m.
 constexpr FieldRange kSectionSize{1, 1e5, false,
                                   ZTR_NOOP("model", "应为 1 到 100000 之间的数（单位 mm）")};
-constexpr FieldRange kLength{0, 1e5, false,
-                             ZTR_NOOP("model", "应为 0 到 100000 之间的数（单位 mm）")};
-// Stresses in MPa, strains as ratios (positive numbers: the laws apply the sign).
-constexpr FieldRange kStrength{0, 1e4, true,
-                               ZTR_NOOP("model", "应为大于 0、不超过 10000 的数（单位 MPa）")};
+constexpr FieldRange kCover{0, 1e5, false,
+                            ZTR_NOOP("model", "应为 0 到 100000 之间的数（单位 mm）")};
+constexpr FieldRange kSteelSize{
+    1, 1e5, false,
+    ZTR_NOOP("model", "应为 1 到 100000 之间的数（单位 mm；钢筋直径、钢板和钢管壁厚不小于 1 mm）")};
+// Stresses in MPa, strains as ratios (positive numbers: the laws apply the sign). The least
+// values lie below every concrete and steel: a strength of 1 MPa, a modulus of 1000 MPa, a peak
+// or ultimate strain of 0.0001.
+constexpr FieldRange kStrength{1, 1e4, false,
+                               ZTR_NOOP("model", "应为 1 到 10000 之间的数（单位 MPa）")};
 constexpr FieldRange kUltimateStrength{0, 1e4, false,
                                        ZTR_NOOP("model", "应为 0 到 10000 之间的数（单位 MPa）")};
-constexpr FieldRange kModulus{0, 1e7, true,
-                              ZTR_NOOP("model", "应为大于 0、不超过 10000000 的数（单位 MPa）")};
-constexpr FieldRange kStrain{0, 1, true,
-                             ZTR_NOOP("model", "应为大于 0、不超过 1 的数（应变，取正值）")};
-// The grade of the code's curve: its formulas hold up to C80 (n from 2 down to 1.5).
+constexpr FieldRange kModulus{1000, 1e7, false,
+                              ZTR_NOOP("model", "应为 1000 到 10000000 之间的数（单位 MPa）")};
+constexpr FieldRange kStrain{1e-4, 1, false,
+                             ZTR_NOOP("model", "应为 0.0001 到 1 之间的数（应变，取正值）")};
+// The grade of the code's curve: the code's grades run from C15 to C80 (n from 2 down to 1.5).
 constexpr FieldRange kGrade{
-    0, 80, true, ZTR_NOOP("model", "应为大于 0、不超过 80 的数（单位 MPa，规范曲线适用至 C80）")};
-// A confining stress may be 0 (unconfined); a hardening ratio from 0 (none) to 1.
-constexpr FieldRange kConfining{0, 1e4, false,
-                                ZTR_NOOP("model", "应为 0 到 10000 之间的数（单位 MPa）")};
+    15, 80, false,
+    ZTR_NOOP("model", "应为 15 到 80 之间的数（单位 MPa，规范曲线适用于 C15 至 C80）")};
+// A confining stress above 0 (Mander's law bounds it by 0.3 fc besides, law_table.cpp); a
+// hardening ratio from 0 (none) to 1.
+constexpr FieldRange kConfining{0, 1e4, true,
+                                ZTR_NOOP("model", "应为大于 0、不超过 10000 的数（单位 MPa）")};
 constexpr FieldRange kHardening{0, 1, false, ZTR_NOOP("model", "应为 0 到 1 之间的数")};
-// The number of axial intervals: one point (NPM 0) is no curve. (The search settings K, N, λ
-// and εcu are bounded where the searches read them.)
+// The number of axial intervals: one point (NPM 0) is no curve. (The search settings K, N and
+// εcu are bounded where the searches read them.)
 constexpr FieldRange kAxialDivisions{
     1, 1e6, false, ZTR_NOOP("model", "应为 1 到 1000000 之间的整数（1 只给出纯拉、纯压两个端点）")};
+// The range factor λ of a search's first sweep: below 0.01 the sweep covers nothing of the
+// section, and the doublings that widen it (at most 60) would have to make up what λ lacks.
+constexpr FieldRange kExtension{0.01, 1e12, false,
+                                ZTR_NOOP("model", "应为不小于 0.01、不大于 1e12 的正数")};
 // Forces in kN and factors.
 constexpr FieldRange kAxialLevel{-1e12, 1e12, false,
                                  ZTR_NOOP("model", "应为 -1e12 到 1e12 之间的数（单位 kN）")};
@@ -43,28 +56,32 @@ constexpr FieldRange kForceFactor{-1e6, 1e6, false,
                                   ZTR_NOOP("model", "应为 -1000000 到 1000000 之间的数")};
 constexpr FieldRange kAxisFactor{0, 1e6, true,
                                  ZTR_NOOP("model", "应为大于 0、不超过 1000000 的数")};
-// A check box; a torsional stiffness in N·mm² (a 100 m square of steel is below 1e24).
+// A check box; a torsional stiffness in N·mm², from that of a 1 mm steel wire (about 1.1e4) to
+// past that of a 100 m square of steel (below 1e24).
 constexpr FieldRange kCheckBox{0, 1, false, ZTR_NOOP("model", "只能是 0（不勾选）或 1（勾选）")};
 constexpr FieldRange kTorsionStiffness{
-    0, 1e30, true, ZTR_NOOP("model", "应为大于 0、不超过 1e30 的数（单位 N·mm²）")};
+    1e4, 1e30, false, ZTR_NOOP("model", "应为 10000 到 1e30 之间的数（单位 N·mm²）")};
+
+// The box that is a concrete cover or, for the kinds with a steel wall, the wall.
+constexpr const char* kCoverOrWall = "Edit3";
 
 const std::map<std::string, FieldRange>& ranges() {
     static const std::map<std::string, FieldRange> table = {
         {"Edit1", kSectionSize},
         {"Edit2", kSectionSize},
-        {"Edit3", kLength},
-        {"Edit41", kLength},
-        {"Edit7", kLength},
-        {"Edit9", kLength},
-        {"Edit11", kLength},
-        {"Edit42", kLength},
-        {"Edit43", kLength},
-        {"Edit44", kLength},
-        {"Edit45", kLength},
-        {"Edit46", kLength},
-        {"Edit47", kLength},
-        {"Edit48", kLength},
-        {"Edit49", kLength},
+        {kCoverOrWall, kCover},
+        {"Edit41", kSteelSize},
+        {"Edit7", kSteelSize},
+        {"Edit9", kSteelSize},
+        {"Edit11", kSteelSize},
+        {"Edit42", kSteelSize},
+        {"Edit43", kSteelSize},
+        {"Edit44", kSteelSize},
+        {"Edit45", kSteelSize},
+        {"Edit46", kSteelSize},
+        {"Edit47", kSteelSize},
+        {"Edit48", kSteelSize},
+        {"Edit49", kSteelSize},
         {"Edit14", kStrength},
         {"Edit18", kStrength},
         {"Edit22", kStrength},
@@ -98,6 +115,8 @@ const std::map<std::string, FieldRange>& ranges() {
         {"Edit86", kStrain},
         {"Edit88", kStrain},
         {"Edit33", kAxialDivisions},
+        {"Edit60", kExtension},
+        {"Edit63", kExtension},
         {"Edit30", kAxialLevel},
         {"Edit64", kAxialBand},
         {"Edit57", kForceFactor},
@@ -119,6 +138,12 @@ const std::map<std::string, FieldRange>& ranges() {
 const FieldRange* field_range(const std::string& control) {
     const auto it = ranges().find(control);
     return it == ranges().end() ? nullptr : &it->second;
+}
+
+const FieldRange* field_range(const std::string& control, int sec_type) {
+    const SectionKind* kind = find_section_kind(sec_type);
+    if (control == kCoverOrWall && kind != nullptr && kind->steel_wall) return &kSteelSize;
+    return field_range(control);
 }
 
 bool in_range(double value, const FieldRange& range) {

@@ -30,7 +30,7 @@ std::string field_tooltip(const std::string& control, int sec_type) {
     std::string tip = field_label(control, sec_type);
     const FormField* field = field_of(control);
     if (field == nullptr || is_selector(control)) return tip;
-    if (const FieldRange* range = field_range(control)) {
+    if (const FieldRange* range = field_range(control, sec_type)) {
         // "应为 …" (must be …) reads "取值 …" (allowed: …) under the label.
         std::string allowed = text::tr_text("model", range->allowed);
         const std::string must = text::tr_text("model", "应为");

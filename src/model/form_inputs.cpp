@@ -372,7 +372,7 @@ int FormInputs::integer(const std::string& control) const {
 bool FormInputs::ticked(const std::string& control) const { return integer(control) == 1; }
 
 void FormInputs::check_range(const std::string& control, double value) const {
-    const FieldRange* range = field_range(control);
+    const FieldRange* range = field_range(control, label_type());
     if (range == nullptr || in_range(value, *range)) return;
     throw InputError(text::fill(text::tr_text("model", "“%1”为 %2，超出允许范围：%3。"),
                                 {field_label(control, label_type()), trim_blanks(text(control)),

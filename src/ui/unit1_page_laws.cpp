@@ -16,6 +16,7 @@
 #include "text/translate.h"
 #include "ui/colour_swatch.h"
 #include "ui/form_captions.h"
+#include "ui/hoop_dialog.h"
 #include "ui/image_box.h"
 #include "ui/law_notes.h"
 #include "ui/ui_controls.h"
@@ -40,11 +41,13 @@ QStringList law_items(MaterialFamily family) {
     return items;
 }
 
-// A row of a zone's column: its control with its label and box.
+// A row of a zone's column: its control with its label and box, and a button beside the box
+// (the confining stress's hoop calculation) or nullptr.
 struct LawRow {
     const char* control;
     QLabel* label;
     QLineEdit* edit;
+    QPushButton* beside = nullptr;
 };
 
 // Shows the rows the law of selector item `index` reads, and the OpenSees number; every row
@@ -61,6 +64,7 @@ void show_law_rows(const MaterialZone& zone, const std::vector<LawRow>& rows, in
         }
         row.label->setVisible(shown);
         row.edit->setVisible(shown);
+        if (row.beside != nullptr) row.beside->setVisible(shown);
     }
 }
 
@@ -110,13 +114,28 @@ QVBoxLayout* material_column(QWidget* page, const MaterialGroup& g) {
     grid->addLayout(grade_row(group, zone), 1, 0, 1, 2);
     int r = 2;
     std::vector<LawRow> rows;
+    const char* confining = zone_control(zone, LawRole::FL);
     for (const char* name : edits) {
         const QString edit_name = QString::fromLatin1(name);
         QLabel* label = make_label(group, row_caption(edit_name));
         QLineEdit* edit = make_edit(group, edit_name, 90);
         grid->addWidget(label, r, 0);
-        grid->addWidget(edit, r, 1);
-        rows.push_back({name, label, edit});
+        QPushButton* beside = nullptr;
+        if (confining != nullptr && std::string_view(name) == confining) {
+            // f'l from the hoops (HoopDialog), beside its box.
+            beside = make_button(group, hoop_button_name(zone),
+                                 QCoreApplication::translate("TForm1", "箍筋…"));
+            beside->setToolTip(QCoreApplication::translate(
+                "TForm1", "由箍筋的直径、间距、肢数和屈服强度按 Mander 的有效约束核心计算 f'l"));
+            auto* box = new QHBoxLayout;
+            box->setSpacing(2);
+            box->addWidget(edit);
+            box->addWidget(beside);
+            grid->addLayout(box, r, 1);
+        } else {
+            grid->addWidget(edit, r, 1);
+        }
+        rows.push_back({name, label, edit, beside});
         ++r;
     }
     grid->addWidget(make_derived_label(group, zone), r, 0, 1, 2);
@@ -179,7 +198,27 @@ QWidget* material_page(MaterialFamily family, const QString& button_name) {
 }  // namespace
 
 QWidget* TForm1::build_concrete_page() {
-    return material_page(MaterialFamily::Concrete, QStringLiteral("Button10"));
+    QWidget* page = material_page(MaterialFamily::Concrete, QStringLiteral("Button10"));
+    for (const MaterialZone& zone : material_zones()) {
+        if (zone.family != MaterialFamily::Concrete) continue;
+        // A law chosen by the person: the descending branch gets an fcu below fc.
+        auto* selector = page->findChild<QComboBox*>(QString::fromLatin1(zone.selector));
+        connect(selector, &QComboBox::activated, this, [this, &zone](int index) {
+            handle([&] {
+                for (const auto& [control, text] : law_choice_texts(zone, index + 1, inputs()))
+                    edit(QString::fromStdString(control))->setText(QString::fromStdString(text));
+            });
+        });
+        // f'l from the hoops: the zone's box takes what the calculation gives.
+        auto* hoops = page->findChild<QPushButton*>(hoop_button_name(zone));
+        connect(hoops, &QPushButton::clicked, this, [this, &zone] {
+            auto* dialog = findChild<HoopDialog*>();
+            if (dialog == nullptr) dialog = new HoopDialog([this] { return inputs(); }, this);
+            QLineEdit* box = edit(QString::fromLatin1(zone_control(zone, LawRole::FL)));
+            dialog->show_for(zone, [box](const QString& fl) { box->setText(fl); });
+        });
+    }
+    return page;
 }
 
 QWidget* TForm1::build_steel_page() {

@@ -58,6 +58,20 @@ TEST(Examples, EverySectionTypeHasAnExampleThatGivesItsCurvesWithoutWarnings) {
     EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
+// The descending branch chosen in every concrete zone of an example falls from fc (it never
+// rises to an ultimate strength above it), so the capacity never exceeds that of law 1.
+TEST(Examples, TheDescendingBranchNeverRaisesAnExamplesCapacity) {
+    for (const std::string& file : files_in(kExamples / "sections", ".zsec")) {
+        SCOPED_TRACE(file);
+        const nlohmann::json plain = json_of({"--section", file, "pm", "--json"});
+        const nlohmann::json descending =
+            json_of({"--section", file, "--set", "ComboBox2=2", "--set", "ComboBox3=2", "--set",
+                     "ComboBox4=2", "pm", "--json"});
+        ASSERT_TRUE(plain.contains("NMAX") && descending.contains("NMAX"));
+        EXPECT_LE(descending["NMAX"].get<double>(), plain["NMAX"].get<double>() * (1 + 1e-12));
+    }
+}
+
 // Each layout the import reads, in the encoding it was saved in: the forces of the first row
 // as the import holds them (P negated, MX from M3, MY from M2). The older and the Chinese
 // layouts keep P, M2 and M3 in the columns the window's default numbers name.

@@ -65,6 +65,24 @@ TEST(OpenSeesCommand, ABadTorsionalStiffnessIsRefused) {
     EXPECT_EQ(alone.err, "“--gj 1e16”只用于三维模型的截面：请同时写 --3d。\n");
 }
 
+// Mander's law past the confinement its strength was calibrated for: the materials and the
+// chains refuse the confining stress, naming it, where they used to write a tensile f'cc and
+// "NMAX NAN kN".
+TEST(OpenSeesCommand, ConfinementPastManderIsRefusedNamingItsField) {
+    for (const char* command : {"opensees", "pm"}) {
+        std::vector<std::string> args = {"--set", "ComboBox3=3", "--set", "Edit78=600", command};
+        if (std::string(command) == "opensees") args.push_back("--materials");
+        const CliResult r = run(args);
+        EXPECT_EQ(r.status, 2) << command;
+        EXPECT_EQ(r.out, "") << command;
+        EXPECT_NE(r.err.find("“核心区混凝土本构(1)：有效侧向约束应力f'l”为 600"), std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find("0.3 fc（8.25 MPa）"), std::string::npos) << r.err;
+        for (const char* nan : {"NAN", "nan", "NaN"})
+            EXPECT_EQ(r.err.find(nan), std::string::npos) << r.err;
+    }
+}
+
 TEST(OpenSeesCommand, WarnsOfASectionOpenSeesRefuses) {
     const CliResult r = run({"--set", "Edit12=101", "--set", "Edit13=100", "opensees"});
     ASSERT_EQ(r.status, 0) << r.err;

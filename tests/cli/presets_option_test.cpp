@@ -34,11 +34,14 @@ TEST(PresetsOption, FillsTheChosenGradesBoxesAfterTheTexts) {
           {"Edit14", "19.1"},
           {"Edit73", "40"},
           {"Edit75", "32500"},
-          {"Edit15", "0.002"},  // e0, ecu, fcu: not the grade's
-          {"Edit17", "27.5"},
-          {"Edit18", "27.5"},  // the zones without a grade keep their texts
+          {"Edit15", "0.002"},  // e0, ecu: not the grade's
+          {"Edit17", "19.1"},   // fcu: fc under law 1, which carries it without reading it
+          {"Edit18", "27.5"},   // the zones without a grade keep their texts
           {"Edit26", "200000"},
           {"Edit27", "400"}}},
+        // Under the descending branch fcu falls to 0.85·fc: 0.85 · 19.1 = 16.235.
+        {{"--set", "ComboBox2=2", "--set", "ComboBox8=5", "--apply-presets"},
+         {{"Edit14", "19.1"}, {"Edit17", "16.24"}}},
         // Without the option the texts stay as given.
         {{"--set", "ComboBox8=5"}, {{"ComboBox8", "5"}, {"Edit14", "27.5"}, {"Edit73", "60"}}},
         // The grade is applied after --set: it wins over a typed box of its own.

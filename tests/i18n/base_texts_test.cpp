@@ -14,6 +14,7 @@
 #include "input/section_build.h"
 #include "materials/grade_presets.h"
 #include "materials/grade_table.h"
+#include "materials/hoop_confinement.h"
 #include "materials/law_table.h"
 #include "materials/material_zones.h"
 #include "model/field_ranges.h"
@@ -127,6 +128,45 @@ TEST(EnglishInputTexts, RefusalsOfBadInput) {
          {"\"Edge concrete: Strain e0 at fc\" is 0.004, out of range: it must not exceed "
           "\"Edge concrete: Strain ecu at fcu\" (0.0035); the peak strain must come before the "
           "ultimate strain."}},
+        {"a near-zero modulus",
+         [] {
+             inputs(1, {{"Edit26", "1e-320"}}).real("Edit26");
+         },
+         {"\"Rebar: Elastic modulus Es\" is 1e-320, out of range: must be a number from 1000 to "
+          "10000000 (MPa)."}},
+        {"a tube without a wall",
+         [] {
+             inputs(5, {{"Edit3", "0"}}).real("Edit3");
+         },
+         {"\"Tube wall tw\" is 0, out of range: must be a number from 1 to 100000 (mm;"}},
+        {"a descending branch that would rise",
+         [] {
+             read_column_input(inputs(1, {{"ComboBox2", "2"}, {"Edit17", "30"}}))
+                 .zone_material(material_zones()[0]);
+         },
+         {"\"Edge concrete: Ultimate strength fcu\" is 30, out of range: it must not exceed "
+          "\"Edge concrete: Compressive strength fc\" (27.5); the descending branch falls from "
+          "its peak fc to fcu; with fcu above fc it would rise instead."}},
+        {"confinement past Mander's calibration",
+         [] {
+             read_column_input(inputs(1, {{"ComboBox2", "3"}, {"Edit74", "600"}}))
+                 .zone_material(material_zones()[0]);
+         },
+         {"is 600, out of range: it must be at most 0.3 fc (8.25 MPa), the range Mander's "
+          "confined strength was calibrated for"}},
+        {"hoops that overlap",
+         [] {
+             HoopTexts t;
+             t.form = HoopForm::Spiral;
+             t.core_x = "500";
+             t.bars_area = "0";
+             t.hoop_d = "10";
+             t.spacing = "10";
+             t.fyh = "400";
+             hoop_confinement(t);
+         },
+         {"\"Hoop spacing s (mm)\" is 10, out of range: it must be greater than the hoop "
+          "diameter (10 mm)"}},
         {"a sweep count of 0",
          [] {
              read_column_input(inputs(1, {{"Edit52", "0"}})).pm_sweep.get();

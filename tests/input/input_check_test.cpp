@@ -132,11 +132,12 @@ TEST(InputCheck, Geometry) {
         {8, {{"Edit42", "2150"}}, "钢管：截面高度h"},  // crossing the bars
         {8, {{"Edit44", "800"}}, "钢管：翼缘厚度tf"},  // wall as thick as the radius
         {5, {{"Edit3", "1100"}}, "钢管厚度tw"},
-        // Unusual but meaningful: no bars and no cover, a bare tube wall of zero thickness, a
-        // large cross just inside the inner ring of bars, flanges touching at their corners,
-        // bars of 40 in rows 40 apart, a small column.
+        {5, {{"Edit3", "0"}}, "钢管厚度tw"},  // a tube without steel
+        // Unusual but meaningful: no bars and no cover, the thinnest tube wall, a large cross just
+        // inside the inner ring of bars, flanges touching at their corners, bars of 40 in rows 40
+        // apart, a small column.
         {1, {{"Edit3", "0"}, {"Edit5", "0"}, {"Edit4", "0"}, {"Edit10", "0"}}, nullptr},
-        {5, {{"Edit3", "0"}}, nullptr},
+        {5, {{"Edit3", "1"}}, nullptr},
         {7,
          {{"Edit42", "1700"}, {"Edit43", "1000"}, {"Edit46", "1700"}, {"Edit47", "1000"}},
          nullptr},
@@ -194,7 +195,7 @@ TEST(InputCheck, Overflow) {
         {1, {{"Edit27", "1e308"}}, "钢筋本构：屈服强度fy"},
         {1, {{"Edit26", "1e308"}}, "钢筋本构：弹性模量 Es"},
         {3, {{"Edit43", "1e300"}}, "型钢Y方向：截面宽度b"},
-        {1, {{"Edit7", "1e-300"}, {"Edit9", "1e300"}}, "Y方向钢筋：直径"},
+        {1, {{"Edit7", "1"}, {"Edit9", "1e300"}}, "Y方向钢筋：直径"},
         // The bounds themselves still compute: a section of 100 m, a tiny cover.
         {1, {{"Edit1", "100000"}, {"Edit2", "100000"}}, nullptr},
         {1, {{"Edit3", "1e-300"}, {"Edit5", "0"}, {"Edit4", "0"}, {"Edit10", "0"}}, nullptr},

@@ -101,6 +101,22 @@ TEST(LimitStrain, WarnsWhereTheSearchPassesTheEndOfALawInUse) {
          Search::PM,
          {{"ComboBox6", "1"}, {"Edit88", "0.008"}},
          {{Kind::PastFracture, {4}}}},
+        {"a descending branch crushed to fcu = 0 where the limit is",
+         1,
+         Search::PM,
+         {{"ComboBox3", "2"}, {"Edit21", "0"}},
+         {{Kind::CrushedAtLimit, {1}}}},
+        {"crushed before the limit: also past its end",
+         1,
+         Search::MM,
+         {{"ComboBox2", "2"}, {"Edit17", "0"}, {"Edit16", "0.003"}},
+         {{Kind::PastUltimate, {0}}, {Kind::CrushedAtLimit, {0}}}},
+        {"crushed beyond the limit: the search stops before",
+         1,
+         Search::PM,
+         {{"ComboBox2", "2"}, {"Edit17", "0"}, {"Edit16", "0.004"}},
+         {}},
+        {"a residual strength above 0", 1, Search::PM, {{"ComboBox2", "2"}, {"Edit17", "0.1"}}, {}},
         {"a refused limit warns nothing", 1, Search::PM, {{"ComboBox2", "1"}, {"Edit32", "x"}}, {}},
         {"a refused zone warns nothing",
          1,
@@ -168,6 +184,12 @@ TEST(LimitStrain, WarningsNameTheFieldsAndTheBound) {
         check_limit_strain(column(1, {{"ComboBox5", "1"}, {"Edit86", "0.008"}}), Search::PM));
     for (const char* part : {"“钢筋本构：断裂应变εsu”为 0.008", "应不小于 0.01"})
         EXPECT_NE(steel.find(part), std::string::npos) << part << "\n" << steel;
+    const std::string crushed = limit_warning_lines(
+        check_limit_strain(column(1, {{"ComboBox3", "2"}, {"Edit21", "0"}}), Search::PM));
+    for (const char* part :
+         {"“核心区混凝土本构(1)：极限强度fcu”为 0", "极限应变 0.0035 处应力降为 0",
+          "“PM曲线：混凝土极限应变”为 -0.0035", "NMAX 只计其余材料"})
+        EXPECT_NE(crushed.find(part), std::string::npos) << part << "\n" << crushed;
     EXPECT_EQ(limit_warning_lines(check_limit_strain(column(1, {}), Search::PM)), "");
     // The window's brief line names the zones and the least end.
     const LimitStrainCheck check =

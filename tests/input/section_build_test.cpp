@@ -26,12 +26,13 @@ SectionModel built(int type, Changes changes = {}) {
     return m;
 }
 
-// Distinct texts in every material box, to see which box feeds which field.
+// Distinct texts in every material box, to see which box feeds which field (each within its
+// range: a modulus is at least 1000 MPa).
 const Changes kNumberedMaterials = {
-    {"Edit14", "1.1"}, {"Edit15", "0.0012"}, {"Edit16", "0.0013"}, {"Edit17", "1.4"},
-    {"Edit18", "2.1"}, {"Edit19", "0.0022"}, {"Edit20", "0.0023"}, {"Edit21", "2.4"},
-    {"Edit22", "3.1"}, {"Edit23", "0.0032"}, {"Edit24", "0.0033"}, {"Edit25", "3.4"},
-    {"Edit26", "4.1"}, {"Edit27", "4.2"},    {"Edit28", "5.1"},    {"Edit29", "5.2"},
+    {"Edit14", "1.1"},  {"Edit15", "0.0012"}, {"Edit16", "0.0013"}, {"Edit17", "1.4"},
+    {"Edit18", "2.1"},  {"Edit19", "0.0022"}, {"Edit20", "0.0023"}, {"Edit21", "2.4"},
+    {"Edit22", "3.1"},  {"Edit23", "0.0032"}, {"Edit24", "0.0033"}, {"Edit25", "3.4"},
+    {"Edit26", "4100"}, {"Edit27", "4.2"},    {"Edit28", "5100"},   {"Edit29", "5.2"},
 };
 
 TEST(FiberMaterials, EachFiberTypeGetsItsGroupWithTheCrossedFcuEcuBoxes) {
@@ -61,7 +62,7 @@ TEST(FiberMaterials, EachFiberTypeGetsItsGroupWithTheCrossedFcuEcuBoxes) {
         if (f.TY == FT_REBAR || f.TY == FT_STEEL) {
             ++seen;
             EXPECT_EQ(f.STEELTYPE, 1);
-            EXPECT_EQ(f.ES, f.TY == FT_REBAR ? 4.1 : 5.1);
+            EXPECT_EQ(f.ES, f.TY == FT_REBAR ? 4100 : 5100);
             EXPECT_EQ(f.FY, f.TY == FT_REBAR ? 4.2 : 5.2);
             EXPECT_EQ(f.CONCTYPE, 0);
             EXPECT_EQ(f.FC, 0.0);
@@ -166,7 +167,7 @@ TEST(BuildSection, MessagesSayWhatIsAllowed) {
         {{{"Edit12", "1"}}, "5 到 2000000"},
         {{{"Edit6", "-1"}}, "0 到 2000000"},
         {{{"Edit12", "1500"}, {"Edit13", "1500"}}, "2000000"},
-        {{{"Edit7", "-25"}}, "0 到 100000"},
+        {{{"Edit7", "-25"}}, "1 到 100000"},
     };
     for (const Case& c : cases) {
         SectionModel m;

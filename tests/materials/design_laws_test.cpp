@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "materials/law_table.h"
 #include "materials/material_zones.h"
@@ -157,6 +158,14 @@ TEST(DesignLaws, DefaultsReadAndImpossibleParametersAreRefused) {
         {"ComboBox5", "1", "Edit86", "0.001", "钢筋本构：断裂应变εsu"},
         // Out of the grade's range.
         {"ComboBox4", "1", "Edit81", "85", "核心区混凝土本构(2)：立方体抗压强度标准值fcu,k"},
+        // A "descending" line that would rise: fcu above fc.
+        {"ComboBox2", "2", "Edit17", "27.6", "边缘区混凝土本构：极限强度fcu"},
+        // Confinement past Mander's calibration (0.3 · 27.5 = 8.25), far past (f'cc negative),
+        // too small to raise f'cc above fc, and none at all.
+        {"ComboBox3", "3", "Edit78", "8.26", "核心区混凝土本构(1)：有效侧向约束应力f'l"},
+        {"ComboBox3", "3", "Edit78", "600", "核心区混凝土本构(1)：有效侧向约束应力f'l"},
+        {"ComboBox4", "3", "Edit82", "1e-300", "核心区混凝土本构(2)：有效侧向约束应力f'l"},
+        {"ComboBox2", "3", "Edit74", "0", "边缘区混凝土本构：有效侧向约束应力f'l"},
     };
     for (const Refused& c : cases) {
         FormInputs in = FormInputs::defaults();
@@ -179,6 +188,55 @@ TEST(DesignLaws, DefaultsReadAndImpossibleParametersAreRefused) {
         in.set(c.selector, "0");
         EXPECT_NO_THROW(read_zone_material(in, *zone)) << c.control;
     }
+}
+
+// The descending branch may fall to any fcu from fc (a plateau) down to 0 (crushed at ecu), never
+// rise; Mander's f'l lies within what its confined strength was calibrated for, and the
+// refusals say the bound and why.
+TEST(DesignLaws, DescendingBranchAndConfinementBounds) {
+    const MaterialZone& edge = material_zones()[0];
+    FormInputs in = FormInputs::defaults();
+    in.set("ComboBox2", "2");
+    for (const char* fcu : {"27.5", "0", "13.75"}) {
+        in.set("Edit17", fcu);
+        EXPECT_NO_THROW(read_zone_material(in, edge)) << fcu;
+    }
+    struct Refused {
+        const char* selector;
+        const char* control;
+        const char* text;
+        std::vector<std::string> parts;
+    };
+    const Refused cases[] = {
+        {"2",
+         "Edit17",
+         " 100 ",
+         {"“边缘区混凝土本构：极限强度fcu”为 100，",
+          "不能大于“边缘区混凝土本构：受压屈服强度fc”（27.5）", "曲线反而上升"}},
+        {"3", "Edit74", "8.26", {"为 8.26，", "应不大于 0.3 fc（8.25 MPa）", "标定"}},
+        {"3", "Edit74", "600", {"为 600，", "8.25 MPa"}},
+        {"3", "Edit74", "1e-300", {"为 1e-300，", "f'cc 应大于 fc（27.5 MPa）"}},
+    };
+    for (const Refused& c : cases) {
+        FormInputs bad = FormInputs::defaults();
+        bad.set("ComboBox2", c.selector);
+        bad.set(c.control, c.text);
+        try {
+            read_zone_material(bad, edge);
+            ADD_FAILURE() << c.control << "=" << c.text << " accepted";
+        } catch (const InputError& e) {
+            for (const std::string& part : c.parts)
+                EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find("nan"), std::string::npos) << e.what();
+        }
+    }
+    // At the calibrated bound f'cc = 27.5 · (−1.254 + 2.254·√3.382 − 0.6) = 63.0 MPa, more than
+    // twice fc: the curve is still rising there.
+    in.set("ComboBox2", "3");
+    in.set("Edit74", "8.25");
+    const TFIB m = read_zone_material(in, edge);
+    EXPECT_NEAR(mander_shape(m.FC, m.FL, m.EC).fcc,
+                27.5 * (-1.254 + 2.254 * std::sqrt(3.382) - 0.6), 1e-9);
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ Texts filled(const MaterialZone& z, FormInputs in) {
     return texts;
 }
 
-// Each zone fills exactly its boxes of the roles the grade defines, from the grade's row.
+// Each zone fills exactly its boxes of the roles the grade defines, from the grade's row; a
+// concrete's fcu follows its law (fc, or 0.85·fc for the descending branch).
 TEST(GradePresets, GradeFillsExactlyItsBoxes) {
     struct Case {
         const char* preset;
@@ -53,25 +54,39 @@ TEST(GradePresets, GradeFillsExactlyItsBoxes) {
          0,
          "0",
          {},
-         {{"Edit14", "27.5"}, {"Edit73", "60"}, {"Edit75", "36000"}}},
+         {{"Edit14", "27.5"}, {"Edit17", "27.5"}, {"Edit73", "60"}, {"Edit75", "36000"}}},
         {"ComboBox8",
          "C60",
          1,
          "0",
          {},
-         {{"Edit14", "38.5"}, {"Edit73", "60"}, {"Edit75", "36000"}}},
+         {{"Edit14", "38.5"}, {"Edit17", "38.5"}, {"Edit73", "60"}, {"Edit75", "36000"}}},
         {"ComboBox10",
          "C20",
          0,
          "0",
          {},
-         {{"Edit18", "9.6"}, {"Edit77", "20"}, {"Edit79", "25500"}}},
+         {{"Edit18", "9.6"}, {"Edit21", "9.6"}, {"Edit77", "20"}, {"Edit79", "25500"}}},
         {"ComboBox12",
          "C80",
          1,
          "0",
          {},
-         {{"Edit22", "50.2"}, {"Edit81", "80"}, {"Edit83", "38000"}}},
+         {{"Edit22", "50.2"}, {"Edit25", "50.2"}, {"Edit81", "80"}, {"Edit83", "38000"}}},
+        // Under the descending branch fcu is 0.85·fc, so the line from fc falls: 0.85 · 19.1
+        // = 16.235 to four digits, 0.85 · 26.8 = 22.78.
+        {"ComboBox8",
+         "C40",
+         0,
+         "0",
+         {{"ComboBox2", "2"}},
+         {{"Edit14", "19.1"}, {"Edit17", "16.24"}, {"Edit73", "40"}, {"Edit75", "32500"}}},
+        {"ComboBox12",
+         "C40",
+         1,
+         "7",
+         {{"ComboBox4", "2"}, {"Edit25", "100"}},
+         {{"Edit22", "26.8"}, {"Edit25", "22.78"}, {"Edit81", "40"}, {"Edit83", "32500"}}},
         {"ComboBox14", "HPB300", 0, "0", {}, {{"Edit26", "210000"}, {"Edit27", "270"}}},
         {"ComboBox14", "HRB400", 1, "0", {}, {{"Edit26", "200000"}, {"Edit27", "400"}}},
         // The steel shape: the row of its thickest plate (type 3: flanges Edit44, Edit48, webs
@@ -195,6 +210,37 @@ TEST(GradePresets, RefusalsSayWhyAndChangeNothing) {
                 EXPECT_NE(message.find(part), std::string::npos) << part << " in " << message;
         }
         EXPECT_EQ(in.texts(), before.texts());
+    }
+}
+
+// Choosing the descending branch gives it a falling line: fcu = 0.85·fc when fcu does not lie
+// below fc (0.85 · 27.5 = 23.375, four digits 23.38); an fcu already below fc is the person's own.
+TEST(GradePresets, DescendingLawChosenFillsFcuBelowFc) {
+    struct Case {
+        const char* zone;  // its grade selector
+        int code;
+        Texts set;
+        Texts expected;
+    };
+    const Case cases[] = {
+        {"ComboBox8", 3, {}, {{"Edit17", "23.38"}}},
+        {"ComboBox10", 3, {{"Edit18", "19.1"}, {"Edit21", "27.5"}}, {{"Edit21", "16.24"}}},
+        {"ComboBox12", 3, {{"Edit25", "abc"}}, {{"Edit25", "10.12"}}},
+        {"ComboBox8", 3, {{"Edit17", "20"}}, {}},
+        {"ComboBox8", 3, {{"Edit17", "0"}}, {}},
+        {"ComboBox8", 3, {{"Edit14", "abc"}}, {}},
+        {"ComboBox8", 1, {}, {}},
+        {"ComboBox8", 4, {}, {}},
+        {"ComboBox14", 2, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " law " + std::to_string(c.code));
+        FormInputs in = FormInputs::defaults();
+        for (const auto& [control, text] : c.set) in.set(control, text);
+        Texts texts;
+        for (const auto& [control, text] : law_choice_texts(zone(c.zone), c.code, in))
+            texts[control] = text;
+        EXPECT_EQ(texts, c.expected);
     }
 }
 

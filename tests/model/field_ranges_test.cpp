@@ -9,6 +9,26 @@
 namespace zelqor {
 namespace {
 
+// Reads `control` of `in` as a number (a whole one when `integer`): accepted when `message` is
+// empty, else refused with a message holding each of its parts.
+void expect_read(const FormInputs& in, const char* control, bool integer,
+                 const std::vector<std::string>& message) {
+    const std::string where = std::string(control) + "=" + in.text(control);
+    try {
+        if (integer)
+            in.integer(control);
+        else
+            in.real(control);
+        EXPECT_TRUE(message.empty()) << "accepted: " << where;
+    } catch (const InputError& e) {
+        EXPECT_FALSE(message.empty()) << "refused: " << where << ": " << e.what();
+        for (const std::string& part : message) {
+            EXPECT_NE(std::string(e.what()).find(part), std::string::npos)
+                << e.what() << " lacks " << part;
+        }
+    }
+}
+
 // The bounded inputs of the curve, force and view pages: refused beyond an engineer's reach,
 // naming the field, quoting the text and saying what is allowed; their unusual but meaningful
 // values still read.
@@ -33,21 +53,54 @@ TEST(FieldRanges, Limits) {
     for (const Case& c : cases) {
         FormInputs in = FormInputs::defaults();
         in.set(c.control, c.text);
-        const bool integer = std::string(c.control) == "Edit33";
-        try {
-            if (integer)
-                in.integer(c.control);
-            else
-                in.real(c.control);
-            EXPECT_TRUE(c.message.empty()) << "accepted: " << c.control << "=" << c.text;
-        } catch (const InputError& e) {
-            EXPECT_FALSE(c.message.empty())
-                << "refused: " << c.control << "=" << c.text << ": " << e.what();
-            for (const std::string& part : c.message) {
-                EXPECT_NE(std::string(e.what()).find(part), std::string::npos)
-                    << e.what() << " lacks " << part;
-            }
-        }
+        expect_read(in, c.control, std::string(c.control) == "Edit33", c.message);
+    }
+}
+
+// Every quantity has a least value with a meaning: a near-zero text (1e-320, below the least
+// normal double) or a zero that would leave a part without material is refused, naming the
+// field (with its label for the section type), quoting the text and saying the least value.
+TEST(FieldRanges, NearZeroQuantitiesAreRefusedAtTheirLeastValue) {
+    struct Case {
+        int type;
+        const char* control;
+        const char* text;
+        std::vector<std::string> message;  // empty: accepted
+    };
+    const Case cases[] = {
+        {1, "Edit14", "1e-320", {"“边缘区混凝土本构：受压屈服强度fc”为 1e-320", "1 到 10000"}},
+        {1, "Edit22", "0.5", {"“核心区混凝土本构(2)：受压屈服强度fc”为 0.5"}},
+        {1, "Edit15", "1e-320", {"“边缘区混凝土本构：屈服强度对应应变e0”", "0.0001 到 1"}},
+        {1, "Edit26", "1e-320", {"“钢筋本构：弹性模量 Es”为 1e-320", "1000 到 10000000"}},
+        {1, "Edit75", "999", {"“边缘区混凝土本构：弹性模量Ec”为 999"}},
+        {1, "Edit27", "1e-320", {"“钢筋本构：屈服强度fy”为 1e-320", "1 到 10000"}},
+        {1, "Edit7", "1e-320", {"“X方向钢筋：直径”为 1e-320", "1 到 100000"}},
+        {2, "Edit7", "0", {"“环向钢筋：直径”为 0", "不小于 1 mm"}},
+        {3, "Edit44", "1e-320", {"“型钢Y方向：翼缘厚度tf”为 1e-320"}},
+        {3, "Edit47", "0", {"“型钢X方向：截面宽度b”为 0"}},
+        {5, "Edit3", "0", {"“钢管厚度tw”为 0", "1 到 100000"}},
+        {6, "Edit3", "1e-320", {"“X方向板厚”为 1e-320"}},
+        {6, "Edit41", "0", {"“Y方向板厚”为 0"}},
+        {1, "Edit89", "1e-320", {"“抗扭刚度GJ(N·mm²)”为 1e-320", "10000 到 1e30"}},
+        {1, "Edit60", "1e-320", {"“PM曲线：外延长系数”为 1e-320", "不小于 0.01"}},
+        {1, "Edit63", "0.001", {"“MM曲线：外延长系数”为 0.001"}},
+        {1, "Edit73", "1e-320", {"“边缘区混凝土本构：立方体抗压强度标准值fcu,k”", "15 到 80"}},
+        // The least values themselves, and a cover of 0 (bar centres on the faces).
+        {1, "Edit14", "1", {}},
+        {1, "Edit15", "0.0001", {}},
+        {1, "Edit26", "1000", {}},
+        {1, "Edit7", "1", {}},
+        {1, "Edit3", "0", {}},
+        {5, "Edit3", "1", {}},
+        {1, "Edit60", "0.01", {}},
+        {1, "Edit73", "15", {}},
+        {1, "Edit89", "10000", {}},
+    };
+    for (const Case& c : cases) {
+        FormInputs in = FormInputs::defaults();
+        in.set("ComboBox1", std::to_string(c.type - 1));
+        in.set(c.control, c.text);
+        expect_read(in, c.control, false, c.message);
     }
 }
 

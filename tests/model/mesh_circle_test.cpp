@@ -74,7 +74,10 @@ TEST(CircularTubeMesh, CoreDiscThenOneRingOfSteel) {
     expect_sector(m.FIB[145], 1060, 1100, 30, 60);
     EXPECT_NEAR(total_area(m, FT_STEEL), 12 * wall, 1e-6);
 
-    const SectionModel thin = meshed(5, {{"Edit3", "0"}});
+    // A wall of 0 (refused by the input, defined for the generator): the core fills the circle.
+    SectionModel thin = meshed(5);
+    thin.TW_Y = 0;
+    thin.FIB = generate_fibers(thin);
     EXPECT_EQ(thin.FIB[145].A, 0.0);
     expect_sector(thin.FIB[12], 11 * 1100.0 / 12, 1100, 30, 60);  // the core fills the circle
 }

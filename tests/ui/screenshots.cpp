@@ -5,6 +5,7 @@
 // and with "--lang en" after the folder for the same pictures of the English window:
 //   xvfb-run -a build/release/tests/ui/zelqor_ui_screenshots docs/screenshots/en --lang en
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -253,6 +254,15 @@ int main(int argc, char** argv) {
     w.select_page(1);
     w.wait_idle();
     ok = save(w.form(), folder, QStringLiteral("page1-concrete-laws.png")) && ok;
+    // Mander's f'l from the hoops of core concrete 1, taken from the section.
+    w.click(QStringLiteral("Button52"));
+    if (auto* hoops = w.form().findChild<QDialog*>(QStringLiteral("Form6"))) {
+        QTest::qWaitForWindowExposed(hoops);
+        ok = save(*hoops, folder, QStringLiteral("hoop-dialog.png")) && ok;
+        hoops->reject();
+    } else {
+        ok = false;
+    }
     w.select_page(3);
     w.wait_idle();
     ok = save(w.form(), folder, QStringLiteral("page3-pm-limit-warnings.png")) && ok;

@@ -28,6 +28,7 @@ class GradesTest : public QObject {
     void choosing_a_grade_fills_its_zones_boxes();
     void boxes_stay_editable_and_keep_the_grade();
     void refused_grade_changes_nothing();
+    void descending_branch_chosen_falls_from_fc();
     void saved_grades_and_boxes_open_as_saved();
 };
 
@@ -40,10 +41,22 @@ void GradesTest::choosing_a_grade_fills_its_zones_boxes() {
         Texts filled;
     };
     const Step steps[] = {
-        // Edge concrete C40: design fc, fcu,k and Ec; then its standard fck.
-        {1, "ComboBox8", 5, {{"Edit14", "19.1"}, {"Edit73", "40"}, {"Edit75", "32500"}}},
-        {1, "ComboBox9", 1, {{"Edit14", "26.8"}, {"Edit73", "40"}, {"Edit75", "32500"}}},
+        // Edge concrete C40: design fc (and fcu = fc under law 1), fcu,k and Ec; then its
+        // standard fck.
+        {1,
+         "ComboBox8",
+         5,
+         {{"Edit14", "19.1"}, {"Edit17", "19.1"}, {"Edit73", "40"}, {"Edit75", "32500"}}},
+        {1,
+         "ComboBox9",
+         1,
+         {{"Edit14", "26.8"}, {"Edit17", "26.8"}, {"Edit73", "40"}, {"Edit75", "32500"}}},
         {1, "ComboBox9", 0, {{"Edit14", "19.1"}}},
+        // The descending branch chosen: fcu falls to 0.85·fc (0.85 · 19.1 = 16.235); a grade
+        // chosen under it fills the same.
+        {1, "ComboBox2", 2, {{"Edit17", "16.24"}}},
+        {1, "ComboBox8", 9, {{"Edit14", "27.5"}, {"Edit17", "23.38"}}},
+        {1, "ComboBox8", 5, {{"Edit14", "19.1"}, {"Edit17", "16.24"}}},
         // Core concrete 2 C80 standard fills its own boxes only.
         {1, "ComboBox13", 1, {{"Edit22", "11.9"}}},  // still 自定义: nothing filled
         {1, "ComboBox12", 13, {{"Edit22", "50.2"}, {"Edit81", "80"}, {"Edit83", "38000"}}},
@@ -58,7 +71,6 @@ void GradesTest::choosing_a_grade_fills_its_zones_boxes() {
     // The boxes a grade does not define, and the other zones, are as they were.
     verify_texts(w, {{"Edit15", "0.002"},
                      {"Edit16", "0.0035"},
-                     {"Edit17", "27.5"},
                      {"Edit74", "2"},
                      {"Edit18", "27.5"},
                      {"Edit28", "215000"},
@@ -104,6 +116,25 @@ void GradesTest::refused_grade_changes_nothing() {
     QCOMPARE(w.control<QComboBox>("ComboBox17")->currentIndex(), 0);
     QCOMPARE(w.control<QComboBox>("ComboBox16")->currentIndex(), 2);
     verify_texts(w, {{"Edit29", "290"}});
+}
+
+// Choosing the descending branch gives it a falling line when its fcu does not lie below fc
+// (the defaults' 27.5 and 27.5 make a plateau: 0.85 · 27.5 = 23.375); an fcu the person typed
+// below fc stays, and choosing another law fills nothing.
+void GradesTest::descending_branch_chosen_falls_from_fc() {
+    WindowFixture w;
+    w.select_page(1);
+    w.choose("ComboBox3", 2);
+    verify_texts(w, {{"Edit21", "23.38"}, {"Edit18", "27.5"}});
+    w.type("Edit17", "20");
+    w.choose("ComboBox2", 2);
+    verify_texts(w, {{"Edit17", "20"}});
+    w.type("Edit25", "30");
+    w.choose("ComboBox4", 3);  // Mander: fcu is not its parameter
+    verify_texts(w, {{"Edit25", "30"}});
+    w.choose("ComboBox4", 2);
+    verify_texts(w, {{"Edit25", "10.12"}});  // 0.85 · 11.9 = 10.115
+    QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join('\n')));
 }
 
 void GradesTest::saved_grades_and_boxes_open_as_saved() {

@@ -105,9 +105,12 @@ void LawNotesTest::derived_values_follow_the_typed_texts() {
         {{"Edit73", -1, "50"}, "Label90", {"n = 2", "ε0 = 0.002", "εcu = 0.0033"}},
         {{"Edit73", -1, "C50"}, "Label90", {"立方体抗压强度标准值fcu,k", "C50"}},  // refused
         {{"ComboBox2", 2, nullptr}, "Label90", {}},
-        // Unconfined Mander: f'cc = fc at 0.002, r = Ec / (Ec − fc/0.002).
+        // Mander at f'l = 0.1·fc: f'cc = 27.5·(−1.254 + 2.254·√1.794 − 0.2) = 43.04,
+        // εcc = 0.002·(1 + 5·0.56501) = 0.00765, r = 26220/(26220 − 5625.8) = 1.273.
         {{"ComboBox3", 3, nullptr}, "Label91", {"f'cc = ", "εcc = ", "r = "}},
-        {{"Edit78", -1, "0"}, "Label91", {"f'cc = 27.5 MPa", "εcc = 0.002", "r = 2.103"}},
+        {{"Edit78", -1, "2.75"}, "Label91", {"f'cc = 43.04 MPa", "εcc = 0.00765", "r = 1.273"}},
+        // No confinement is not Mander's confined concrete: refused, naming the box.
+        {{"Edit78", -1, "0"}, "Label91", {"核心区混凝土本构(1)：有效侧向约束应力f'l", "为 0"}},
     };
     for (const Case& c : cases) {
         apply(w, c.step);
