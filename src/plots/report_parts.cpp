@@ -28,6 +28,7 @@ namespace {
 
 // Printed widths of the window's pictures, in millimetres.
 constexpr double kSectionWidth = 150.0;
+constexpr double kSectionLeastWidth = 100.0;  // narrowed to keep its chapter on one page
 constexpr double kLawWidth = 55.0;
 constexpr double kPmWidth = 85.0;
 constexpr double kMmWidth = 100.0;
@@ -106,8 +107,8 @@ void add_section_chapter(ReportBlocks& blocks, const SectionModel& m, const Sect
 
     Canvas c = picture(SECTION_PICTURE);
     DRAW_SECTION(c, m, colours);
-    blocks.push_back(
-        ReportPictureRow{{{c.image(), text::tr_text("plots", "截面图")}}, kSectionWidth});
+    blocks.push_back(ReportPictureRow{
+        {{c.image(), text::tr_text("plots", "截面图")}}, kSectionWidth, kSectionLeastWidth});
 
     const std::array<std::string, 6> s = stats_texts(CALC_RATIO(m));
     blocks.push_back(ReportParagraph{text::tr_text("plots", "统计信息")});

@@ -171,6 +171,41 @@ TEST(AnalysisReport, TypeEightWithForcesHoldsTheCapacityCheck) {
 // The colours the window starts with.
 const SectionColours kColours = default_section_colours();
 
+// A page break follows the section chapter: the picture narrows so the chapter keeps to its
+// page, and no page is left holding the end of a table alone.
+TEST(AnalysisReport, EachSectionChapterFillsItsFirstPageOnly) {
+    if (!fs::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+    const std::string path = temp_path("types.pdf");
+    // Every type in Chinese; in English the types with the most boxes (longer labels).
+    std::vector<std::pair<int, std::string>> cases;
+    for (int type = 1; type <= 8; ++type) cases.emplace_back(type, "zh");
+    for (const int type : {3, 7, 8}) cases.emplace_back(type, "en");
+    for (const auto& [type, lang] : cases) {
+        SCOPED_TRACE(std::to_string(type) + " " + lang);
+        const std::string t = std::to_string(type);
+        std::string err;
+        ASSERT_EQ(run_cli_args({"--lang", lang.c_str(), "--type", t.c_str(), "report", "--out",
+                                path.c_str()},
+                               &err),
+                  0)
+            << err;
+        EXPECT_EQ(page_count(read_bytes(path)), 4);
+        FILE* pipe =
+            popen(("/usr/bin/pdftotext -f 2 -l 2 '" + path + "' - 2>/dev/null").c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string second;
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) second.append(buffer, n);
+        pclose(pipe);
+        // The second page holds the materials' chapter and nothing of the section's.
+        const bool zh = lang == "zh";
+        EXPECT_NE(second.find(zh ? "2 材料本构" : "2 Material laws"), std::string::npos);
+        EXPECT_EQ(second.find(zh ? "含钢率" : "Steel ratio"), std::string::npos)
+            << second.substr(0, 300);
+    }
+    fs::remove(path);
+}
+
 // The default section computed as the window computes it at start-up, with the Mx-My curve.
 SectionModel default_model(const FormInputs& in) {
     SectionModel m;
@@ -403,6 +438,66 @@ TEST(AnalysisReport, RefusedReportsLeaveTheFileThatWasThere) {
     EXPECT_EQ(run_cli_args({"report", "--level", "1e3x", "--out", path.c_str()}, &err), 2);
     EXPECT_NE(err.find("--level"), std::string::npos) << err;
     EXPECT_FALSE(fs::exists(path));
+}
+
+// Every word a PDF reader finds, with its right edge (points) on its page.
+std::vector<std::pair<std::string, double>> words_right_edges(const std::string& path) {
+    std::vector<std::pair<std::string, double>> words;
+    FILE* pipe = popen(("/usr/bin/pdftotext -bbox '" + path + "' - 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr) return words;
+    std::string html;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) html.append(buffer, n);
+    pclose(pipe);
+    const std::regex word(
+        "<word xMin=\"[^\"]*\" yMin=\"[^\"]*\" xMax=\"([^\"]*)\"[^>]*>([^<]*)</word>");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word);
+         it != std::sregex_iterator(); ++it) {
+        words.emplace_back((*it)[2].str(), std::stod((*it)[1].str()));
+    }
+    return words;
+}
+
+// A section file with a long name in a deep folder: the sections' table prints it whole, broken
+// over lines, the members' table on one line shortened in its middle, and nothing runs past the
+// right margin.
+TEST(BuildingReport, LongFileNamesAreWrappedNotCut) {
+    if (!fs::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+    test::TempFolder folder;
+    const std::string zbld = test::test_building().write(folder);
+    // The sections moved into a folder of a long name, one of them under a long name.
+    const std::string deep =
+        "sections-of-tower-block-B-kept-in-a-rather-long-folder-name-for-the-project";
+    // No blank or hyphen to break at: a file name as some offices write them.
+    const std::string long_name =
+        "tower_block_B_column_section_800x800_C30_HRB400_with_a_long_descriptive_name_for_the_"
+        "levels_one_to_four_of_the_west_core.zsec";
+    fs::rename(folder.file("sections/B.zsec"), folder.file("sections/" + long_name));
+    fs::rename(folder.file("sections"), folder.file(deep));
+    std::string text = test::read_text(zbld);
+    for (size_t at = 0; (at = text.find("sections/", at)) != std::string::npos;) {
+        text.replace(at, 9, deep + "/");
+        at += deep.size() + 1;
+    }
+    const size_t b = text.find("/B.zsec");
+    ASSERT_NE(b, std::string::npos) << text;
+    text.replace(b + 1, 6, long_name);
+    test::write_text(zbld, text);
+
+    const std::string path = folder.file("building.pdf");
+    std::string err;
+    ASSERT_EQ(run_cli_args({"building", zbld.c_str(), "--pdf", path.c_str()}, &err), 0) << err;
+    const auto words = words_right_edges(path);
+    ASSERT_FALSE(words.empty());
+    constexpr double kRightMargin = (210.0 - 18.0) / 25.4 * 72.0;  // points
+    std::string printed;
+    for (const auto& [word, right] : words) {
+        EXPECT_LE(right, kRightMargin + 1.0) << word;
+        printed += word;
+    }
+    // Every character of the long name is printed (the sections' table gives the whole path).
+    EXPECT_NE(printed.find(long_name.substr(0, 20)), std::string::npos);
+    EXPECT_NE(printed.find(long_name.substr(long_name.size() - 20)), std::string::npos);
 }
 
 TEST(BuildingReport, TheWholeRunAsAChapterWithItsPictureAndTheFailuresMarked) {
