@@ -511,10 +511,6 @@
         <translation>No capacity check done (import forces and generate the 3D PMM surface first).</translation>
     </message>
     <message>
-        <source>比值为组合弯矩与同一轴力下承载力曲线在同一方向的半径之比（P、MX、MY 已乘放大系数），控制组合在前；比值大于 1 或轴力超出承载范围的组合以红色标为“超限”。</source>
-        <translation>The ratio is the combination&apos;s moment over the radius of the capacity curve at the same axial force in the same direction (P, MX, MY amplified), governing first; combinations with a ratio above 1 or an axial force beyond the capacity range are marked in red as &quot;Exceeds&quot;.</translation>
-    </message>
-    <message>
         <source>表中列出控制性最强的前 %1 个组合（共 %2 个）；完整的表格可用 zelqor-cli check 输出。</source>
         <translation>The table lists the %1 most critical combinations (of %2); the full table is printed by zelqor-cli check.</translation>
     </message>
@@ -585,6 +581,30 @@
     <message>
         <source>ZELQOR v1.4(截面分析程序)</source>
         <translation>ZELQOR v1.4 (section analysis program)</translation>
+    </message>
+    <message>
+        <source>截面文件：无（输入未保存为截面文件）。</source>
+        <translation>Section file: none (the inputs were not saved as a section file).</translation>
+    </message>
+    <message>
+        <source>截面文件：%1（读入或保存后输入又有修改）。</source>
+        <translation>Section file: %1 (the inputs were changed after it was read or saved).</translation>
+    </message>
+    <message>
+        <source>截面文件：%1。</source>
+        <translation>Section file: %1.</translation>
+    </message>
+    <message>
+        <source>比值为组合弯矩与同一轴力下承载力曲线在同一方向的半径之比（P、MX、MY 已乘放大系数），控制组合在前；比值不大于 1 的组合判定为“满足”，比值大于 1 或轴力超出承载范围的组合以红色标为“超限”。</source>
+        <translation>The ratio is the combination&apos;s moment over the radius of the capacity curve at the same axial force in the same direction (P, MX, MY amplified), governing first; combinations with a ratio of at most 1 are &quot;OK&quot;, those with a ratio above 1 or an axial force beyond the capacity range are marked in red as &quot;Exceeds&quot;.</translation>
+    </message>
+    <message>
+        <source>荷载组合</source>
+        <translation>Load combo</translation>
+    </message>
+    <message>
+        <source>满足</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

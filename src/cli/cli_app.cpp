@@ -94,7 +94,8 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     }
     const LanguageScope language_scope(*language);
 
-    CliContext ctx{FormInputs::defaults(), SectionModel{}, default_section_colours(), out, err};
+    CliContext ctx{
+        FormInputs::defaults(), SectionModel{}, default_section_colours(), out, err, {}, false};
     try {
         if (app.count("--section") != 0 && section_file.empty()) {
             throw InputError(text::tr_text(
@@ -105,7 +106,9 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
             const SectionFile file = read_section_file(section_file);
             ctx.inputs = file.inputs;
             ctx.colours = file.colours;
+            ctx.section_file = section_file;
         }
+        ctx.section_changed = app.count("--type") != 0 || !sets.empty() || fill_presets;
         if (app.count("--type") != 0) {
             const int type = parse_int(type_text, "--type");
             const SectionKind* kind = find_section_kind(type);

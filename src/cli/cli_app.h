@@ -24,6 +24,8 @@ struct CliContext {
     SectionColours colours = default_section_colours();
     std::ostream& out;
     std::ostream& err;
+    std::string section_file;      // --section; empty: none
+    bool section_changed = false;  // --type, --set or --apply-presets changed its inputs
 };
 
 // A command's work, chosen while the command line is parsed and run after it.

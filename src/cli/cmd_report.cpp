@@ -32,8 +32,8 @@ void run_report(CliContext& ctx, const ReportOptions& o) {
     GuiSession session;
     Progress progress;
     std::optional<CapacityCheck> check;
+    ForceImportView view;
     if (o.forces) {
-        ForceImportView view;
         LOAD_ETABS_FORCE(m, *o.forces, ctx.inputs, view,
                          o.columns == "auto" ? ColumnChoice::ByName : ColumnChoice::Numbered);
         m.FORCE_FILE = *o.forces;
@@ -45,8 +45,12 @@ void run_report(CliContext& ctx, const ReportOptions& o) {
     }
     run_pm_chain(m, read_column_input(ctx.inputs), progress);
     run_mm_chain(m, read_column_input(ctx.inputs), level, progress);
+    ReportOrigin origin;
+    origin.section_file = ctx.section_file;
+    origin.changed_since = ctx.section_changed;
+    origin.labels = &view.labels;
     write_analysis_report(o.out, m, ctx.colours, read_column_input(ctx.inputs),
-                          check ? &*check : nullptr);
+                          check ? &*check : nullptr, origin);
     ctx.out << o.out << "\n";
 }
 

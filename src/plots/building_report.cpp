@@ -39,9 +39,13 @@ ReportTable member_table(const BuildingCheck& c) {
     const std::vector<std::string> header = building_table_header();  // in the language in use
     for (C k : shown) t.header.push_back(header[static_cast<size_t>(k)]);
     t.header.back() = text::tr_text("plots", "超限/组合");
-    t.widths = {1.2, 1, 2.2, 2.4, 1, 1.5, 1.5, 1.5, 1.3, 1.2, 1.3};
+    t.widths = {1.2, 1, 2.1, 2.1, 1, 1.6, 1.7, 1.7, 1.3, 1.2, 1.3};
     t.align.assign(t.widths.size(), CellAlign::Right);
     t.align[0] = t.align[1] = t.align[2] = t.align[3] = CellAlign::Left;
+    // A member's section file on one line, shortened in its middle when long: the sections'
+    // table above gives each whole.
+    t.one_line.assign(t.widths.size(), 0);
+    t.one_line[2] = 1;
     for (const MemberCheck& m : c.members) {
         const std::vector<std::string> texts = member_row_texts(c, m);
         std::vector<std::string> row;

@@ -4,6 +4,7 @@
 #include <QPen>
 #include <QPolygon>
 #include <QString>
+#include <cmath>
 
 #include "plots/fonts.h"
 
@@ -20,11 +21,46 @@ QString to_qstring(const std::string& text) {
 }  // namespace
 
 Canvas::Canvas(int width, int height)
-    : image_(width, height, QImage::Format_RGB32), font_(label_font()) {
+    : width_(width),
+      height_(height),
+      image_(width, height, QImage::Format_RGB32),
+      font_(label_font()) {
     image_.fill(Qt::white);
 }
 
-void Canvas::copy_picture(const Canvas& other) { image_ = other.image_; }
+Canvas::Canvas(int width, int height, QRect visible)
+    : width_(width),
+      height_(height),
+      origin_(visible.topLeft()),
+      image_(visible.width(), visible.height(), QImage::Format_RGB32),
+      font_(label_font()) {
+    image_.fill(Qt::white);
+}
+
+void Canvas::copy_picture(const Canvas& other) {
+    image_ = other.image_;
+    width_ = other.width_;
+    height_ = other.height_;
+    origin_ = other.origin_;
+}
+
+int Canvas::px(double size) const {
+    const int scaled = static_cast<int>(std::lround(size * scale_));
+    return size > 0 && scaled < 1 ? 1 : scaled;
+}
+
+QFont Canvas::scaled_font() const {
+    if (scale_ == 1.0 || font_.pixelSize() <= 0) return font_;
+    QFont f = font_;
+    f.setPixelSize(px(font_.pixelSize()));
+    return f;
+}
+
+void Canvas::open(QPainter& p) {
+    p.begin(&image_);
+    p.translate(-origin_);
+    if (clip_) p.setClipRect(*clip_);
+}
 
 // A painter on the picture with the current pen and brush. A width-1 pen has flat caps, which
 // leave the end pixel of a line unpainted; wider pens have round caps and joins.
@@ -33,10 +69,11 @@ void Canvas::begin(QPainter& p) const {
     if (pen_style_ == PenStyle::Clear) {
         p.setPen(Qt::NoPen);
     } else {
+        const int width = pen_width_ < 1 ? 1 : px(pen_width_);
         QPen pen(to_qcolor(pen_colour_));
-        pen.setWidth(pen_width_ < 1 ? 1 : pen_width_);
-        pen.setCapStyle(pen_width_ <= 1 ? Qt::FlatCap : Qt::RoundCap);
-        pen.setJoinStyle(pen_width_ <= 1 ? Qt::MiterJoin : Qt::RoundJoin);
+        pen.setWidth(width);
+        pen.setCapStyle(width <= 1 ? Qt::FlatCap : Qt::RoundCap);
+        pen.setJoinStyle(width <= 1 ? Qt::MiterJoin : Qt::RoundJoin);
         p.setPen(pen);
     }
     if (brush_style_ == BrushStyle::Solid) {
@@ -48,7 +85,8 @@ void Canvas::begin(QPainter& p) const {
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) return;
-    QPainter p(&image_);
+    QPainter p;
+    open(p);
     begin(p);
     if (brush_style_ == BrushStyle::Solid) p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), p.brush());
     p.setBrush(Qt::NoBrush);
@@ -58,7 +96,8 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) return;
-    QPainter p(&image_);
+    QPainter p;
+    open(p);
     begin(p);
     p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
@@ -67,7 +106,8 @@ void Canvas::Polygon(const std::vector<PixelPoint>& points) {
     if (points.empty()) return;
     QPolygon polygon;
     for (const PixelPoint& q : points) polygon << QPoint(q.x, q.y);
-    QPainter p(&image_);
+    QPainter p;
+    open(p);
     begin(p);
     p.drawPolygon(polygon);
 }
@@ -76,7 +116,8 @@ void Canvas::MoveTo(int x, int y) { pen_position_ = {x, y}; }
 
 void Canvas::LineTo(int x, int y) {
     {
-        QPainter p(&image_);
+        QPainter p;
+        open(p);
         begin(p);
         p.drawLine(pen_position_.x, pen_position_.y, x, y);
     }
@@ -85,8 +126,9 @@ void Canvas::LineTo(int x, int y) {
 
 void Canvas::TextOut(int x, int y, const std::string& text) {
     const QString s = to_qstring(text);
-    QPainter p(&image_);
-    p.setFont(font_);
+    QPainter p;
+    open(p);
+    p.setFont(scaled_font());
     const QFontMetrics fm = p.fontMetrics();
     if (brush_style_ == BrushStyle::Solid) {
         p.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), to_qcolor(brush_colour_));
@@ -96,9 +138,9 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
 }
 
 int Canvas::text_width(const std::string& text) const {
-    return QFontMetrics(font_).horizontalAdvance(to_qstring(text));
+    return QFontMetrics(scaled_font()).horizontalAdvance(to_qstring(text));
 }
 
-int Canvas::text_height() const { return QFontMetrics(font_).height(); }
+int Canvas::text_height() const { return QFontMetrics(scaled_font()).height(); }
 
 }  // namespace zelqor

@@ -2,6 +2,8 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,9 +30,26 @@ class Canvas {
     // the label font in black.
     Canvas(int width, int height);
 
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
+    // A picture of width × height pixels of which only the part `visible` is kept (a zoomed
+    // view): drawing goes to the picture's own coordinates and image() holds the visible part.
+    Canvas(int width, int height, QRect visible);
+
+    // The picture's size, in the coordinates the drawing uses.
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The pixels: the whole picture, or its visible part.
     const QImage& image() const { return image_; }
+
+    // Fonts, pen widths and the sizes a plot asks through px() grow by `scale` (≥ 1 in use), so
+    // a picture drawn larger than the window's keeps its proportions. 1 draws every size as
+    // written.
+    void set_scale(double scale) { scale_ = scale; }
+    double scale() const { return scale_; }
+    // A size in pixels times the scale, rounded; at least 1 for a positive size.
+    int px(double size) const;
+
+    // Drawing outside `clip` leaves the picture alone; nullopt: no limit.
+    void set_clip(std::optional<QRect> clip) { clip_ = clip; }
 
     // Copies the picture of `other` (its pixels and size); the drawing state stays as it is.
     // The copy is independent: drawing on either later does not change the other.
@@ -63,8 +82,15 @@ class Canvas {
 
    private:
     void begin(QPainter& p) const;
+    // A painter on the picture in its own coordinates, limited to the clip.
+    void open(QPainter& p);
+    QFont scaled_font() const;
 
+    int width_ = 0, height_ = 0;
+    QPoint origin_;  // the visible part's top-left corner in the picture
     QImage image_;
+    double scale_ = 1.0;
+    std::optional<QRect> clip_;
     Colour pen_colour_ = 0x000000;
     int pen_width_ = 1;
     PenStyle pen_style_ = PenStyle::Solid;

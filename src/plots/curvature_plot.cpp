@@ -13,16 +13,9 @@ namespace {
 constexpr Colour kBlack = 0x000000;
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kCurveColours[] = {0x1F5FBF, 0xD62728, 0x2CA02C, 0xFF7F0E, 0x9467BD, 0x8C564B};
-
-// The smallest of 1, 1.5, 2, 2.5, 3, 4, 5, 6, 8 times a power of ten that is at least `v`
-// (v > 0): a fifth of each is a round number, so the grid lines fall on round values.
-double nice_ceiling(double v) {
-    const double power = std::pow(10.0, std::floor(std::log10(v)));
-    for (const double step : {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0}) {
-        if (step * power >= v * (1 - 1e-12)) return step * power;
-    }
-    return 10.0 * power;
-}
+// The grid's densest steps: at most this many intervals across and up.
+constexpr int kPhiIntervals = 8;
+constexpr int kMIntervals = 10;
 
 void dashed_line(Canvas& c, PixelPoint a, PixelPoint b) {
     const double length = std::hypot(b.x - a.x, b.y - a.y);
@@ -39,25 +32,23 @@ void dashed_line(Canvas& c, PixelPoint a, PixelPoint b) {
     }
 }
 
-std::string phi_text(double phi) { return format_significant(phi * 1000.0, 3); }
+std::string phi_text(double phi) { return format_significant(phi * kPhiShown, 3); }
+
+// A moment in kN·m: whole numbers from 100 up, three significant digits below (near NMAX the
+// moments are fractions of a kN·m).
+std::string moment_text(double M) {
+    return std::fabs(M) >= 100 ? format_f0(M) : format_significant(M, 3);
+}
 
 }  // namespace
-
-int curvature_phi_exponent(const PlotBounds& b) {
-    const double interval = (b.xmax - b.xmin) / 5;
-    for (int n = 0; n < 12; ++n) {
-        const double scaled = interval * std::pow(10.0, n);
-        if (scaled >= 1 && std::fabs(scaled - std::round(scaled)) < 1e-6 * scaled) return n;
-    }
-    return 12;
-}
 
 Colour curvature_colour(size_t index) {
     return kCurveColours[index % (sizeof kCurveColours / sizeof kCurveColours[0])];
 }
 
-PlotBounds curvature_bounds_of(const std::vector<MomentCurvature>& curves) {
-    PlotBounds b;
+CurvatureGrid curvature_grid_of(const std::vector<MomentCurvature>& curves) {
+    CurvatureGrid g;
+    PlotBounds& b = g.bounds;
     for (const MomentCurvature& curve : curves) {
         for (const CurvatureStep& s : curve.steps) {
             b.xmax = std::max(b.xmax, s.phi);
@@ -65,18 +56,34 @@ PlotBounds curvature_bounds_of(const std::vector<MomentCurvature>& curves) {
             b.ymin = std::min(b.ymin, s.M);
         }
     }
-    if (b.xmax > 0) b.xmax = nice_ceiling(b.xmax);
-    if (b.ymax > 0) b.ymax = nice_ceiling(b.ymax);
-    if (b.ymin < 0) b.ymin = -nice_ceiling(-b.ymin);
-    return b;
+    g.phi_step = round_tick_step(b.xmax * kPhiShown, kPhiIntervals);
+    g.M_step = round_tick_step(b.ymax - b.ymin, kMIntervals);
+    const TickRange phi = widen_to_step(0.0, b.xmax * kPhiShown, g.phi_step);
+    b.xmax = phi.hi / kPhiShown;
+    const TickRange M = widen_to_step(b.ymin, b.ymax, g.M_step);
+    b.ymin = M.lo;
+    b.ymax = M.hi;
+    return g;
+}
+
+PlotBounds curvature_bounds_of(const std::vector<MomentCurvature>& curves) {
+    return curvature_grid_of(curves).bounds;
+}
+
+AxisTicks curvature_phi_ticks(const CurvatureGrid& g) {
+    return axis_ticks(g.bounds.xmin, g.bounds.xmax, g.phi_step, kPhiShown);
+}
+
+AxisTicks curvature_M_ticks(const CurvatureGrid& g) {
+    return axis_ticks(g.bounds.ymin, g.bounds.ymax, g.M_step);
 }
 
 std::string curvature_legend_text(const MomentCurvature& c) {
     std::string text = "P = " + format_f0(c.settings.level) + " kN";
     if (c.first_yield) {
-        text += "  φy " + phi_text(c.first_yield->phi) + "  My " + format_f0(c.first_yield->M);
+        text += "  φy " + phi_text(c.first_yield->phi) + "  My " + moment_text(c.first_yield->M);
     }
-    return text + "  φu " + phi_text(c.ultimate.phi) + "  Mu " + format_f0(c.ultimate.M);
+    return text + "  φu " + phi_text(c.ultimate.phi) + "  Mu " + moment_text(c.ultimate.M);
 }
 
 PlotBounds DRAW_CURVATURE_CURVES(Canvas& c, const std::vector<MomentCurvature>& curves) {
@@ -88,20 +95,17 @@ PlotBounds DRAW_CURVATURE_CURVES(Canvas& c, const std::vector<MomentCurvature>& 
         draw_plot_note(c, text::tr_text("plots", "尚无弯矩-曲率曲线"));
         return PlotBounds{};
     }
-    const PlotBounds b = curvature_bounds_of(curves);
-    const int exponent = curvature_phi_exponent(b);
-    draw_plot_grid(c, b, 0, std::pow(10.0, exponent));
+    const CurvatureGrid grid = curvature_grid_of(curves);
+    const PlotBounds& b = grid.bounds;
     if (!bounds_usable(b)) {
         draw_plot_note(c, bounds_note(b));
         return b;
     }
+    draw_tick_grid(c, page_area(c, b), curvature_phi_ticks(grid), curvature_M_ticks(grid));
     c.set_font_colour(kBlack);
     c.set_brush_style(BrushStyle::Clear);
     c.TextOut(FRAME_SIDE + 4, 3, "M (kN·m)");
-    const std::string phi_axis =
-        exponent == 0 ? "φ (1/m)"
-                      : "φ (" + format_fixed(std::pow(10.0, -exponent), exponent) + " 1/m)";
-    c.TextOut(c.width() - FRAME_SIDE - c.text_width(phi_axis), 3, phi_axis);
+    c.TextOut(c.width() - FRAME_SIDE - c.text_width(kPhiAxisTitle), 3, kPhiAxisTitle);
 
     for (size_t k = 0; k < curves.size(); ++k) {
         const MomentCurvature& curve = curves[k];

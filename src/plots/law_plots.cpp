@@ -31,6 +31,12 @@ LawCurve law_curve(std::vector<double> x, std::vector<double> y, double stress_s
     return curve;
 }
 
+// Why a curve cannot be drawn: its strains or its stresses span nothing.
+std::string unusable_note(const PlotBounds& b) {
+    return b.xmax == b.xmin ? text::tr_text("plots", "应变范围为零，无法绘制曲线")
+                            : text::tr_text("plots", "应力全部相等，无法绘制曲线");
+}
+
 // Frame, grid and labels (strains in thousandths), then the curve, or a note where the strains
 // or the stresses span nothing.
 void draw_law(Canvas& c, const LawCurve& curve) {
@@ -39,14 +45,19 @@ void draw_law(Canvas& c, const LawCurve& curve) {
     draw_plot_frame(c);
     draw_plot_grid(c, b, 2, 1000.0);
     if (!bounds_usable(b)) {
-        draw_plot_note(c, b.xmax == b.xmin ? text::tr_text("plots", "应变范围为零，无法绘制曲线")
-                                           : text::tr_text("plots", "应力全部相等，无法绘制曲线"));
+        draw_plot_note(c, unusable_note(b));
         return;
     }
+    draw_law_curve_in(c, page_area(c, b), curve);
+}
+
+}  // namespace
+
+void draw_law_curve_in(Canvas& c, const PlotArea& area, const LawCurve& curve) {
     c.set_pen_width(2);
     c.set_pen_colour(kRed);
     for (size_t k = 0; k < curve.x.size(); ++k) {
-        const PixelPoint p = plot_pixel(c, b, curve.x[k], curve.y[k]);
+        const PixelPoint p = area.pixel(curve.x[k], curve.y[k]);
         if (k == 0) {
             c.MoveTo(p.x, p.y);
         } else {
@@ -56,7 +67,17 @@ void draw_law(Canvas& c, const LawCurve& curve) {
     c.set_pen_width(1);
 }
 
-}  // namespace
+AxisPlot law_axis_plot(LawCurve curve) {
+    AxisPlot plot;
+    plot.full = curve.bounds;
+    plot.x = {"ε", "‰", 1000.0};
+    plot.y = {"σ", "MPa"};
+    if (!bounds_usable(curve.bounds)) plot.note = unusable_note(curve.bounds);
+    plot.content = [curve = std::move(curve)](Canvas& c, const PlotArea& area) {
+        draw_law_curve_in(c, area, curve);
+    };
+    return plot;
+}
 
 LawCurve material_law_curve(MaterialFamily family, const TFIB& m) {
     const Law* law = find_law(family, m.*law_code_field(family));

@@ -3,6 +3,7 @@
 
 #include "materials/material_zones.h"
 #include "model/form_inputs.h"
+#include "plots/axis_plot.h"
 #include "plots/canvas.h"
 #include "plots/plot_frame.h"
 
@@ -20,6 +21,12 @@ struct LawCurve {
 LawCurve material_law_curve(MaterialFamily family, const TFIB& m);
 LawCurve concrete_law_curve(double FC, double FCU, double E0, double ECU, int CONCTYPE);
 LawCurve steel_law_curve(double FY, double ES, int STEELTYPE);
+
+// The curve as a red line in the frame `area`.
+void draw_law_curve_in(Canvas& c, const PlotArea& area, const LawCurve& curve);
+
+// The curve as a picture of any size and range: ε in thousandths across, σ (MPa) up.
+AxisPlot law_axis_plot(LawCurve curve);
 
 // The concrete law of the given parameters, compression drawn as positive strain and stress,
 // over the strains 0 to ECU in 20 steps; ECU is a positive magnitude.

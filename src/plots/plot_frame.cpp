@@ -1,5 +1,6 @@
 #include "plots/plot_frame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "surface/view.h"
@@ -81,10 +82,42 @@ void draw_plot_grid(Canvas& c, const PlotBounds& b, int decimals, double x_label
     }
 }
 
-PixelPoint plot_pixel(const Canvas& c, const PlotBounds& b, double x, double y) {
-    const double px = (x - b.xmin) / (b.xmax - b.xmin) * (c.width() - 2 * FRAME_SIDE) + FRAME_SIDE;
-    const double py = (b.ymax - y) / (b.ymax - b.ymin) * (c.height() - 2 * FRAME_TOP) + FRAME_TOP;
+void draw_tick_grid(Canvas& c, const PlotArea& area, const AxisTicks& across, const AxisTicks& up) {
+    if (!bounds_usable(area.b)) return;
+    c.set_pen_colour(kGrey);
+    for (size_t i = 0; i < across.values.size(); ++i) {
+        const int x = area.pixel(across.values[i], area.b.ymin).x;
+        c.MoveTo(x, area.top);
+        c.LineTo(x, area.bottom);
+        c.TextOut(x, c.height() - 15, across.labels[i]);
+    }
+    for (size_t j = 0; j < up.values.size(); ++j) {
+        const int y = area.pixel(area.b.xmin, up.values[j]).y;
+        c.MoveTo(area.left, y);
+        c.LineTo(area.right, y);
+        c.TextOut(5, y, up.labels[j]);
+    }
+}
+
+PixelPoint PlotArea::pixel(double x, double y) const {
+    const double px = (x - b.xmin) / (b.xmax - b.xmin) * (right - left) + left;
+    const double py = (b.ymax - y) / (b.ymax - b.ymin) * (bottom - top) + top;
     return {round_pixel(px), round_pixel(py)};
+}
+
+PlotValue PlotArea::value_at(double px, double py) const {
+    PlotValue v{b.xmin, b.ymax};
+    if (right > left) v.x = b.xmin + (b.xmax - b.xmin) * (px - left) / (right - left);
+    if (bottom > top) v.y = b.ymax - (b.ymax - b.ymin) * (py - top) / (bottom - top);
+    return v;
+}
+
+PlotArea page_area(const Canvas& c, const PlotBounds& b) {
+    return {FRAME_SIDE, FRAME_TOP, c.width() - FRAME_SIDE, c.height() - FRAME_TOP, b};
+}
+
+PixelPoint plot_pixel(const Canvas& c, const PlotBounds& b, double x, double y) {
+    return page_area(c, b).pixel(x, y);
 }
 
 PlotValue plot_value_at(const PlotBounds& b, int px, int py, int W, int H) {
@@ -94,6 +127,34 @@ PlotValue plot_value_at(const PlotBounds& b, int px, int py, int W, int H) {
     if (span_x > 0) v.x = b.xmin + (b.xmax - b.xmin) * (px - FRAME_SIDE) / span_x;
     if (span_y > 0) v.y = b.ymax - (b.ymax - b.ymin) * (py - FRAME_TOP) / span_y;
     return v;
+}
+
+// Liang and Barsky's clipping.
+bool clip_segment(double& x1, double& y1, double& x2, double& y2, double left, double top,
+                  double right, double bottom) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    double t0 = 0.0, t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - left, right - x1, y1 - top, bottom - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+    }
+    if (t0 > t1) return false;
+    const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
+    x2 = x1 + t1 * dx;
+    y2 = y1 + t1 * dy;
+    x1 = ax;
+    y1 = ay;
+    return true;
 }
 
 void draw_plot_note(Canvas& c, const std::string& note) {

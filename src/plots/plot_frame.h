@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "plots/axis_ticks.h"
 #include "plots/canvas.h"
 
 namespace zelqor {
@@ -20,6 +21,21 @@ struct PlotBounds {
 struct PlotValue {
     double x = 0.0, y = 0.0;
 };
+
+// A frame on a picture and the values at its edges: where a plot puts its values. The page
+// pictures' frame is page_area; the picture window lays out its own (axis_plot.h).
+struct PlotArea {
+    int left = 0, top = 0, right = 0, bottom = 0;  // the frame's edges in pixels
+    PlotBounds b;                                  // the values at the frame's edges
+
+    // The pixel of a value, rounded to the nearest (halves to even). Needs usable bounds.
+    PixelPoint pixel(double x, double y) const;
+    // The value under a pixel, not rounded and not clamped to the frame.
+    PlotValue value_at(double px, double py) const;
+};
+
+// The frame of the curve plots on a picture of `c`'s size, with the bounds `b`.
+PlotArea page_area(const Canvas& c, const PlotBounds& b);
 
 // True when both ranges are finite and open, so values can be mapped to pixels.
 bool bounds_usable(const PlotBounds& b);
@@ -47,11 +63,21 @@ GridLabels grid_labels(const PlotBounds& b, int decimals, double x_label_factor 
 // lines are the x values times `x_label_factor`.
 void draw_plot_grid(Canvas& c, const PlotBounds& b, int decimals, double x_label_factor = 1.0);
 
+// Grey grid lines at the values of `across` (vertical lines) and `up` (horizontal ones) in
+// `area`, labelled as draw_plot_grid labels its lines: below the frame from each vertical line,
+// at the left edge from each horizontal one.
+void draw_tick_grid(Canvas& c, const PlotArea& area, const AxisTicks& across, const AxisTicks& up);
+
 // The pixel of a value, rounded to the nearest (halves to even). Needs usable bounds.
 PixelPoint plot_pixel(const Canvas& c, const PlotBounds& b, double x, double y);
 
 // The value under a pixel of a W × H plot, not rounded and not clamped to the frame.
 PlotValue plot_value_at(const PlotBounds& b, int px, int py, int W, int H);
+
+// The part of the segment from (x1, y1) to (x2, y2) inside the box [left, right] × [top,
+// bottom], written back into the four coordinates; false when none of it is inside.
+bool clip_segment(double& x1, double& y1, double& x2, double& y2, double left, double top,
+                  double right, double bottom);
 
 // A one-line note centred in the frame, on a white ground.
 void draw_plot_note(Canvas& c, const std::string& note);

@@ -1,8 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "model/form_inputs.h"
 #include "model/section_model.h"
+#include "plots/axis_plot.h"
 #include "plots/canvas.h"
 #include "plots/plot_frame.h"
 #include "text/translate.h"
@@ -16,6 +18,20 @@ namespace zelqor {
 // The bounds a P-M curve gets from its extreme values: the largest rounded up to the next
 // thousand, the smallest to the nearest thousand with halves going down.
 PlotBounds pm_bounds_of(double mmin, double mmax, double pmin, double pmax);
+
+// The bounds DRAW_PM_CURVE draws the curve of ANG with (pm_bounds_of its extremes); all 0 when
+// there is no curve.
+PlotBounds pm_curve_bounds(const SectionModel& m, double ANG);
+
+// The curve of ANG (points 0..NPM as hollow circles joined from the tension end to the
+// compression end) and the zero axial force line across the frame, in the frame `area`.
+void draw_pm_curve_in(Canvas& c, const PlotArea& area, const SectionModel& m, double ANG);
+// The imported combinations (P, |M| of ANG amplified) as small blue circles in `area`.
+void draw_pm_forces_in(Canvas& c, const PlotArea& area, const SectionModel& m, double ANG);
+
+// The curve of ANG with the imported combinations as a picture of any size and range: Mx or My
+// (kN·m) across, P (kN) up, the whole range that of the page picture.
+AxisPlot pm_axis_plot(std::shared_ptr<const SectionModel> m, double ANG);
 
 // Clears the picture and draws frame, grid, labels, the curve of ANG (points 0..NPM as hollow
 // circles joined from the tension end to the compression end) and the zero axial force line;

@@ -46,7 +46,7 @@ void check_inputs_match_model(const SectionModel& m, const ColumnInput& in) {
 
 ReportDocument analysis_report(const SectionModel& m, const SectionColours& colours,
                                const ColumnInput& in, const CapacityCheck* check,
-                               const std::string& date) {
+                               const std::string& date, const ReportOrigin& origin) {
     check_inputs_match_model(m, in);
     const double band = !m.FORCE.empty() && m.NMM > 0 ? in.level_band.get() : 0.0;
 
@@ -57,7 +57,7 @@ ReportDocument analysis_report(const SectionModel& m, const SectionColours& colo
         text::fill(text::tr_text("plots", "%1　　生成日期：%2"), {section_title_line(m), date});
     doc.running_head = text::fill(text::tr_text("plots", "%1 分析报告　%2　%3"),
                                   {program, section_title_line(m), date});
-    add_section_chapter(doc.blocks, m, colours, in.texts);
+    add_section_chapter(doc.blocks, m, colours, in.texts, origin);
     doc.blocks.push_back(ReportPageBreak{});
     add_material_chapter(doc.blocks, m, in);
     doc.blocks.push_back(ReportPageBreak{});
@@ -67,7 +67,7 @@ ReportDocument analysis_report(const SectionModel& m, const SectionColours& colo
     add_settings_chapter(doc.blocks, in.texts);
     add_limit_strain_notes(doc.blocks, in);
     if (check != nullptr) doc.blocks.push_back(ReportPageBreak{});
-    add_check_chapter(doc.blocks, check);
+    add_check_chapter(doc.blocks, check, origin.labels);
     return doc;
 }
 
@@ -79,8 +79,8 @@ void write_report_file(const std::string& path, const ReportDocument& doc) {
 
 void write_analysis_report(const std::string& path, const SectionModel& m,
                            const SectionColours& colours, const ColumnInput& in,
-                           const CapacityCheck* check) {
-    write_report_file(path, analysis_report(m, colours, in, check, report_date_today()));
+                           const CapacityCheck* check, const ReportOrigin& origin) {
+    write_report_file(path, analysis_report(m, colours, in, check, report_date_today(), origin));
 }
 
 }  // namespace zelqor

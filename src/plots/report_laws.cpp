@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "materials/grade_presets.h"
 #include "materials/law_derived.h"
 #include "model/form_inputs.h"
 #include "text/format.h"
@@ -28,6 +29,28 @@ bool reads(const Law* law, LawRole role) {
                        [role](const LawParam& p) { return p.role == role; });
 }
 
+// A selector's item by its index as typed, or the text itself when it names no item.
+std::string item_text(const std::vector<std::string>& items, const std::string& typed) {
+    size_t used = 0;
+    try {
+        const int index = std::stoi(typed, &used);
+        if (used == typed.size() && index >= 0 && static_cast<size_t>(index) < items.size())
+            return items[static_cast<size_t>(index)];
+    } catch (const std::exception&) {
+    }
+    return typed;
+}
+
+// The zone's grade ("自定义" for the person's own values) and, for a grade, whether its design
+// or standard strengths were taken.
+std::string grade_cell(const MaterialZone& zone, const FormInputs& in) {
+    return item_text(preset_items(zone), in.text(zone.preset));
+}
+std::string basis_cell(const MaterialZone& zone, const FormInputs& in) {
+    if (grade_cell(zone, in) == preset_items(zone).front()) return "—";
+    return item_text(preset_basis_items(), in.text(zone.basis));
+}
+
 std::string derived_label(const DerivedValue& v) {
     std::string label = text::fill(text::tr_text("plots", "导出：%1"), {v.symbol});
     if (*v.unit != '\0') label += std::string(" (") + v.unit + ")";
@@ -42,6 +65,8 @@ ReportTable material_table(const std::vector<const MaterialZone*>& zones, const 
     if (zones.empty()) return t;
     t.header = {text::tr_text("plots", "参数")};
     t.rows.push_back({text::tr_text("plots", "本构类型")});
+    t.rows.push_back({label_field(zones.front()->preset, sec_type)});
+    t.rows.push_back({label_field(zones.front()->basis, sec_type)});
     // The rows of parameters: the roles of the first zone's controls some chosen law reads.
     const MaterialZone& first = *zones.front();
     std::vector<LawRole> roles;
@@ -72,7 +97,9 @@ ReportTable material_table(const std::vector<const MaterialZone*>& zones, const 
         t.header.push_back(text::tr_text("materials", z->caption));
         t.rows[0].push_back(law == nullptr ? text::tr_text("plots", "未选择")
                                            : text::tr_text("materials", law->item));
-        size_t row = 1;
+        t.rows[1].push_back(grade_cell(*z, in.texts));
+        t.rows[2].push_back(basis_cell(*z, in.texts));
+        size_t row = 3;
         for (const LawRole role : roles) {
             const char* control = zone_control(*z, role);
             const bool shown = control != nullptr && reads(law, role);

@@ -8,8 +8,9 @@
 namespace zelqor {
 
 // The material table of a family's zones (one column per zone, as they stand side by side on
-// their page): the item of each zone's law; the parameters the chosen laws read, in the rows of
-// the page ("—" where a zone's law does not read one); the values the laws derive
+// their page): the item of each zone's law, its grade ("自定义" for the person's own values) and,
+// for a grade, its strength basis (design or standard values); the parameters the chosen laws read,
+// in the rows of the page ("—" where a zone's law does not read one); the values the laws derive
 // (law_derived_values); the OpenSees material number. With every zone on its family's first
 // law, the rows are that law's parameters and the OpenSees number.
 ReportTable material_table(const std::vector<const MaterialZone*>& zones, const ColumnInput& in,

@@ -28,6 +28,7 @@ namespace {
 
 // Printed widths of the window's pictures, in millimetres.
 constexpr double kSectionWidth = 150.0;
+constexpr double kSectionLeastWidth = 100.0;  // narrowed to keep its chapter on one page
 constexpr double kLawWidth = 55.0;
 constexpr double kPmWidth = 85.0;
 constexpr double kMmWidth = 100.0;
@@ -91,9 +92,27 @@ std::vector<const MaterialZone*> used_material_zones(const SectionModel& m) {
     return used_zones(m.FIB);
 }
 
+void append_sentence(std::string& paragraph, const std::string& sentence) {
+    if (!paragraph.empty() && !sentence.empty()) {
+        const unsigned char last = static_cast<unsigned char>(paragraph.back());
+        if (last < 0x80 && last != ' ') paragraph += ' ';
+    }
+    paragraph += sentence;
+}
+
 void add_section_chapter(ReportBlocks& blocks, const SectionModel& m, const SectionColours& colours,
-                         const FormInputs& in) {
+                         const FormInputs& in, const ReportOrigin& origin) {
     blocks.push_back(ReportHeading{text::tr_text("plots", "1 截面")});
+    std::string file;
+    if (origin.section_file.empty()) {
+        file = text::tr_text("plots", "截面文件：无（输入未保存为截面文件）。");
+    } else if (origin.changed_since) {
+        file = text::fill(text::tr_text("plots", "截面文件：%1（读入或保存后输入又有修改）。"),
+                          {origin.section_file});
+    } else {
+        file = text::fill(text::tr_text("plots", "截面文件：%1。"), {origin.section_file});
+    }
+    blocks.push_back(ReportParagraph{file});
     blocks.push_back(ReportParagraph{
         text::fill(text::tr_text("plots", "%1（类型 %2），%3，纤维数量 NFib = %4。长度单位 mm。"),
                    {section_title_line(m), format_int(m.SEC_TYPE), section_size_line(m),
@@ -106,8 +125,8 @@ void add_section_chapter(ReportBlocks& blocks, const SectionModel& m, const Sect
 
     Canvas c = picture(SECTION_PICTURE);
     DRAW_SECTION(c, m, colours);
-    blocks.push_back(
-        ReportPictureRow{{{c.image(), text::tr_text("plots", "截面图")}}, kSectionWidth});
+    blocks.push_back(ReportPictureRow{
+        {{c.image(), text::tr_text("plots", "截面图")}}, kSectionWidth, kSectionLeastWidth});
 
     const std::array<std::string, 6> s = stats_texts(CALC_RATIO(m));
     blocks.push_back(ReportParagraph{text::tr_text("plots", "统计信息")});
@@ -165,14 +184,18 @@ void add_curve_chapters(ReportBlocks& blocks, const SectionModel& m, double band
             "轴压承载力 NMAX = %1 kN，轴拉承载力 NMIN = %2 kN（受压为正）；轴力划分点数 NPM = %3。"),
         {format_f2(m.NMAX), format_f2(m.NMIN), format_int(m.NPM)});
     if (!m.FORCE.empty()) {
-        paragraph += text::fill(
-            text::tr_text("plots",
-                          "蓝色小圆圈为导入的 %1 个内力组合（乘放大系数，弯矩取绝对值）。"),
-            {format_int(m.FORCE.size())});
+        append_sentence(
+            paragraph,
+            text::fill(
+                text::tr_text("plots",
+                              "蓝色小圆圈为导入的 %1 个内力组合（乘放大系数，弯矩取绝对值）。"),
+                {format_int(m.FORCE.size())}));
     }
     if (m.NMM > 0) {
-        paragraph += text::fill(text::tr_text("plots", "紫色水平线为MM曲线的轴力水平 P = %1 kN。"),
-                                {format_f2(m.P_LEVEL)});
+        append_sentence(
+            paragraph,
+            text::fill(text::tr_text("plots", "紫色水平线为MM曲线的轴力水平 P = %1 kN。"),
+                       {format_f2(m.P_LEVEL)}));
     }
     blocks.push_back(ReportParagraph{paragraph});
     blocks.push_back(ReportPictureRow{
@@ -188,9 +211,12 @@ void add_curve_chapters(ReportBlocks& blocks, const SectionModel& m, double band
     paragraph = text::fill(text::tr_text("plots", "轴力水平 P = %1 kN，MM曲线划分点数 NMM = %2。"),
                            {format_f2(m.P_LEVEL), format_int(m.NMM)});
     if (!m.FORCE.empty()) {
-        paragraph += text::fill(
-            text::tr_text("plots", "灰色点为全部内力组合，蓝色圆圈为轴力在 P ± %1 kN 之内的组合。"),
-            {format_f2(band)});
+        append_sentence(
+            paragraph,
+            text::fill(
+                text::tr_text("plots",
+                              "灰色点为全部内力组合，蓝色圆圈为轴力在 P ± %1 kN 之内的组合。"),
+                {format_f2(band)}));
     }
     blocks.push_back(ReportParagraph{paragraph});
     Canvas c = picture(MM_PICTURE);
@@ -263,7 +289,8 @@ void add_limit_strain_notes(ReportBlocks& blocks, const ColumnInput& in) {
     }
 }
 
-void add_check_chapter(ReportBlocks& blocks, const CapacityCheck* check) {
+void add_check_chapter(ReportBlocks& blocks, const CapacityCheck* check,
+                       const std::vector<CombinationLabel>* labels) {
     blocks.push_back(ReportHeading{text::tr_text("plots", "7 承载力验算")});
     if (check == nullptr) {
         blocks.push_back(ReportParagraph{
@@ -274,7 +301,7 @@ void add_check_chapter(ReportBlocks& blocks, const CapacityCheck* check) {
         blocks.push_back(ReportParagraph{line});
     blocks.push_back(ReportParagraph{text::tr_text(
         "plots",
-        "比值为组合弯矩与同一轴力下承载力曲线在同一方向的半径之比（P、MX、MY 已乘放大系数），控制组合在前；比值大于 1 或轴力超出承载范围的组合以红色标为“超限”。")});
+        "比值为组合弯矩与同一轴力下承载力曲线在同一方向的半径之比（P、MX、MY 已乘放大系数），控制组合在前；比值不大于 1 的组合判定为“满足”，比值大于 1 或轴力超出承载范围的组合以红色标为“超限”。")});
     const size_t shown = std::min(check->rows.size(), static_cast<size_t>(kReportCheckRows));
     if (shown < check->rows.size()) {
         blocks.push_back(ReportParagraph{text::fill(
@@ -284,20 +311,37 @@ void add_check_chapter(ReportBlocks& blocks, const CapacityCheck* check) {
             {format_int(static_cast<long long>(shown)),
              format_int(static_cast<long long>(check->rows.size()))})});
     }
+    const bool labelled = labels != nullptr && !labels->empty();
     ReportTable t;
-    t.header = {text::tr_text("plots", "序号"),
-                "P (kN)",
-                "MX (kN·m)",
-                "MY (kN·m)",
-                text::tr_text("plots", "比值"),
-                text::tr_text("plots", "判定")};
-    t.widths = {0.8, 1.5, 1.5, 1.5, 1.4, 0.8};
-    t.align = {CellAlign::Right, CellAlign::Right, CellAlign::Right,
-               CellAlign::Right, CellAlign::Right, CellAlign::Centre};
+    t.header = {text::tr_text("plots", "序号")};
+    t.widths = {0.8};
+    if (labelled) {
+        t.header.insert(t.header.end(),
+                        {text::tr_text("plots", "楼层"), text::tr_text("plots", "柱号"),
+                         text::tr_text("plots", "荷载组合")});
+        t.widths.insert(t.widths.end(), {1.0, 1.0, 2.0});
+    }
+    t.header.insert(t.header.end(),
+                    {"P (kN)", "MX (kN·m)", "MY (kN·m)", text::tr_text("plots", "比值"),
+                     text::tr_text("plots", "判定")});
+    t.widths.insert(t.widths.end(), {1.5, 1.5, 1.5, 1.4, 0.8});
+    t.align.assign(t.header.size(), CellAlign::Right);
+    if (labelled) t.align[1] = t.align[2] = t.align[3] = CellAlign::Left;
+    t.align.back() = CellAlign::Centre;
     for (size_t i = 0; i < shown; ++i) {
         const CapacityRow& r = check->rows[i];
-        t.rows.push_back({format_int(r.number), format_f2(r.P), format_f2(r.MX), format_f2(r.MY),
-                          ratio_text(r), r.exceeds() ? text::tr_text("plots", "超限") : ""});
+        std::vector<std::string> row = {format_int(r.number)};
+        if (labelled) {
+            const bool known = r.number >= 1 && static_cast<size_t>(r.number) <= labels->size();
+            const CombinationLabel none;
+            const CombinationLabel& label =
+                known ? (*labels)[static_cast<size_t>(r.number - 1)] : none;
+            row.insert(row.end(), {label.story, label.column, label.load_case});
+        }
+        row.insert(row.end(),
+                   {format_f2(r.P), format_f2(r.MX), format_f2(r.MY), ratio_text(r),
+                    r.exceeds() ? text::tr_text("plots", "超限") : text::tr_text("plots", "满足")});
+        t.rows.push_back(std::move(row));
         t.marked.push_back(r.exceeds() ? 1 : 0);
     }
     blocks.push_back(t);

@@ -6,7 +6,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 #include <algorithm>
+#include <memory>
 #include <numeric>
 
 #include "plots/fonts.h"
@@ -59,6 +61,33 @@ struct Fonts {
     QFont caption = report_font(9);
 };
 
+// A text in lines of a given width: broken between words, and inside a word only where the word
+// alone is wider than the line (a long file name), so nothing runs past its place.
+class LaidText {
+   public:
+    LaidText(const QFont& font, QPaintDevice* device, const std::string& text, double width,
+             Qt::Alignment align)
+        : layout_(std::make_unique<QTextLayout>(
+              qs(text).replace(QLatin1Char('\n'), QChar::LineSeparator), font, device)) {
+        QTextOption option(align & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout_->setTextOption(option);
+        layout_->beginLayout();
+        for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, height_));
+            height_ += line.height();
+        }
+        layout_->endLayout();
+    }
+    double height() const { return height_; }
+    void draw(QPainter& painter, QPointF at) const { layout_->draw(&painter, at); }
+
+   private:
+    std::unique_ptr<QTextLayout> layout_;
+    double height_ = 0.0;
+};
+
 int qt_align(CellAlign a) {
     switch (a) {
         case CellAlign::Right: return Qt::AlignRight;
@@ -87,7 +116,7 @@ class PageFlow {
             } else if (const auto* t = std::get_if<ReportTable>(&b)) {
                 table(*t);
             } else if (const auto* r = std::get_if<ReportPictureRow>(&b)) {
-                pictures(*r);
+                pictures(*r, r->least_width_mm > 0 ? height_to_break(i + 1) : 0.0);
             } else if (std::holds_alternative<ReportPageBreak>(b) && y_ > top()) {
                 new_page();
             }
@@ -104,17 +133,26 @@ class PageFlow {
     double bottom() const { return mm(kContentBottom); }
 
     double text_height(const QFont& font, const std::string& text, double w) const {
-        const QFontMetricsF fm(font, &writer_);
-        const QRectF r = fm.boundingRect(QRectF(0, 0, w, 1e7), Qt::TextWordWrap, qs(text));
-        return std::max(r.height(), fm.height());
+        const LaidText laid(font, &writer_, text, w, Qt::AlignLeft);
+        return std::max(laid.height(), QFontMetricsF(font, &writer_).height());
     }
 
+    // The text in lines of the rect's width from its top, or centred in its height with
+    // Qt::AlignVCenter.
     void draw_text(const QFont& font, const QColor& colour, const QRectF& rect, int flags,
                    const std::string& text) {
         if (painter_ == nullptr) return;
-        painter_->setFont(font);
+        const LaidText laid(font, &writer_, text, rect.width(), Qt::Alignment(flags));
+        const double drop = (flags & Qt::AlignVCenter) != 0
+                                ? std::max(0.0, (rect.height() - laid.height()) / 2)
+                                : 0.0;
         painter_->setPen(colour);
-        painter_->drawText(rect, flags | Qt::TextWordWrap, qs(text));
+        laid.draw(*painter_, QPointF(rect.x(), rect.y() + drop));
+    }
+
+    // One line: the text elided in its middle when it is wider than `w`.
+    std::string one_line(const QFont& font, const std::string& text, double w) const {
+        return QFontMetricsF(font, &writer_).elidedText(qs(text), Qt::ElideMiddle, w).toStdString();
     }
 
     void rule(double y, double x1, double x2) {
@@ -126,9 +164,12 @@ class PageFlow {
     void start_page() {
         ++page_;
         y_ = top();
-        const double head_h = text_height(fonts_.margin, doc_.running_head, width());
+        // The running head keeps to its line: a long file name in it is shortened in its middle
+        // (the title and the text give it whole).
+        const std::string head = one_line(fonts_.margin, doc_.running_head, width());
+        const double head_h = text_height(fonts_.margin, head, width());
         draw_text(fonts_.margin, kQuietInk, QRectF(left(), mm(kHeadTop), width(), head_h),
-                  Qt::AlignLeft, doc_.running_head);
+                  Qt::AlignLeft, head);
         rule(mm(kHeadRule), left(), left() + width());
         const std::string number =
             text::fill(text::tr_text("plots", "第 %1 页 / 共 %2 页"),
@@ -172,9 +213,10 @@ class PageFlow {
         if (const auto* t = std::get_if<ReportTable>(&b)) {
             const std::vector<double> w = column_widths(*t);
             return row_height(t->header, w) +
-                   (t->rows.empty() ? 0.0 : row_height(t->rows.front(), w));
+                   (t->rows.empty() ? 0.0 : row_height(printed(*t, t->rows.front(), w, false), w));
         }
-        if (const auto* r = std::get_if<ReportPictureRow>(&b)) return picture_row_height(*r);
+        if (const auto* r = std::get_if<ReportPictureRow>(&b))
+            return picture_row_height(*r, mm(r->width_mm));
         return 0.0;
     }
 
@@ -209,13 +251,26 @@ class PageFlow {
         return w;
     }
 
+    double cell_width(double column) const { return std::max(column - 2 * mm(kCellPadX), 1.0); }
+
+    // The texts of a row as printed: a body cell of a column that keeps to one line is
+    // shortened in its middle when it is wider than its place.
+    std::vector<std::string> printed(const ReportTable& t, const std::vector<std::string>& cells,
+                                     const std::vector<double>& widths, bool header) const {
+        std::vector<std::string> texts(widths.size());
+        for (size_t c = 0; c < widths.size() && c < cells.size(); ++c) {
+            const bool one = !header && c < t.one_line.size() && t.one_line[c] != 0;
+            texts[c] = one ? one_line(fonts_.table, cells[c], cell_width(widths[c])) : cells[c];
+        }
+        return texts;
+    }
+
     double row_height(const std::vector<std::string>& cells,
                       const std::vector<double>& widths) const {
         double h = 0.0;
         for (size_t c = 0; c < widths.size(); ++c) {
             const std::string& text = c < cells.size() ? cells[c] : std::string();
-            h = std::max(
-                h, text_height(fonts_.table, text, std::max(widths[c] - 2 * mm(kCellPadX), 1.0)));
+            h = std::max(h, text_height(fonts_.table, text, cell_width(widths[c])));
         }
         return h + 2 * mm(kCellPadY);
     }
@@ -248,13 +303,14 @@ class PageFlow {
         draw_row(t, t.header, widths, header_h, true, false);
         y_ += header_h;
         for (size_t r = 0; r < t.rows.size(); ++r) {
-            const double h = row_height(t.rows[r], widths);
+            const std::vector<std::string> cells = printed(t, t.rows[r], widths, false);
+            const double h = row_height(cells, widths);
             if (y_ + h > bottom()) {
                 new_page();
                 draw_row(t, t.header, widths, header_h, true, false);
                 y_ += header_h;
             }
-            draw_row(t, t.rows[r], widths, h, false, r < t.marked.size() && t.marked[r] != 0);
+            draw_row(t, cells, widths, h, false, r < t.marked.size() && t.marked[r] != 0);
             y_ += h;
         }
         y_ += mm(3);
@@ -264,25 +320,65 @@ class PageFlow {
         return p.image.width() > 0 ? w * p.image.height() / p.image.width() : 0.0;
     }
 
-    double picture_row_height(const ReportPictureRow& row) const {
-        const double w = mm(row.width_mm);
-        double pictures = 0.0, captions = 0.0;
-        for (const ReportPicture& p : row.pictures) {
-            pictures = std::max(pictures, picture_height(p, w));
-            captions = std::max(captions, text_height(fonts_.caption, p.caption, w));
+    // The height the blocks from `first` up to the next page break take, with their spacing.
+    double height_to_break(size_t first) const {
+        double h = 0.0;
+        for (size_t i = first; i < doc_.blocks.size(); ++i) {
+            const ReportBlock& b = doc_.blocks[i];
+            if (std::holds_alternative<ReportPageBreak>(b)) break;
+            if (const auto* head = std::get_if<ReportHeading>(&b)) {
+                h += heading_height(*head) + mm(3);
+            } else if (const auto* p = std::get_if<ReportParagraph>(&b)) {
+                h += paragraph_height(*p) + mm(1.5);
+            } else if (const auto* t = std::get_if<ReportTable>(&b)) {
+                const std::vector<double> w = column_widths(*t);
+                h += row_height(t->header, w) + mm(3);
+                for (const auto& row : t->rows) h += row_height(printed(*t, row, w, false), w);
+            } else if (const auto* r = std::get_if<ReportPictureRow>(&b)) {
+                h += picture_row_height(*r, mm(r->width_mm)) + mm(4);
+            }
         }
-        return pictures + mm(1.5) + captions;
+        return h;
     }
 
-    void pictures(const ReportPictureRow& row) {
-        const double h = picture_row_height(row);
-        need(h);
-        const double w = mm(row.width_mm);
-        const double n = static_cast<double>(row.pictures.size());
-        double x = left() + (width() - n * w - (n - 1) * mm(kPictureGap)) / 2;
+    double pictures_height(const ReportPictureRow& row, double w) const {
         double tallest = 0.0;
         for (const ReportPicture& p : row.pictures)
             tallest = std::max(tallest, picture_height(p, w));
+        return tallest;
+    }
+
+    double captions_height(const ReportPictureRow& row, double w) const {
+        double tallest = 0.0;
+        for (const ReportPicture& p : row.pictures)
+            tallest = std::max(tallest, text_height(fonts_.caption, p.caption, w));
+        return tallest;
+    }
+
+    double picture_row_height(const ReportPictureRow& row, double w) const {
+        return pictures_height(row, w) + mm(1.5) + captions_height(row, w);
+    }
+
+    // The width of a row's pictures: its own, or narrower (not below its least width) where
+    // that keeps `after` (the height of what follows up to the next page break) on this page.
+    double row_width(const ReportPictureRow& row, double after) const {
+        const double w = mm(row.width_mm);
+        const double room = bottom() - y_ - after - mm(4);
+        if (row.least_width_mm <= 0 || picture_row_height(row, w) <= room) return w;
+        const double per_width = pictures_height(row, 1.0);
+        if (per_width <= 0) return w;
+        // The captions take as many lines at the least width as at the full one (one line).
+        const double fitting = (room - captions_height(row, w) - mm(1.5)) / per_width;
+        return fitting >= mm(row.least_width_mm) ? std::min(w, fitting) : w;
+    }
+
+    void pictures(const ReportPictureRow& row, double after) {
+        const double w = row_width(row, after);
+        const double h = picture_row_height(row, w);
+        need(h);
+        const double n = static_cast<double>(row.pictures.size());
+        double x = left() + (width() - n * w - (n - 1) * mm(kPictureGap)) / 2;
+        const double tallest = pictures_height(row, w);
         for (const ReportPicture& p : row.pictures) {
             if (painter_ != nullptr && !p.image.isNull()) {
                 const QImage enlarged = p.image.scaled(

@@ -71,6 +71,13 @@ double section_scale(const SectionModel& m, int W, int H) {
     return std::min(0.8 * W / m.SEC_B, 0.8 * H / m.SEC_H);
 }
 
+std::optional<PlotValue> section_point_at(const SectionModel& m, int W, int H, double px,
+                                          double py) {
+    const double s = section_scale(m, W, H);
+    if (s == 0.0) return std::nullopt;
+    return PlotValue{(px - W / 2.0) / s, (H / 2.0 - py) / s};
+}
+
 void DRAW_SECTION(Canvas& c, const SectionModel& m, const SectionColours& colours) {
     const int W = c.width();
     const int H = c.height();

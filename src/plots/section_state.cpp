@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "plots/plot_frame.h"
 #include "text/format.h"
 #include "text/translate.h"
 
@@ -17,7 +18,7 @@ constexpr Colour kGrey = 0x808080;
 constexpr int kNeutral[3] = {236, 236, 236};
 constexpr int kCompression[3] = {20, 60, 200};
 constexpr int kTension[3] = {210, 30, 30};
-constexpr int kTop = 64;  // below the text lines
+constexpr int kTop = STATE_SECTION_TOP;
 
 int lerp(int a, int b, double t) { return static_cast<int>(std::lround(a + (b - a) * t)); }
 
@@ -31,7 +32,7 @@ struct Area {
 };
 
 Area section_area(int width, int height) {
-    return {width - STATE_PROFILE_WIDTH, height - kTop - 40};
+    return {width - STATE_PROFILE_WIDTH, height - kTop - STATE_KEY_HEIGHT};
 }
 
 void dashed(Canvas& c, double x1, double y1, double x2, double y2) {
@@ -142,14 +143,26 @@ void DRAW_SECTION_STATE(Canvas& c, const SectionModel& m, const SectionState& s,
     if (kappa > 0) {
         const double d0 = -s.eps0 / kappa;
         if (s.d_low < d0 && d0 < s.d_high) {
+            // Kept within the section's part of the picture, clear of the texts above it, the
+            // key below it and the strain profile beside it.
             const double reach = 0.3 * (m.SEC_B + m.SEC_H);
             const PixelPoint p = pixel(d0 * sx - reach * sy, d0 * sy + reach * sx);
             const PixelPoint q = pixel(d0 * sx + reach * sy, d0 * sy - reach * sx);
-            c.set_pen_colour(kBlack);
-            c.set_pen_width(2);
-            dashed(c, p.x, p.y, q.x, q.y);
-            c.set_pen_width(1);
-            c.TextOut(q.x + 4, q.y - line, text::tr_text("plots", "中和轴"));
+            double x1 = p.x, y1 = p.y, x2 = q.x, y2 = q.y;
+            const int left = 4, top = kTop + 2, right = a.width - 4;
+            const int bottom = kTop + a.height - 2;
+            if (clip_segment(x1, y1, x2, y2, left, top, right, bottom)) {
+                c.set_pen_colour(kBlack);
+                c.set_pen_width(2);
+                dashed(c, x1, y1, x2, y2);
+                c.set_pen_width(1);
+                const std::string name = text::tr_text("plots", "中和轴");
+                const int tx = std::clamp(static_cast<int>(std::lround(x2)) + 4, left,
+                                          right - c.text_width(name));
+                const int ty =
+                    std::clamp(static_cast<int>(std::lround(y2)) - line, top, bottom - line);
+                c.TextOut(tx, ty, name);
+            }
         }
     }
 

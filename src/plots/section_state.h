@@ -12,6 +12,10 @@ constexpr int STATE_PICTURE_WIDTH = 720;
 constexpr int STATE_PICTURE_HEIGHT = 520;
 // The strip on the right that holds the strain profile.
 constexpr int STATE_PROFILE_WIDTH = 190;
+// The section's part of the picture: below the three text lines down to 40 pixels above the
+// bottom, where the colour scale and its notes are.
+constexpr int STATE_SECTION_TOP = 64;
+constexpr int STATE_KEY_HEIGHT = 40;
 
 // The colour of a stress on the picture's scale: white-grey at 0, deepening to blue in
 // compression and to red in tension as |σ| reaches `largest` (> 0), the largest |σ| of the

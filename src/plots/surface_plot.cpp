@@ -1,8 +1,10 @@
 #include "plots/surface_plot.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "plots/fonts.h"
+#include "plots/plot_frame.h"
 
 namespace zelqor {
 
@@ -16,6 +18,50 @@ constexpr Colour kGrey = 0x808080;
 constexpr Colour kRed = 0xFF0000;
 
 bool valid_node(int index, int count) { return index >= 1 && index <= count; }
+
+// The names of the axes at their tips, on a white ground, away from the origin; an axis seen
+// end-on (its tip on the origin) has its name beside the origin, and one that leaves the picture
+// has its name beside the line where it leaves.
+void draw_axis_names(Canvas& c, const SurfaceView& v) {
+    c.set_brush_style(BrushStyle::Solid);
+    c.set_brush_colour(kWhite);
+    c.set_font_colour(kRed);
+    const ViewPixel& origin = v.axis_pixels[1];
+    const int w_max = c.width(), h_max = c.height();
+    for (const int tip : {2, 3, 4}) {
+        const std::string& name = SURFACE_AXIS_NAMES[tip - 2];
+        const int w = c.text_width(name), h = c.text_height(), gap = c.px(4);
+        double x1 = origin.DX, y1 = origin.DY, x2 = v.axis_pixels[tip].DX,
+               y2 = v.axis_pixels[tip].DY;
+        const double length = std::hypot(x2 - x1, y2 - y1);
+        double cx = x1 + w / 2.0 + c.px(6), cy = y1 + h / 2.0 + c.px(2);
+        if (length >= 1) {
+            const double ux = (x2 - x1) / length, uy = (y2 - y1) / length;
+            const bool whole = x2 >= h && x2 <= w_max - h && y2 >= h && y2 <= h_max - h;
+            if (!whole && clip_segment(x1, y1, x2, y2, h, h, w_max - h, h_max - h)) {
+                // Beside the line, on its right, just inside where it leaves.
+                double px = -uy, py = ux;  // across the line, to the right (or down)
+                if (px < 0 || (px == 0 && py < 0)) {
+                    px = -px;
+                    py = -py;
+                }
+                const double side = std::fabs(px) * (w / 2.0) + std::fabs(py) * (h / 2.0) + gap;
+                cx = x2 - ux * (h / 2.0) + px * side;
+                cy = y2 - uy * (h / 2.0) + py * side;
+            } else {
+                // Beyond the tip, far enough along the axis to clear it.
+                const double away = std::fabs(ux) * (w / 2.0) + std::fabs(uy) * (h / 2.0) + gap;
+                cx = x2 + ux * away;
+                cy = y2 + uy * away;
+            }
+        }
+        const int x = std::clamp(static_cast<int>(std::lround(cx - w / 2.0)), 2, w_max - w - 2);
+        const int y = std::clamp(static_cast<int>(std::lround(cy - h / 2.0)), 2, h_max - h - 2);
+        c.TextOut(x, y, name);
+    }
+    c.set_brush_style(BrushStyle::Clear);
+    c.set_font_colour(kBlack);
+}
 
 }  // namespace
 
@@ -78,6 +124,7 @@ void DRAW_LINE(Canvas& c, const SectionModel& m, const SurfaceView& v) {
         c.MoveTo(v.axis_pixels[f.I].DX, v.axis_pixels[f.I].DY);
         c.LineTo(v.axis_pixels[f.J].DX, v.axis_pixels[f.J].DY);
     }
+    draw_axis_names(c, v);
 }
 
 void DRAW_STRU(Canvas& c, const SectionModel& m, SurfaceView& v) {

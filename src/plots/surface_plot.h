@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "model/section_model.h"
 #include "plots/canvas.h"
 #include "surface/view.h"
@@ -12,7 +14,11 @@ void DRAW_BLANK(Canvas& c);
 // The force nodes as filled circles: red for those marked above capacity (FNODE_EXCEEDS),
 // green for the others.
 void DRAW_NODE(Canvas& c, const SectionModel& m, const SurfaceView& v);
-// The surface lines (rings blue, meridians grey), then the three axes in red.
+// The names of the axes written at their tips: Mx, My, P.
+inline const std::string SURFACE_AXIS_NAMES[3] = {"Mx", "My", "P"};
+
+// The surface lines (rings blue, meridians grey), then the three axes in red with their names
+// beyond their tips.
 void DRAW_LINE(Canvas& c, const SectionModel& m, const SurfaceView& v);
 
 // Redraws the view: DRAW_BLANK, CAL_NODE_POINT, DRAW_NODE, DRAW_LINE. Before any surface is

@@ -9,13 +9,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "text/input_error.h"
 #include "ui/ui_controls.h"
@@ -25,7 +24,9 @@ namespace zelqor {
 
 namespace {
 
-constexpr double kMaxZoom = 8.0;
+constexpr double kMaxCurveZoom = 1000.0;
+constexpr double kMinCurveZoom = 0.25;
+constexpr double kMaxEnlargement = 16.0;
 constexpr int kMaxExportSide = 10000;
 
 QSpinBox* size_box(QWidget* parent, const QString& name, int value) {
@@ -37,15 +38,12 @@ QSpinBox* size_box(QWidget* parent, const QString& name, int value) {
     return box;
 }
 
+double x_span(const PlotBounds& b) { return b.xmax - b.xmin; }
+
 }  // namespace
 
-PlotWindow::PlotWindow(const QString& title, Draw draw, Axes axes, Draw equal, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      draw_(std::move(draw)),
-      equal_draw_(std::move(equal)),
-      axes_(std::move(axes)),
-      scroll_(new QScrollArea(this)),
-      view_(new QLabel) {
+PlotWindow::PlotWindow(const QString& title, bool offer_equal, QWidget* parent)
+    : QWidget(parent, Qt::Window), view_(new QLabel(this)), readout_label_(new QLabel(this)) {
     setObjectName(QStringLiteral("Form5"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
@@ -56,7 +54,7 @@ PlotWindow::PlotWindow(const QString& title, Draw draw, Axes axes, Draw equal, Q
                                  QCoreApplication::translate("PlotWindow", "适合窗口")));
     auto* equal_box = new QCheckBox(QCoreApplication::translate("PlotWindow", "等比例"), this);
     equal_box->setObjectName(QStringLiteral("CheckBox1"));
-    equal_box->setVisible(static_cast<bool>(equal_draw_));
+    equal_box->setVisible(offer_equal);
     tools->addWidget(equal_box);
     tools->addStretch(1);
     tools->addWidget(make_label(this, QCoreApplication::translate("PlotWindow", "导出尺寸"),
@@ -72,10 +70,13 @@ PlotWindow::PlotWindow(const QString& title, Draw draw, Axes axes, Draw equal, Q
     view_->setObjectName(QStringLiteral("Image1"));
     view_->setToolTip(
         QCoreApplication::translate("PlotWindow", "滚动鼠标滚轮缩放，按住左键拖动平移"));
-    scroll_->setWidget(view_);
-    scroll_->setAlignment(Qt::AlignCenter);
-    scroll_->viewport()->installEventFilter(this);
-    column->addWidget(scroll_, 1);
+    view_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    view_->setMinimumSize(200, 150);
+    view_->setMouseTracking(true);
+    view_->installEventFilter(this);
+    column->addWidget(view_, 1);
+    readout_label_->setObjectName(QStringLiteral("Label2"));
+    column->addWidget(readout_label_);
     connect(findChild<QPushButton*>(QStringLiteral("Button1")), &QPushButton::clicked, this,
             &PlotWindow::Button1Click);
     connect(findChild<QPushButton*>(QStringLiteral("Button2")), &QPushButton::clicked, this,
@@ -84,43 +85,114 @@ PlotWindow::PlotWindow(const QString& title, Draw draw, Axes axes, Draw equal, Q
     resize(900, 680);
 }
 
-QImage PlotWindow::render(int width, int height) const {
-    Canvas c(std::max(width, 100), std::max(height, 100));
-    (equal_ && equal_draw_ ? equal_draw_ : draw_)(c);
-    if (!axes_.x.isEmpty() || !axes_.y.isEmpty()) {
-        c.set_brush_style(BrushStyle::Clear);
-        c.set_font_colour(0x000000);
-        const std::string x = axes_.x.toStdString(), y = axes_.y.toStdString();
-        c.TextOut(c.width() - c.text_width(x) - 6, c.height() - c.text_height() - 2, x);
-        c.TextOut(6, 2, y);
+PlotWindow::PlotWindow(const QString& title, AxisPlot plot, bool offer_equal, QWidget* parent)
+    : PlotWindow(title, offer_equal, parent) {
+    plot_ = std::move(plot);
+}
+
+PlotWindow::PlotWindow(const QString& title, Draw draw, Readout readout, QWidget* parent)
+    : PlotWindow(title, false, parent) {
+    draw_ = std::move(draw);
+    readout_ = std::move(readout);
+}
+
+QRect PlotWindow::visible_part(int width, int height) const {
+    const int w = static_cast<int>(std::lround(width * enlarged_));
+    const int h = static_cast<int>(std::lround(height * enlarged_));
+    const int x =
+        std::clamp(static_cast<int>(std::lround(centre_.x() * w - width / 2.0)), 0, w - width);
+    const int y =
+        std::clamp(static_cast<int>(std::lround(centre_.y() * h - height / 2.0)), 0, h - height);
+    return QRect(x, y, width, height);
+}
+
+AxisLayout PlotWindow::draw_view(int width, int height, double scale, QImage& image) const {
+    if (plot_) {
+        Canvas c(width, height);
+        c.set_scale(scale);
+        PlotBounds shown = shown_.value_or(plot_->full);
+        if (equal_ && bounds_usable(shown)) shown = equal_scales(axis_layout(c, *plot_, shown));
+        const AxisLayout layout = draw_axis_plot(c, *plot_, shown);
+        image = c.image();
+        return layout;
     }
-    return c.image();
+    const QRect part = visible_part(width, height);
+    Canvas c(static_cast<int>(std::lround(width * enlarged_)),
+             static_cast<int>(std::lround(height * enlarged_)), part);
+    c.set_scale(scale);
+    draw_(c);
+    image = c.image();
+    return {};
+}
+
+QImage PlotWindow::render(int width, int height) const {
+    width = std::max(width, 100);
+    height = std::max(height, 100);
+    QImage image;
+    draw_view(width, height, export_scale(width, height), image);
+    return image;
 }
 
 void PlotWindow::redraw() {
-    const QSize area = scroll_->viewport()->size();
-    picture_ = render(static_cast<int>(area.width() * zoom_) - 2,
-                      static_cast<int>(area.height() * zoom_) - 2);
+    const QSize size = view_->size();
+    layout_ = draw_view(std::max(size.width(), 100), std::max(size.height(), 100), 1.0, picture_);
     view_->setPixmap(QPixmap::fromImage(picture_));
-    view_->resize(picture_.size());
+}
+
+double PlotWindow::zoom() const {
+    if (!plot_) return enlarged_;
+    const double on_show = x_span(layout_.area.b);
+    return on_show > 0 ? x_span(plot_->full) / on_show : 1.0;
 }
 
 void PlotWindow::zoom_by(double factor, QPoint at) {
-    const double next = std::clamp(zoom_ * factor, 1.0, kMaxZoom);
-    if (next == zoom_) return;
-    // The point under the mouse stays under it.
-    QScrollBar* h = scroll_->horizontalScrollBar();
-    QScrollBar* v = scroll_->verticalScrollBar();
-    const double fx = (h->value() + at.x()) / std::max(1.0, static_cast<double>(picture_.width()));
-    const double fy = (v->value() + at.y()) / std::max(1.0, static_cast<double>(picture_.height()));
-    zoom_ = next;
+    if (!(factor > 0)) return;
+    if (plot_) {
+        if (!bounds_usable(layout_.area.b) || !bounds_usable(plot_->full)) return;
+        const double now = zoom();
+        const double next = std::clamp(now * factor, kMinCurveZoom, kMaxCurveZoom);
+        if (next == now) return;
+        shown_ = zoomed_about(layout_.area, next / now, at.x(), at.y());
+    } else {
+        const double next = std::clamp(enlarged_ * factor, 1.0, kMaxEnlargement);
+        if (next == enlarged_) return;
+        // The point under the mouse stays under it.
+        const QRect part = visible_part(picture_.width(), picture_.height());
+        const double w = picture_.width() * enlarged_, h = picture_.height() * enlarged_;
+        const double fx = (part.x() + at.x()) / w, fy = (part.y() + at.y()) / h;
+        const double w2 = picture_.width() * next, h2 = picture_.height() * next;
+        centre_ = QPointF((fx * w2 - at.x() + picture_.width() / 2.0) / w2,
+                          (fy * h2 - at.y() + picture_.height() / 2.0) / h2);
+        enlarged_ = next;
+    }
     redraw();
-    h->setValue(static_cast<int>(fx * picture_.width()) - at.x());
-    v->setValue(static_cast<int>(fy * picture_.height()) - at.y());
+}
+
+void PlotWindow::pan_by(QPoint moved) {
+    if (plot_) {
+        if (!bounds_usable(layout_.area.b)) return;
+        shown_ = panned_by(layout_.area, moved.x(), moved.y());
+    } else {
+        // Kept within the picture, so a move past its edge is not stored up.
+        const QRect part = visible_part(picture_.width(), picture_.height());
+        const double w = picture_.width() * enlarged_, h = picture_.height() * enlarged_;
+        centre_ = QPointF((part.x() + part.width() / 2.0 - moved.x()) / w,
+                          (part.y() + part.height() / 2.0 - moved.y()) / h);
+    }
+    redraw();
+}
+
+QString PlotWindow::readout_at(QPoint at) const {
+    if (plot_) return QString::fromStdString(axis_readout(*plot_, layout_, at.x(), at.y()));
+    if (!readout_) return {};
+    const QRect part = visible_part(picture_.width(), picture_.height());
+    return readout_(static_cast<int>(std::lround(picture_.width() * enlarged_)),
+                    static_cast<int>(std::lround(picture_.height() * enlarged_)), part.x() + at.x(),
+                    part.y() + at.y());
 }
 
 bool PlotWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != scroll_->viewport()) return QWidget::eventFilter(watched, event);
+    if (watched != view_) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::Resize: redraw(); return false;  // the picture takes the new room
         case QEvent::Wheel: {
@@ -133,23 +205,25 @@ bool PlotWindow::eventFilter(QObject* watched, QEvent* event) {
             dragging_ = true;
             return true;
         case QEvent::MouseMove: {
-            if (!dragging_) return false;
             const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-            const QPoint moved = at - drag_from_;
-            drag_from_ = at;
-            scroll_->horizontalScrollBar()->setValue(scroll_->horizontalScrollBar()->value() -
-                                                     moved.x());
-            scroll_->verticalScrollBar()->setValue(scroll_->verticalScrollBar()->value() -
-                                                   moved.y());
+            if (dragging_) {
+                const QPoint moved = at - drag_from_;
+                drag_from_ = at;
+                pan_by(moved);
+            }
+            readout_label_->setText(readout_at(at));
             return true;
         }
         case QEvent::MouseButtonRelease: dragging_ = false; return true;
+        case QEvent::Leave: readout_label_->clear(); return false;
         default: return QWidget::eventFilter(watched, event);
     }
 }
 
 void PlotWindow::Button1Click() {
-    zoom_ = 1.0;
+    shown_.reset();
+    enlarged_ = 1.0;
+    centre_ = QPointF(0.5, 0.5);
     redraw();
 }
 

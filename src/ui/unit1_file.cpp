@@ -305,8 +305,12 @@ void TForm1::write_report() {
         (last_check_ && surface_change())) {
         return;
     }
+    ReportOrigin origin;
+    origin.section_file = section_path_.toStdString();
+    origin.changed_since = input_unsaved();
+    origin.labels = force_labels_.get();
     const ReportDocument report = analysis_report(model_, colours_, read_column_input(inputs()),
-                                                  current_check(), report_date_today());
+                                                  current_check(), report_date_today(), origin);
     const QString base = section_path_.isEmpty() ? QCoreApplication::translate("TForm1", "分析报告")
                                                  : QFileInfo(section_path_).completeBaseName();
     const auto path =

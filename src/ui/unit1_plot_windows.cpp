@@ -1,9 +1,11 @@
 // Any picture double-clicked opens in a resizable window of its own (PlotWindow).
 #include <QCoreApplication>
 #include <memory>
+#include <optional>
 
 #include "input/column_input.h"
 #include "materials/material_zones.h"
+#include "materials/matpro.h"
 #include "plots/law_plots.h"
 #include "plots/mm_plot.h"
 #include "plots/pm_plot.h"
@@ -22,37 +24,29 @@ void TForm1::open_plot_window(const QString& picture) {
         auto m = std::make_shared<const SectionModel>(model_);
         const std::string level = format_f2(model_.P_LEVEL);
         PlotWindow* window = nullptr;
-        const auto pm = [m](double ANG) {
-            return [m, ANG](Canvas& c) {
-                const PlotBounds b = DRAW_PM_CURVE(c, *m, ANG);
-                if (!m->FORCE.empty()) DRAW_PM_FORCE(c, *m, ANG, b);
-            };
-        };
         if (picture == QStringLiteral("Image1")) {
+            const auto readout = [m](int W, int H, double x, double y) {
+                const std::optional<PlotValue> p = section_point_at(*m, W, H, x, y);
+                if (!p) return QString();
+                return QStringLiteral("X = %1 mm   Y = %2 mm")
+                    .arg(QString::fromStdString(format_f0(p->x)),
+                         QString::fromStdString(format_f0(p->y)));
+            };
             window = new PlotWindow(
                 QCoreApplication::translate("TForm1", "截面图"),
-                [m, colours = colours_](Canvas& c) { DRAW_SECTION(c, *m, colours); }, {}, {}, this);
+                [m, colours = colours_](Canvas& c) { DRAW_SECTION(c, *m, colours); }, readout,
+                this);
         } else if (picture == QStringLiteral("Image2")) {
             window = new PlotWindow(QCoreApplication::translate("TForm1", "X方向PM曲线(角度=0度)"),
-                                    pm(0), {QStringLiteral("Mx (kN·m)"), QStringLiteral("P (kN)")},
-                                    {}, this);
+                                    pm_axis_plot(m, 0), false, this);
         } else if (picture == QStringLiteral("Image3")) {
             window = new PlotWindow(QCoreApplication::translate("TForm1", "Y方向PM曲线(角度=90度)"),
-                                    pm(90), {QStringLiteral("My (kN·m)"), QStringLiteral("P (kN)")},
-                                    {}, this);
+                                    pm_axis_plot(m, 90), false, this);
         } else if (picture == QStringLiteral("Image5")) {
-            const double band = inputs().real(kLevelBandControl);
-            const auto mm = [m, band](bool equal) {
-                return [m, band, equal](Canvas& c) {
-                    const PlotBounds b = equal ? DRAW_MM_CURVE_EQUAL(c, *m) : DRAW_MM_CURVE(c, *m);
-                    DRAW_MM_FORCE(c, *m, b, band);
-                };
-            };
+            const double band = m->FORCE.empty() ? 0.0 : inputs().real(kLevelBandControl);
             window = new PlotWindow(QCoreApplication::translate("TForm1", "Mx-My曲线 (P = %1 kN)")
                                         .arg(QString::fromStdString(level)),
-                                    mm(false),
-                                    {QStringLiteral("Mx (kN·m)"), QStringLiteral("My (kN·m)")},
-                                    mm(true), this);
+                                    mm_axis_plot(m, band), true, this);
         } else if (picture == QStringLiteral("Image12")) {
             window = new PlotWindow(
                 QCoreApplication::translate("TForm1", "PMM三维曲面"),
@@ -61,15 +55,16 @@ void TForm1::open_plot_window(const QString& picture) {
                     ZOOM_ALL(c, *m, v);  // projects at this size
                     ZOOM_ALL(c, *m, v);  // and fits
                 },
-                {}, {}, this);
+                {}, this);
         } else {
             for (const MaterialZone& zone : material_zones()) {
                 if (picture != QString::fromLatin1(zone.picture)) continue;
                 window = new PlotWindow(
                     QCoreApplication::translate("TForm1", "%1：本构曲线")
                         .arg(QString::fromStdString(text::tr_text("materials", zone.caption))),
-                    [in = inputs(), &zone](Canvas& c) { draw_zone_law(c, in, zone); },
-                    {QStringLiteral("ε"), QStringLiteral("σ (MPa)")}, {}, this);
+                    law_axis_plot(
+                        material_law_curve(zone.family, read_zone_material(inputs(), zone))),
+                    false, this);
             }
         }
         if (window) window->show();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "pixels.h"
 #include "plots/picture_sizes.h"
 
@@ -36,30 +38,64 @@ MomentCurvature hand_curve(double level, double phi_y, double M_y, double phi_u,
     return c;
 }
 
-TEST(CurvatureBounds, RoundUpToGridFriendlyValues) {
+TEST(CurvatureBounds, RoundUpToWholeRoundSteps) {
     struct Case {
         double phi_max, M_max, M_min;
         double xmax, ymax, ymin;
-        int exponent;  // the φ labels' power of ten
+        double phi_step, M_step;  // φ in 0.001 1/m
     };
     const Case cases[] = {
-        {0.0058, 46458, 10, 0.006, 50000, 0, 4},  // a fifth of 0.006 is 12 × 10⁻⁴
-        {0.0123, 2900, 0, 0.015, 3000, 0, 3},     // 3 × 10⁻³
-        {0.002, 400, 0, 0.002, 400, 0, 4},        // exact values stay
-        {0.031, 990, -120, 0.04, 1000, -150, 3},  // a moment below zero
-        {7.0, 12, 0, 8.0, 15, 0, 1},
+        {0.0058, 46458, 10, 0.006, 50000, 0, 1, 5000},
+        {0.0123, 2900, 0, 0.014, 3000, 0, 2, 500},
+        {0.002, 400, 0, 0.002, 400, 0, 0.5, 50},        // exact values stay
+        {0.031, 990, -120, 0.035, 1000, -200, 5, 200},  // a moment below zero
+        {7.0, 12, 0, 7.0, 12, 0, 1000, 2},
+        {3.0e-5, 0.29, 0, 3.0e-5, 0.3, 0, 0.005, 0.05},  // near NMAX: small and flat
     };
     for (const Case& k : cases) {
         MomentCurvature c;
         c.steps = {CurvatureStep{k.phi_max / 3, 0, k.M_min, 0, 0, 0},
                    CurvatureStep{k.phi_max, 0, k.M_max, 0, 0, 0}};
-        const PlotBounds b = curvature_bounds_of({c});
+        const CurvatureGrid g = curvature_grid_of({c});
+        const PlotBounds& b = g.bounds;
         EXPECT_DOUBLE_EQ(b.xmin, 0) << k.phi_max;
         EXPECT_NEAR(b.xmax, k.xmax, 1e-12 * k.xmax) << k.phi_max;
         EXPECT_NEAR(b.ymax, k.ymax, 1e-9 * k.ymax) << k.M_max;
         EXPECT_NEAR(b.ymin, k.ymin, 1e-9) << k.M_min;
-        EXPECT_EQ(curvature_phi_exponent(b), k.exponent) << k.phi_max;
+        EXPECT_NEAR(g.phi_step, k.phi_step, 1e-9 * k.phi_step) << k.phi_max;
+        EXPECT_NEAR(g.M_step, k.M_step, 1e-9 * k.M_step) << k.M_max;
+        EXPECT_EQ(curvature_bounds_of({c}).ymax, b.ymax);
     }
+}
+
+// Near NMAX the moments are a fraction of a kN·m and the curvatures tiny: the labels take the
+// digits their steps need, and φ is in 0.001 1/m as in the legend.
+TEST(CurvatureBounds, LabelsNearNmaxAreDistinctAndInTheLegendsUnit) {
+    const MomentCurvature near_nmax = hand_curve(148000, 1.2e-5, 0.21, 3.0e-5, 0.29);
+    const CurvatureGrid g = curvature_grid_of({near_nmax});
+    const AxisTicks M = curvature_M_ticks(g);
+    EXPECT_EQ(M.labels,
+              (std::vector<std::string>{"0.00", "0.05", "0.10", "0.15", "0.20", "0.25", "0.30"}));
+    const AxisTicks phi = curvature_phi_ticks(g);
+    EXPECT_EQ(phi.labels.front(), "0.000");
+    EXPECT_EQ(phi.labels.back(), "0.030");
+    EXPECT_NEAR(phi.values.back(), 3.0e-5, 1e-15);
+    // The legend writes φu in the same unit as the grid: 0.03.
+    EXPECT_EQ(curvature_legend_text(near_nmax),
+              "P = 148000 kN  φy 0.012  My 0.21  φu 0.03  Mu 0.29");
+    EXPECT_NE(std::string(kPhiAxisTitle).find("0.001 1/m"), std::string::npos);
+
+    // A usual curve: the grid's φ labels read as the legend's values (φu 12 on the line "12").
+    const MomentCurvature usual = hand_curve(1000, 0.002, 1000, 0.012, 1400);
+    Canvas c = curvature_picture();
+    const PlotBounds b = DRAW_CURVATURE_CURVES(c, {usual});
+    const CurvatureGrid ug = curvature_grid_of({usual});
+    const AxisTicks phis = curvature_phi_ticks(ug);
+    const auto twelve = std::find(phis.labels.begin(), phis.labels.end(), "12");
+    ASSERT_NE(twelve, phis.labels.end());
+    const int x = plot_pixel(c, b, phis.values[twelve - phis.labels.begin()], 0).x;
+    EXPECT_EQ(x, plot_pixel(c, b, usual.ultimate.phi, 0).x);
+    EXPECT_TRUE(text_written_at(c, x, c.height() - 15, "12"));
 }
 
 TEST(CurvaturePlot, NoCurveGetsANoteAndZeroBounds) {
@@ -77,7 +113,7 @@ TEST(CurvaturePlot, EachCurveItsColourAndItsPointsWhereTheBoundsPutThem) {
     Canvas c = curvature_picture();
     const PlotBounds b = DRAW_CURVATURE_CURVES(c, curves);
     ASSERT_TRUE(bounds_usable(b));
-    EXPECT_NEAR(b.xmax, 0.015, 1e-12);
+    EXPECT_NEAR(b.xmax, 0.012, 1e-12);  // six steps of 0.002 1/m
     EXPECT_NEAR(b.ymax, 3000, 1e-9);
     EXPECT_NE(curvature_colour(0), curvature_colour(1));
     for (size_t k = 0; k < curves.size(); ++k) {

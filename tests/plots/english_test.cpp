@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <variant>
 #include <vector>
@@ -222,6 +223,27 @@ TEST(EnglishPictures, AnalysisReportHeadingsCaptionsAndPagesAreEnglish) {
     EXPECT_NE(text.find("Page 5 of 5"), std::string::npos);
     EXPECT_NE(text.find("1 Section"), std::string::npos);
     EXPECT_EQ(text.find("页"), std::string::npos);
+}
+
+// Sentences joined into one paragraph keep a blank between them in English.
+TEST(EnglishPictures, ReportSentencesAreSpacedApart) {
+    const FormInputs in = FormInputs::defaults();
+    SectionModel m = default_model(in);
+    m.FORCE = {TFORCE{1000, 10, 20}};
+    m.AMP_P = m.AMP_MX = m.AMP_MY = 1;
+    const ColumnInput column = read_column_input(in);
+    const LanguageScope english(Language::English);
+    const ReportDocument doc =
+        analysis_report(m, default_section_colours(), column, nullptr, "2026-12-17");
+    const std::regex run_on("[.)][A-Z]");
+    int joined = 0;
+    for (const ReportBlock& b : doc.blocks) {
+        const auto* p = std::get_if<ReportParagraph>(&b);
+        if (p == nullptr) continue;
+        EXPECT_FALSE(std::regex_search(p->text, run_on)) << p->text;
+        joined += p->text.find("values). The") != std::string::npos;
+    }
+    EXPECT_EQ(joined, 1);
 }
 
 }  // namespace

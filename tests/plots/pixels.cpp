@@ -23,6 +23,7 @@ int count_ink(const Canvas& c, int x1, int y1, int x2, int y2) {
 bool text_written_at(const Canvas& c, int x, int y, const std::string& text) {
     Canvas reference(c.width(), c.height());
     reference.set_font(c.font());
+    reference.set_scale(c.scale());
     reference.set_brush_style(BrushStyle::Clear);
     reference.TextOut(x, y, text);
     int dark = 0;

@@ -14,6 +14,8 @@
 #include "../building/building_fixture.h"
 #include "analysis/chains.h"
 #include "cli/cli_app.h"
+#include "materials/grade_presets.h"
+#include "materials/material_zones.h"
 #include "plots/report_pdf.h"
 #include "text/file_io.h"
 #include "text/input_error.h"
@@ -109,6 +111,10 @@ TEST(AnalysisReport, DefaultSectionOnFourPagesWithEveryPart) {
         expect_texts(*text,
                      {"ZELQOR v1.4(截面分析程序) 分析报告",
                       "生成日期",
+                      "截面文件：无（输入未保存为截面文件）",
+                      "强度等级",
+                      "自定义",
+                      "强度取值",
                       "截面类型：矩形混凝土柱",
                       "截面宽度B",
                       "2200",
@@ -161,15 +167,77 @@ TEST(AnalysisReport, TypeEightWithForcesHoldsTheCapacityCheck) {
              "Mx-My曲线 (P = 1000.00 kN)", "内力文件", "导入内力组合的总数量 = 14", "读取列数",
              "N,max", "My,max", "承载力验算（PMM曲面：轴力划分点数 = 10，MM曲线划分点数 = 36）",
              "内力组合总数 = 14，比值大于 1 的组合数 = 0", "控制组合 =", "MX (kN·m)",
-             "第 5 页 / 共 5 页"},
+             "第 5 页 / 共 5 页",
+             // Each combination's story, column and load case from the file.
+             "楼层", "柱号", "荷载组合", "STORY3", "DCON2"},
             {"型钢Y方向", "型钢X方向", "未导入内力组合", "未进行承载力验算", "超出轴力范围"});
-        EXPECT_EQ(occurrences(*text, "超限"), 1);  // in the explanation only: no row is marked
+        EXPECT_EQ(occurrences(*text, "超限"), 1);       // in the explanation only: no row is marked
+        EXPECT_EQ(occurrences(*text, "满足"), 14 + 1);  // every row, and the explanation
     }
     fs::remove(path);
 }
 
 // The colours the window starts with.
 const SectionColours kColours = default_section_colours();
+
+// The report names the section file it was read from, and says when the inputs were changed
+// after it.
+TEST(AnalysisReport, NamesTheSectionFile) {
+    const std::string section = std::string(ZELQOR_TEST_DATA_DIR) + "/golden_type3.zsec";
+    const std::string path = temp_path("file.pdf");
+    struct Case {
+        std::vector<const char*> args;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{"--section", section.c_str()}, "截面文件：" + section + "。"},
+        {{"--section", section.c_str(), "--set", "Edit12=10"},
+         "截面文件：" + section + "（读入或保存后输入又有修改）。"},
+    };
+    for (const Case& k : cases) {
+        std::vector<const char*> args = k.args;
+        args.insert(args.end(), {"report", "--out", path.c_str()});
+        std::string err;
+        ASSERT_EQ(run_cli_args(args, &err), 0) << err;
+        if (const auto text = pdf_text(path)) expect_texts(*text, {k.line}, {"截面文件：无"});
+    }
+    fs::remove(path);
+}
+
+// A page break follows the section chapter: the picture narrows so the chapter keeps to its
+// page, and no page is left holding the end of a table alone.
+TEST(AnalysisReport, EachSectionChapterFillsItsFirstPageOnly) {
+    if (!fs::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+    const std::string path = temp_path("types.pdf");
+    // Every type in Chinese; in English the types with the most boxes (longer labels).
+    std::vector<std::pair<int, std::string>> cases;
+    for (int type = 1; type <= 8; ++type) cases.emplace_back(type, "zh");
+    for (const int type : {3, 7, 8}) cases.emplace_back(type, "en");
+    for (const auto& [type, lang] : cases) {
+        SCOPED_TRACE(std::to_string(type) + " " + lang);
+        const std::string t = std::to_string(type);
+        std::string err;
+        ASSERT_EQ(run_cli_args({"--lang", lang.c_str(), "--type", t.c_str(), "report", "--out",
+                                path.c_str()},
+                               &err),
+                  0)
+            << err;
+        EXPECT_EQ(page_count(read_bytes(path)), 4);
+        FILE* pipe =
+            popen(("/usr/bin/pdftotext -f 2 -l 2 '" + path + "' - 2>/dev/null").c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string second;
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) second.append(buffer, n);
+        pclose(pipe);
+        // The second page holds the materials' chapter and nothing of the section's.
+        const bool zh = lang == "zh";
+        EXPECT_NE(second.find(zh ? "2 材料本构" : "2 Material laws"), std::string::npos);
+        EXPECT_EQ(second.find(zh ? "含钢率" : "Steel ratio"), std::string::npos)
+            << second.substr(0, 300);
+    }
+    fs::remove(path);
+}
 
 // The default section computed as the window computes it at start-up, with the Mx-My curve.
 SectionModel default_model(const FormInputs& in) {
@@ -262,8 +330,59 @@ bool any_starts_with(const std::vector<std::string>& texts, const std::string& s
                        [&](const std::string& t) { return t.rfind(start, 0) == 0; });
 }
 
-// With the first law in every zone the material tables hold that law's rows and nothing is
-// added: no derived values, no description of the laws, no warning of the limit strains.
+// The material table gives each zone's grade and the strengths taken from it.
+TEST(AnalysisReport, MaterialTableGivesGradesAndStrengthBasis) {
+    FormInputs in = FormInputs::defaults();
+    const MaterialZone& edge = material_zones().front();
+    const std::vector<std::string> grades = preset_items(edge);
+    const auto c40 = std::find(grades.begin(), grades.end(), "C40");
+    ASSERT_NE(c40, grades.end());
+    in.set(edge.preset, std::to_string(c40 - grades.begin()));
+    in.set(edge.basis, "1");  // standard values
+    apply_presets(in);
+    const ReportDocument doc =
+        analysis_report(default_model(in), kColours, read_column_input(in), nullptr, "2026-12-16");
+    const ReportTable& concrete = *material_tables(doc).at(0);
+    ASSERT_GE(concrete.rows.size(), 3u);
+    EXPECT_EQ(concrete.rows[1], (std::vector<std::string>{"强度等级", "C40", "自定义"}));
+    EXPECT_EQ(concrete.rows[2], (std::vector<std::string>{"强度取值", "标准值", "—"}));
+    EXPECT_EQ(concrete.rows[3], (std::vector<std::string>{"受压屈服强度fc", "26.8", "27.5"}));
+}
+
+// With the labels of the force file each row of the capacity table gives its combination's story,
+// column and load case; every row has its result.
+TEST(AnalysisReport, CapacityRowsCarryTheirLabelsAndResults) {
+    const FormInputs in = FormInputs::defaults();
+    const SectionModel m = default_model(in);
+    const CapacityCheck check = check_of(8);
+    std::vector<CombinationLabel> labels;
+    for (int n = 1; n <= 8; ++n)
+        labels.push_back({"Story" + std::to_string(n), "C2", "DCON" + std::to_string(n)});
+    ReportOrigin origin;
+    origin.labels = &labels;
+    const ReportDocument doc =
+        analysis_report(m, kColours, read_column_input(in), &check, "2026-12-16", origin);
+    const auto* table = std::get_if<ReportTable>(&doc.blocks.back());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->header, (std::vector<std::string>{"序号", "楼层", "柱号", "荷载组合", "P (kN)",
+                                                       "MX (kN·m)", "MY (kN·m)", "比值", "判定"}));
+    ASSERT_EQ(table->rows.size(), 8u);
+    EXPECT_EQ(table->rows[6], (std::vector<std::string>{"7", "Story7", "C2", "DCON7", "7000.00",
+                                                        "100.00", "-50.00", "1.250", "超限"}));
+    EXPECT_EQ(table->rows[1].back(), "满足");
+    EXPECT_EQ(table->rows[0].back(), "超限");  // beyond the axial range
+    // Without labels the table keeps its six columns, the results filled.
+    const ReportDocument plain =
+        analysis_report(m, kColours, read_column_input(in), &check, "2026-12-16");
+    const auto* six = std::get_if<ReportTable>(&plain.blocks.back());
+    ASSERT_NE(six, nullptr);
+    EXPECT_EQ(six->header.size(), 6u);
+    for (const auto& row : six->rows) EXPECT_FALSE(row.back().empty());
+}
+
+// With the first law in every zone the material tables hold that law's rows (after the zones'
+// grades) and nothing is added: no derived values, no description of the laws, no warning of the
+// limit strains.
 TEST(AnalysisReport, DefaultLawsKeepTheirRowsAndAddNothing) {
     const FormInputs in = FormInputs::defaults();
     const ReportDocument doc =
@@ -271,12 +390,15 @@ TEST(AnalysisReport, DefaultLawsKeepTheirRowsAndAddNothing) {
     const auto tables = material_tables(doc);
     ASSERT_EQ(tables.size(), 2u);
     EXPECT_EQ(first_cells(*tables[0]),
-              (std::vector<std::string>{"本构类型", "受压屈服强度fc", "屈服强度对应应变e0",
-                                        "极限强度fcu", "极限强度对应应变ecu", "OPENSEES材料编号"}));
-    EXPECT_EQ(tables[0]->rows[1], (std::vector<std::string>{"受压屈服强度fc", "27.5", "27.5"}));
-    EXPECT_EQ(
-        first_cells(*tables[1]),
-        (std::vector<std::string>{"本构类型", "弹性模量 Es", "屈服强度fy", "OPENSEES材料编号"}));
+              (std::vector<std::string>{"本构类型", "强度等级", "强度取值", "受压屈服强度fc",
+                                        "屈服强度对应应变e0", "极限强度fcu", "极限强度对应应变ecu",
+                                        "OPENSEES材料编号"}));
+    EXPECT_EQ(tables[0]->rows[3], (std::vector<std::string>{"受压屈服强度fc", "27.5", "27.5"}));
+    EXPECT_EQ(tables[0]->rows[1], (std::vector<std::string>{"强度等级", "自定义", "自定义"}));
+    EXPECT_EQ(tables[0]->rows[2], (std::vector<std::string>{"强度取值", "—", "—"}));
+    EXPECT_EQ(first_cells(*tables[1]),
+              (std::vector<std::string>{"本构类型", "牌号", "强度取值", "弹性模量 Es", "屈服强度fy",
+                                        "OPENSEES材料编号"}));
     const auto texts = paragraphs(doc);
     EXPECT_FALSE(any_starts_with(texts, "注意："));
     for (const char* law : {"混凝土规范简化版：", "简化本构："})
@@ -314,7 +436,7 @@ TEST(AnalysisReport, ChosenLawsShowTheirParametersDerivedValuesAndWarnings) {
         {"OPENSEES材料编号", "1", "2", "3"},
     };
     for (const auto& r : concrete_rows) EXPECT_EQ(row(concrete, r.front()), r);
-    EXPECT_EQ(concrete.rows.size(), 1u + 8u + 7u + 1u);  // every role, 3 + 4 derived
+    EXPECT_EQ(concrete.rows.size(), 3u + 8u + 7u + 1u);  // every role, 3 + 4 derived
     for (const char* mander : {"导出：f'cc (MPa)", "导出：εcc", "导出：r", "导出：Esec (MPa)"}) {
         const auto r = row(concrete, mander);
         ASSERT_EQ(r.size(), 4u) << mander;
@@ -403,6 +525,66 @@ TEST(AnalysisReport, RefusedReportsLeaveTheFileThatWasThere) {
     EXPECT_EQ(run_cli_args({"report", "--level", "1e3x", "--out", path.c_str()}, &err), 2);
     EXPECT_NE(err.find("--level"), std::string::npos) << err;
     EXPECT_FALSE(fs::exists(path));
+}
+
+// Every word a PDF reader finds, with its right edge (points) on its page.
+std::vector<std::pair<std::string, double>> words_right_edges(const std::string& path) {
+    std::vector<std::pair<std::string, double>> words;
+    FILE* pipe = popen(("/usr/bin/pdftotext -bbox '" + path + "' - 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr) return words;
+    std::string html;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) html.append(buffer, n);
+    pclose(pipe);
+    const std::regex word(
+        "<word xMin=\"[^\"]*\" yMin=\"[^\"]*\" xMax=\"([^\"]*)\"[^>]*>([^<]*)</word>");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word);
+         it != std::sregex_iterator(); ++it) {
+        words.emplace_back((*it)[2].str(), std::stod((*it)[1].str()));
+    }
+    return words;
+}
+
+// A section file with a long name in a deep folder: the sections' table prints it whole, broken
+// over lines, the members' table on one line shortened in its middle, and nothing runs past the
+// right margin.
+TEST(BuildingReport, LongFileNamesAreWrappedNotCut) {
+    if (!fs::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+    test::TempFolder folder;
+    const std::string zbld = test::test_building().write(folder);
+    // The sections moved into a folder of a long name, one of them under a long name.
+    const std::string deep =
+        "sections-of-tower-block-B-kept-in-a-rather-long-folder-name-for-the-project";
+    // No blank or hyphen to break at: a file name as some offices write them.
+    const std::string long_name =
+        "tower_block_B_column_section_800x800_C30_HRB400_with_a_long_descriptive_name_for_the_"
+        "levels_one_to_four_of_the_west_core.zsec";
+    fs::rename(folder.file("sections/B.zsec"), folder.file("sections/" + long_name));
+    fs::rename(folder.file("sections"), folder.file(deep));
+    std::string text = test::read_text(zbld);
+    for (size_t at = 0; (at = text.find("sections/", at)) != std::string::npos;) {
+        text.replace(at, 9, deep + "/");
+        at += deep.size() + 1;
+    }
+    const size_t b = text.find("/B.zsec");
+    ASSERT_NE(b, std::string::npos) << text;
+    text.replace(b + 1, 6, long_name);
+    test::write_text(zbld, text);
+
+    const std::string path = folder.file("building.pdf");
+    std::string err;
+    ASSERT_EQ(run_cli_args({"building", zbld.c_str(), "--pdf", path.c_str()}, &err), 0) << err;
+    const auto words = words_right_edges(path);
+    ASSERT_FALSE(words.empty());
+    constexpr double kRightMargin = (210.0 - 18.0) / 25.4 * 72.0;  // points
+    std::string printed;
+    for (const auto& [word, right] : words) {
+        EXPECT_LE(right, kRightMargin + 1.0) << word;
+        printed += word;
+    }
+    // Every character of the long name is printed (the sections' table gives the whole path).
+    EXPECT_NE(printed.find(long_name.substr(0, 20)), std::string::npos);
+    EXPECT_NE(printed.find(long_name.substr(long_name.size() - 20)), std::string::npos);
 }
 
 TEST(BuildingReport, TheWholeRunAsAChapterWithItsPictureAndTheFailuresMarked) {

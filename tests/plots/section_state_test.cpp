@@ -115,6 +115,42 @@ TEST(SectionStatePicture, CompressedFibersBlueStretchedSteelRedResultantsWritten
     EXPECT_TRUE(text_written_at(canvas, 8, 4 + 2 * line, state_resultants_text(st)));
 }
 
+// The neutral axis and its name keep to the section's part of the picture: the texts above it
+// and the key below it are the same as in the picture of a state without an axis (the same
+// fibers at no curvature). Both at the usual size and in a wider window.
+TEST(SectionStatePicture, NeutralAxisKeepsClearOfTheTextsAndTheKey) {
+    const Computed c = computed(1, 10000, 90, 100);  // about Y: a vertical axis
+    const CurvatureStep& u = c.curve.steps.back();
+    const SectionState with_axis = fiber_state(c.m, u.eps0, u.phi, 90);
+    SectionState without_axis = with_axis;
+    without_axis.phi = 0;
+    for (const int width : {STATE_PICTURE_WIDTH, 1100}) {
+        SCOPED_TRACE(width);
+        Canvas with(width, STATE_PICTURE_HEIGHT), without(width, STATE_PICTURE_HEIGHT);
+        DRAW_SECTION_STATE(with, c.m, with_axis, "test");
+        DRAW_SECTION_STATE(without, c.m, without_axis, "test");
+        const int line = with.text_height() + 2;
+        const int left_part = width - STATE_PROFILE_WIDTH;
+        // The axis is drawn: the pictures differ in the section's part.
+        int differ = 0;
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < left_part; ++x) differ += pixel(with, x, y) != pixel(without, x, y);
+        }
+        EXPECT_GT(differ, 100);
+        // The resultants' line and what is below the section (the colour scale and its notes).
+        const std::pair<int, int> rows[] = {
+            {4 + 2 * line, STATE_SECTION_TOP},
+            {STATE_PICTURE_HEIGHT - STATE_KEY_HEIGHT, STATE_PICTURE_HEIGHT}};
+        for (const auto& [from, to] : rows) {
+            for (int y = from; y < to; ++y) {
+                for (int x = 0; x < left_part; ++x) {
+                    ASSERT_EQ(pixel(with, x, y), pixel(without, x, y)) << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
 TEST(StateCommand, WritesThePictureOfTheStepAndPrintsItsResultants) {
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("zelqor_state_" + std::to_string(getpid()) + ".png"))

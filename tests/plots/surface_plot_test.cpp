@@ -73,6 +73,34 @@ TEST(SurfacePicture, LinesAxesAndForceDotsAtTheirProjectedPixels) {
     EXPECT_EQ(pixel(c, 275, 152), WHITE);
 }
 
+// Each axis is named in red beyond its tip, clear of the line; My, seen end-on in the front
+// view, beside the origin.
+TEST(SurfacePicture, AxesAreNamedAtTheirTips) {
+    SectionModel m = small_surface();
+    SurfaceView v = front_view();
+    Canvas c = view_picture();
+    DRAW_STRU(c, m, v);
+    // The tips: Mx at (430, 252), P at (320, 52); the origin at (320, 252).
+    EXPECT_EQ(v.axis_pixels[2].DX, 430);
+    EXPECT_EQ(v.axis_pixels[4].DY, 52);
+    // Text is smoothed: its ink is red or reddish.
+    const auto red_ink = [&c](int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int y = y1; y < y2; ++y) {
+            for (int x = x1; x < x2; ++x) {
+                const Colour p = pixel(c, x, y);
+                const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+                n += r > g + 80 && r > b + 80;
+            }
+        }
+        return n;
+    };
+    EXPECT_GT(red_ink(432, 238, 480, 268), 15);  // "Mx"
+    EXPECT_GT(red_ink(305, 20, 336, 51), 8);     // "P"
+    EXPECT_GT(red_ink(322, 254, 370, 280), 15);  // "My"
+    EXPECT_EQ(SURFACE_AXIS_NAMES[0], "Mx");
+}
+
 TEST(SurfacePicture, CombinationsAboveCapacityAreRedTheOthersGreen) {
     SectionModel m = small_surface();
     m.FNODE.push_back({500, 0, 500});  // at (370, 202)

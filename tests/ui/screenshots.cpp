@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -48,6 +49,10 @@ bool save_desktop_habits(WindowFixture& w, const QDir& folder) {
     plot->resize(1000, 720);
     QTest::qWait(50);
     plot->zoom_by(1.6, QPoint(150, 120));
+    // The mouse over the curve: the read-out under the picture gives its values.
+    const zelqor::PlotArea& area = plot->area();
+    QTest::mouseMove(plot->findChild<QLabel*>(QStringLiteral("Image1")),
+                     QPoint((area.left + area.right) / 2, (area.top + area.bottom) / 3));
     bool ok = save(*plot, folder, QStringLiteral("plot-window-zoomed.png"));
     plot->close();
     static QTemporaryDir sections;

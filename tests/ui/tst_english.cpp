@@ -324,8 +324,7 @@ void EnglishTest::curvature_page_table_summary_and_refusals_in_english() {
 
 void EnglishTest::plot_window_captions_and_refusal_in_english() {
     LanguageScope english(Language::English);
-    const zelqor::PlotWindow::Draw blank = [](zelqor::Canvas&) {};
-    zelqor::PlotWindow window(QStringLiteral("P-M"), blank, {}, blank);
+    zelqor::PlotWindow window(QStringLiteral("P-M"), zelqor::AxisPlot{}, true);
     const QStringList captions = captions_of(&window);
     for (const QString& s : {QStringLiteral("Fit window"), QStringLiteral("Equal scale"),
                              QStringLiteral("Export size"), QStringLiteral("Export…")}) {
