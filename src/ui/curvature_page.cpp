@@ -157,7 +157,7 @@ CurvaturePage::CurvaturePage(HandlerRunner* runner, std::function<FormInputs()> 
     }
     connect(chosen_, &QComboBox::activated, this, &CurvaturePage::ComboBox20Change);
     connect(table_, &StringGrid::doubleClicked, this,
-            [this](const QModelIndex& index) { StringGrid6DblClick(index.row()); });
+            [this](const QModelIndex& index) { StringGrid6DblClick(index.row() + 1); });
 }
 
 QWidget* CurvaturePage::build_input_group() {

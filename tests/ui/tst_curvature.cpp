@@ -58,6 +58,7 @@ class CurvatureTest : public QObject {
     void exports_write_the_curves_as_text_and_csv();
     void menu_item_shows_the_page();
     void a_double_clicked_step_shows_the_sections_state();
+    void a_double_clicked_row_of_the_table_opens_its_own_step();
     void curves_go_out_of_date_with_the_section_not_with_other_settings();
 };
 
@@ -260,6 +261,38 @@ void CurvatureTest::a_double_clicked_step_shows_the_sections_state() {
     page_of(w)->StringGrid6DblClick(0);
     page_of(w)->StringGrid6DblClick(41);
     QVERIFY(window->windowTitle().contains(QStringLiteral("第 25 / 40 步")));
+    QVERIFY(w.services.messages.isEmpty());
+}
+
+// A person double-clicks the table's rows: row k opens step k, the last row the ultimate.
+void CurvatureTest::a_double_clicked_row_of_the_table_opens_its_own_step() {
+    WindowFixture w;
+    compute(w, "20000", "0", "100");
+    QVERIFY(w.services.messages.isEmpty());
+    zelqor::SectionModel section;
+    zelqor::Progress progress;
+    const MomentCurvature curve = zelqor::run_curvature_chain(
+        section, zelqor::read_column_input(w.form().inputs()), 20000, 0, 100, progress);
+    QCOMPARE(curve.steps.back().phi, curve.ultimate.phi);
+    auto* table = w.control<zelqor::StringGrid>("StringGrid6");
+    for (const int row : {1, 37, 100}) {
+        const QModelIndex cell = table->model()->index(row - 1, 2);
+        table->scrollTo(cell);
+        const QPoint at = table->visualRect(cell).center();
+        QCOMPARE(table->cell(row, 0), QString::number(row));  // the row the person reads
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+        auto* window = w.form().findChild<zelqor::StateWindow*>(QStringLiteral("Form4"));
+        QVERIFY(window);
+        const std::string caption = "轴力 20000 kN，第 " + std::to_string(row) + " / 100 步";
+        QVERIFY2(window->windowTitle().startsWith(QString::fromStdString(caption + " - ")),
+                 qPrintable(window->windowTitle()));
+        const zelqor::CurvatureStep& s = curve.steps[static_cast<size_t>(row - 1)];
+        zelqor::Canvas expected(zelqor::STATE_PICTURE_WIDTH, zelqor::STATE_PICTURE_HEIGHT);
+        zelqor::DRAW_SECTION_STATE(expected, section,
+                                   zelqor::fiber_state(section, s.eps0, s.phi, 0), caption);
+        QVERIFY2(window->picture() == expected.image(), caption.c_str());
+    }
     QVERIFY(w.services.messages.isEmpty());
 }
 
