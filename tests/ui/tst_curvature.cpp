@@ -59,6 +59,7 @@ class CurvatureTest : public QObject {
     void menu_item_shows_the_page();
     void a_double_clicked_step_shows_the_sections_state();
     void a_double_clicked_row_of_the_table_opens_its_own_step();
+    void escape_keeps_the_curves_and_the_bar_says_cancelled();
     void curves_go_out_of_date_with_the_section_not_with_other_settings();
 };
 
@@ -294,6 +295,36 @@ void CurvatureTest::a_double_clicked_row_of_the_table_opens_its_own_step() {
         QVERIFY2(window->picture() == expected.image(), caption.c_str());
     }
     QVERIFY(w.services.messages.isEmpty());
+}
+
+// Esc during a run: the curves on show stay, and the bar says the run was cancelled instead of
+// reading the 100 % of the run before.
+void CurvatureTest::escape_keeps_the_curves_and_the_bar_says_cancelled() {
+    WindowFixture w;
+    compute(w, "20000", "0", "20");
+    auto* bar = w.control<QProgressBar>("ProgressBar5");
+    QCOMPARE(bar->value(), 100);
+    QVERIFY(!bar->isTextVisible());
+    const MomentCurvature before = page_of(w)->curves()[0];
+    const QImage picture = w.picture("Image14");
+
+    w.type("Edit93", "100000");
+    w.click("Button41");
+    QVERIFY(w.form().busy());
+    QTest::keyClick(&w.form(), Qt::Key_Escape);
+    QVERIFY(w.wait_idle());
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(bar->isTextVisible());
+    QCOMPARE(bar->text(), QStringLiteral("已取消"));
+    QCOMPARE(page_of(w)->curves().size(), size_t{1});
+    QCOMPARE(page_of(w)->curves()[0].ultimate.phi, before.ultimate.phi);
+    QVERIFY(w.picture("Image14") == picture);
+    QVERIFY(w.services.messages.isEmpty());
+
+    // The next run shows its progress again, without the word.
+    compute(w, "20000", "0", "20");
+    QCOMPARE(bar->value(), 100);
+    QVERIFY(!bar->isTextVisible());
 }
 
 void CurvatureTest::curves_go_out_of_date_with_the_section_not_with_other_settings() {
