@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>钢管布置</source>
-        <translation>Steel tube layout</translation>
+        <translation>Bars</translation>
     </message>
     <message>
         <source>钢筋分布</source>

@@ -176,6 +176,7 @@ void LanguageMenuTest::window_texts_follow_the_language() {
         {"Button25", "验算内力组合", "Check combinations"},
         {"GroupBox20", "承载力验算", "Capacity check"},
         {"GroupBox8", "统计信息", "Statistics"},
+        {"GroupBox11", "钢管布置", "Bars"},  // the group holds the bars, not a tube
         {"Form2", "分析结果", "Analysis results"},
         {"Form3", "关于软件", "About"},
     };
