@@ -490,6 +490,14 @@
         <source>组合 %1 方向上</source>
         <translation>In the direction of combination %1</translation>
     </message>
+    <message>
+        <source>按表头列名导入(CSV文件)</source>
+        <translation>Import by header names (CSV)</translation>
+    </message>
+    <message>
+        <source>读取表头中名为 P、M3、M2 的列（ETABS 2016 及以后的表），不用左边的列号。</source>
+        <translation>Reads the columns named P, M3 and M2 in the header (ETABS 2016 and later tables) instead of the column numbers on the left.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -127,7 +127,8 @@ void TForm1::connect_handlers() {
         {"Button19", &TForm1::Button19Click}, {"Button20", &TForm1::Button20Click},
         {"Button24", &TForm1::Button24Click}, {"Button25", &TForm1::Button25Click},
         {"Button26", &TForm1::Button26Click}, {"Button27", &TForm1::Button27Click},
-        {"Button28", &TForm1::Button28Click}, {"Button50", &TForm1::Button50Click}};
+        {"Button28", &TForm1::Button28Click}, {"Button50", &TForm1::Button50Click},
+        {"Button51", &TForm1::Button51Click}};
     for (const auto& [name, handler] : buttons) {
         connect(button(QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
     }

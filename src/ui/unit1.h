@@ -144,6 +144,8 @@ class TForm1 : public QMainWindow {
 
     // Page "导入内力".
     void Button4Click();
+    // Imports a force file whose columns are found by their header names P, M3 and M2.
+    void Button51Click();
     void Button13Click();
     void Button15Click();
 
@@ -318,8 +320,14 @@ class TForm1 : public QMainWindow {
     // Shows `file` as the column of the section file `path` (empty: a new one, unsaved), with no
     // capacity check of its own yet; computes nothing.
     void show_column(const SectionFile& file, const QString& path);
+    // Asks for a force file and imports it with its columns chosen by `choice`.
+    void import_forces(ColumnChoice choice);
     // Shows a force import on the page "导入内力".
     void show_force_import(ForceImportView view);
+    // The status bar says how many combinations were imported and from which file.
+    void say_forces_imported();
+    // No imported forces: the page "导入内力" as at start.
+    void clear_forces();
 
     // What a result on show was computed from: the texts its chain read and, for the Mx-My
     // curve, its level; for the surface, the force table and its factors.

@@ -230,6 +230,7 @@ void TForm1::NEW1Click() {
     handle([&] {
         if (!may_discard_input()) return;
         show_column(SectionFile{FormInputs::defaults(), default_section_colours()}, QString());
+        clear_forces();  // the forces belonged to the column before
         select_page(kPageSection);
         ComboBox1Change();
         Button2Click();
