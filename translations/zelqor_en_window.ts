@@ -111,10 +111,6 @@
         <translation>Untitled</translation>
     </message>
     <message>
-        <source>截面输入有误，没有保存：%1</source>
-        <translation>The section input is wrong, nothing was saved: %1</translation>
-    </message>
-    <message>
         <source>截面.zsec</source>
         <translation>section.zsec</translation>
     </message>
@@ -129,10 +125,6 @@
     <message>
         <source>截面文件“%1”已损坏，无法打开：“%2”的选项序号“%3”应为 0 到 %4 的整数。</source>
         <translation>The section file &quot;%1&quot; is damaged and cannot be opened: the item number &quot;%3&quot; of &quot;%2&quot; should be a whole number from 0 to %4.</translation>
-    </message>
-    <message>
-        <source>截面文件“%1”中的输入有误，无法打开：%2</source>
-        <translation>The input in the section file &quot;%1&quot; is wrong, it cannot be opened: %2</translation>
     </message>
     <message>
         <source>打开截面</source>
@@ -489,6 +481,38 @@
     <message>
         <source>组合 %1 方向上</source>
         <translation>In the direction of combination %1</translation>
+    </message>
+    <message>
+        <source>截面输入有误：%1
+
+仍按输入框中的原样保存吗？打开这个文件时会再次说明这一错误，可以接着修改。</source>
+        <translation>The section input is not valid: %1
+
+Save the boxes as they are? Opening the file will say what is wrong again, and you can go on mending it.</translation>
+    </message>
+    <message>
+        <source>按原样保存</source>
+        <translation>Save as it is</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Do not save</translation>
+    </message>
+    <message>
+        <source>截面文件“%1”中的输入有误：%2
+
+仍然打开，在输入框中修改吗？</source>
+        <translation>The input in the section file &quot;%1&quot; is not valid: %2
+
+Open it anyway and mend it in the boxes?</translation>
+    </message>
+    <message>
+        <source>打开并修改</source>
+        <translation>Open to mend</translation>
+    </message>
+    <message>
+        <source>不打开</source>
+        <translation>Do not open</translation>
     </message>
     <message>
         <source>按表头列名导入(CSV文件)</source>

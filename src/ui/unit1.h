@@ -173,6 +173,9 @@ class TForm1 : public QMainWindow {
     // Page "OpenSEES截面代码".
     void Button20Click();
 
+    // Opens the section file named on the command line once the start-up chains are done.
+    void open_section_at_start(const QString& path);
+
     // Page "整楼验算": opens the section file of a member with its own forces on every page.
     void open_building_member(const QString& section, const std::string& forces,
                               const QString& caption);
@@ -314,9 +317,16 @@ class TForm1 : public QMainWindow {
     void write_report();
     // Puts the texts of `file` into the controls and its colours into the window and swatches.
     void show_section_file(const SectionFile& file);
-    // Opens the section file at `path` into the controls, after checking that every text of it
-    // will be taken; computes nothing.
-    void take_section_file(const QString& path);
+    // What became of a section file asked to open.
+    enum class Opened {
+        No,       // refused, or the person declined its texts
+        Builds,   // shown, and a section builds from its texts
+        AsTyped,  // shown as saved, texts no section builds from included
+    };
+    // Opens the section file at `path` into the controls, after checking that every selector
+    // and check box of it will be taken; texts no section builds from are shown only when the
+    // person agrees. Computes nothing.
+    Opened take_section_file(const QString& path);
     // Shows `file` as the column of the section file `path` (empty: a new one, unsaved), with no
     // capacity check of its own yet; computes nothing.
     void show_column(const SectionFile& file, const QString& path);

@@ -110,7 +110,7 @@ void TForm1::open_building_member(const QString& section, const std::string& for
                                   const QString& caption) {
     handle([&] {
         if (!may_discard_input()) return;
-        take_section_file(section);
+        if (take_section_file(section) != Opened::Builds) return;
         ForceImportView view;
         LOAD_FORCE_TABLE(model_, forces, caption.toStdString(), inputs(), view);
         model_.FORCE_FILE = caption.toStdString();
