@@ -62,6 +62,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), runner_(new HandlerRunner
     build_status_bar();
     connect_handlers();
     show_capacity_check();
+    keep_pictures_with_pages();
 
     // Client area 916 × 655: the pages above the status bar, below the menu.
     resize(916, 655 + menuBar()->sizeHint().height());

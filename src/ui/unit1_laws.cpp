@@ -9,6 +9,7 @@
 
 #include "materials/grade_presets.h"
 #include "materials/material_zones.h"
+#include "materials/matpro.h"
 #include "plots/law_plots.h"
 #include "ui/colour_swatch.h"
 #include "ui/image_box.h"
@@ -19,16 +20,29 @@
 
 namespace zelqor {
 
+namespace {
+
+// The law picture of `zone` from the texts `in`, which its zone's law takes.
+ImageBox::Drawing law_drawing(const FormInputs& in, const MaterialZone& zone) {
+    return [in, &zone](Canvas& c) {
+        draw_zone_law(c, in, zone);
+        return PlotBounds{};
+    };
+}
+
+}  // namespace
+
 void TForm1::redraw_laws(MaterialFamily family) {
     const FormInputs in = inputs();
-    std::vector<std::pair<ImageBox*, Canvas>> curves;
+    for (const MaterialZone& zone : material_zones()) {
+        if (zone.family == family) read_zone_material(in, zone);  // refused before any drawing
+    }
     for (const MaterialZone& zone : material_zones()) {
         if (zone.family != family) continue;
         ImageBox* picture = image(QString::fromLatin1(zone.picture));
-        curves.emplace_back(picture, picture->blank_canvas());
-        draw_zone_law(curves.back().second, in, zone);
+        picture->show_drawing(law_drawing(in, zone));
+        picture->set_outdated(false);
     }
-    for (auto& [picture, canvas] : curves) picture->set_canvas(canvas);
 }
 
 void TForm1::show_law_notes() {
