@@ -266,6 +266,9 @@ class TForm1 : public QMainWindow {
     void show_law_notes();
     // Redraws the law pictures of a family's zones; a refused text leaves every picture as it was.
     void redraw_laws(MaterialFamily family);
+    // As the texts are typed: every law picture on show drawn again from its zone's texts, or
+    // marked out of date while a text of its zone is refused.
+    void follow_law_pictures();
     // A grade (or its design or standard values) chosen in `selector` of `zone`: fills the
     // zone's boxes from the grade table; a refused grade changes no box and shows the
     // selector's previous item again.

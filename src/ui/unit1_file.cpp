@@ -77,6 +77,7 @@ void TForm1::input_changed() {
     update_title();
     show_outdated();
     show_law_notes();
+    follow_law_pictures();
 }
 
 bool TForm1::save_section(bool ask_name) {
@@ -156,6 +157,7 @@ void TForm1::show_section_file(const SectionFile& file) {
     }
     showing_file_ = false;
     show_law_notes();
+    follow_law_pictures();
 }
 
 TForm1::Opened TForm1::take_section_file(const QString& path) {

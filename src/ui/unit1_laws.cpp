@@ -11,6 +11,7 @@
 #include "materials/material_zones.h"
 #include "materials/matpro.h"
 #include "plots/law_plots.h"
+#include "text/input_error.h"
 #include "ui/colour_swatch.h"
 #include "ui/image_box.h"
 #include "ui/law_notes.h"
@@ -40,6 +41,22 @@ void TForm1::redraw_laws(MaterialFamily family) {
     for (const MaterialZone& zone : material_zones()) {
         if (zone.family != family) continue;
         ImageBox* picture = image(QString::fromLatin1(zone.picture));
+        picture->show_drawing(law_drawing(in, zone));
+        picture->set_outdated(false);
+    }
+}
+
+void TForm1::follow_law_pictures() {
+    const FormInputs in = inputs();
+    for (const MaterialZone& zone : material_zones()) {
+        ImageBox* picture = image(QString::fromLatin1(zone.picture));
+        if (!picture->has_picture()) continue;  // drawn when its page is first shown
+        try {
+            read_zone_material(in, zone);
+        } catch (const InputError&) {
+            picture->set_outdated(true);  // the curve of texts no longer typed
+            continue;
+        }
         picture->show_drawing(law_drawing(in, zone));
         picture->set_outdated(false);
     }
