@@ -175,9 +175,11 @@ class TForm1 : public QMainWindow {
     // Opens the section file named on the command line once the start-up chains are done.
     void open_section_at_start(const QString& path);
 
-    // Page "整楼验算": opens the section file of a member with its own forces on every page.
+    // Page "整楼验算": opens the section file of a member with its own forces on every page:
+    // drawn on the P-M pictures, and the Mx-My level at its governing axial force `governing_P`
+    // (kN), or at the nearer end of the section's range when that force lies beyond it.
     void open_building_member(const QString& section, const std::string& forces,
-                              const QString& caption);
+                              const QString& caption, double governing_P);
 
     // Menu.
     void NEW1Click();

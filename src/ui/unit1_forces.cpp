@@ -4,11 +4,14 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <algorithm>
 
+#include "analysis/mm_curve.h"
 #include "forces/force_import.h"
+#include "text/format.h"
 #include "ui/string_grid.h"
 #include "ui/ui_services.h"
 #include "ui/unit1.h"
@@ -107,7 +110,7 @@ void TForm1::show_force_import(ForceImportView view) {
 }
 
 void TForm1::open_building_member(const QString& section, const std::string& forces,
-                                  const QString& caption) {
+                                  const QString& caption, double governing_P) {
     handle([&] {
         if (!may_discard_input()) return;
         if (take_section_file(section) != Opened::Builds) return;
@@ -119,7 +122,18 @@ void TForm1::open_building_member(const QString& section, const std::string& for
         select_page(kPageSection);
         ComboBox1Change();  // relabels the panel for the file's type and builds the section
         select_page(kPagePm);
-        Button2Click();  // the P-M curves with the member's forces
+        Button2Click();  // the P-M curves
+        runner_->then([this, governing_P] {
+            if (outdated(ResultKind::PmCurves)) return;  // refused or cancelled
+            Button9Click();                              // with the member's forces on them
+            // The Mx-My page opens at the governing axial force: its curve is the one that
+            // decides the member.
+            model_.P_LEVEL = whole_level(std::clamp(governing_P, model_.NMIN, model_.NMAX),
+                                         model_.NMAX, model_.NMIN);
+            edit(QStringLiteral("Edit30"))
+                ->setText(QString::fromStdString(format_f0(model_.P_LEVEL)));
+            show_level_on_scroll_bar();
+        });
     });
 }
 
