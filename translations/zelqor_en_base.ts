@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>极限应变 %1 超过%2的极限应变（最小 %3）</source>
-        <translation>Limit strain %1 exceeds the ultimate strain of %2 (least %3)</translation>
+        <translation>Limit strain %1 is past the ultimate strain of %2 (the smallest is %3)</translation>
     </message>
     <message>
         <source>%1为 %2，超过了所用混凝土本构的极限应变：%3；搜索会计算超过本构极限应变的混凝土，应在 -%4 到 0 之间。</source>
@@ -499,11 +499,11 @@
     </message>
     <message>
         <source>翼缘划分网格数量</source>
-        <translation>Flange mesh divisions</translation>
+        <translation>Flange mesh</translation>
     </message>
     <message>
         <source>腹板划分网格数量</source>
-        <translation>Web mesh divisions</translation>
+        <translation>Web mesh</translation>
     </message>
     <message>
         <source>边缘区混凝土本构：本构类型</source>

@@ -534,7 +534,7 @@
     </message>
     <message>
         <source>PMM曲线关键点数据</source>
-        <translation>PMM curve key points</translation>
+        <translation>P-M curve key points</translation>
     </message>
     <message>
         <source>轴力P</source>

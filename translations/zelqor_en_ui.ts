@@ -408,6 +408,10 @@
         <source>发生未知错误，这一步没有完成。</source>
         <translation>An unknown error occurred; this step did not finish.</translation>
     </message>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelled</translation>
+    </message>
 </context>
 <context>
     <name>HoopDialog</name>

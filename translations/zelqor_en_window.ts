@@ -111,10 +111,6 @@
         <translation>Untitled</translation>
     </message>
     <message>
-        <source>截面输入有误，没有保存：%1</source>
-        <translation>The section input is wrong, nothing was saved: %1</translation>
-    </message>
-    <message>
         <source>截面.zsec</source>
         <translation>section.zsec</translation>
     </message>
@@ -129,10 +125,6 @@
     <message>
         <source>截面文件“%1”已损坏，无法打开：“%2”的选项序号“%3”应为 0 到 %4 的整数。</source>
         <translation>The section file &quot;%1&quot; is damaged and cannot be opened: the item number &quot;%3&quot; of &quot;%2&quot; should be a whole number from 0 to %4.</translation>
-    </message>
-    <message>
-        <source>截面文件“%1”中的输入有误，无法打开：%2</source>
-        <translation>The input in the section file &quot;%1&quot; is wrong, it cannot be opened: %2</translation>
     </message>
     <message>
         <source>打开截面</source>
@@ -368,7 +360,7 @@
     </message>
     <message>
         <source>钢管布置</source>
-        <translation>Steel tube layout</translation>
+        <translation>Bars</translation>
     </message>
     <message>
         <source>钢筋分布</source>
@@ -497,6 +489,46 @@
     <message>
         <source>由箍筋的直径、间距、肢数和屈服强度按 Mander 的有效约束核心计算 f&apos;l</source>
         <translation>Work out f&apos;l from the hoops&apos; diameter, spacing, legs and yield strength by Mander&apos;s effectively confined core</translation>
+    </message>
+    <message>
+        <source>截面输入有误：%1
+
+仍按输入框中的原样保存吗？打开这个文件时会再次说明这一错误，可以接着修改。</source>
+        <translation>The section input is not valid: %1
+
+Save the boxes as they are? Opening the file will say what is wrong again, and you can go on mending it.</translation>
+    </message>
+    <message>
+        <source>按原样保存</source>
+        <translation>Save as it is</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Do not save</translation>
+    </message>
+    <message>
+        <source>截面文件“%1”中的输入有误：%2
+
+仍然打开，在输入框中修改吗？</source>
+        <translation>The input in the section file &quot;%1&quot; is not valid: %2
+
+Open it anyway and mend it in the boxes?</translation>
+    </message>
+    <message>
+        <source>打开并修改</source>
+        <translation>Open to mend</translation>
+    </message>
+    <message>
+        <source>不打开</source>
+        <translation>Do not open</translation>
+    </message>
+    <message>
+        <source>按表头列名导入(CSV文件)</source>
+        <translation>Import by header names (CSV)</translation>
+    </message>
+    <message>
+        <source>读取表头中名为 P、M3、M2 的列（ETABS 2016 及以后的表），不用左边的列号。</source>
+        <translation>Reads the columns named P, M3 and M2 in the header (ETABS 2016 and later tables) instead of the column numbers on the left.</translation>
     </message>
 </context>
 <context>

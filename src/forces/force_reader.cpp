@@ -1,5 +1,6 @@
 #include "forces/force_reader.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -120,20 +121,30 @@ void check_columns(const ForceColumns& c) {
 }  // namespace
 
 ForceDisplay::ForceDisplay(std::shared_ptr<const std::string> text, std::vector<LineSpan> lines,
-                           int header_row)
-    : text_(std::move(text)), lines_(std::move(lines)), header_row_(header_row) {}
+                           int header_row, int columns)
+    : text_(std::move(text)),
+      lines_(std::move(lines)),
+      header_row_(header_row),
+      columns_(std::clamp(columns, 1, kCsvMaxFields)) {}
 
 int ForceDisplay::row_count() const { return lines_.empty() ? 1 : static_cast<int>(lines_.size()); }
 
 ForceDisplayRow ForceDisplay::row(int row) const {
-    ForceDisplayRow cells;
+    ForceDisplayRow cells(static_cast<size_t>(columns_));
     if (row < 0 || static_cast<size_t>(row) >= lines_.size()) return cells;
-    const LineSpan span = lines_[static_cast<size_t>(row)];
     CsvFields fields;
-    GETSTR(std::string_view(*text_).substr(span.begin, span.end - span.begin), fields);
-    for (int k = 0; k < kForceDisplayColumns; ++k)
+    GETSTR(line(row), fields);
+    for (int k = 0; k < columns_; ++k)
         cells[static_cast<size_t>(k)] = std::string(fields[static_cast<size_t>(k + 1)]);
     return cells;
+}
+
+std::string ForceDisplay::cell(int row, int column) const {
+    if (row < 0 || static_cast<size_t>(row) >= lines_.size() || column < 1 || column > columns_)
+        return {};
+    CsvFields fields;
+    GETSTR(line(row), fields);
+    return std::string(fields[static_cast<size_t>(column)]);
 }
 
 std::string_view ForceDisplay::line(int row) const {
@@ -187,7 +198,7 @@ ForceLineKind ForceLineReader::take(std::string_view line) {
         return ForceLineKind::Title;
     }
     if (line_no == header_row_ + 1) {
-        GETSTR(line, fields);
+        widest_ = std::max(widest_, std::min(GETSTR(line, fields), kCsvMaxFields));
         if (!given_) {
             columns_ = pick_columns_by_name(fields, name_);
             picked_ = true;
@@ -195,6 +206,7 @@ ForceLineKind ForceLineReader::take(std::string_view line) {
         return ForceLineKind::Header;
     }
     const int field_count = GETSTR(line, fields);
+    widest_ = std::max(widest_, std::min(field_count, kCsvMaxFields));
     if (line_no == header_row_ + 2 && is_units_row(fields, columns_)) {
         units_row_ = true;
         return ForceLineKind::Units;
@@ -227,7 +239,7 @@ ForceTable ForceLineReader::finish(std::shared_ptr<const std::string> text,
     table.encoding = encoding;
     table.units_row = units_row_;
     lines.shrink_to_fit();
-    table.display = ForceDisplay(std::move(text), std::move(lines), header_row_);
+    table.display = ForceDisplay(std::move(text), std::move(lines), header_row_, widest_);
     return table;
 }
 

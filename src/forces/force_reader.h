@@ -22,9 +22,8 @@ struct ForceColumns {
     int MY = 0;
 };
 
-// The columns a force table shows: CSV_FIELD[1..10] of each line.
-constexpr int kForceDisplayColumns = 10;
-using ForceDisplayRow = std::array<std::string, kForceDisplayColumns>;
+// The cells of one line of a force table as the import table shows them: CSV_FIELD[1..n].
+using ForceDisplayRow = std::vector<std::string>;
 
 // What the file holds, as the import table shows it: one row per line of the file (title,
 // header and units rows included), at least one row (the fixed title row). Rows are split
@@ -32,12 +31,18 @@ using ForceDisplayRow = std::array<std::string, kForceDisplayColumns>;
 class ForceDisplay {
    public:
     ForceDisplay() = default;
+    // `columns`: the most fields a line of the file has (at most kCsvMaxFields).
     ForceDisplay(std::shared_ptr<const std::string> text, std::vector<LineSpan> lines,
-                 int header_row);
+                 int header_row, int columns);
 
     int row_count() const;
-    // Columns 1..10 of line `row` (counted from 0); empty cells for a row past the file.
+    // The columns shown: the most fields a line of the file has, at least 1, at most 40.
+    int column_count() const { return columns_; }
+    // Columns 1..column_count() of line `row` (counted from 0); empty cells where the line has
+    // fewer fields, and for a row past the file.
     ForceDisplayRow row(int row) const;
+    // Column `column` (1..column_count()) of line `row`; empty where the line has none.
+    std::string cell(int row, int column) const;
     // The whole text of line `row` (counted from 0); empty past the file.
     std::string_view line(int row) const;
     // The row that holds the header (0, or 1 under a "TABLE:" title line).
@@ -47,6 +52,7 @@ class ForceDisplay {
     std::shared_ptr<const std::string> text_;
     std::vector<LineSpan> lines_;
     int header_row_ = 0;
+    int columns_ = 1;
 };
 
 // A force file as read: the combinations and what the file holds.
@@ -106,6 +112,7 @@ class ForceLineReader {
     bool picked_ = false;
     int lines_ = 0;
     int header_row_ = 0;
+    int widest_ = 1;  // the most fields of a line taken (at most kCsvMaxFields)
     bool units_row_ = false;
     OneBased<TFORCE> forces_;
     CsvFields fields_;  // the fields of the line being taken, kept for their buffer

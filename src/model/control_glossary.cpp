@@ -137,6 +137,8 @@ const std::vector<WindowControl>& window_controls() {
         {"Form1", "Label97", "ultimate strains of the laws in use, beside Edit34"},
         {"Form1", "Label98", "warnings: Edit34 against the laws' ultimate strains"},
         {"Form1", "Button4", "import forces from an ETABS CSV file"},
+        {"Form1", "Button54",
+         "import forces from an ETABS CSV file, its columns found by the header names P, M3 and M2"},
         {"Form1", "Button13", "take the typed columns and factors"},
         {"Form1", "Button15", "force statistics"},
         {"Form1", "Label66", "number of imported combinations"},

@@ -463,7 +463,7 @@ void BuildingPage::open_member(int member) {
                      QString::fromStdString(column_of(c, m.column)));
         const BuildingRule& rule = checked_file_->rules[static_cast<size_t>(m.rule - 1)];
         emit member_opened(QString::fromStdString(rule.path),
-                           member_force_table(c.forces, m.story, m.column), caption);
+                           member_force_table(c.forces, m.story, m.column), caption, m.governing.P);
     });
 }
 

@@ -37,8 +37,10 @@ class BuildingPage : public QWidget {
 
    signals:
     // Open the section file `section` with the member's own force table `forces` (an ETABS
-    // table of its rows); `caption` names the member for the window.
-    void member_opened(const QString& section, const std::string& forces, const QString& caption);
+    // table of its rows); `caption` names the member for the window, `governing_P` is the axial
+    // force (kN) of its governing row.
+    void member_opened(const QString& section, const std::string& forces, const QString& caption,
+                       double governing_P);
 
    public slots:
     void Button29Click();  // 打开整楼文件…

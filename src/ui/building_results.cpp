@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "building/building_table.h"
+#include "ui/title_widths.h"
 
 namespace zelqor {
 
@@ -90,6 +91,7 @@ BuildingResults::BuildingResults(const QString& name, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     setSortingEnabled(true);
+    fit_columns_to_titles(this);
     connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         const int member = shown_member(index.row());
         if (member >= 0) emit member_activated(member);

@@ -141,9 +141,7 @@ CurvaturePage::CurvaturePage(HandlerRunner* runner, std::function<FormInputs()> 
     grid->addWidget(build_table_group(), 1, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(1, 1);
-    Canvas blank = picture_->blank_canvas();
-    DRAW_CURVATURE_CURVES(blank, {});
-    picture_->set_canvas(blank);
+    picture_->show_drawing([](Canvas& c) { return DRAW_CURVATURE_CURVES(c, {}); });
 
     const std::pair<const char*, void (CurvaturePage::*)()> buttons[] = {
         {"Button40", &CurvaturePage::Button40Click},
@@ -157,7 +155,7 @@ CurvaturePage::CurvaturePage(HandlerRunner* runner, std::function<FormInputs()> 
     }
     connect(chosen_, &QComboBox::activated, this, &CurvaturePage::ComboBox20Change);
     connect(table_, &StringGrid::doubleClicked, this,
-            [this](const QModelIndex& index) { StringGrid6DblClick(index.row()); });
+            [this](const QModelIndex& index) { StringGrid6DblClick(index.row() + 1); });
 }
 
 QWidget* CurvaturePage::build_input_group() {
@@ -232,6 +230,8 @@ QWidget* CurvaturePage::build_table_group() {
     box->addWidget(table_, 1);
     return group;
 }
+
+const PlotBounds& CurvaturePage::bounds() const { return picture_->bounds(); }
 
 void CurvaturePage::handle(const std::function<void()>& body) { runner_->run(body); }
 
@@ -309,9 +309,8 @@ void CurvaturePage::show_curves(std::vector<MomentCurvature> curves,
     outdated_ = false;
     picture_->set_outdated(false);
     table_->setEnabled(true);
-    Canvas canvas = picture_->blank_canvas();
-    bounds_ = DRAW_CURVATURE_CURVES(canvas, curves_);
-    picture_->set_canvas(canvas);
+    picture_->show_drawing([shown = std::make_shared<const std::vector<MomentCurvature>>(curves_)](
+                               Canvas& c) { return DRAW_CURVATURE_CURVES(c, *shown); });
     chosen_->clear();
     for (const MomentCurvature& c : curves_) {
         chosen_->addItem(

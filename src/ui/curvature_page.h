@@ -40,7 +40,7 @@ class CurvaturePage : public QWidget {
     void show_outdated(const FormInputs& now);
     bool outdated() const { return outdated_; }
     // The bounds the picture was last drawn with.
-    const PlotBounds& bounds() const { return bounds_; }
+    const PlotBounds& bounds() const;
 
    public slots:
     void Button40Click();  // 按 0.1、0.3、0.5 NMAX 填入
@@ -73,7 +73,6 @@ class CurvaturePage : public QWidget {
     std::map<std::string, std::string> source_;    // the texts their chain read
     bool outdated_ = false;
     StateWindow* state_window_ = nullptr;  // created when first needed
-    PlotBounds bounds_;
     QLineEdit* levels_ = nullptr;
     QLineEdit* angle_ = nullptr;
     QLineEdit* steps_ = nullptr;

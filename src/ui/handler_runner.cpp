@@ -42,6 +42,20 @@ bool is_user_input(QEvent::Type type) {
     }
 }
 
+// A progress bar that shows its percent without words, as a chain starts it.
+void show_progress(QProgressBar* bar, int percent) {
+    bar->setTextVisible(false);
+    bar->setValue(percent);
+}
+
+// A progress bar of a chain that was cancelled: empty, saying so.
+void show_cancelled(QProgressBar* bar) {
+    bar->setValue(0);
+    bar->setFormat(QCoreApplication::translate("HandlerRunner", "已取消"));
+    bar->setAlignment(Qt::AlignCenter);
+    bar->setTextVisible(true);
+}
+
 }  // namespace
 
 HandlerRunner::HandlerRunner(QWidget* window)
@@ -104,8 +118,8 @@ void HandlerRunner::then(const std::function<void()>& body) {
 void HandlerRunner::start(QProgressBar* bar, QAbstractButton* cancel, const Prepare& prepare) {
     Work work = prepare();
     busy_ = true;
-    start_percent_ = bar ? bar->value() : 0;
-    task_ = std::make_unique<BackgroundTask>(start_percent_);
+    if (bar) show_progress(bar, 0);
+    task_ = std::make_unique<BackgroundTask>(0);
     bar_ = bar;
     cancel_button_ = cancel;
     if (cancel) cancel->setEnabled(true);
@@ -126,7 +140,13 @@ void HandlerRunner::start(QProgressBar* bar, QAbstractButton* cancel, const Prep
 void HandlerRunner::finish() {
     if (!busy_) return;  // abandoned by cancel_and_wait
     const bool cancelled = task_->progress().cancelled();
-    if (bar_) bar_->setValue(cancelled ? start_percent_ : task_->percent());
+    if (bar_) {
+        if (cancelled) {
+            show_cancelled(bar_);
+        } else {
+            bar_->setValue(task_->percent());
+        }
+    }
     Commit commit = watcher_.result();
     release();
     if (cancelled) {
@@ -174,7 +194,7 @@ void HandlerRunner::cancel_and_wait() {
     cancel();
     if (!busy_) return;
     watcher_.waitForFinished();
-    if (bar_) bar_->setValue(start_percent_);
+    if (bar_) show_cancelled(bar_);
     release();
 }
 

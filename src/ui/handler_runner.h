@@ -43,7 +43,7 @@ class BackgroundTask {
 //
 // A chain that fails ends the request that started it: the steps waiting after it are dropped.
 // The only input a running chain takes is its cancel button and the Esc key: the chain stops
-// at its next check, commits nothing, its progress bar returns to where it stood, and the steps
+// at its next check, commits nothing, its progress bar empties and reads "已取消", and the steps
 // waiting after it are dropped, so the window stays as it was before the person's request.
 class HandlerRunner : public QObject {
     Q_OBJECT
@@ -99,7 +99,6 @@ class HandlerRunner : public QObject {
     bool busy_ = false;
     std::deque<std::function<void()>> waiting_;
     std::unique_ptr<BackgroundTask> task_;
-    int start_percent_ = 0;
     QPointer<QProgressBar> bar_;
     QPointer<QAbstractButton> cancel_button_;
     QTimer* progress_timer_;

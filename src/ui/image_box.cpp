@@ -4,27 +4,115 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 
 namespace zelqor {
 
 ImageBox::ImageBox(const QString& name, PictureSize size, QWidget* parent)
-    : QWidget(parent), size_(size) {
+    : QWidget(parent), designed_(size), wanted_(size), size_(size) {
     setObjectName(name);
-    setFixedSize(size.width, size.height);
+    setMinimumSize(size.width, size.height);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    resize(size.width, size.height);
     setMouseTracking(true);
 }
 
-QImage ImageBox::picture() const { return canvas_ ? canvas_->image() : QImage(); }
+void ImageBox::set_picture_size(PictureSize size) {
+    size.width = std::max(size.width, designed_.width);
+    size.height = std::max(size.height, designed_.height);
+    if (size.width == wanted_.width && size.height == wanted_.height) return;
+    wanted_ = size;
+    updateGeometry();
+}
 
-Canvas ImageBox::drawing_canvas() const { return canvas_ ? *canvas_ : blank_canvas(); }
+void ImageBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const PictureSize taken{std::max(width(), designed_.width),
+                            std::max(height(), designed_.height)};
+    if (taken.width == size_.width && taken.height == size_.height) return;
+    size_ = taken;
+    if (drawing_) canvas_.reset();  // drawn again at the new size when next needed
+    update();
+    emit redrawn();
+}
+
+void ImageBox::bring_up_to_size() const {
+    if (!drawing_ || canvas_) return;
+    Canvas c(size_.width, size_.height);
+    bounds_ = replay(c);
+    canvas_ = std::move(c);
+}
+
+PlotBounds ImageBox::replay(Canvas& c) const {
+    const PlotBounds b = drawing_(c);
+    for (const Overlay& overlay : overlays_) overlay(c, b);
+    return b;
+}
+
+QImage ImageBox::picture() const {
+    bring_up_to_size();
+    return canvas_ ? canvas_->image() : QImage();
+}
+
+const PlotBounds& ImageBox::bounds() const {
+    bring_up_to_size();
+    return bounds_;
+}
+
+Canvas ImageBox::drawing_canvas() const {
+    bring_up_to_size();
+    if (canvas_ && canvas_->width() == size_.width && canvas_->height() == size_.height) {
+        return *canvas_;
+    }
+    return blank_canvas();
+}
 
 Canvas ImageBox::blank_canvas() const { return Canvas(size_.width, size_.height); }
 
 void ImageBox::set_canvas(const Canvas& canvas) {
+    drawing_ = nullptr;
+    overlays_.clear();
+    bounds_ = PlotBounds{};
     canvas_ = canvas;
     mark_.reset();
     update();
     emit redrawn();
+}
+
+void ImageBox::show_drawing(Drawing drawing) {
+    drawing_ = std::move(drawing);
+    overlays_.clear();
+    canvas_.reset();
+    bring_up_to_size();
+    mark_.reset();
+    update();
+    emit redrawn();
+}
+
+void ImageBox::add_overlay(Overlay overlay) {
+    if (!drawing_) return;  // nothing to draw over
+    bring_up_to_size();
+    overlay(*canvas_, bounds_);
+    overlays_.push_back(std::move(overlay));
+    update();
+    emit redrawn();
+}
+
+ImageBox::Drawing ImageBox::drawing() const {
+    if (drawing_) {
+        return [drawing = drawing_, overlays = overlays_](Canvas& c) {
+            const PlotBounds b = drawing(c);
+            for (const Overlay& overlay : overlays) overlay(c, b);
+            return b;
+        };
+    }
+    if (canvas_) {
+        return [picture = *canvas_](Canvas& c) {
+            c.copy_picture(picture);
+            return PlotBounds{};
+        };
+    }
+    return {};
 }
 
 void ImageBox::set_outdated(bool outdated) {
@@ -33,20 +121,34 @@ void ImageBox::set_outdated(bool outdated) {
     update();
 }
 
+void ImageBox::set_mark(std::optional<PlotValue> value) {
+    mark_ = value;
+    update();
+}
+
+std::optional<QPoint> ImageBox::mark() const {
+    if (!mark_) return std::nullopt;
+    bring_up_to_size();
+    if (!canvas_ || !bounds_usable(bounds_)) return std::nullopt;
+    const PixelPoint p = plot_pixel(*canvas_, bounds_, mark_->x, mark_->y);
+    return QPoint(p.x, p.y);
+}
+
 void ImageBox::paintEvent(QPaintEvent*) {
+    bring_up_to_size();
     if (!canvas_) return;
     QPainter painter(this);
     painter.drawImage(0, 0, canvas_->image());
-    if (mark_) {
+    if (const auto at = mark()) {
         painter.setPen(QPen(Qt::black, 2));
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(*mark_, 8, 8);
-        painter.drawLine(*mark_ - QPoint(12, 0), *mark_ - QPoint(9, 0));
-        painter.drawLine(*mark_ + QPoint(9, 0), *mark_ + QPoint(12, 0));
-        painter.drawLine(*mark_ - QPoint(0, 12), *mark_ - QPoint(0, 9));
-        painter.drawLine(*mark_ + QPoint(0, 9), *mark_ + QPoint(0, 12));
+        painter.drawEllipse(*at, 8, 8);
+        painter.drawLine(*at - QPoint(12, 0), *at - QPoint(9, 0));
+        painter.drawLine(*at + QPoint(9, 0), *at + QPoint(12, 0));
+        painter.drawLine(*at - QPoint(0, 12), *at - QPoint(0, 9));
+        painter.drawLine(*at + QPoint(0, 9), *at + QPoint(0, 12));
     }
-    if (!outdated_ || !has_picture()) return;
+    if (!outdated_) return;
     painter.fillRect(rect(), QColor(255, 255, 255, 150));  // greyed
     const QString mark = QCoreApplication::translate("ImageBox", "已过期");
     QFont font = painter.font();
@@ -58,11 +160,6 @@ void ImageBox::paintEvent(QPaintEvent*) {
     painter.fillRect(placed, QColor(128, 128, 128));
     painter.setPen(Qt::white);
     painter.drawText(placed, Qt::AlignCenter, mark);
-}
-
-void ImageBox::set_mark(std::optional<QPoint> at) {
-    mark_ = at;
-    update();
 }
 
 void ImageBox::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -16,6 +16,21 @@ namespace {
 const char* const kWarningStyle = "color: #d04000;";
 const char* const kRefusalStyle = "color: #a00000;";
 
+// The text with a word joiner (U+2060, no width) after every decimal point between two digits:
+// Qt's line breaking otherwise breaks "(1) 0.0035" as "(1) 0." and "0035" in a narrow label.
+QString whole_numbers(const QString& text) {
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        out += text[i];
+        if (text[i] == QLatin1Char('.') && i > 0 && i + 1 < text.size() && text[i - 1].isDigit() &&
+            text[i + 1].isDigit()) {
+            out += QChar(0x2060);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 QString derived_label_name(const MaterialZone& zone) {
@@ -72,20 +87,20 @@ void show_derived_values(QLabel* label, const MaterialZone& zone, const ColumnIn
         refused = true;
     }
     label->setStyleSheet(refused ? QString::fromLatin1(kRefusalStyle) : QString());
-    label->setText(QString::fromStdString(text));
+    label->setText(whole_numbers(QString::fromStdString(text)));
     label->setVisible(!text.empty());
 }
 
 void show_limit_strain_check(QLabel* ends, QLabel* warnings, const LimitStrainCheck& check,
                              const QString& lead) {
-    ends->setText(lead + QString::fromStdString(law_ends_line(check)));
+    ends->setText(whole_numbers(lead + QString::fromStdString(law_ends_line(check))));
     QString brief;
     for (const LimitWarning& w : check.warnings) {
         if (!brief.isEmpty()) brief += QLatin1Char('\n');
         brief += QCoreApplication::translate("LawNotes", "警告：%1")
                      .arg(QString::fromStdString(w.brief));
     }
-    warnings->setText(brief);
+    warnings->setText(whole_numbers(brief));
     // The whole warnings, with the field, the text and the bound, when the mouse rests on them.
     warnings->setToolTip(QString::fromStdString(limit_warning_lines(check)));
     warnings->setVisible(!brief.isEmpty());

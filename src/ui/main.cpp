@@ -7,6 +7,7 @@
 #include "ui/app_windows.h"
 #include "ui/examples.h"
 #include "ui/manual.h"
+#include "ui/start_arguments.h"
 
 namespace {
 
@@ -50,5 +51,7 @@ int main(int argc, char** argv) {
     zelqor::AppWindows windows;
     zelqor::restore_window_geometry(windows.form1);
     windows.form1.show();
+    const QString section = zelqor::section_file_argument(QCoreApplication::arguments().mid(1));
+    if (!section.isEmpty()) windows.form1.open_section_at_start(section);
     return app.exec();
 }

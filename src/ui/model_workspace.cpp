@@ -56,4 +56,8 @@ void commit_workspace(SectionModel& m, SectionModel&& work, SurfaceTables surfac
     m = std::move(work);
 }
 
+std::shared_ptr<const SectionModel> picture_copy(SectionModel& m) {
+    return std::make_shared<const SectionModel>(chain_workspace(m, SurfaceTables::Left));
+}
+
 }  // namespace zelqor

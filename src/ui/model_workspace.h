@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "model/section_model.h"
 
 namespace zelqor {
@@ -14,5 +16,9 @@ SectionModel chain_workspace(SectionModel& m, SurfaceTables surface);
 // Puts the model of a finished chain in place of `m`. The surface tables of `m` move across
 // when the chain left them alone.
 void commit_workspace(SectionModel& m, SectionModel&& work, SurfaceTables surface);
+
+// What a curve picture keeps to draw itself again at another size: a copy of the model's curves,
+// forces and levels without the fiber table and the surface tables. `m` is left as it was.
+std::shared_ptr<const SectionModel> picture_copy(SectionModel& m);
 
 }  // namespace zelqor

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "ui/title_widths.h"
+
 namespace zelqor {
 
 namespace {
@@ -91,6 +93,7 @@ StringGrid::StringGrid(const QString& name, int columns, int rows, QWidget* pare
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
     set_table(rows, [](int, int) { return QString(); });
+    fit_columns_to_titles(this);
 }
 
 int StringGrid::row_count() const { return model_->rows(); }
@@ -123,6 +126,7 @@ void StringGrid::apply_column_widths() {
             horizontalHeader()->resizeSection(static_cast<int>(k) - 1, column_widths_[k]);
         }
     }
+    widen_columns_to_titles(this);  // no title cut, in any language
 }
 
 void StringGrid::updateGeometries() {

@@ -31,7 +31,8 @@ class StringGrid : public QTableView {
     void set_table(int rows, CellText text, RowMark marked = {});
     // The same with `columns` columns from now on (the title column included).
     void set_table(int columns, int rows, CellText text, RowMark marked = {});
-    // The widths in pixels of the columns, the title column first (64 each unless set).
+    // The widths in pixels of the columns, the title column first (64 each unless set); a
+    // column is never narrower than its title needs.
     void set_column_widths(const std::vector<int>& widths);
 
    protected:

@@ -122,7 +122,7 @@ QFrame* make_picture_panel(QWidget* parent, ImageBox*& image, const QString& nam
     layout->setContentsMargins(1, 1, 1, 1);
     image = new ImageBox(name, size, panel);
     layout->addWidget(image);
-    panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    panel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);  // as its picture
     return panel;
 }
 

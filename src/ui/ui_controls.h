@@ -40,7 +40,8 @@ QGroupBox* make_group(QWidget* parent, const QString& title, const QString& name
 // until the chain runs.
 QHBoxLayout* make_progress_row(QWidget* parent, const QString& bar_name,
                                const QString& cancel_name);
-// A picture control of width × height pixels inside a panel with a lowered bevel.
+// A picture control of width × height pixels (or more, ImageBox::set_picture_size) inside a panel
+// with a lowered bevel.
 QFrame* make_picture_panel(QWidget* parent, ImageBox*& image, const QString& name,
                            PictureSize size);
 

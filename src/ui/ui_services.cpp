@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QUrl>
 
@@ -62,6 +63,16 @@ class DesktopServices final : public UiServices {
         return SaveAnswer::Cancel;
     }
 
+    bool ask(QWidget* parent, const QString& question, const QString& yes,
+             const QString& no) override {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Zelqor"), question,
+                        QMessageBox::NoButton, parent);
+        QPushButton* accept = box.addButton(yes, QMessageBox::AcceptRole);
+        box.setDefaultButton(box.addButton(no, QMessageBox::RejectRole));
+        box.exec();
+        return box.clickedButton() == accept;
+    }
+
     std::optional<QColor> choose_colour(QWidget* parent, const QColor& initial) override {
         const QColor colour = QColorDialog::getColor(initial, parent);
         if (!colour.isValid()) return std::nullopt;
@@ -70,6 +81,12 @@ class DesktopServices final : public UiServices {
 
     bool open_document(const QString& path) override {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    }
+
+    void restart_program(const QStringList& arguments) override {
+        // The arguments go to the program as they are, through no shell.
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
+        QCoreApplication::quit();
     }
 };
 

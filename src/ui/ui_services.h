@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -33,11 +34,18 @@ class UiServices {
     // Asks whether to save the changed input of the section `name` before it is discarded.
     virtual SaveAnswer ask_to_save(QWidget* parent, const QString& name) = 0;
 
+    // Asks `question` with the answers `yes` and `no` (the default); true for `yes`.
+    virtual bool ask(QWidget* parent, const QString& question, const QString& yes,
+                     const QString& no) = 0;
+
     // A colour, starting from `initial`; nothing when the person cancels.
     virtual std::optional<QColor> choose_colour(QWidget* parent, const QColor& initial) = 0;
 
     // Opens a local document in the person's browser; false when no browser took it.
     virtual bool open_document(const QString& path) = 0;
+
+    // Starts the program again with `arguments` (its windows closed already) and ends this run.
+    virtual void restart_program(const QStringList& arguments) = 0;
 };
 
 // The services the windows use: the desktop's own until a test installs others.

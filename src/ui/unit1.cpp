@@ -62,6 +62,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), runner_(new HandlerRunner
     build_status_bar();
     connect_handlers();
     show_capacity_check();
+    keep_pictures_with_pages();
 
     // Client area 916 × 655: the pages above the status bar, below the menu.
     resize(916, 655 + menuBar()->sizeHint().height());
@@ -127,7 +128,8 @@ void TForm1::connect_handlers() {
         {"Button19", &TForm1::Button19Click}, {"Button20", &TForm1::Button20Click},
         {"Button24", &TForm1::Button24Click}, {"Button25", &TForm1::Button25Click},
         {"Button26", &TForm1::Button26Click}, {"Button27", &TForm1::Button27Click},
-        {"Button28", &TForm1::Button28Click}, {"Button50", &TForm1::Button50Click}};
+        {"Button28", &TForm1::Button28Click}, {"Button50", &TForm1::Button50Click},
+        {"Button54", &TForm1::Button54Click}};
     for (const auto& [name, handler] : buttons) {
         connect(button(QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
     }

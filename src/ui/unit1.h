@@ -17,6 +17,7 @@
 #include "model/section_colours.h"
 #include "model/section_file.h"
 #include "model/section_model.h"
+#include "plots/picture_sizes.h"
 #include "plots/plot_frame.h"
 #include "plots/pm_plot.h"
 #include "surface/capacity_check.h"
@@ -73,10 +74,8 @@ class TForm1 : public QMainWindow {
     const SectionModel& model() const { return model_; }
     // The bounds the P-M picture of ANG (Image2 for 0, Image3 for 90) and the Mx-My picture
     // (Image5) were last drawn with; all 0 before the first drawing.
-    const PlotBounds& pm_bounds(double ANG) const {
-        return ANG == 90 ? pm_y_bounds_ : pm_x_bounds_;
-    }
-    const PlotBounds& mm_bounds() const { return mm_bounds_; }
+    const PlotBounds& pm_bounds(double ANG) const;
+    const PlotBounds& mm_bounds() const;
     // The view of the 3D picture (Image12).
     const SurfaceView& surface_view() const { return view_; }
     // The display colours of the section picture, as the swatches show them.
@@ -144,6 +143,8 @@ class TForm1 : public QMainWindow {
 
     // Page "导入内力".
     void Button4Click();
+    // Imports a force file whose columns are found by their header names P, M3 and M2.
+    void Button54Click();
     void Button13Click();
     void Button15Click();
 
@@ -171,9 +172,14 @@ class TForm1 : public QMainWindow {
     // Page "OpenSEES截面代码".
     void Button20Click();
 
-    // Page "整楼验算": opens the section file of a member with its own forces on every page.
+    // Opens the section file named on the command line once the start-up chains are done.
+    void open_section_at_start(const QString& path);
+
+    // Page "整楼验算": opens the section file of a member with its own forces on every page:
+    // drawn on the P-M pictures, and the Mx-My level at its governing axial force `governing_P`
+    // (kN), or at the nearer end of the section's range when that force lies beyond it.
     void open_building_member(const QString& section, const std::string& forces,
-                              const QString& caption);
+                              const QString& caption, double governing_P);
 
     // Menu.
     void NEW1Click();
@@ -197,6 +203,8 @@ class TForm1 : public QMainWindow {
 
    protected:
     void closeEvent(QCloseEvent* event) override;
+    // The pages resized: their pictures follow (fit_pictures_to_pages).
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Wheel steps that no control under the mouse took: they zoom the 3D view.
     void wheelEvent(QWheelEvent* event) override;
 
@@ -260,6 +268,9 @@ class TForm1 : public QMainWindow {
     void show_law_notes();
     // Redraws the law pictures of a family's zones; a refused text leaves every picture as it was.
     void redraw_laws(MaterialFamily family);
+    // As the texts are typed: every law picture on show drawn again from its zone's texts, or
+    // marked out of date while a text of its zone is refused.
+    void follow_law_pictures();
     // A grade (or its design or standard values) chosen in `selector` of `zone`: fills the
     // zone's boxes from the grade table; a refused grade changes no box and shows the
     // selector's previous item again.
@@ -267,10 +278,17 @@ class TForm1 : public QMainWindow {
     // Opens one of the manual pages shipped beside the program in the browser, or in the
     // program's help window under `caption` when no browser takes it.
     void open_manual(const QString& page, const QString& caption);
-    // The cursor read-out of a P-M picture (Image2, Image3 or the reference copy Image4) of
-    // the curve of ANG in its label.
-    void show_pm_readout(const QString& picture, const QString& label, double ANG, PmReadout kind,
-                         int x, int y);
+    // The cursor read-out of a P-M picture (Image2, Image3 or the reference copy Image4) in its
+    // label.
+    void show_pm_readout(const QString& picture, const QString& label, PmReadout kind, int x,
+                         int y);
+    // The P-M picture of ANG: Image2 (0) or Image3 (90).
+    ImageBox* pm_picture(double ANG) const;
+    // Shows `section` in the section picture with the window's display colours.
+    void show_section_picture(std::shared_ptr<const SectionModel> section);
+    // Rings the combination chosen in the capacity check table on the P-M pictures, the
+    // reference P-M picture and the Mx-My picture, while that check is current; none otherwise.
+    void mark_selected_combination();
     // Asks for a file name and writes the picture as a JPEG file.
     void save_picture(ImageBox* picture);
     // The angle and the picture of the P-M curve ComboBox7 chooses as the reference.
@@ -288,6 +306,14 @@ class TForm1 : public QMainWindow {
     void keep_mm_curve(SectionModel& work);
     // Redraws the 3D view, fitted to the picture first when `fit`.
     void redraw_view(bool fit);
+    // The page pictures grow with the pages past their designed room: notes that room and
+    // follows the pages' size from now on.
+    void keep_pictures_with_pages();
+    // Asks for every page picture its share of the pages' size; each is drawn again at the size
+    // it takes.
+    void fit_pictures_to_pages();
+    // The 3D view resized from `before`: drawn again, showing as much as before.
+    void follow_view_size(PictureSize before);
 
     // Section files. The input as a section file holds it.
     SectionFile section_file() const;
@@ -312,14 +338,27 @@ class TForm1 : public QMainWindow {
     void write_report();
     // Puts the texts of `file` into the controls and its colours into the window and swatches.
     void show_section_file(const SectionFile& file);
-    // Opens the section file at `path` into the controls, after checking that every text of it
-    // will be taken; computes nothing.
-    void take_section_file(const QString& path);
+    // What became of a section file asked to open.
+    enum class Opened {
+        No,       // refused, or the person declined its texts
+        Builds,   // shown, and a section builds from its texts
+        AsTyped,  // shown as saved, texts no section builds from included
+    };
+    // Opens the section file at `path` into the controls, after checking that every selector
+    // and check box of it will be taken; texts no section builds from are shown only when the
+    // person agrees. Computes nothing.
+    Opened take_section_file(const QString& path);
     // Shows `file` as the column of the section file `path` (empty: a new one, unsaved), with no
     // capacity check of its own yet; computes nothing.
     void show_column(const SectionFile& file, const QString& path);
+    // Asks for a force file and imports it with its columns chosen by `choice`.
+    void import_forces(ColumnChoice choice);
     // Shows a force import on the page "导入内力".
     void show_force_import(ForceImportView view);
+    // The status bar says how many combinations were imported and from which file.
+    void say_forces_imported();
+    // No imported forces: the page "导入内力" as at start.
+    void clear_forces();
 
     // What a result on show was computed from: the texts its chain read and, for the Mx-My
     // curve, its level; for the surface, the force table and its factors.
@@ -349,7 +388,6 @@ class TForm1 : public QMainWindow {
     void show_capacity_check();
 
     SectionModel model_;
-    PlotBounds pm_x_bounds_, pm_y_bounds_, mm_bounds_;  // beside Image2, Image3, Image5
     SurfaceView view_;
     SectionColours colours_;
     std::shared_ptr<const ForceDisplay> force_display_;  // the lines StringGrid1 shows
@@ -361,6 +399,7 @@ class TForm1 : public QMainWindow {
     HelpWindow* help_window_ = nullptr;    // created when first needed
     StateWindow* state_window_ = nullptr;  // created when first needed
     QTabWidget* pages_ = nullptr;
+    QSize pages_base_;  // the pages' room at which the pictures have their designed sizes
     BuildingPage* building_page_ = nullptr;
     CurvaturePage* curvature_page_ = nullptr;
     bool selecting_page_ = false;
@@ -372,6 +411,7 @@ class TForm1 : public QMainWindow {
     bool restarting_ = false;         // the input was saved or discarded for a restart
     int force_imports_ = 0;           // force files imported so far
     std::map<ResultKind, ResultSource> sources_;
+    ResultSource reference_copied_from_;  // the P-M result the reference picture Image4 copies
     std::shared_ptr<const CapacityCheck> last_check_;
 };
 

@@ -94,10 +94,8 @@ QString check_cell(const CapacityRow& r, const std::vector<CombinationLabel>* la
 void TForm1::show_capacity_check() {
     auto* table = named<StringGrid>(QStringLiteral("StringGrid3"));
     auto* summary = named<QLabel>(QStringLiteral("Label75"));
-    for (const char* picture : {"Image2", "Image3", "Image5"}) {
-        image(QString::fromLatin1(picture))->set_mark(std::nullopt);
-    }
     view_.selected_force = 0;
+    mark_selected_combination();
     if (!last_check_) {
         summary->setText(QCoreApplication::translate(
             "TForm1", "生成三维PMM曲面后，按“验算内力组合”求每个内力组合的需求/承载力比值。"));
@@ -130,19 +128,27 @@ void TForm1::StringGrid3Click(int row) {
         if (number < 1 || number > model_.FORCE.size()) return;
         view_.selected_force = number;
         redraw_view(false);
-        // The same combination on the P-M pictures and, near its level, on the Mx-My picture.
-        const TFORCE& f = model_.FORCE[number];
-        const double P = f.P * model_.AMP_P, MX = f.MX * model_.AMP_MX, MY = f.MY * model_.AMP_MY;
-        const auto mark = [this](const char* name, const PlotBounds& bounds, double x, double y) {
-            ImageBox* box = image(QString::fromLatin1(name));
-            if (!box->has_picture() || !bounds_note(bounds).empty()) return;
-            const PixelPoint p = plot_pixel(box->blank_canvas(), bounds, x, y);
-            box->set_mark(QPoint(p.x, p.y));
-        };
-        mark("Image2", pm_x_bounds_, std::fabs(MX), P);
-        mark("Image3", pm_y_bounds_, std::fabs(MY), P);
-        mark("Image5", mm_bounds_, MX, MY);
+        mark_selected_combination();
     });
+}
+
+void TForm1::mark_selected_combination() {
+    const int number = view_.selected_force;
+    const bool chosen = current_check() != nullptr && number >= 1 && number <= model_.FORCE.size();
+    if (!chosen) {
+        for (const char* picture : {"Image2", "Image3", "Image4", "Image5"}) {
+            image(QString::fromLatin1(picture))->set_mark(std::nullopt);
+        }
+        return;
+    }
+    // The same combination on the P-M pictures, the reference P-M picture and the Mx-My picture.
+    const TFORCE& f = model_.FORCE[number];
+    const double P = f.P * model_.AMP_P, MX = f.MX * model_.AMP_MX, MY = f.MY * model_.AMP_MY;
+    image(QStringLiteral("Image2"))->set_mark(PlotValue{std::fabs(MX), P});
+    image(QStringLiteral("Image3"))->set_mark(PlotValue{std::fabs(MY), P});
+    image(QStringLiteral("Image4"))
+        ->set_mark(PlotValue{reference_angle() == 0.0 ? std::fabs(MX) : std::fabs(MY), P});
+    image(QStringLiteral("Image5"))->set_mark(PlotValue{MX, MY});
 }
 
 void TForm1::Button50Click() {

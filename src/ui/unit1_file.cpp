@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
-#include <functional>
+#include <optional>
 
 #include "input/section_build.h"
 #include "plots/report.h"
@@ -37,16 +37,15 @@ QString label(const FormField& field) {
 // The file's name without its folder, as the title and the messages show it.
 QString file_name(const QString& path) { return QFileInfo(path).fileName(); }
 
-// Refuses input the section chain would refuse, so every saved file opens; `refusal` makes the
-// message of the chain's reason.
-void check_section_builds(const FormInputs& in,
-                          const std::function<QString(const QString& reason)>& refusal) {
+// Why the section chain refuses the texts `in`; none when they build a section.
+std::optional<QString> section_refusal(const FormInputs& in) {
     try {
         SectionModel trial;
         build_section(trial, read_column_input(in));
     } catch (const InputError& e) {
-        throw InputError(refusal(QString::fromUtf8(e.what())).toStdString());
+        return QString::fromUtf8(e.what());
     }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -78,13 +77,24 @@ void TForm1::input_changed() {
     update_title();
     show_outdated();
     show_law_notes();
+    follow_law_pictures();
 }
 
 bool TForm1::save_section(bool ask_name) {
     const SectionFile file = section_file();
-    check_section_builds(file.inputs, [](const QString& reason) {
-        return QCoreApplication::translate("TForm1", "截面输入有误，没有保存：%1").arg(reason);
-    });
+    // Work not finished can be kept: texts no section builds from are saved as they are when
+    // the person asks for it, and opening the file says again what is wrong.
+    if (const auto reason = section_refusal(file.inputs)) {
+        const bool as_typed = ui_services().ask(
+            this,
+            QCoreApplication::translate(
+                "TForm1",
+                "截面输入有误：%1\n\n仍按输入框中的原样保存吗？打开这个文件时会再次说明这一错误，可以接着修改。")
+                .arg(*reason),
+            QCoreApplication::translate("TForm1", "按原样保存"),
+            QCoreApplication::translate("TForm1", "不保存"));
+        if (!as_typed) return false;
+    }
     QString path = section_path_;
     // A file that cannot be written (an installed example) is saved under a new name.
     const bool writable =
@@ -147,9 +157,10 @@ void TForm1::show_section_file(const SectionFile& file) {
     }
     showing_file_ = false;
     show_law_notes();
+    follow_law_pictures();
 }
 
-void TForm1::take_section_file(const QString& path) {
+TForm1::Opened TForm1::take_section_file(const QString& path) {
     const SectionFile file = read_section_file(path.toStdString());
     // Every selector's item must exist, every check box must be ticked or not, and the
     // section must build, before anything changes.
@@ -181,12 +192,19 @@ void TForm1::take_section_file(const QString& path) {
                     .toStdString());
         }
     }
-    check_section_builds(file.inputs, [&path](const QString& reason) {
-        return QCoreApplication::translate("TForm1", "截面文件“%1”中的输入有误，无法打开：%2")
-            .arg(file_name(path), reason);
-    });
-
+    const auto reason = section_refusal(file.inputs);
+    if (reason) {
+        const bool as_typed = ui_services().ask(
+            this,
+            QCoreApplication::translate(
+                "TForm1", "截面文件“%1”中的输入有误：%2\n\n仍然打开，在输入框中修改吗？")
+                .arg(file_name(path), *reason),
+            QCoreApplication::translate("TForm1", "打开并修改"),
+            QCoreApplication::translate("TForm1", "不打开"));
+        if (!as_typed) return Opened::No;
+    }
     show_column(file, path);
+    return reason ? Opened::AsTyped : Opened::Builds;
 }
 
 void TForm1::show_column(const SectionFile& file, const QString& path) {
@@ -213,11 +231,22 @@ void TForm1::N2Click() {
 }
 
 void TForm1::open_section_path(const QString& path) {
-    take_section_file(path);
+    const Opened opened = take_section_file(path);
+    if (opened == Opened::No) return;
     remember_section(path);
     select_page(kPageSection);
+    if (opened == Opened::AsTyped) {
+        // No section builds from these texts: the panel shows them for mending, and the results
+        // on show are marked out of date.
+        relabel_section_panel();
+        return;
+    }
     ComboBox1Change();  // relabels the panel for the file's type and builds the section
     Button2Click();
+}
+
+void TForm1::open_section_at_start(const QString& path) {
+    handle([&] { open_section_path(path); });
 }
 
 void TForm1::open_example(const QString& path) {
@@ -230,6 +259,7 @@ void TForm1::NEW1Click() {
     handle([&] {
         if (!may_discard_input()) return;
         show_column(SectionFile{FormInputs::defaults(), default_section_colours()}, QString());
+        clear_forces();  // the forces belonged to the column before
         select_page(kPageSection);
         ComboBox1Change();
         Button2Click();

@@ -9,7 +9,9 @@
 
 #include "materials/grade_presets.h"
 #include "materials/material_zones.h"
+#include "materials/matpro.h"
 #include "plots/law_plots.h"
+#include "text/input_error.h"
 #include "ui/colour_swatch.h"
 #include "ui/image_box.h"
 #include "ui/law_notes.h"
@@ -19,16 +21,45 @@
 
 namespace zelqor {
 
+namespace {
+
+// The law picture of `zone` from the texts `in`, which its zone's law takes.
+ImageBox::Drawing law_drawing(const FormInputs& in, const MaterialZone& zone) {
+    return [in, &zone](Canvas& c) {
+        draw_zone_law(c, in, zone);
+        return PlotBounds{};
+    };
+}
+
+}  // namespace
+
 void TForm1::redraw_laws(MaterialFamily family) {
     const FormInputs in = inputs();
-    std::vector<std::pair<ImageBox*, Canvas>> curves;
+    for (const MaterialZone& zone : material_zones()) {
+        if (zone.family == family) read_zone_material(in, zone);  // refused before any drawing
+    }
     for (const MaterialZone& zone : material_zones()) {
         if (zone.family != family) continue;
         ImageBox* picture = image(QString::fromLatin1(zone.picture));
-        curves.emplace_back(picture, picture->blank_canvas());
-        draw_zone_law(curves.back().second, in, zone);
+        picture->show_drawing(law_drawing(in, zone));
+        picture->set_outdated(false);
     }
-    for (auto& [picture, canvas] : curves) picture->set_canvas(canvas);
+}
+
+void TForm1::follow_law_pictures() {
+    const FormInputs in = inputs();
+    for (const MaterialZone& zone : material_zones()) {
+        ImageBox* picture = image(QString::fromLatin1(zone.picture));
+        if (!picture->has_picture()) continue;  // drawn when its page is first shown
+        try {
+            read_zone_material(in, zone);
+        } catch (const InputError&) {
+            picture->set_outdated(true);  // the curve of texts no longer typed
+            continue;
+        }
+        picture->show_drawing(law_drawing(in, zone));
+        picture->set_outdated(false);
+    }
 }
 
 void TForm1::show_law_notes() {

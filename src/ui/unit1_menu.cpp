@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -21,6 +20,8 @@
 #include "ui/app_settings.h"
 #include "ui/examples.h"
 #include "ui/manual.h"
+#include "ui/start_arguments.h"
+#include "ui/ui_services.h"
 #include "ui/unit1.h"
 #include "ui/unit3.h"
 
@@ -190,9 +191,9 @@ void TForm1::restart_program() {
         restarting_ = false;
         return;
     }
-    QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                            QCoreApplication::arguments().mid(1));
-    QCoreApplication::quit();
+    // The section file open now (as saved, or as just saved) opens again after the restart.
+    ui_services().restart_program(
+        restart_arguments(QCoreApplication::arguments().mid(1), section_path_));
 }
 
 void TForm1::build_examples_menu(QMenu* file) {

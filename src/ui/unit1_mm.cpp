@@ -42,16 +42,28 @@ ImageBox* TForm1::reference_source() const {
     return image(reference_angle() == 0.0 ? QStringLiteral("Image2") : QStringLiteral("Image3"));
 }
 
+const PlotBounds& TForm1::mm_bounds() const { return image(QStringLiteral("Image5"))->bounds(); }
+
 void TForm1::ComboBox7Change() {
-    handle(
-        [&] { image(QStringLiteral("Image4"))->set_canvas(reference_source()->drawing_canvas()); });
+    handle([&] {
+        image(QStringLiteral("Image4"))->show_drawing(reference_source()->drawing());
+        reference_copied_from_ = sources_[ResultKind::PmCurves];
+        mark_selected_combination();
+    });
 }
 
 void TForm1::draw_reference() {
-    Canvas reference = reference_source()->drawing_canvas();
-    DRAW_AXIAL_LINE(reference, model_, pm_bounds(reference_angle()), inputs().real(kLevelControl));
-    image(QStringLiteral("Image4"))->set_canvas(reference);
+    const double level = inputs().real(kLevelControl);
+    model_.P_LEVEL = level;
+    ImageBox* reference = image(QStringLiteral("Image4"));
+    reference->show_drawing(reference_source()->drawing());
+    reference_copied_from_ = sources_[ResultKind::PmCurves];
+    reference->add_overlay([level](Canvas& c, const PlotBounds& b) {
+        SectionModel line;
+        DRAW_AXIAL_LINE(c, line, b, level);
+    });
     show_level_on_scroll_bar();
+    mark_selected_combination();
 }
 
 void TForm1::Button3Click() {
@@ -117,21 +129,30 @@ void TForm1::Button7Click() {
     handle([&] {
         run_chain(QStringLiteral("ProgressBar2"), QStringLiteral("Button27"), [this] {
             const FormInputs in = inputs();
+            // The curve is drawn at the level the box shows, taken with "输入轴力" or not.
+            const double level = in.real(kLevelControl);
             const double band = in.real(kLevelBandControl);  // refused before the long search
             auto work =
                 std::make_shared<SectionModel>(chain_workspace(model_, SurfaceTables::Left));
-            return [this, work, in, band, source = result_source(ResultKind::MmCurve, in)](
+            work->P_LEVEL = level;
+            return [this, work, in, level, band, source = result_source(ResultKind::MmCurve, in)](
                        BackgroundTask& task) -> HandlerRunner::Commit {
-                run_mm_chain(*work, read_column_input(in), work->P_LEVEL, task.progress());
-                return [this, work, band, source] {
-                    ImageBox* picture = image(QStringLiteral("Image5"));
-                    Canvas curve = picture->blank_canvas();
-                    const PlotBounds bounds = DRAW_MM_CURVE(curve, *work);
-                    DRAW_MM_FORCE(curve, *work, bounds, band);
+                run_mm_chain(*work, read_column_input(in), level, task.progress());
+                return [this, work, level, band, source] {
+                    const bool level_moved = level != model_.P_LEVEL;
                     commit_workspace(model_, std::move(*work), SurfaceTables::Left);
-                    picture->set_canvas(curve);
-                    mm_bounds_ = bounds;
+                    image(QStringLiteral("Image5"))
+                        ->show_drawing([shown = picture_copy(model_), band](Canvas& c) {
+                            const PlotBounds bounds = DRAW_MM_CURVE(c, *shown);
+                            DRAW_MM_FORCE(c, *shown, bounds, band);
+                            return bounds;
+                        });
                     sources_[ResultKind::MmCurve] = source;
+                    if (level_moved) {  // the level line and the scroll bar follow the curve
+                        if (image(QStringLiteral("Image4"))->has_picture()) draw_reference();
+                        show_level_on_scroll_bar();
+                    }
+                    mark_selected_combination();
                     warn_off_level(mm_level_warning(model_));
                 };
             };
@@ -141,14 +162,16 @@ void TForm1::Button7Click() {
 
 void TForm1::Button12Click() {
     handle([&] {
-        ImageBox* curve_box = image(QStringLiteral("Image5"));
-        ImageBox* reference_box = image(QStringLiteral("Image4"));
-        Canvas curve = curve_box->drawing_canvas();
-        DRAW_MM_FORCE(curve, model_, mm_bounds_, inputs().real(kLevelBandControl));
-        Canvas reference = reference_box->drawing_canvas();
-        DRAW_PM_FORCE(reference, model_, reference_angle(), pm_bounds(reference_angle()));
-        curve_box->set_canvas(curve);
-        reference_box->set_canvas(reference);
+        const double band = inputs().real(kLevelBandControl);
+        const auto forces = picture_copy(model_);
+        image(QStringLiteral("Image5"))
+            ->add_overlay([forces, band](Canvas& c, const PlotBounds& b) {
+                DRAW_MM_FORCE(c, *forces, b, band);
+            });
+        image(QStringLiteral("Image4"))
+            ->add_overlay([forces, ANG = reference_angle()](Canvas& c, const PlotBounds& b) {
+                DRAW_PM_FORCE(c, *forces, ANG, b);
+            });
     });
 }
 
@@ -159,8 +182,7 @@ void TForm1::warn_off_level(const std::string& warning) {
 void TForm1::Button14Click() { save_picture(image(QStringLiteral("Image5"))); }
 
 void TForm1::Image4MouseMove(int x, int y) {
-    show_pm_readout(QStringLiteral("Image4"), QStringLiteral("Label74"), reference_angle(),
-                    PmReadout::M, x, y);
+    show_pm_readout(QStringLiteral("Image4"), QStringLiteral("Label74"), PmReadout::M, x, y);
 }
 
 void TForm1::Image5MouseMove(int x, int y) {
@@ -168,7 +190,7 @@ void TForm1::Image5MouseMove(int x, int y) {
         const ImageBox* box = image(QStringLiteral("Image5"));
         named<QLabel>(QStringLiteral("Label73"))
             ->setText(QString::fromStdString(
-                mm_readout_text(mm_bounds_, x, y, box->picture_width(), box->picture_height())));
+                mm_readout_text(box->bounds(), x, y, box->picture_width(), box->picture_height())));
     });
 }
 

@@ -1,12 +1,11 @@
 // Page "OpenSEES截面代码" and the text reports of the curve pages.
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <memory>
 
 #include "analysis/chains.h"
 #include "export/curve_reports.h"
 #include "export/opensees.h"
-#include "plots/section_plot.h"
-#include "ui/image_box.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 
@@ -28,14 +27,11 @@ void TForm1::Button20Click() {
         SectionModel next = section_workspace(model_);
         const std::vector<std::string> lines =
             GEN_OPENSEES_SECTION(next, read_column_input(inputs()));
-        ImageBox* picture = image(QStringLiteral("Image1"));
-        Canvas section = picture->blank_canvas();
-        DRAW_SECTION(section, next, colours_);
-
         const QString warning = QString::fromStdString(opensees_fiber_warning(next.FIB));
+        auto section = std::make_shared<const SectionModel>(next);
 
         commit_section(model_, next);
-        picture->set_canvas(section);
+        show_section_picture(std::move(section));
         named<QPlainTextEdit>(QStringLiteral("Memo1"))->setPlainText(to_qt(lines).join('\n'));
         QLabel* shown = named<QLabel>(QStringLiteral("Label76"));
         shown->setText(warning);

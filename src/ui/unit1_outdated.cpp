@@ -4,7 +4,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <limits>
 
+#include "input/column_input.h"
+#include "text/parse.h"
 #include "ui/curvature_page.h"
 #include "ui/image_box.h"
 #include "ui/string_grid.h"
@@ -15,7 +18,14 @@ namespace zelqor {
 TForm1::ResultSource TForm1::result_source(ResultKind kind, const FormInputs& in) const {
     ResultSource source;
     source.inputs = texts_read_by(kind, in);
-    if (kind == ResultKind::MmCurve) source.P_LEVEL = model_.P_LEVEL;
+    if (kind == ResultKind::MmCurve) {
+        // The curve belongs to the level the box shows: a level typed and not yet computed, or
+        // a text that is no level, leaves it out of date.
+        double level = 0.0;
+        source.P_LEVEL = try_parse_real(in.text(kLevelControl), level)
+                             ? level
+                             : std::numeric_limits<double>::quiet_NaN();
+    }
     if (kind == ResultKind::Surface) {
         source.force_imports = force_imports_;
         source.AMP_P = model_.AMP_P;
@@ -36,14 +46,20 @@ void TForm1::show_outdated() {
     for (const char* box : {"Edit36", "Edit31", "Edit37", "Edit38", "Edit39", "Edit40"}) {
         edit(QString::fromLatin1(box))->setEnabled(!section);
     }
+    // The reference P-M picture is a copy: out of date too when the P-M pictures have since
+    // shown another result (a chain after it computed new curves, or was refused).
+    const auto pm_made = sources_.find(ResultKind::PmCurves);
+    const bool reference_replaced =
+        pm_made != sources_.end() && !(pm_made->second == reference_copied_from_);
     const std::pair<const char*, const char*> curves[] = {
         {"Image2", "Label68"}, {"Image3", "Label69"}, {"Image4", "Label74"}, {"Image5", "Label73"}};
     for (const auto& [picture, readout] : curves) {
         ImageBox* box = image(QString::fromLatin1(picture));
-        const bool old =
-            box->has_picture() &&
-            outdated(QLatin1String(picture) == QLatin1String("Image5") ? ResultKind::MmCurve
-                                                                       : ResultKind::PmCurves);
+        const QLatin1String name(picture);
+        bool old = name == QLatin1String("Image5") ? outdated(ResultKind::MmCurve)
+                                                   : outdated(ResultKind::PmCurves);
+        if (name == QLatin1String("Image4")) old = old || reference_replaced;
+        old = old && box->has_picture();
         box->set_outdated(old);
         named<QLabel>(QString::fromLatin1(readout))->setEnabled(!old);
     }

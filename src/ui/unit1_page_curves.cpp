@@ -22,6 +22,15 @@ namespace zelqor {
 
 namespace {
 
+// The level scroll bar: as tall as the reference picture beside it, which asks for more than
+// its designed height as the window grows (fit_pictures_to_pages sets the bar's largest height),
+// and takes less down to the designed height where the page has no more room.
+class LevelBar : public QScrollBar {
+   public:
+    explicit LevelBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
+    QSize sizeHint() const override { return {QScrollBar::sizeHint().width(), maximumHeight()}; }
+};
+
 // A group of caption / edit rows.
 QGroupBox* settings_group(QWidget* page, const QString& title, const QStringList& edits) {
     auto* group = make_group(page, title);
@@ -138,10 +147,11 @@ QWidget* TForm1::build_mm_page() {
     middle->setSpacing(4);
     middle->addLayout(plot_column(page, QString(), QStringLiteral("Image4"), PM_PICTURE,
                                   QStringLiteral("Label74")));
-    auto* level_bar = new QScrollBar(Qt::Vertical, page);
+    auto* level_bar = new LevelBar(page);
     level_bar->setObjectName(QStringLiteral("ScrollBar1"));
     level_bar->setRange(0, 100);
-    level_bar->setFixedHeight(PM_PICTURE.height + 2);
+    level_bar->setMinimumHeight(PM_PICTURE.height + 2);
+    level_bar->setMaximumHeight(PM_PICTURE.height + 2);
     middle->addWidget(level_bar, 0, Qt::AlignTop);
     middle->addLayout(plot_column(page, QString(), QStringLiteral("Image5"), MM_PICTURE,
                                   QStringLiteral("Label73")));

@@ -63,6 +63,12 @@ QWidget* TForm1::build_forces_page() {
     buttons->addWidget(
         make_button(page, QStringLiteral("Button4"),
                     QCoreApplication::translate("TForm1", "导入ETABS内力(CSV文件)")));
+    QPushButton* by_header =
+        make_button(page, QStringLiteral("Button54"),
+                    QCoreApplication::translate("TForm1", "按表头列名导入(CSV文件)"));
+    by_header->setToolTip(QCoreApplication::translate(
+        "TForm1", "读取表头中名为 P、M3、M2 的列（ETABS 2016 及以后的表），不用左边的列号。"));
+    buttons->addWidget(by_header);
     buttons->addWidget(make_button(page, QStringLiteral("Button15"),
                                    QCoreApplication::translate("TForm1", "统计内力数据")));
     buttons->addStretch(1);
@@ -78,8 +84,8 @@ QWidget* TForm1::build_forces_page() {
     outer->addLayout(found);
     auto* forces = new StringGrid(QStringLiteral("StringGrid1"), 10, 2, page);
     forces->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    forces->setFixedWidth(10 * 64 + 2 * forces->frameWidth() +
-                          forces->verticalScrollBar()->sizeHint().width());
+    forces->setMaximumWidth(10 * 64 + 2 * forces->frameWidth() +
+                            forces->verticalScrollBar()->sizeHint().width());
     outer->addWidget(forces, 1);
     return page;
 }

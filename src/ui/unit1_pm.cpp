@@ -30,24 +30,18 @@ void TForm1::Button2Click() {
                 run_pm_chain(*work, read_column_input(in), task.progress());
                 return [this, work, section_source, curves_source] {
                     BusyCursor busy;  // the picture of a fine mesh takes a moment
-                    ImageBox* pictures[] = {image(QStringLiteral("Image1")),
-                                            image(QStringLiteral("Image2")),
-                                            image(QStringLiteral("Image3"))};
-                    Canvas section = pictures[0]->blank_canvas();
-                    DRAW_SECTION(section, *work, colours_);
-                    Canvas about_x = pictures[1]->blank_canvas();
-                    const PlotBounds x_bounds = DRAW_PM_CURVE(about_x, *work, 0);
-                    Canvas about_y = pictures[2]->blank_canvas();
-                    const PlotBounds y_bounds = DRAW_PM_CURVE(about_y, *work, 90);
+                    // The pictures keep what they show, to draw it again at another size.
+                    auto shown = std::make_shared<const SectionModel>(*work);
                     commit_workspace(model_, std::move(*work), SurfaceTables::Left);
-                    pictures[0]->set_canvas(section);
-                    pictures[1]->set_canvas(about_x);
-                    pictures[2]->set_canvas(about_y);
-                    pm_x_bounds_ = x_bounds;
-                    pm_y_bounds_ = y_bounds;
+                    show_section_picture(shown);
+                    for (const double ANG : {0.0, 90.0}) {
+                        pm_picture(ANG)->show_drawing(
+                            [shown, ANG](Canvas& c) { return DRAW_PM_CURVE(c, *shown, ANG); });
+                    }
                     sources_[ResultKind::Section] = section_source;
                     sources_[ResultKind::PmCurves] = curves_source;
                     show_level_on_scroll_bar();  // the section's range
+                    mark_selected_combination();
                     warn_off_level(pm_level_warning(model_));
                 };
             };
@@ -57,34 +51,38 @@ void TForm1::Button2Click() {
 
 void TForm1::Button9Click() {
     handle([&] {
-        ImageBox* about_x = image(QStringLiteral("Image2"));
-        ImageBox* about_y = image(QStringLiteral("Image3"));
-        Canvas x = about_x->drawing_canvas();
-        DRAW_PM_FORCE(x, model_, 0, pm_bounds(0));
-        Canvas y = about_y->drawing_canvas();
-        DRAW_PM_FORCE(y, model_, 90, pm_bounds(90));
-        about_x->set_canvas(x);
-        about_y->set_canvas(y);
+        const auto forces = picture_copy(model_);
+        for (const double ANG : {0.0, 90.0}) {
+            pm_picture(ANG)->add_overlay([forces, ANG](Canvas& c, const PlotBounds& b) {
+                DRAW_PM_FORCE(c, *forces, ANG, b);
+            });
+        }
     });
 }
+
+ImageBox* TForm1::pm_picture(double ANG) const {
+    return image(ANG == 90 ? QStringLiteral("Image3") : QStringLiteral("Image2"));
+}
+
+const PlotBounds& TForm1::pm_bounds(double ANG) const { return pm_picture(ANG)->bounds(); }
 
 void TForm1::Button16Click() { save_picture(image(QStringLiteral("Image2"))); }
 void TForm1::Button17Click() { save_picture(image(QStringLiteral("Image3"))); }
 
 void TForm1::Image2MouseMove(int x, int y) {
-    show_pm_readout(QStringLiteral("Image2"), QStringLiteral("Label68"), 0, PmReadout::MX, x, y);
+    show_pm_readout(QStringLiteral("Image2"), QStringLiteral("Label68"), PmReadout::MX, x, y);
 }
 
 void TForm1::Image3MouseMove(int x, int y) {
-    show_pm_readout(QStringLiteral("Image3"), QStringLiteral("Label69"), 90, PmReadout::MY, x, y);
+    show_pm_readout(QStringLiteral("Image3"), QStringLiteral("Label69"), PmReadout::MY, x, y);
 }
 
-void TForm1::show_pm_readout(const QString& picture, const QString& label, double ANG,
-                             PmReadout kind, int x, int y) {
+void TForm1::show_pm_readout(const QString& picture, const QString& label, PmReadout kind, int x,
+                             int y) {
     handle([&] {
         const ImageBox* box = image(picture);
         named<QLabel>(label)->setText(QString::fromStdString(pm_readout_text(
-            pm_bounds(ANG), kind, x, y, box->picture_width(), box->picture_height())));
+            box->bounds(), kind, x, y, box->picture_width(), box->picture_height())));
     });
 }
 

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <memory>
 
 #include "analysis/chains.h"
 #include "input/section_build.h"
@@ -28,6 +29,13 @@ void TForm1::relabel_section_panel() {
     }
 }
 
+void TForm1::show_section_picture(std::shared_ptr<const SectionModel> section) {
+    image(QStringLiteral("Image1"))->show_drawing([section, colours = colours_](Canvas& c) {
+        DRAW_SECTION(c, *section, colours);
+        return PlotBounds{};
+    });
+}
+
 void TForm1::ComboBox1Change() {
     handle([&] {
         relabel_section_panel();
@@ -41,13 +49,11 @@ void TForm1::Button1Click() {
         SectionModel next = section_workspace(model_);
         BusyCursor busy;  // a fine mesh takes a moment to build and draw
         build_section(next, read_column_input(in));
-        ImageBox* picture = image(QStringLiteral("Image1"));
-        Canvas section = picture->blank_canvas();
-        DRAW_SECTION(section, next, colours_);
         const auto texts = stats_texts(CALC_RATIO(next));
+        auto shown = std::make_shared<const SectionModel>(next);
 
         commit_section(model_, next);
-        picture->set_canvas(section);
+        show_section_picture(std::move(shown));
         const char* boxes[] = {"Edit36", "Edit31", "Edit37", "Edit38", "Edit39", "Edit40"};
         for (int k = 0; k < 6; ++k) {
             edit(QString::fromLatin1(boxes[k]))->setText(QString::fromStdString(texts[k]));

@@ -49,16 +49,16 @@ void TForm1::show_state_at_picture(const QString& picture, int x, int y) {
         ImageBox* box = image(picture);
         if (!box->has_picture()) return;
         if (picture == QStringLiteral("Image5")) {
-            if (!bounds_usable(mm_bounds_)) return;
-            const PlotValue v =
-                plot_value_at(mm_bounds_, x, y, box->picture_width(), box->picture_height());
+            const PlotBounds& b = box->bounds();
+            if (!bounds_usable(b)) return;
+            const PlotValue v = plot_value_at(b, x, y, box->picture_width(), box->picture_height());
             show_capacity_state(
                 model_.P_LEVEL, std::atan2(v.y, v.x) * kDegrees,
                 QCoreApplication::translate("TForm1", "MM曲线上的点").toStdString());
             return;
         }
         const double ANG = picture == QStringLiteral("Image3") ? 90.0 : 0.0;
-        const PlotBounds& b = pm_bounds(ANG);
+        const PlotBounds& b = box->bounds();
         if (!bounds_usable(b)) return;
         const PlotValue v = plot_value_at(b, x, y, box->picture_width(), box->picture_height());
         show_capacity_state(v.y, ANG,

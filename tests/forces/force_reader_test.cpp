@@ -63,14 +63,32 @@ TEST(ReadForceTable, CountsLinesAfterTheHeaderWithoutTheFinalLineBreak) {
     }
 }
 
-TEST(ReadForceTable, DisplayShowsTheFirstTenColumnsOfEveryLine) {
-    const ForceTable t = read("a,b,c,d,e,f,g,h,i,j,k\r\nS1 , C1,D1,0,-1,2,3,4,5,6,extra\r\n");
-    ASSERT_EQ(t.display.row_count(), 2);
+TEST(ReadForceTable, DisplayShowsEveryColumnOfTheWidestLine) {
+    // An ETABS 2016 table runs to 13 columns, M2 and M3 last: every one is shown; a shorter
+    // line has empty cells where it ends.
+    const ForceTable t = read(
+        "a,b,c,d,e,f,g,h,i,j,k,l,m\r\nS1 , C1,D1,0,-1,2,3,4,5,6,7,8,9\r\n"
+        "S2,C2,D2,0,-1,2,3,4,5,6\r\n");
+    ASSERT_EQ(t.display.row_count(), 3);
+    EXPECT_EQ(t.display.column_count(), 13);
     EXPECT_EQ(t.display.row(0),
-              (ForceDisplayRow{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}));
-    EXPECT_EQ(t.display.row(1),
-              (ForceDisplayRow{"S1", "C1", "D1", "0", "-1", "2", "3", "4", "5", "6"}));
-    EXPECT_EQ(t.display.row(2), ForceDisplayRow{}) << "past the file the cells are empty";
+              (ForceDisplayRow{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m"}));
+    EXPECT_EQ(t.display.row(1), (ForceDisplayRow{"S1", "C1", "D1", "0", "-1", "2", "3", "4", "5",
+                                                 "6", "7", "8", "9"}));
+    EXPECT_EQ(t.display.row(2),
+              (ForceDisplayRow{"S2", "C2", "D2", "0", "-1", "2", "3", "4", "5", "6", "", "", ""}));
+    EXPECT_EQ(t.display.row(3), ForceDisplayRow(13)) << "past the file the cells are empty";
+    EXPECT_EQ(t.display.cell(1, 13), "9");
+    EXPECT_EQ(t.display.cell(2, 13), "");
+    EXPECT_EQ(t.display.cell(1, 14), "") << "past the widest line";
+}
+
+TEST(ReadForceTable, DisplayShowsAtMostFortyColumns) {
+    std::string line;
+    for (int k = 1; k <= 45; ++k) line += (k > 1 ? "," : "") + std::to_string(k);
+    const ForceTable t = read(line + "\n" + line, ForceColumns{40, 1, 2});
+    EXPECT_EQ(t.display.column_count(), 40);
+    EXPECT_EQ(t.display.row(1).back(), "40");
 }
 
 TEST(ReadForceTable, ReadsColumnFortyAndIgnoresFieldsPastIt) {

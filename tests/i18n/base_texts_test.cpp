@@ -219,8 +219,8 @@ TEST(EnglishInputTexts, LimitStrainWarnings) {
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
     EXPECT_EQ(
         past.warnings[0].brief,
-        "Limit strain -0.0040 exceeds the ultimate strain of Edge concrete, Core concrete (1) "
-        "(least 0.0032)");
+        "Limit strain -0.0040 is past the ultimate strain of Edge concrete, Core concrete (1) "
+        "(the smallest is 0.0032)");
     EXPECT_EQ(
         law_ends_line(past),
         "Ultimate strains of the laws in use: Edge concrete 0.0032, Core concrete (1) 0.0035.");

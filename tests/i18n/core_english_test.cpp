@@ -249,6 +249,7 @@ TEST(CoreEnglish, TablesCaptionsAndSummariesFollowTheLanguage) {
         EXPECT_EQ(summary[1], "Load combinations = 2, with ratio above 1 = 1");
         EXPECT_EQ(summary[2], "Governing combination = 3, ratio = P out of range");
 
+        EXPECT_EQ(GEN_PM_DATA(m, 0)[1], "P-M curve key points");  // both P-M curves, no surface
         const std::vector<std::string> mm = GEN_MM_DATA(m, 0);
         EXPECT_EQ(mm[1], "Mx-My curve key points");
         EXPECT_EQ(mm[3], "Axial force level P = 2500.00");

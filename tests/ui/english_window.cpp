@@ -185,13 +185,15 @@ void EnglishWindowTest::results_and_messages_are_english() {
     QVERIFY2(!has_chinese(refused), qPrintable(refused));
     QVERIFY2(refused.contains(QStringLiteral("22o0")), qPrintable(refused));
 
-    // Saving that input is refused with the window's own lead and the chain's reason.
+    // Saving that input asks, in English, whether to save it as typed, with the chain's reason.
+    w.services.ask_answers.push_back(false);
     w.trigger(QStringLiteral("N3"));
-    QCOMPARE(w.services.messages.size(), 2);
-    const QString not_saved = w.services.messages[1];
-    QVERIFY2(
-        not_saved.startsWith(QStringLiteral("The section input is wrong, nothing was saved: ")),
-        qPrintable(not_saved));
+    QCOMPARE(w.services.messages.size(), 1);
+    QCOMPARE(w.services.questions.size(), 1);
+    const QString not_saved = w.services.questions[0];
+    QVERIFY2(not_saved.startsWith(QStringLiteral("The section input is not valid: ")),
+             qPrintable(not_saved));
+    QVERIFY2(not_saved.contains(QStringLiteral("22o0")), qPrintable(not_saved));
     QVERIFY2(!has_chinese(not_saved), qPrintable(not_saved));
 }
 

@@ -6,9 +6,13 @@
 #include <filesystem>
 
 #include "../building/building_fixture.h"
+#include "analysis/mm_curve.h"
 #include "building/building_table.h"
 #include "plots/building_grid.h"
+#include "plots/picture_sizes.h"
+#include "plots/pm_plot.h"
 #include "test_registry.h"
+#include "text/format.h"
 #include "ui/building_page.h"
 #include "ui/building_results.h"
 #include "ui/grid_picture.h"
@@ -37,6 +41,14 @@ QString open_and_check(WindowFixture& w, const zelqor::test::TempFolder& folder)
     return zbld;
 }
 
+// A double click on the first row the table shows, as a person opens a member.
+void open_first_shown_member(WindowFixture& w, BuildingResults* table) {
+    const QPoint row = table->visualRect(table->model()->index(0, 3)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, row);
+    w.wait_idle();
+}
+
 QStringList shown_column(BuildingResults* table, int column) {
     QStringList texts;
     for (int r = 0; r < table->shown_rows(); ++r) texts << table->shown_text(r, column);
@@ -51,6 +63,7 @@ class BuildingTest : public QObject {
     void opened_building_checks_to_the_known_failures();
     void filters_and_sorting_show_the_rows_asked_for();
     void double_click_opens_the_member_with_its_own_forces();
+    void opened_member_shows_its_forces_at_its_governing_level();
     void rules_typed_on_the_page_save_and_refuse_clearly();
     void exports_write_the_table_and_the_chapter();
 };
@@ -152,10 +165,7 @@ void BuildingTest::double_click_opens_the_member_with_its_own_forces() {
     w.choose("ComboBox18", 2);  // L3
     w.choose("ComboBox19", 4);  // C4: section B, its forces beyond the axial range
     QCOMPARE(table->shown_rows(), 1);
-    const QPoint row = table->visualRect(table->model()->index(0, 3)).center();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, row);
-    w.wait_idle();
+    open_first_shown_member(w, table);
     QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join("\n")));
 
     const zelqor::SectionModel& m = w.form().model();
@@ -170,6 +180,46 @@ void BuildingTest::double_click_opens_the_member_with_its_own_forces() {
     QCOMPARE(w.control<QTabWidget>("PageControl1")->currentIndex(), 3);
     QVERIFY(w.picture("Image2").width() > 0);
     QCOMPARE(w.control<QLabel>("Label66")->text(), QStringLiteral("导入内力组合的总数量 = 6"));
+}
+
+// A member opened: its forces are on the P-M pictures at once, and the Mx-My page stands at the
+// axial force of its governing combination.
+void BuildingTest::opened_member_shows_its_forces_at_its_governing_level() {
+    WindowFixture w;
+    zelqor::test::TempFolder folder;
+    open_and_check(w, folder);
+    auto* table = w.control<BuildingResults>("StringGrid5");
+    w.choose("ComboBox18", 1);  // L4
+    w.choose("ComboBox19", 3);  // C3: ratio 1.35, inside the axial range
+    QCOMPARE(table->shown_rows(), 1);
+    QCOMPARE(table->shown_text(0, 0) + table->shown_text(0, 1), QStringLiteral("L4C3"));
+    double governing_P = 0;
+    for (const zelqor::MemberCheck& m : page_of(w)->check()->members) {
+        const auto& f = page_of(w)->check()->forces;
+        if (f.stories[static_cast<size_t>(m.story)] == "L4" &&
+            f.columns[static_cast<size_t>(m.column)] == "C3")
+            governing_P = m.governing.P;
+    }
+    QVERIFY(governing_P > 0);
+    open_first_shown_member(w, table);
+    QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join("\n")));
+
+    // The P-M picture holds more blue than the curve alone: the member's force points.
+    const zelqor::SectionModel& m = w.form().model();
+    QCOMPARE(w.control<QTabWidget>("PageControl1")->currentIndex(), 3);
+    zelqor::Canvas curve_alone(zelqor::PM_PICTURE.width, zelqor::PM_PICTURE.height);
+    zelqor::DRAW_PM_CURVE(curve_alone, m, 0);
+    QVERIFY(count_colour(w.picture("Image2"), 0x0000FF) >
+            count_colour(curve_alone.image(), 0x0000FF) + 20);
+
+    const double level = zelqor::whole_level(governing_P, m.NMAX, m.NMIN);
+    QCOMPARE(w.text("Edit30"), QString::fromStdString(zelqor::format_f0(level)));
+    QCOMPARE(m.P_LEVEL, level);
+    w.select_page(4);
+    QVERIFY(w.wait_idle());
+    QCOMPARE(w.form().model().P_LEVEL, level);
+    QVERIFY(!w.control<zelqor::ImageBox>("Image5")->outdated());
+    QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join("\n")));
 }
 
 void BuildingTest::rules_typed_on_the_page_save_and_refuse_clearly() {

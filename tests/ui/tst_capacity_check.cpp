@@ -114,6 +114,7 @@ class CapacityCheckTest : public QObject {
    private slots:
     void realistic_run_table_view_and_report_agree();
     void check_of_a_surface_that_no_longer_matches_is_refused();
+    void chosen_combination_stays_ringed_on_the_curve_pages();
 
    private:
     QTemporaryDir folder_;
@@ -291,6 +292,56 @@ void CapacityCheckTest::check_of_a_surface_that_no_longer_matches_is_refused() {
     w.click("Button25");
     QCOMPARE(w.services.messages.size(), 3);
     QCOMPARE(table->cell(1, 0), governing);
+}
+
+// A row clicked, then the P-M and Mx-My pages visited (each computes its curves again): the
+// combination is ringed on their pictures, at its own point of each.
+void CapacityCheckTest::chosen_combination_stays_ringed_on_the_curve_pages() {
+    WindowFixture w;
+    w.select_page(3);
+    w.wait_idle();
+    const std::vector<Demand> forces = design_forces(w.form().model());
+    import_and_generate(w, folder_.filePath("ringed.csv"), etabs_file(forces));
+    w.click("Button25");
+    auto* table = w.control<StringGrid>("StringGrid3");
+    const int row = 150;
+    const int number = table->cell(row, 0).toInt();
+    const Demand& d = forces[static_cast<size_t>(number - 1)];
+    const QModelIndex cell = table->model()->index(row - 1, 1);
+    table->scrollTo(cell);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+    w.wait_idle();
+    QCOMPARE(w.form().surface_view().selected_force, number);
+
+    // Where the ring must be: the combination's point on each picture (files hold 3 decimals).
+    const auto pixel_of = [&w](const char* picture, double x, double y) {
+        auto* box = w.control<zelqor::ImageBox>(picture);
+        const zelqor::PixelPoint p = zelqor::plot_pixel(box->blank_canvas(), box->bounds(), x, y);
+        return QPoint(p.x, p.y);
+    };
+    const auto ringed_at = [&w](const char* picture) {
+        return w.control<zelqor::ImageBox>(picture)->mark();
+    };
+    w.select_page(3);
+    QVERIFY(w.wait_idle());
+    QVERIFY(ringed_at("Image2").has_value());
+    QVERIFY((*ringed_at("Image2") - pixel_of("Image2", std::fabs(d.MX), d.P)).manhattanLength() <=
+            1);
+    QVERIFY((*ringed_at("Image3") - pixel_of("Image3", std::fabs(d.MY), d.P)).manhattanLength() <=
+            1);
+    w.select_page(4);
+    QVERIFY(w.wait_idle());
+    QVERIFY(ringed_at("Image5").has_value());
+    QVERIFY((*ringed_at("Image5") - pixel_of("Image5", d.MX, d.MY)).manhattanLength() <= 1);
+    QVERIFY((*ringed_at("Image4") - pixel_of("Image4", std::fabs(d.MX), d.P)).manhattanLength() <=
+            1);
+    QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join('\n')));
+
+    // A changed section: the check no longer holds, and the rings go with it.
+    w.type("Edit1", "2000");
+    w.select_page(3);
+    QVERIFY(w.wait_idle());
+    QVERIFY(!ringed_at("Image2").has_value());
 }
 
 REGISTER_UI_TEST(CapacityCheckTest);

@@ -58,6 +58,8 @@ class CurvatureTest : public QObject {
     void exports_write_the_curves_as_text_and_csv();
     void menu_item_shows_the_page();
     void a_double_clicked_step_shows_the_sections_state();
+    void a_double_clicked_row_of_the_table_opens_its_own_step();
+    void escape_keeps_the_curves_and_the_bar_says_cancelled();
     void curves_go_out_of_date_with_the_section_not_with_other_settings();
 };
 
@@ -261,6 +263,68 @@ void CurvatureTest::a_double_clicked_step_shows_the_sections_state() {
     page_of(w)->StringGrid6DblClick(41);
     QVERIFY(window->windowTitle().contains(QStringLiteral("第 25 / 40 步")));
     QVERIFY(w.services.messages.isEmpty());
+}
+
+// A person double-clicks the table's rows: row k opens step k, the last row the ultimate.
+void CurvatureTest::a_double_clicked_row_of_the_table_opens_its_own_step() {
+    WindowFixture w;
+    compute(w, "20000", "0", "100");
+    QVERIFY(w.services.messages.isEmpty());
+    zelqor::SectionModel section;
+    zelqor::Progress progress;
+    const MomentCurvature curve = zelqor::run_curvature_chain(
+        section, zelqor::read_column_input(w.form().inputs()), 20000, 0, 100, progress);
+    QCOMPARE(curve.steps.back().phi, curve.ultimate.phi);
+    auto* table = w.control<zelqor::StringGrid>("StringGrid6");
+    for (const int row : {1, 37, 100}) {
+        const QModelIndex cell = table->model()->index(row - 1, 2);
+        table->scrollTo(cell);
+        const QPoint at = table->visualRect(cell).center();
+        QCOMPARE(table->cell(row, 0), QString::number(row));  // the row the person reads
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+        auto* window = w.form().findChild<zelqor::StateWindow*>(QStringLiteral("Form4"));
+        QVERIFY(window);
+        const std::string caption = "轴力 20000 kN，第 " + std::to_string(row) + " / 100 步";
+        QVERIFY2(window->windowTitle().startsWith(QString::fromStdString(caption + " - ")),
+                 qPrintable(window->windowTitle()));
+        const zelqor::CurvatureStep& s = curve.steps[static_cast<size_t>(row - 1)];
+        zelqor::Canvas expected(zelqor::STATE_PICTURE_WIDTH, zelqor::STATE_PICTURE_HEIGHT);
+        zelqor::DRAW_SECTION_STATE(expected, section,
+                                   zelqor::fiber_state(section, s.eps0, s.phi, 0), caption);
+        QVERIFY2(window->picture() == expected.image(), caption.c_str());
+    }
+    QVERIFY(w.services.messages.isEmpty());
+}
+
+// Esc during a run: the curves on show stay, and the bar says the run was cancelled instead of
+// reading the 100 % of the run before.
+void CurvatureTest::escape_keeps_the_curves_and_the_bar_says_cancelled() {
+    WindowFixture w;
+    compute(w, "20000", "0", "20");
+    auto* bar = w.control<QProgressBar>("ProgressBar5");
+    QCOMPARE(bar->value(), 100);
+    QVERIFY(!bar->isTextVisible());
+    const MomentCurvature before = page_of(w)->curves()[0];
+    const QImage picture = w.picture("Image14");
+
+    w.type("Edit93", "100000");
+    w.click("Button41");
+    QVERIFY(w.form().busy());
+    QTest::keyClick(&w.form(), Qt::Key_Escape);
+    QVERIFY(w.wait_idle());
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(bar->isTextVisible());
+    QCOMPARE(bar->text(), QStringLiteral("已取消"));
+    QCOMPARE(page_of(w)->curves().size(), size_t{1});
+    QCOMPARE(page_of(w)->curves()[0].ultimate.phi, before.ultimate.phi);
+    QVERIFY(w.picture("Image14") == picture);
+    QVERIFY(w.services.messages.isEmpty());
+
+    // The next run shows its progress again, without the word.
+    compute(w, "20000", "0", "20");
+    QCOMPARE(bar->value(), 100);
+    QVERIFY(!bar->isTextVisible());
 }
 
 void CurvatureTest::curves_go_out_of_date_with_the_section_not_with_other_settings() {

@@ -7,13 +7,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "model/form_inputs.h"
 #include "model/section_file.h"
+#include "plots/mm_plot.h"
+#include "plots/pm_plot.h"
 #include "test_registry.h"
+#include "text/format.h"
 #include "ui/app_settings.h"
+#include "ui/image_box.h"
 #include "window_fixture.h"
 
 namespace {
@@ -45,6 +50,7 @@ class DesktopHabitsTest : public QObject {
     void standard_dialogs_speak_chinese();
     void units_show_beside_the_fields_where_they_fit();
     void a_kind_of_file_keeps_its_folder_in_both_languages();
+    void pictures_grow_with_the_window_and_are_drawn_at_their_size();
 };
 
 void DesktopHabitsTest::menus_carry_their_keys() {
@@ -209,6 +215,74 @@ void DesktopHabitsTest::a_kind_of_file_keeps_its_folder_in_both_languages() {
     QCOMPARE(zelqor::last_folder(QStringLiteral("截面文件 (*.zsec)")), dir.path());
     QVERIFY(zelqor::last_folder(QStringLiteral("内力文件 (*.csv);;所有文件 (*)")).isEmpty());
     QVERIFY(zelqor::last_folder(QStringLiteral("Building files (*.zbld)")).isEmpty());
+}
+
+// A window made larger than its designed size: the page pictures grow with it, each drawn again at
+// its new size (not stretched), the read-outs and the level bar following; back at the designed
+// size they are as they were.
+void DesktopHabitsTest::pictures_grow_with_the_window_and_are_drawn_at_their_size() {
+    WindowFixture w;
+    w.select_page(4);  // the P-M curves, the reference and the Mx-My curve
+    QVERIFY(w.wait_idle());
+    const QSize designed = w.form().size();
+    const QImage reference_before = w.picture("Image4");
+    const QImage mm_before = w.picture("Image5");
+    QCOMPARE(reference_before.size(), QSize(388, 391));
+
+    w.form().resize(designed.width() * 2, designed.height() * 3 / 2);
+    auto* mm_box = w.control<zelqor::ImageBox>("Image5");
+    QTRY_VERIFY(mm_box->picture_width() > 391 * 3 / 2);
+    QVERIFY(mm_box->picture_height() > 391 * 5 / 4);
+    const zelqor::SectionModel& m = w.form().model();
+    const auto drawn_at_size = [](const QImage& shown, const auto& draw) {
+        zelqor::Canvas c(shown.width(), shown.height());
+        draw(c);
+        return c.image() == shown;
+    };
+    const QImage mm = w.picture("Image5");
+    QCOMPARE(mm.size(), mm_box->size());
+    QVERIFY(drawn_at_size(mm, [&m](zelqor::Canvas& c) {
+        const zelqor::PlotBounds b = zelqor::DRAW_MM_CURVE(c, m);
+        zelqor::DRAW_MM_FORCE(c, m, b, 500);
+    }));
+    // The level bar is as tall as the reference picture beside it.
+    QCOMPARE(w.control<QWidget>("ScrollBar1")->height(),
+             w.control<QWidget>("Image4")->height() + 2);
+
+    // Every page's pictures, as the page is shown.
+    const std::pair<int, const char*> pictures[] = {{0, "Image1"}, {1, "Image8"},  {2, "Image6"},
+                                                    {3, "Image2"}, {5, "Image14"}, {7, "Image12"}};
+    auto* pages = w.control<QTabWidget>("PageControl1");
+    for (const auto& [page, name] : pictures) {
+        w.select_page(page);
+        QVERIFY(w.wait_idle());
+        auto* box = w.control<zelqor::ImageBox>(name);
+        QTRY_VERIFY2(box->picture_width() > box->designed_size().width * 3 / 2, name);
+        QVERIFY2(box->picture_height() > box->designed_size().height * 5 / 4, name);
+        // Everything still fits the window: the page asks for no more room than it has.
+        QVERIFY2(pages->minimumSizeHint().width() <= pages->width(), name);
+        QVERIFY2(pages->minimumSizeHint().height() <= pages->height(), name);
+    }
+    // The P-M curve drawn at its size, and a read-out at the grown frame's corner.
+    const QImage pm = w.picture("Image2");
+    QVERIFY(drawn_at_size(pm, [&m](zelqor::Canvas& c) { zelqor::DRAW_PM_CURVE(c, m, 0); }));
+    w.select_page(3);
+    QVERIFY(w.wait_idle());
+    const zelqor::PlotBounds& x = w.form().pm_bounds(0);
+    QTest::mouseMove(w.control<QWidget>("Image2"), QPoint(pm.width() - 50, 20));
+    QCOMPARE(w.control<QLabel>("Label68")->text(),
+             "P = " + QString::fromStdString(zelqor::format_f0(x.ymax)) +
+                 " , MX = " + QString::fromStdString(zelqor::format_f0(x.xmax)));
+
+    // Back at the designed size: the pictures as designed.
+    w.select_page(4);
+    QVERIFY(w.wait_idle());
+    w.form().resize(designed);
+    QTRY_COMPARE(mm_box->picture_width(), 391);
+    QVERIFY(w.picture("Image5") == mm_before);
+    QVERIFY(w.picture("Image4") == reference_before);
+    QCOMPARE(w.form().size(), designed);
+    QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join('\n')));
 }
 
 REGISTER_UI_TEST(DesktopHabitsTest);

@@ -7,13 +7,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <functional>
 #include <map>
 #include <set>
@@ -24,6 +27,7 @@
 #include "test_registry.h"
 #include "text/translate.h"
 #include "ui/building_page.h"
+#include "ui/building_results.h"
 #include "ui/curvature_page.h"
 #include "ui/examples.h"
 #include "ui/manual.h"
@@ -110,6 +114,7 @@ class EnglishTest : public QObject {
     void building_page_captions_messages_and_summary_in_english();
     void curvature_page_table_summary_and_refusals_in_english();
     void plot_window_captions_and_refusal_in_english();
+    void english_titles_and_numbers_show_whole_and_the_manual_counts_the_pages();
 };
 
 void EnglishTest::section_panel_captions_part_english_labels_at_the_colon() {
@@ -345,6 +350,64 @@ void EnglishTest::plot_window_captions_and_refusal_in_english() {
                                 QStringLiteral("\": the file name must end in .png, .svg or .pdf")),
              qPrintable(refusal));
     QVERIFY(!QFileInfo::exists(path));
+}
+
+// English titles are longer than the Chinese: every column title of the curvature and building
+// tables fits its column; a number in a wrapped note ("(1) 0.0035") is never cut in two; the
+// manual counts the window's pages.
+void EnglishTest::english_titles_and_numbers_show_whole_and_the_manual_counts_the_pages() {
+    LanguageScope english(Language::English);
+    WindowFixture w;
+    for (const auto& [page, name] :
+         {std::pair{kCurvaturePage, "StringGrid6"}, std::pair{kBuildingPage, "StringGrid5"}}) {
+        w.select_page(page);
+        auto* table = w.control<QTableView>(QString::fromLatin1(name));
+        QHeaderView* header = table->horizontalHeader();
+        const QFontMetrics metrics(header->font());
+        const int margins =
+            2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int k = 0; k < header->count(); ++k) {
+            const QString title = table->model()->headerData(k, Qt::Horizontal).toString();
+            QVERIFY2(table->columnWidth(k) >= metrics.horizontalAdvance(title) + margins,
+                     qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(name), title)));
+        }
+    }
+
+    // The notes beside the Mx-My search's limit strain, laid out at every width: a line never
+    // ends inside a number.
+    w.select_page(4);
+    QVERIFY(w.wait_idle());
+    auto* notes = w.control<QLabel>("Label97");
+    QVERIFY2(notes->text().contains(QStringLiteral("(1) 0.")), qPrintable(notes->text()));
+    static const QRegularExpression number_end(QStringLiteral("\\d\\.\\x{2060}?$"));
+    for (int width = 40; width <= 400; ++width) {
+        QTextLayout layout(notes->text(), notes->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << notes->text().mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        for (qsizetype k = 0; k + 1 < lines.size(); ++k) {
+            const bool cut_in_two =
+                number_end.match(lines[k]).hasMatch() && lines[k + 1][0].isDigit();
+            QVERIFY2(!cut_in_two,
+                     qPrintable(QStringLiteral("%1 px: %2").arg(width).arg(lines.join('|'))));
+        }
+    }
+
+    // The manual counts the pages the window has.
+    const int pages = w.control<QTabWidget>("PageControl1")->count();
+    const char* const counts[] = {"", "", "", "", "", "", "", "", "eight", "nine", "ten", "eleven"};
+    QFile manual(zelqor::manual_page_path(zelqor::kManualPage));
+    QVERIFY(manual.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(manual.readAll());
+    QVERIFY2(text.contains(QStringLiteral("The window has %1 pages.").arg(counts[pages])),
+             qPrintable(QString::number(pages)));
 }
 
 REGISTER_UI_TEST(EnglishTest);

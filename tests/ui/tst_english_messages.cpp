@@ -70,8 +70,7 @@ void EnglishMessagesTest::refused_section_files_say_why_in_english() {
          "\"2\" of \"",
          "\" should be a whole number from 0 to 1."},
         {"height in words", "\"Edit2\": \"[^\"]*\"", "\"Edit2\": \"forty\"",
-         "The input in the section file \"height in words.zsec\" is wrong, it cannot be opened: ",
-         "forty", true},
+         "The input in the section file \"height in words.zsec\" is not valid: ", "forty", true},
     };
     for (const Case& c : cases) {
         QString text = QString::fromUtf8(good_text);
@@ -81,10 +80,15 @@ void EnglishMessagesTest::refused_section_files_say_why_in_english() {
         const QString path = folder.filePath(QString::fromUtf8(c.file) + QStringLiteral(".zsec"));
         write_bytes(path, text.toUtf8());
         w.services.messages.clear();
+        w.services.questions.clear();
         w.services.file_answers.push_back(path);
+        // Texts the chain refuses: the person is asked whether to open them anyway (declined).
+        if (c.chain) w.services.ask_answers.push_back(false);
         w.trigger(QStringLiteral("N2"));
-        QVERIFY2(w.services.messages.size() == 1, c.file);
-        const QString message = w.services.messages.first();
+        const QStringList& said = c.chain ? w.services.questions : w.services.messages;
+        QVERIFY2(said.size() == 1 && w.services.messages.size() + w.services.questions.size() == 1,
+                 c.file);
+        const QString message = said.first();
         QVERIFY2(message.startsWith(c.starts), qPrintable(message));
         QVERIFY2(c.chain ? message.contains(c.ends) : message.endsWith(c.ends),
                  qPrintable(message));

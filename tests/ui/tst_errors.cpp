@@ -84,10 +84,13 @@ void ErrorTest::level_outside_the_axial_capacities_is_refused() {
     QVERIFY2(w.services.messages[0].contains("149290.63"), qPrintable(w.services.messages[0]));
     QCOMPARE(w.form().model().P_LEVEL, 0.0);
     QCOMPARE(w.picture("Image4"), reference);
+    // "生成MM曲线" takes the level the box shows: refused the same way, the curve as it was.
     w.click("Button7");
     QVERIFY(w.wait_idle());
-    QCOMPARE(w.services.messages.size(),
-             1);  // the level did not change: the curve is drawn again at 0
+    QCOMPARE(w.services.messages.size(), 2);
+    QVERIFY2(w.services.messages[1].contains("轴力水平 200000 kN 超出截面轴力范围"),
+             qPrintable(w.services.messages[1]));
+    QCOMPARE(w.form().model().P_LEVEL, 0.0);
     QVERIFY(w.form().model().MM_X == mm_x);
     QCOMPARE(w.picture("Image5"), curve);
 }

@@ -1,12 +1,15 @@
 // Page "导入内力": importing an ETABS file, the statistics table, the factors.
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "test_registry.h"
+#include "ui/examples.h"
 #include "ui/string_grid.h"
 #include "window_fixture.h"
 
@@ -42,6 +45,8 @@ class ForcesTest : public QObject {
     void import_fills_both_tables_and_the_count();
     void refused_file_and_cancelled_dialog_change_nothing();
     void factors_apply_without_a_new_import();
+    void header_names_find_the_columns_of_an_etabs_2016_table();
+    void a_new_section_starts_without_forces();
 };
 
 void ForcesTest::statistics_before_any_import_are_zero() {
@@ -67,7 +72,7 @@ void ForcesTest::import_fills_both_tables_and_the_count() {
         w.control<QLabel>("Label107")->text(),
         QStringLiteral("文件 forces.csv，编码 UTF-8，首行为表头，P 取第 5 列，MX 取第 10 列，MY "
                        "取第 9 列"));
-    QVERIFY2(w.form().statusBar()->currentMessage().startsWith("已导入 3 个内力组合"),
+    QVERIFY2(w.form().statusBar()->currentMessage() == "已导入 3 个内力组合：forces.csv",
              qPrintable(w.form().statusBar()->currentMessage()));
     auto* lines = w.control<zelqor::StringGrid>("StringGrid1");
     QCOMPARE(lines->row_count(), 4);
@@ -136,6 +141,75 @@ void ForcesTest::factors_apply_without_a_new_import() {
     w.click("Button13");
     QCOMPARE(w.services.messages.size(), 1);
     QCOMPARE(w.form().model().AMP_P, 1.5);
+}
+
+// The ETABS 2016 example: a title line, a units row, P in column 8 and the moments in 12 and 13.
+// The typed columns (5, 10, 9) read it wrong; its header names find them, and the table shows
+// every column of the file.
+void ForcesTest::header_names_find_the_columns_of_an_etabs_2016_table() {
+    const QString path =
+        QDir(zelqor::example_sections_folder())
+            .filePath(QStringLiteral("../forces/etabs-element-forces-columns.csv"));
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+    WindowFixture w;
+    w.select_page(6);
+    w.services.file_answers.push_back(path);
+    w.click("Button4");
+    QCOMPARE(w.services.messages.size(), 1);  // the typed columns hold no numbers there
+    QCOMPARE(w.form().model().FORCE.size(), 0);
+    w.services.messages.clear();
+
+    w.services.file_answers.push_back(path);
+    w.click("Button54");
+    QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join("\n")));
+    const zelqor::SectionModel& m = w.form().model();
+    QVERIFY(m.FORCE.size() > 0);
+    // The first combination: P -2808.30, M2 77.85, M3 116.99 (compression becomes positive).
+    QCOMPARE(m.FORCE[1].P, 2808.30);
+    QCOMPARE(m.FORCE[1].MX, 116.99);
+    QCOMPARE(m.FORCE[1].MY, 77.85);
+    QVERIFY2(w.control<QLabel>("Label107")
+                 ->text()
+                 .contains(QStringLiteral("P 取第 8 列，MX 取第 13 列，MY 取第 12 列")),
+             qPrintable(w.control<QLabel>("Label107")->text()));
+    QCOMPARE(w.text("Edit54"), QStringLiteral("5"));  // the typed columns stay as typed
+
+    auto* lines = w.control<zelqor::StringGrid>("StringGrid1");
+    QCOMPARE(lines->column_count(), 13);
+    QCOMPARE(lines->cell(1, 11), QStringLiteral("M2"));
+    QCOMPARE(lines->cell(1, 12), QStringLiteral("M3"));
+    QCOMPARE(lines->cell(3, 12), QStringLiteral("116.99"));
+}
+
+// 新建: the default column, and no forces of the column before on the page or in the model.
+void ForcesTest::a_new_section_starts_without_forces() {
+    WindowFixture w;
+    QTemporaryDir dir;
+    auto* lines = w.control<zelqor::StringGrid>("StringGrid1");
+    const int start_columns = lines->column_count();
+    const QString count = w.control<QLabel>("Label66")->text();
+    w.select_page(6);
+    w.services.file_answers.push_back(write_file(dir, "forces.csv", kForceFile));
+    w.click("Button4");
+    QCOMPARE(w.form().model().FORCE.size(), 3);
+
+    w.trigger("NEW1");
+    QVERIFY(w.wait_idle());
+    QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join("\n")));
+    QCOMPARE(w.form().model().FORCE.size(), 0);
+    QVERIFY(w.form().model().FORCE_FILE.empty());
+    QCOMPARE(w.control<QLabel>("Label66")->text(), count);
+    QCOMPARE(w.control<QLabel>("Label107")->text(), QString());
+    QCOMPARE(lines->column_count(), start_columns);
+    QCOMPARE(lines->cell(1, 0), QString());
+    QCOMPARE(grid_row(w.control<zelqor::StringGrid>("StringGrid2"), 1),
+             (QStringList{"N,max", "0", "0", "0"}));
+    // The P-M page shows no force points either.
+    w.select_page(3);
+    QVERIFY(w.wait_idle());
+    const QImage before = w.picture("Image2");
+    w.click("Button9");
+    QVERIFY(w.picture("Image2") == before);
 }
 
 REGISTER_UI_TEST(ForcesTest);

@@ -8,12 +8,14 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 
 #include "i18n/language.h"
 #include "test_registry.h"
 #include "ui/app_settings.h"
+#include "ui/start_arguments.h"
 #include "window_fixture.h"
 
 using zelqor::Language;
@@ -62,6 +64,7 @@ class LanguageMenuTest : public QObject {
     void choosing_a_language_keeps_it_and_says_so();
     void choosing_back_the_language_in_use_asks_nothing();
     void restart_asks_about_unsaved_input_first();
+    void restart_opens_the_section_file_open_before();
     void window_texts_follow_the_language();
 };
 
@@ -160,6 +163,39 @@ void LanguageMenuTest::restart_asks_about_unsaved_input_first() {
     QCOMPARE(w.services.save_questions.size(), 2);
 }
 
+// "Restart now": the program starts again with the section file open before, as saved (the
+// unsaved change discarded), and a window started so opens it.
+void LanguageMenuTest::restart_opens_the_section_file_open_before() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("柱 C1.zsec"));
+    QStringList arguments;
+    {
+        WindowFixture w;
+        w.type(QStringLiteral("Edit1"), QStringLiteral("2000"));
+        w.services.file_answers.push_back(path);
+        w.trigger(QStringLiteral("SAVEAS1"));
+        w.type(QStringLiteral("Edit1"), QStringLiteral("1900"));
+        w.trigger(QStringLiteral("LanguageEnglish"));
+        QMessageBox* box = language_message(w);
+        QVERIFY(box != nullptr);
+        w.services.save_answers.push_back(zelqor::SaveAnswer::Discard);
+        for (QAbstractButton* b : box->buttons()) {
+            if (box->buttonRole(b) == QMessageBox::AcceptRole) b->click();
+        }
+        QVERIFY(w.services.restarted.has_value());
+        arguments = *w.services.restarted;
+        QVERIFY(!w.form().isVisible());
+    }
+    QCOMPARE(zelqor::section_file_argument(arguments), path);
+    WindowFixture again;
+    again.form().open_section_at_start(zelqor::section_file_argument(arguments));
+    QVERIFY(again.wait_idle());
+    QVERIFY2(again.services.messages.isEmpty(), qPrintable(again.services.messages.join('\n')));
+    QCOMPARE(again.text(QStringLiteral("Edit1")), QStringLiteral("2000"));
+    QVERIFY(again.form().windowTitle().startsWith(QStringLiteral("柱 C1.zsec - ")));
+    QCOMPARE(again.form().model().SEC_B, 2000.0);  // built and computed, as an opened file is
+}
+
 void LanguageMenuTest::window_texts_follow_the_language() {
     const char* rows[][3] = {
         {"tab:0", "截面输入", "Section"},
@@ -176,6 +212,7 @@ void LanguageMenuTest::window_texts_follow_the_language() {
         {"Button25", "验算内力组合", "Check combinations"},
         {"GroupBox20", "承载力验算", "Capacity check"},
         {"GroupBox8", "统计信息", "Statistics"},
+        {"GroupBox11", "钢管布置", "Bars"},  // the group holds the bars, not a tube
         {"Form2", "分析结果", "Analysis results"},
         {"Form3", "关于软件", "About"},
     };

@@ -23,6 +23,9 @@ struct Step {
     const char* text;
 };
 
+// A note's text as a person reads it: without the word joiners that keep numbers on one line.
+QString read(const QLabel* label) { return QString(label->text()).remove(QChar(0x2060)); }
+
 void apply(WindowFixture& w, const Step& s) {
     if (s.index >= 0) {
         w.choose(s.control, s.index);
@@ -63,12 +66,12 @@ void LawNotesTest::limit_warning_appears_and_disappears() {
         auto* warning =
             w.control<QLabel>(c.page == 3 ? QStringLiteral("Label96") : QStringLiteral("Label98"));
         const QString where =
-            QStringLiteral("%1 → %2").arg(QString::fromLatin1(c.step.control), warning->text());
+            QStringLiteral("%1 → %2").arg(QString::fromLatin1(c.step.control), read(warning));
         QVERIFY2(ends->isVisibleTo(&w.form()), qPrintable(where));
-        QVERIFY2(ends->text().contains(QString::fromUtf8(c.ends_part)), qPrintable(ends->text()));
+        QVERIFY2(read(ends).contains(QString::fromUtf8(c.ends_part)), qPrintable(read(ends)));
         QCOMPARE(warning->isVisibleTo(&w.form()), c.warned != nullptr);
         if (c.warned != nullptr) {
-            QVERIFY2(warning->text().startsWith(QStringLiteral("警告：")), qPrintable(where));
+            QVERIFY2(read(warning).startsWith(QStringLiteral("警告：")), qPrintable(where));
             QVERIFY2(warning->toolTip().contains(QString::fromUtf8(c.warned)),
                      qPrintable(warning->toolTip()));
         }
@@ -80,11 +83,11 @@ void LawNotesTest::limit_warning_appears_and_disappears() {
         auto* page_warning =
             w.control<QLabel>(pm ? QStringLiteral("Label100") : QStringLiteral("Label102"));
         const QString limit = w.text(pm ? QStringLiteral("Edit32") : QStringLiteral("Edit34"));
-        QVERIFY2(page_ends->text().startsWith((pm ? QStringLiteral("PM") : QStringLiteral("MM")) +
-                                              QStringLiteral("曲线搜索极限应变 ") +
-                                              QString::number(-limit.toDouble())),
-                 qPrintable(page_ends->text()));
-        QVERIFY2(page_ends->text().endsWith(ends->text()), qPrintable(page_ends->text()));
+        QVERIFY2(read(page_ends).startsWith((pm ? QStringLiteral("PM") : QStringLiteral("MM")) +
+                                            QStringLiteral("曲线搜索极限应变 ") +
+                                            QString::number(-limit.toDouble())),
+                 qPrintable(read(page_ends)));
+        QVERIFY2(read(page_ends).endsWith(read(ends)), qPrintable(read(page_ends)));
         QCOMPARE(page_warning->isVisibleTo(&w.form()), c.warned != nullptr);
         QCOMPARE(page_warning->toolTip(), warning->toolTip());
     }
@@ -117,15 +120,14 @@ void LawNotesTest::derived_values_follow_the_typed_texts() {
         auto* label = w.control<QLabel>(QString::fromLatin1(c.label));
         QCOMPARE(label->isVisibleTo(&w.form()), !c.parts.empty());
         for (const char* part : c.parts) {
-            QVERIFY2(
-                label->text().contains(QString::fromUtf8(part)),
-                qPrintable(label->text() + QStringLiteral(" lacks ") + QString::fromUtf8(part)));
+            QVERIFY2(read(label).contains(QString::fromUtf8(part)),
+                     qPrintable(read(label) + QStringLiteral(" lacks ") + QString::fromUtf8(part)));
         }
     }
     // Hardening bars derive their stress at fracture: 330 + 0.01·206000·(0.1 − 330/206000).
     w.select_page(2);
     w.choose("ComboBox5", 1);
-    QVERIFY(w.control<QLabel>("Label93")->text().contains(QStringLiteral("fu = 532.7 MPa")));
+    QVERIFY(read(w.control<QLabel>("Label93")).contains(QStringLiteral("fu = 532.7 MPa")));
 }
 
 REGISTER_UI_TEST(LawNotesTest);

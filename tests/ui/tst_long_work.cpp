@@ -57,7 +57,6 @@ void LongWorkTest::cancel_ends_a_chain_and_leaves_everything_as_before() {
         const SectionModel before = w.form().model();
         const QImage picture = w.picture(c.picture);
         auto* bar = w.control<QProgressBar>(c.bar);
-        const int bar_before = bar->value();
 
         if (QByteArray(c.start) == "N18") {
             w.trigger(c.start);
@@ -75,7 +74,8 @@ void LongWorkTest::cancel_ends_a_chain_and_leaves_everything_as_before() {
 
         QVERIFY2(same_results(w.form().model(), before), c.start);
         QVERIFY2(w.picture(c.picture) == picture, c.start);
-        QCOMPARE(bar->value(), bar_before);
+        QCOMPARE(bar->value(), 0);  // empty, saying the chain was cancelled
+        QVERIFY2(bar->isTextVisible() && bar->text() == QStringLiteral("已取消"), c.start);
         for (const char* cancel : {"Button26", "Button27", "Button28"}) {
             QVERIFY2(!w.control<QPushButton>(cancel)->isEnabled(), cancel);
         }

@@ -11,10 +11,14 @@
 
 #include "analysis/chains.h"
 #include "analysis/progress.h"
+#include "materials/material_zones.h"
 #include "plots/canvas.h"
+#include "plots/law_plots.h"
+#include "plots/picture_sizes.h"
 #include "plots/section_plot.h"
 #include "test_registry.h"
 #include "text/format.h"
+#include "ui/image_box.h"
 #include "window_fixture.h"
 
 namespace {
@@ -47,6 +51,7 @@ class PicturesTest : public QObject {
     void jpeg_save_writes_the_picture_shown();
     void law_plots_and_colour_swatches();
     void readouts_follow_the_mouse();
+    void law_pictures_follow_the_boxes_as_typed();
 };
 
 void PicturesTest::start_up_shows_the_section_with_its_fiber_count_and_both_pm_curves() {
@@ -159,8 +164,8 @@ void PicturesTest::law_plots_and_colour_swatches() {
     for (const char* name : {"Image8", "Image9", "Image10"}) {
         QVERIFY2(count_colour(w.picture(name), kRed) > 100, name);
     }
-    const QImage edge = w.picture("Image8");
-    w.type("Edit16", "0.005");  // ecu: only the strain range changes
+    w.type("Edit16", "0.005");                // ecu: only the strain range changes
+    const QImage edge = w.picture("Image8");  // drawn again as typed
     w.type("Edit22", "1x");
     w.click("Button10");
     QCOMPARE(w.services.messages.size(), 1);
@@ -205,6 +210,58 @@ void PicturesTest::readouts_follow_the_mouse() {
     QTest::mouseMove(w.control<QWidget>("Image4"), QPoint(50, 20));
     QCOMPARE(label("Label74"), "P = " + f0(y.ymax) + " , M = " + f0(y.xmin));
     QCOMPARE(w.picture("Image4"), w.picture("Image3"));  // a plain copy, no level line
+}
+
+// The law pictures show the boxes as they are: a strength typed, a law or a grade chosen draws
+// the curve again at once; a text the law refuses leaves the curve drawn, marked out of date.
+void PicturesTest::law_pictures_follow_the_boxes_as_typed() {
+    WindowFixture w;
+    w.select_page(1);
+    w.select_page(2);
+    QVERIFY(w.wait_idle());
+    // The law curve of the picture's zone as the boxes now give it.
+    const auto expected = [&w](const char* picture) {
+        for (const zelqor::MaterialZone& zone : zelqor::material_zones()) {
+            if (QByteArray(zone.picture) != picture) continue;
+            zelqor::Canvas c(zelqor::LAW_PICTURE.width, zelqor::LAW_PICTURE.height);
+            zelqor::draw_zone_law(c, w.form().inputs(), zone);
+            return c.image();
+        }
+        throw std::logic_error("no zone draws " + std::string(picture));
+    };
+    struct Case {
+        const char* control;  // a box typed, or a selector chosen
+        const char* text;     // the text, or the item's index
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"Edit14", "40", "Image8"},     // the edge concrete's fc
+        {"ComboBox3", "1", "Image9"},   // core concrete 1 takes the code's curve
+        {"Edit27", "400", "Image6"},    // the bars' fy
+        {"ComboBox14", "2", "Image6"},  // the bars' grade fills fy and Es
+        {"ComboBox6", "1", "Image7"},   // the steel shape takes hardening steel
+    };
+    for (const Case& c : cases) {
+        const QImage before = w.picture(c.picture);
+        if (QByteArray(c.control).startsWith("ComboBox")) {
+            w.choose(c.control, QByteArray(c.text).toInt());
+        } else {
+            w.type(c.control, c.text);
+        }
+        QVERIFY2(w.picture(c.picture) != before, c.control);
+        QVERIFY2(w.picture(c.picture) == expected(c.picture), c.control);
+        QVERIFY2(!w.control<zelqor::ImageBox>(c.picture)->outdated(), c.control);
+    }
+    auto* core = w.control<zelqor::ImageBox>("Image9");
+    const QImage drawn = w.picture("Image9");
+    w.type("Edit18", "abc");
+    QVERIFY(core->outdated());
+    QVERIFY(w.picture("Image9") == drawn);
+    QVERIFY(!w.control<zelqor::ImageBox>("Image8")->outdated());  // another zone's texts
+    w.type("Edit18", "30");
+    QVERIFY(!core->outdated());
+    QVERIFY(w.picture("Image9") == expected("Image9"));
+    QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join('\n')));
 }
 
 REGISTER_UI_TEST(PicturesTest);

@@ -1,6 +1,7 @@
 // Section files in the window: "保存截面" and "打开截面" carry a column to a fresh window, bad
 // files change nothing, the title shows the file and unsaved input, closing asks before losing it.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "model/section_controls.h"
 #include "model/section_file.h"
 #include "test_registry.h"
+#include "ui/image_box.h"
 #include "window_fixture.h"
 
 using zelqor::SaveAnswer;
@@ -105,6 +107,7 @@ class SectionFileTest : public QObject {
     void title_shows_the_file_and_unsaved_input();
     void unsaved_input_is_asked_for_before_it_is_lost();
     void failed_save_keeps_the_previous_file();
+    void unfinished_input_is_saved_and_opened_as_typed_when_asked();
 
    private:
     QTemporaryDir folder_;
@@ -171,7 +174,7 @@ void SectionFileTest::bad_files_are_refused_and_change_nothing() {
         {"newer format", replaced("\"version\": 1", "\"version\": 2")},
         {"unknown type", replaced("\"ComboBox1\": \"2\"", "\"ComboBox1\": \"8\"")},
         {"missing law", replaced("\"ComboBox5\": \"0\"", "\"ComboBox5\": \"3\"")},
-        {"bad size", replaced("\"Edit3\": \"40\"", "\"Edit3\": \"四十\"")},
+        {"bad size", replaced("\"Edit3\": \"40\"", "\"Edit3\": \"四十\"")},  // asked, declined
         {"bad check box", replaced("\"CheckBox3\": \"1\"", "\"CheckBox3\": \"是\"")},
         {"bad colour", replaced("\"#123456\"", "\"blue\"")},
         {"empty", ""},
@@ -187,11 +190,16 @@ void SectionFileTest::bad_files_are_refused_and_change_nothing() {
         const QString path = folder_.filePath(QString::fromLatin1(what) + ".zsec");
         write_bytes(path, bytes);
         w.services.messages.clear();
+        w.services.questions.clear();
         w.services.save_answers.push_back(SaveAnswer::Discard);
+        // Texts no section builds from: the person is asked whether to open them (declined).
+        const bool asked = QByteArray(what) == "bad size";
+        if (asked) w.services.ask_answers.push_back(false);
         open_section(w, path);
-        QVERIFY2(w.services.messages.size() == 1, what);
-        QVERIFY2(w.services.messages.first().contains(QFileInfo(path).fileName()),
-                 qPrintable(w.services.messages.first()));
+        const QStringList said = w.services.messages + w.services.questions;
+        QVERIFY2(said.size() == 1, what);
+        QCOMPARE(w.services.questions.size(), asked ? 1 : 0);
+        QVERIFY2(said.first().contains(QFileInfo(path).fileName()), qPrintable(said.first()));
         const Shown after = shown(w);
         QVERIFY2(after.texts == before.texts, what);
         QVERIFY2(after.statistics == before.statistics, what);
@@ -225,11 +233,13 @@ void SectionFileTest::title_shows_the_file_and_unsaved_input() {
     QCOMPARE(w.form().windowTitle(), QStringLiteral("柱 C1.zsec* - ") + kTitle);
     QVERIFY(w.services.messages.isEmpty());
 
-    // A refused input is not saved: every saved file opens.
+    // A refused input is saved only when the person asks for it as typed.
     w.type("Edit1", "abc");
+    w.services.ask_answers.push_back(false);
     w.trigger("N3");
-    QCOMPARE(w.services.messages.size(), 1);
-    QVERIFY(w.services.messages.first().contains("abc"));
+    QCOMPARE(w.services.questions.size(), 1);
+    QVERIFY(w.services.questions.first().contains("abc"));
+    QVERIFY(w.services.messages.isEmpty());
     QCOMPARE(zelqor::read_section_file(path.toStdString()).inputs.text("ComboBox1"),
              std::string("0"));
 }
@@ -282,6 +292,50 @@ void SectionFileTest::failed_save_keeps_the_previous_file() {
     QCOMPARE(w.services.messages.size(), 1);
     QCOMPARE(file_bytes(path), before);
     QCOMPARE(w.form().windowTitle(), QStringLiteral("kept.zsec* - ") + kTitle);
+}
+
+// A box no section builds from: saving offers to keep the texts as they are; opening that file
+// says again what is wrong and, agreed, shows the texts to mend without computing anything.
+void SectionFileTest::unfinished_input_is_saved_and_opened_as_typed_when_asked() {
+    const QString path = folder_.filePath("unfinished.zsec");
+    {
+        WindowFixture w;
+        w.choose("ComboBox1", 3);
+        w.type("Edit42", "abc");  // the steel shape's depth
+        w.services.ask_answers.push_back(true);
+        save_section(w, path);
+        QCOMPARE(w.services.questions.size(), 1);
+        QVERIFY2(w.services.questions[0].contains("abc"), qPrintable(w.services.questions[0]));
+        QVERIFY(w.services.messages.isEmpty());
+        const zelqor::SectionFile saved = zelqor::read_section_file(path.toStdString());
+        QCOMPARE(saved.inputs.text("Edit42"), std::string("abc"));
+        QCOMPARE(saved.inputs.text("ComboBox1"), std::string("3"));
+        QCOMPARE(w.form().windowTitle(), QStringLiteral("unfinished.zsec - ") + kTitle);
+    }
+    WindowFixture w;
+    const Shown before = shown(w);
+    w.services.ask_answers.push_back(false);
+    open_section(w, path);
+    QCOMPARE(w.services.questions.size(), 1);
+    QVERIFY2(w.services.questions[0].contains("unfinished.zsec") &&
+                 w.services.questions[0].contains("abc"),
+             qPrintable(w.services.questions[0]));
+    QVERIFY(shown(w).texts == before.texts);  // declined: nothing changed
+
+    w.services.ask_answers.push_back(true);
+    open_section(w, path);
+    QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join('\n')));
+    QCOMPARE(w.text("Edit42"), QStringLiteral("abc"));
+    QCOMPARE(w.control<QComboBox>("ComboBox1")->currentIndex(), 3);
+    QVERIFY(w.control<QWidget>("Edit42")->isVisibleTo(&w.form()));  // the panel of type 4
+    QCOMPARE(w.form().windowTitle(), QStringLiteral("unfinished.zsec - ") + kTitle);
+    QVERIFY(w.form().model().FIB == before.model.FIB);  // nothing computed
+    QVERIFY(w.control<zelqor::ImageBox>("Image1")->outdated());
+    // Mended, it builds as any section does.
+    w.type("Edit42", "600");
+    w.click("Button1");
+    QVERIFY(w.services.messages.isEmpty());
+    QVERIFY(!w.control<zelqor::ImageBox>("Image1")->outdated());
 }
 
 REGISTER_UI_TEST(SectionFileTest);

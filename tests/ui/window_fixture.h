@@ -27,6 +27,9 @@ class FakeServices : public zelqor::UiServices {
     std::deque<zelqor::SaveAnswer> save_answers;  // next answers to "save the changes?"
     QStringList save_questions;                   // the section names those questions named
     QStringList save_suggestions;                 // the names the save dialogs offered
+    std::deque<bool> ask_answers;                 // next answers to other questions
+    QStringList questions;                        // the questions those answered
+    std::optional<QStringList> restarted;         // the arguments of a restart asked for
 
     void show_message(QWidget*, const QString& text) override { messages << text; }
     std::optional<QString> open_file(QWidget*, const QString&, const QString&) override {
@@ -44,6 +47,15 @@ class FakeServices : public zelqor::UiServices {
         save_answers.pop_front();
         return answer;
     }
+    bool ask(QWidget*, const QString& question, const QString&, const QString&) override {
+        if (ask_answers.empty()) {
+            throw std::logic_error("unexpected question: " + question.toStdString());
+        }
+        questions << question;
+        const bool answer = ask_answers.front();
+        ask_answers.pop_front();
+        return answer;
+    }
     std::optional<QColor> choose_colour(QWidget*, const QColor&) override {
         if (colour_answers.empty()) throw std::logic_error("unexpected colour dialog");
         auto answer = colour_answers.front();
@@ -54,6 +66,7 @@ class FakeServices : public zelqor::UiServices {
         opened_documents << path;
         return browser;
     }
+    void restart_program(const QStringList& arguments) override { restarted = arguments; }
 
    private:
     std::optional<QString> next_file() {
