@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "input/hoop_section.h"
 #include "materials/law_params.h"
@@ -37,14 +38,14 @@ const HoopField kFields[] = {HoopField::CoreX,        HoopField::CoreY,        H
 // Texts to start from: hoops of 10 at 100, four legs each way, HRB400.
 HoopTexts starting_texts() {
     HoopTexts t;
-    t.core_x = t.core_y = "500";
-    t.bars_x = t.bars_y = "4";
-    t.bar_d = "25";
-    t.bars_area = "5890";
-    t.hoop_d = "10";
-    t.spacing = "100";
-    t.legs_x = t.legs_y = "4";
-    t.fyh = "400";
+    const std::pair<HoopField, const char*> texts[] = {
+        {HoopField::CoreX, "500"},        {HoopField::CoreY, "500"},
+        {HoopField::BarsX, "4"},          {HoopField::BarsY, "4"},
+        {HoopField::BarDiameter, "25"},   {HoopField::BarsArea, "5890"},
+        {HoopField::HoopDiameter, "10"},  {HoopField::Spacing, "100"},
+        {HoopField::LegsX, "4"},          {HoopField::LegsY, "4"},
+        {HoopField::YieldStrength, "400"}};
+    for (const auto& [field, text] : texts) t.text(field) = std::string(text);
     return t;
 }
 

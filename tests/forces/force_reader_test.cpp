@@ -85,7 +85,10 @@ TEST(ReadForceTable, DisplayShowsEveryColumnOfTheWidestLine) {
 
 TEST(ReadForceTable, DisplayShowsAtMostFortyColumns) {
     std::string line;
-    for (int k = 1; k <= 45; ++k) line += (k > 1 ? "," : "") + std::to_string(k);
+    for (int k = 1; k <= 45; ++k) {
+        if (k > 1) line += ',';
+        line += std::to_string(k);
+    }
     const ForceTable t = read(line + "\n" + line, ForceColumns{40, 1, 2});
     EXPECT_EQ(t.display.column_count(), 40);
     EXPECT_EQ(t.display.row(1).back(), "40");

@@ -262,7 +262,7 @@ int main(int argc, char** argv) {
     // Mander's f'l from the hoops of core concrete 1, taken from the section.
     w.click(QStringLiteral("Button52"));
     if (auto* hoops = w.form().findChild<QDialog*>(QStringLiteral("Form6"))) {
-        QTest::qWaitForWindowExposed(hoops);
+        ok = QTest::qWaitForWindowExposed(hoops) && ok;
         ok = save(*hoops, folder, QStringLiteral("hoop-dialog.png")) && ok;
         hoops->reject();
     } else {
