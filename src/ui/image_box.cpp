@@ -1,9 +1,10 @@
 #include "ui/image_box.h"
 
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+
+#include "ui/outdated_mark.h"
 
 namespace zelqor {
 
@@ -46,18 +47,7 @@ void ImageBox::paintEvent(QPaintEvent*) {
         painter.drawLine(*mark_ - QPoint(0, 12), *mark_ - QPoint(0, 9));
         painter.drawLine(*mark_ + QPoint(0, 9), *mark_ + QPoint(0, 12));
     }
-    if (!outdated_ || !has_picture()) return;
-    painter.fillRect(rect(), QColor(255, 255, 255, 150));  // greyed
-    const QString mark = QCoreApplication::translate("ImageBox", "已过期");
-    QFont font = painter.font();
-    font.setPixelSize(16);
-    font.setBold(true);
-    painter.setFont(font);
-    const QRect box = painter.fontMetrics().boundingRect(mark).adjusted(-8, -4, 8, 4);
-    const QRect placed = box.translated(width() - box.right() - 6, 6 - box.top());
-    painter.fillRect(placed, QColor(128, 128, 128));
-    painter.setPen(Qt::white);
-    painter.drawText(placed, Qt::AlignCenter, mark);
+    if (outdated_ && has_picture()) paint_outdated_mark(painter, rect());
 }
 
 void ImageBox::set_mark(std::optional<QPoint> at) {
