@@ -1129,6 +1129,10 @@
         <source>应为 10000 到 1e30 之间的数（单位 N·mm²）</source>
         <translation>must be a number from 10000 to 1e30 (N·mm²)</translation>
     </message>
+    <message>
+        <source>项%1写了两次（每一项只能写一次）</source>
+        <translation>the item %1 is written twice (each item may be written once)</translation>
+    </message>
 </context>
 <context>
     <name>text</name>
@@ -1191,6 +1195,34 @@
     <message>
         <source>“%1”</source>
         <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>这是一个命名管道（FIFO），不是普通文件</source>
+        <translation>it is a named pipe (FIFO), not a regular file</translation>
+    </message>
+    <message>
+        <source>这是一个设备，不是普通文件</source>
+        <translation>it is a device, not a regular file</translation>
+    </message>
+    <message>
+        <source>这是一个套接字，不是普通文件</source>
+        <translation>it is a socket, not a regular file</translation>
+    </message>
+    <message>
+        <source>这不是普通文件</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>“%1”没有给出文件名：请写出要写入的文件的路径。</source>
+        <translation>&quot;%1&quot; has no file name: give the path of the file to write.</translation>
+    </message>
+    <message>
+        <source>“%1”的文件%2与%3%4是同一个文件：写入会毁掉这个输入文件。请另选输出文件名，没有写入任何文件。</source>
+        <translation>The file %2 of &quot;%1&quot; is the same file as the %3 %4: writing it would destroy that input. Choose another output file; nothing was written.</translation>
+    </message>
+    <message>
+        <source>“%1”的文件%2与“%3”的文件%4是同一个文件：后写的会覆盖先写的。请为每个输出另选文件名，没有写入任何文件。</source>
+        <translation>The file %4 of &quot;%3&quot; is the same file as %2 of &quot;%1&quot;: the one written last would replace the other. Choose a file of its own for each output; nothing was written.</translation>
     </message>
 </context>
 </TS>

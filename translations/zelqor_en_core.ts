@@ -127,10 +127,6 @@
         <translation>&quot;rules&quot; (the list of section rules, at least one) is missing</translation>
     </message>
     <message>
-        <source>整楼验算文件“%1”中的内力文件%2不存在（在“%3”处没有找到）：“forces”应为 ETABS 柱内力表的路径，相对路径从整楼验算文件所在的文件夹算起。</source>
-        <translation>The force file %2 of the building check file &quot;%1&quot; does not exist (nothing found at &quot;%3&quot;): &quot;forces&quot; must be the path of an ETABS column force table; a relative path starts from the folder of the building check file.</translation>
-    </message>
-    <message>
         <source>整楼验算文件“%1”已损坏，无法打开：%2。</source>
         <translation>The building check file &quot;%1&quot; is damaged and cannot be opened: %2.</translation>
     </message>
@@ -171,20 +167,12 @@
         <translation>Story</translation>
     </message>
     <message>
-        <source>的截面文件%1无法使用：%2</source>
-        <translation>its section file %1 cannot be used: %2</translation>
-    </message>
-    <message>
         <source>的“%1”%2无效%3</source>
         <translation>&quot;%1&quot; %2 is invalid%3</translation>
     </message>
     <message>
         <source>的“%1”中的%2无效%3</source>
         <translation>the entry %2 of &quot;%1&quot; is invalid%3</translation>
-    </message>
-    <message>
-        <source>的柱号范围%1到%2无效：范围两端应为同一前缀加数字，例如 &quot;C1&quot; 到 &quot;C8&quot;。</source>
-        <translation>the column range %1 to %2 is invalid: both ends must be the same prefix followed by a number, such as &quot;C1&quot; to &quot;C8&quot;.</translation>
     </message>
     <message>
         <source>唯一编号</source>
@@ -239,10 +227,6 @@
         <translation>there is nothing between two commas</translation>
     </message>
     <message>
-        <source>柱号范围的两端应为同一前缀加数字，如 C3~C8</source>
-        <translation>both ends of a column range must be the same prefix followed by a number, such as C3~C8</translation>
-    </message>
-    <message>
         <source>：“columns”应为列表，每项是一个柱号（如 &quot;C1&quot;）或一个范围（如 {&quot;from&quot;: &quot;C1&quot;, &quot;to&quot;: &quot;C8&quot;}）；省略这一项表示全部柱号。</source>
         <translation>: &quot;columns&quot; must be a list whose items are column labels (such as &quot;C1&quot;) or ranges (such as {&quot;from&quot;: &quot;C1&quot;, &quot;to&quot;: &quot;C8&quot;}); leave the item out to take every column.</translation>
     </message>
@@ -259,12 +243,56 @@
         <translation>Rule %1: &quot;Stories&quot; %2 is invalid: %3. Write the stories separated by commas, a range as its two ends joined by ~, such as &quot;L1~L10, RF&quot;; leave it empty to take every story.</translation>
     </message>
     <message>
-        <source>整楼验算文件“%1”第 %2 行的第 %3 条规则中的楼层%4不在内力文件“%5”中：楼层应与内力文件中写的完全一致（区分大小写）。</source>
-        <translation>Building check file &quot;%1&quot;, rule %3 at line %2: the story %4 is not in the force file &quot;%5&quot;: a story must be written exactly as in the force file (case-sensitive).</translation>
+        <source>%1没有给任何构件指定截面：它覆盖的构件都已由前面的规则指定了截面。</source>
+        <translation>%1 gives no member its section: every member it covers takes its section from an earlier rule.</translation>
     </message>
     <message>
-        <source>整楼验算文件“%1”第 %2 行的第 %3 条规则中的柱号%4不在内力文件“%5”中：柱号应与内力文件中写的完全一致（区分大小写）。</source>
-        <translation>Building check file &quot;%1&quot;, rule %3 at line %2: the column %4 is not in the force file &quot;%5&quot;: a column label must be written exactly as in the force file (case-sensitive).</translation>
+        <source>%1没有给任何构件指定截面：内力文件中没有它所写的楼层和柱号上的构件。</source>
+        <translation>%1 gives no member its section: the force file has no member on the stories and column labels it names.</translation>
+    </message>
+    <message>
+        <source>项%1写了两次（每一项只能写一次）</source>
+        <translation>the item %1 is written twice (each item may be written once)</translation>
+    </message>
+    <message>
+        <source>的柱号范围%1到%2无效：%3。</source>
+        <translation>: the column range %1 to %2 is not valid: %3.</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>整楼验算文件“%1”第 %2 行的第 %3 条规则</source>
+        <translation>rule %3 on line %2 of the building file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>第 %1 条规则（截面文件%2，柱号%3，楼层%4）</source>
+        <translation>rule %1 (section file %2, column labels %3, stories %4)</translation>
+    </message>
+    <message>
+        <source>范围两端的编号最多 %1 位数字（%2有 %3 位）；更长的柱号请逐个列出</source>
+        <translation>the numbers at the ends of a range have at most %1 digits (%2 has %3); list longer column labels one by one</translation>
+    </message>
+    <message>
+        <source>范围两端应为同一前缀加数字，例如 &quot;C1&quot; 到 &quot;C8&quot;</source>
+        <translation>both ends must be one prefix followed by digits, e.g. &quot;C1&quot; to &quot;C8&quot;</translation>
+    </message>
+    <message>
+        <source>整楼验算文件“%1”中的内力文件%2无法使用：%3（在“%4”处）。“forces”应为 ETABS 柱内力表的路径，相对路径从整楼验算文件所在的文件夹算起。</source>
+        <translation>The force file %2 of the building file &quot;%1&quot; cannot be used: %3 (at &quot;%4&quot;). &quot;forces&quot; must be the path of an ETABS column force table; a relative path starts at the folder of the building file.</translation>
+    </message>
+    <message>
+        <source>%1的截面文件%2无法使用：%3</source>
+        <translation>The section file %2 of %1 cannot be used: %3</translation>
+    </message>
+    <message>
+        <source>%1中的楼层%2不在内力文件“%3”中：楼层应与内力文件中写的完全一致（区分大小写）。</source>
+        <translation>The story %2 of %1 is not in the force file &quot;%3&quot;: a story must be written exactly as in the force file (case matters).</translation>
+    </message>
+    <message>
+        <source>%1中的柱号%2不在内力文件“%3”中：柱号应与内力文件中写的完全一致（区分大小写）。</source>
+        <translation>The column label %2 of %1 is not in the force file &quot;%3&quot;: a column label must be written exactly as in the force file (case matters).</translation>
     </message>
 </context>
 <context>
@@ -738,6 +766,14 @@
     <message>
         <source>导入内力组合的总数量</source>
         <translation>Imported load combinations</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>内力放大倍数%1为 0：每个内力组合的这一分量都按 0 验算，比值不反映它，构件可能因此被判为满足。</source>
+        <translation>The force factor %1 is 0: that force of every combination is checked as 0, the ratios leave it out, and members may pass because of it.</translation>
     </message>
 </context>
 <context>

@@ -108,14 +108,6 @@
         <translation>mphi needs &quot;--angle&quot;: the bending direction angle (degrees, 0 about the X axis Mx, 90 about the Y axis My).</translation>
     </message>
     <message>
-        <source>“--angle”为 %1，超出允许范围：应为 -360 到 360 之间的角度（度）。</source>
-        <translation>&quot;--angle&quot; is %1, out of range: must be an angle between -360 and 360 (degrees).</translation>
-    </message>
-    <message>
-        <source>“--steps”为 %1，超出允许范围：应为 1 到 %2 的整数。</source>
-        <translation>&quot;--steps&quot; is %1, out of range: must be an integer from 1 to %2.</translation>
-    </message>
-    <message>
         <source>“--gj %1”只用于三维模型的截面：请同时写 --3d。</source>
         <translation>&quot;--gj %1&quot; is only for sections of 3D models: also give --3d.</translation>
     </message>
@@ -128,16 +120,8 @@
         <translation>state needs either &quot;--step K&quot; (step K of the curve) or &quot;--ultimate&quot; (the ultimate state), not both.</translation>
     </message>
     <message>
-        <source>“--step”为 %1，超出允许范围：应为 1 到 %2（--steps）的整数。</source>
-        <translation>&quot;--step&quot; is %1, out of range: must be an integer from 1 to %2 (--steps).</translation>
-    </message>
-    <message>
         <source>轴力 %1 kN，第 %2 / %3 步</source>
         <translation>Axial force %1 kN, step %2 / %3</translation>
-    </message>
-    <message>
-        <source>无法写入文件“%1”：请检查文件夹是否存在、是否可写。</source>
-        <translation>Cannot write the file &quot;%1&quot;: check that the folder exists and is writable.</translation>
     </message>
     <message>
         <source>内存不足，程序无法运行。</source>
@@ -146,6 +130,86 @@
     <message>
         <source>警告：</source>
         <translation>Warning: </translation>
+    </message>
+    <message>
+        <source>“%1”为 %2，超出允许范围：应为 -360 到 360 之间的角度（度）。</source>
+        <translation>&quot;%1&quot; is %2, out of range: must be an angle between -360 and 360 (degrees).</translation>
+    </message>
+    <message>
+        <source>“%1”为 %2，超出允许范围：应为 %3 到 %4 的整数。</source>
+        <translation>&quot;%1&quot; is %2, out of range: must be an integer from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>“--columns”为%1：只能是 auto（按表头的名称找 P、M3、M2 列）；不写这个选项则用 Edit54 到 Edit56 的列号。</source>
+        <translation>&quot;--columns&quot; is %1: it can only be auto (find the columns P, M3 and M2 by their header names); without the option the column numbers of Edit54 to Edit56 are used.</translation>
+    </message>
+    <message>
+        <source>无法写出结果：标准输出写入失败（%1）。</source>
+        <translation>The results could not be written: writing to standard output failed (%1).</translation>
+    </message>
+    <message>
+        <source>无法写出结果：标准输出写入失败。</source>
+        <translation>The results could not be written: writing to standard output failed.</translation>
+    </message>
+    <message>
+        <source>计算中… %1%</source>
+        <translation>Computing… %1%</translation>
+    </message>
+    <message>
+        <source>整楼验算文件</source>
+        <translation>building file</translation>
+    </message>
+    <message>
+        <source>内力文件</source>
+        <translation>force file</translation>
+    </message>
+    <message>
+        <source>第 %1 条规则的截面文件</source>
+        <translation>section file of rule %1</translation>
+    </message>
+    <message>
+        <source>%1不是图片的种类：应为 %2 之一。</source>
+        <translation>%1 is not a kind of picture: use one of %2.</translation>
+    </message>
+    <message>
+        <source>“%1”的文件%2的扩展名不是图片格式：应为 .png（PNG）、.jpg 或 .jpeg（JPEG）。</source>
+        <translation>The file %2 of &quot;%1&quot; does not end as a picture: use .png (PNG), .jpg or .jpeg (JPEG).</translation>
+    </message>
+    <message>
+        <source>无法把图片编码为 PNG。</source>
+        <translation>The picture could not be encoded as PNG.</translation>
+    </message>
+    <message>
+        <source>用 zelqor-cli --help 查看用法。</source>
+        <translation>See zelqor-cli --help.</translation>
+    </message>
+    <message>
+        <source>%1不是 zelqor-cli 的命令：可用的命令有 %2。</source>
+        <translation>%1 is not a command of zelqor-cli: the commands are %2.</translation>
+    </message>
+    <message>
+        <source>没有给出命令：请在选项之后写出一个命令（%1）。%2</source>
+        <translation>No command was given: write one after the options (%1). %2</translation>
+    </message>
+    <message>
+        <source>缺少“%1”：这个命令必须给出它。%2</source>
+        <translation>&quot;%1&quot; is missing: this command needs it. %2</translation>
+    </message>
+    <message>
+        <source>这个命令不认识参数%1。%2</source>
+        <translation>This command does not take the argument %1. %2</translation>
+    </message>
+    <message>
+        <source>“%1”后面缺少它的值。%2</source>
+        <translation>&quot;%1&quot; is missing its value. %2</translation>
+    </message>
+    <message>
+        <source>命令行有误（%1）。%2</source>
+        <translation>The command line is wrong (%1). %2</translation>
+    </message>
+    <message>
+        <source>“--step”为 %1，超出允许范围：应为 1 到 %2（--steps）的整数。</source>
+        <translation>&quot;--step&quot; is %1, out of range: must be an integer from 1 to %2 (--steps).</translation>
     </message>
 </context>
 <context>

@@ -16,12 +16,6 @@
         <translation>(unsaved building check)</translation>
     </message>
     <message>
-        <source>已过期：规则或内力文件在验算之后已修改，请重新验算。
-</source>
-        <translation>Out of date: the rules or the force file changed after the check. Please check again.
-</translation>
-    </message>
-    <message>
         <source>整楼与规则</source>
         <translation>Building and rules</translation>
     </message>
@@ -196,6 +190,32 @@
     <message>
         <source>整楼验算.pdf</source>
         <translation>building-check.pdf</translation>
+    </message>
+    <message>
+        <source>已过期：规则、内力文件或截面文件在验算之后已修改，请重新验算。
+</source>
+        <translation>Out of date: the rules, the force file or a section file changed after the check; check again.
+</translation>
+    </message>
+    <message>
+        <source>无法读取这个文件（%1）：请改正路径或重新选择。</source>
+        <translation>This file cannot be read (%1): correct the path or choose the file again.</translation>
+    </message>
+    <message>
+        <source>验算结果已过期：规则、内力文件或截面文件在验算之后已修改。请先按“开始验算”重新验算。</source>
+        <translation>The results are out of date: the rules, the force file or a section file changed after the check. Press &quot;Start check&quot; to check again first.</translation>
+    </message>
+    <message>
+        <source>第 %1 条规则的截面文件</source>
+        <translation>section file of rule %1</translation>
+    </message>
+    <message>
+        <source>整楼验算文件</source>
+        <translation>building file</translation>
+    </message>
+    <message>
+        <source>验算结果（已过期，请重新验算）</source>
+        <translation>Check results (out of date: check again)</translation>
     </message>
 </context>
 <context>

@@ -7,9 +7,13 @@
 #include <exception>
 #include <limits>
 #include <map>
+#include <new>
+#include <system_error>
 #include <thread>
 
+#include "analysis/parallel_points.h"
 #include "building/member_rules.h"
+#include "forces/factor_note.h"
 #include "forces/force_import.h"
 #include "text/format.h"
 #include "text/input_error.h"
@@ -19,9 +23,36 @@ namespace zelqor {
 
 namespace {
 
-// The surfaces of `inputs` (distinct contents), `jobs` at a time. Each worker thread gives its
-// OpenMP searches an equal share of the cores, so jobs × searches never outnumber them. The
-// first failure in section order is rethrown after every worker has stopped.
+// Runs work(0..count−1) on up to `workers` threads (the calling thread when one), each taking
+// the next index as it finishes one. A thread the system cannot start leaves its share to the
+// others; with none started, the calling thread does it all. Each worker thread gives its
+// OpenMP searches `share` threads, so jobs × searches never outnumber the cores.
+template <class Work>
+void run_on_threads(size_t count, size_t workers, int share, const Work& work) {
+    std::atomic<size_t> next{0};
+    const auto worker = [&] {
+        for (size_t k = next++; k < count; k = next++) work(k);
+    };
+    std::vector<std::thread> threads;
+    if (workers > 1) {
+        try {
+            for (size_t w = 0; w < workers; ++w) {
+                threads.emplace_back([&] {
+                    start_search_threads(share);
+                    worker();
+                });
+            }
+        } catch (const std::system_error&) {
+            // No more threads: those started, or this one, finish the work.
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    if (threads.empty()) worker();
+    for (std::thread& t : threads) t.join();
+}
+
+// The surfaces of `inputs` (distinct contents), `jobs` at a time. The first failure in section
+// order is rethrown after every worker has stopped.
 std::vector<std::shared_ptr<const SectionSurface>> make_surfaces(
     const std::vector<const BuildingRule*>& sections, SurfaceCache& cache, int jobs,
     Progress* progress) {
@@ -40,21 +71,9 @@ std::vector<std::shared_ptr<const SectionSurface>> make_surfaces(
         }
     };
     const size_t workers = std::min(static_cast<size_t>(std::max(jobs, 1)), count);
-    if (workers <= 1) {
-        for (size_t k = 0; k < count; ++k) work(k);
-    } else {
-        const int cores = omp_get_max_threads();
-        const int share = std::max(1, cores / static_cast<int>(workers));
-        std::atomic<size_t> next{0};
-        std::vector<std::thread> threads;
-        for (size_t w = 0; w < workers; ++w) {
-            threads.emplace_back([&] {
-                omp_set_num_threads(share);
-                for (size_t k = next++; k < count; k = next++) work(k);
-            });
-        }
-        for (std::thread& t : threads) t.join();
-    }
+    const int share =
+        std::max(1, omp_get_max_threads() / static_cast<int>(std::max<size_t>(workers, 1)));
+    run_on_threads(count, workers, share, work);
     for (size_t k = 0; k < count; ++k) {
         if (!errors[k]) continue;
         try {
@@ -70,6 +89,16 @@ std::vector<std::shared_ptr<const SectionSurface>> make_surfaces(
 
 }  // namespace
 
+std::string unused_rule_text(const UnusedRule& rule) {
+    return text::fill(
+        rule.shadowed
+            ? text::tr_text("building",
+                            "%1没有给任何构件指定截面：它覆盖的构件都已由前面的规则指定了截面。")
+            : text::tr_text("building",
+                            "%1没有给任何构件指定截面：内力文件中没有它所写的楼层和柱号上的构件。"),
+        {rule.place});
+}
+
 double severity(const CapacityRow& row) {
     return row.state == CapacityState::Ratio ? row.ratio : std::numeric_limits<double>::infinity();
 }
@@ -83,21 +112,30 @@ BuildingCheck check_building(const BuildingFile& file, ColumnForces forces, Surf
                 "内力文件“%1”中没有内力行：表头以下应有每个楼层、每根柱、每个组合的内力。"),
             {file.forces}));
     }
-    const std::vector<int> rule_of = assign_rules(file, forces);
+    const RuleAssignment assigned = assign_rules(file, forces);
+    const std::vector<int>& rule_of = assigned.rule_of;
 
     // The distinct sections the covering rules use, in rule order.
     std::map<std::map<std::string, std::string>, int> slot_of_inputs;
     std::vector<int> slot_of_rule(file.rules.size(), -1);
     std::vector<const BuildingRule*> sections;
+    // The rules that give a member with rows its section; the others are reported.
     std::vector<char> used(file.rules.size(), 0);
-    for (int r : rule_of) {
+    for (const ColumnForceRow& row : forces.rows) {
+        const int r = rule_of[static_cast<size_t>(row.story) * forces.columns.size() +
+                              static_cast<size_t>(row.column)];
         if (r >= 0) used[static_cast<size_t>(r)] = 1;
     }
+    std::vector<UnusedRule> unused;
     for (size_t r = 0; r < file.rules.size(); ++r) {
-        if (!used[r]) continue;
-        const auto [it, added] = slot_of_inputs.try_emplace(file.rules[r].inputs.texts(),
-                                                            static_cast<int>(sections.size()));
-        if (added) sections.push_back(&file.rules[r]);
+        const BuildingRule& rule = file.rules[r];
+        if (!used[r]) {
+            unused.push_back({rule.number, rule.section, assigned.matches[r] != 0, rule.place});
+            continue;
+        }
+        const auto [it, added] =
+            slot_of_inputs.try_emplace(rule.inputs.texts(), static_cast<int>(sections.size()));
+        if (added) sections.push_back(&rule);
         slot_of_rule[r] = it->second;
     }
     // Each section file's force factors (导入内力 page), as its own capacity check applies them.
@@ -115,10 +153,14 @@ BuildingCheck check_building(const BuildingFile& file, ColumnForces forces, Surf
     if (progress) progress->throw_if_cancelled();
 
     BuildingCheck check;
+    check.unused_rules = std::move(unused);
     for (size_t k = 0; k < sections.size(); ++k) {
         const SectionModel& m = surfaces[k]->model;
-        check.sections.push_back(
-            {sections[k]->section, m.NMAX, m.NMIN, m.NPM, m.NMM, surfaces[k]->warning});
+        std::string warning = surfaces[k]->warning;
+        const std::string note =
+            zero_factor_note(factors[k].AMP_P, factors[k].AMP_MX, factors[k].AMP_MY);
+        if (!note.empty()) warning += (warning.empty() ? "" : "\n") + note;
+        check.sections.push_back({sections[k]->section, m.NMAX, m.NMIN, m.NPM, m.NMM, warning});
     }
 
     // Every row rated; members and uncovered members in the order of their first row.

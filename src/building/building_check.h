@@ -37,14 +37,27 @@ struct SectionUse {
     std::string section;  // as the first rule using it writes it
     double NMAX = 0.0, NMIN = 0.0;
     int NPM = 0, NMM = 0;
-    std::string warning;  // of its surface chain; "" when none
+    std::string warning;  // of its surface chain, and a force factor of 0; "" when none
 };
+
+// A rule that gives no member its section: it matches no member with rows in the force file,
+// or every member it matches takes its section from an earlier rule.
+struct UnusedRule {
+    int rule = 0;           // its number
+    std::string section;    // its section file as written
+    bool shadowed = false;  // it matches members, and earlier rules cover them all
+    std::string place;      // how messages name the rule (BuildingRule::place)
+};
+
+// What to say about an unused rule, in the language in use.
+std::string unused_rule_text(const UnusedRule& rule);
 
 struct BuildingCheck {
     ColumnForces forces;
     std::vector<MemberCheck> members;        // worst first; equal ones in file order
     std::vector<UncoveredMember> uncovered;  // in file order
     std::vector<SectionUse> sections;        // in the order of the rules
+    std::vector<UnusedRule> unused_rules;    // in the order of the rules
     int failing = 0;                         // members whose governing row exceeds 1
 };
 
@@ -52,8 +65,9 @@ struct BuildingCheck {
 // from `cache` (generated there when missing; `jobs` sections at a time, each with its share of
 // the cores for its own levels), then every row, times the force factors its section file
 // holds (Edit57..Edit59, as the capacity check applies them), is rated with check_demand at its
-// section. A
-// force file without rows, or a section the surface chain refuses, throws InputError.
+// section. A force file without rows, or a section the surface chain refuses, throws
+// InputError; so does a thread that cannot be started, or memory that runs out in one
+// (std::bad_alloc), after the other workers have stopped.
 // `progress`, when given, hears the share of section surfaces done and
 // can stop the check (Cancelled; the surfaces finished stay in the cache).
 BuildingCheck check_building(const BuildingFile& file, ColumnForces forces, SurfaceCache& cache,

@@ -1,9 +1,12 @@
 #include "building/building_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "building/label_text.h"
 #include "model/section_file.h"
+#include "model/strict_json.h"
 #include "text/file_io.h"
 #include "text/format.h"
 #include "text/input_error.h"
@@ -53,13 +56,13 @@ std::vector<int> rule_lines(const std::string& text) {
     return lines;
 }
 
-class BuildingParser {
+class DraftParser {
    public:
-    BuildingParser(const std::string& text, const std::string& name)
-        : text_(text), name_(name), folder_(std::filesystem::path(name).parent_path()) {}
+    DraftParser(const std::string& text, const std::string& name) : text_(text), name_(name) {}
 
-    BuildingFile parse() {
-        nlohmann::json j = nlohmann::json::parse(text_, nullptr, false);
+    BuildingDraft parse() {
+        std::string duplicate_key;
+        nlohmann::json j = parse_strict_json(text_, duplicate_key);
         if (j.is_discarded() && text_.find(kFormat) != std::string::npos)
             damaged(text::tr_text("building", "文件内容不完整或有语法错误"));
         if (j.is_discarded() || !j.is_object() || !j.contains("format") || j["format"] != kFormat) {
@@ -68,6 +71,10 @@ class BuildingParser {
                     "building",
                     "“%1”不是 Zelqor 整楼验算文件：整楼验算文件是扩展名为 .zbld 的 JSON 文本，\"format\" 为 \"zelqor-building\"。"),
                 {name_}));
+        }
+        if (!duplicate_key.empty()) {
+            damaged(text::fill(text::tr_text("building", "项%1写了两次（每一项只能写一次）"),
+                               {quote_text(duplicate_key)}));
         }
         check_version(j);
         for (const auto& [key, value] : j.items()) {
@@ -83,17 +90,8 @@ class BuildingParser {
         if (!j.contains("rules") || !j["rules"].is_array() || j["rules"].empty())
             damaged(text::tr_text("building", "缺少“rules”（截面规则的列表，至少一条）"));
 
-        BuildingFile file;
-        file.name = name_;
-        file.forces = resolve(j["forces"].get<std::string>());
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(file.forces, ec)) {
-            throw InputError(text::fill(
-                text::tr_text(
-                    "building",
-                    "整楼验算文件“%1”中的内力文件%2不存在（在“%3”处没有找到）：“forces”应为 ETABS 柱内力表的路径，相对路径从整楼验算文件所在的文件夹算起。"),
-                {name_, quote_text(j["forces"].get<std::string>()), file.forces}));
-        }
+        BuildingDraft draft;
+        draft.forces = j["forces"].get<std::string>();
         const std::vector<int> lines = rule_lines(text_);
         int number = 0;
         for (const nlohmann::json& r : j["rules"]) {
@@ -101,9 +99,9 @@ class BuildingParser {
             const int line = static_cast<size_t>(number) <= lines.size()
                                  ? lines[static_cast<size_t>(number - 1)]
                                  : 0;
-            file.rules.push_back(parse_rule(r, number, line));
+            draft.rules.push_back(parse_rule(r, number, line));
         }
-        return file;
+        return draft;
     }
 
    private:
@@ -127,31 +125,25 @@ class BuildingParser {
             damaged(text::fill(text::tr_text("building", "格式版本号 %1 无效"), {version.dump()}));
     }
 
-    std::string resolve(const std::string& written) const {
-        const std::filesystem::path p = std::filesystem::path(written);
-        return p.is_absolute() ? written : (folder_ / p).string();
-    }
-
-    [[noreturn]] void bad_rule(const BuildingRule& rule, const std::string& what) const {
+    [[noreturn]] void bad_rule(int number, int line, const std::string& what) const {
         throw InputError(
             text::fill(text::tr_text("building", "整楼验算文件“%1”第 %2 行的第 %3 条规则%4"),
-                       {name_, format_int(rule.line), format_int(rule.number), what}));
+                       {name_, format_int(line), format_int(number), what}));
     }
 
-    BuildingRule parse_rule(const nlohmann::json& r, int number, int line) const {
-        BuildingRule rule;
-        rule.number = number;
+    BuildingDraftRule parse_rule(const nlohmann::json& r, int number, int line) const {
+        BuildingDraftRule rule;
         rule.line = line;
         if (!r.is_object())
             bad_rule(
-                rule,
+                number, line,
                 text::tr_text(
                     "building",
                     "不是 {\"section\": ..., \"columns\": ..., \"stories\": ...} 形式的对象。"));
         for (const auto& [key, value] : r.items()) {
             if (key != "section" && key != "columns" && key != "stories")
                 bad_rule(
-                    rule,
+                    number, line,
                     text::fill(text::tr_text(
                                    "building",
                                    "含有未知的项%1：规则只能有 section、columns 和 stories 三项。"),
@@ -159,45 +151,45 @@ class BuildingParser {
         }
         if (!r.contains("section") || !r["section"].is_string() ||
             r["section"].get<std::string>().empty())
-            bad_rule(rule,
+            bad_rule(number, line,
                      text::tr_text("building",
                                    "缺少“section”：每条规则都要写明截面文件（.zsec）的路径。"));
         rule.section = r["section"].get<std::string>();
-        rule.path = resolve(rule.section);
         rule.columns = parse_labels(
             r, "columns",
             ZTR_NOOP(
                 "building",
                 "：“columns”应为列表，每项是一个柱号（如 \"C1\"）或一个范围（如 {\"from\": \"C1\", \"to\": \"C8\"}）；省略这一项表示全部柱号。"),
-            rule);
+            number, line);
         rule.stories = parse_labels(
             r, "stories",
             ZTR_NOOP(
                 "building",
                 "：“stories”应为列表，每项是一个楼层（如 \"C1\"）或一个范围（如 {\"from\": \"C1\", \"to\": \"C8\"}）；省略这一项表示全部楼层。"),
-            rule);
+            number, line);
         for (const LabelPick& pick : rule.columns.picks) {
-            if (pick.is_range()) check_column_range(pick, rule);
-        }
-        try {
-            rule.inputs = read_section_file(rule.path).inputs;
-        } catch (const InputError& e) {
-            bad_rule(rule, text::fill(text::tr_text("building", "的截面文件%1无法使用：%2"),
-                                      {quote_text(rule.section), e.what()}));
+            if (!pick.is_range()) continue;
+            const std::string why = column_range_problem(pick.from, pick.to);
+            if (!why.empty()) {
+                bad_rule(number, line,
+                         text::fill(text::tr_text("building", "的柱号范围%1到%2无效：%3。"),
+                                    {quote_text(pick.from), quote_text(pick.to), why}));
+            }
         }
         return rule;
     }
 
     // `allowed_text`: what the item `key` may hold, said after a refusal.
     LabelSet parse_labels(const nlohmann::json& r, const char* key, const char* allowed_text,
-                          const BuildingRule& rule) const {
+                          int number, int line) const {
         LabelSet set;
         if (!r.contains(key)) return set;
         const std::string allowed = text::tr_text("building", allowed_text);
         const nlohmann::json& list = r[key];
         if (!list.is_array() || list.empty())
-            bad_rule(rule, text::fill(text::tr_text("building", "的“%1”%2无效%3"),
-                                      {key, list.dump(), allowed}));
+            bad_rule(number, line,
+                     text::fill(text::tr_text("building", "的“%1”%2无效%3"),
+                                {key, shown_text(list.dump()), allowed}));
         set.every = false;
         for (const nlohmann::json& item : list) {
             LabelPick pick;
@@ -210,31 +202,44 @@ class BuildingParser {
                 pick.from = item["from"].get<std::string>();
                 pick.to = item["to"].get<std::string>();
             } else {
-                bad_rule(rule, text::fill(text::tr_text("building", "的“%1”中的%2无效%3"),
-                                          {key, quote_text(item.dump()), allowed}));
+                bad_rule(number, line,
+                         text::fill(text::tr_text("building", "的“%1”中的%2无效%3"),
+                                    {key, quote_text(item.dump()), allowed}));
             }
             set.picks.push_back(std::move(pick));
         }
         return set;
     }
 
-    void check_column_range(const LabelPick& pick, const BuildingRule& rule) const {
-        const LabelNumber from = split_label_number(pick.from), to = split_label_number(pick.to);
-        if (!from.has_number || !to.has_number || from.prefix != to.prefix) {
-            bad_rule(
-                rule,
-                text::fill(
-                    text::tr_text(
-                        "building",
-                        "的柱号范围%1到%2无效：范围两端应为同一前缀加数字，例如 \"C1\" 到 \"C8\"。"),
-                    {quote_text(pick.from), quote_text(pick.to)}));
-        }
-    }
-
     const std::string& text_;
     const std::string& name_;
-    std::filesystem::path folder_;
 };
+
+// The folder relative paths of the building file `name` start from.
+std::filesystem::path folder_of(const std::string& name) {
+    return std::filesystem::path(name).parent_path();
+}
+
+std::string resolve(const std::string& written, const std::filesystem::path& folder) {
+    const std::filesystem::path p = std::filesystem::path(written);
+    return p.is_absolute() ? written : (folder / p).string();
+}
+
+// A label set as a message quotes it: its text on the page, or "全部".
+std::string quoted_labels(const LabelSet& set) {
+    return quote_text(set.every ? text::tr_text("building", "全部") : label_set_text(set));
+}
+
+// How messages name rule `number` of the building `name`.
+std::string rule_place(const BuildingDraftRule& rule, int number, const std::string& name) {
+    if (rule.line > 0) {
+        return text::fill(text::tr_text("building", "整楼验算文件“%1”第 %2 行的第 %3 条规则"),
+                          {name, format_int(rule.line), format_int(number)});
+    }
+    return text::fill(text::tr_text("building", "第 %1 条规则（截面文件%2，柱号%3，楼层%4）"),
+                      {format_int(number), quote_path(rule.section), quoted_labels(rule.columns),
+                       quoted_labels(rule.stories)});
+}
 
 }  // namespace
 
@@ -244,24 +249,91 @@ LabelNumber split_label_number(const std::string& label) {
     while (digits > 0 && label[digits - 1] >= '0' && label[digits - 1] <= '9') --digits;
     n.prefix = label.substr(0, digits);
     const std::string number = label.substr(digits);
-    n.has_number = !number.empty() && number.size() <= 9;
+    n.digits = number.size();
+    n.has_number = !number.empty() && number.size() <= kMaxLabelDigits;
     n.number = n.has_number ? std::stol(number) : 0;
     return n;
 }
 
+std::string column_range_problem(const std::string& from, const std::string& to) {
+    const LabelNumber a = split_label_number(from), b = split_label_number(to);
+    if (a.digits > kMaxLabelDigits || b.digits > kMaxLabelDigits) {
+        return text::fill(
+            text::tr_text("building",
+                          "范围两端的编号最多 %1 位数字（%2有 %3 位）；更长的柱号请逐个列出"),
+            {std::to_string(kMaxLabelDigits), quote_text(a.digits > kMaxLabelDigits ? from : to),
+             std::to_string(std::max(a.digits, b.digits))});
+    }
+    if (!a.has_number || !b.has_number || a.prefix != b.prefix)
+        return text::tr_text("building", "范围两端应为同一前缀加数字，例如 \"C1\" 到 \"C8\"");
+    return "";
+}
+
+BuildingDraft parse_building_draft(const std::string& text, const std::string& name) {
+    return DraftParser(text, name).parse();
+}
+
+BuildingDraft read_building_draft(const std::string& path) {
+    return parse_building_draft(read_whole_file(path, kMaxBuildingFileBytes), path);
+}
+
+BuildingFile load_building(const BuildingDraft& draft, const std::string& name,
+                           const BuildingDraft* shown) {
+    const std::filesystem::path folder = folder_of(name);
+    BuildingFile file;
+    file.name = name;
+    file.forces = resolve(draft.forces, folder);
+    if (const std::string why = not_a_regular_file(file.forces); !why.empty()) {
+        throw InputError(text::fill(
+            text::tr_text(
+                "building",
+                "整楼验算文件“%1”中的内力文件%2无法使用：%3（在“%4”处）。“forces”应为 ETABS 柱内力表的路径，相对路径从整楼验算文件所在的文件夹算起。"),
+            {name, quote_path(draft.forces), why, file.forces}));
+    }
+    int number = 0;
+    for (const BuildingDraftRule& d : draft.rules) {
+        BuildingRule rule;
+        rule.number = ++number;
+        rule.line = d.line;
+        rule.section = d.section;
+        rule.path = resolve(d.section, folder);
+        rule.columns = d.columns;
+        rule.stories = d.stories;
+        const bool as_shown = shown != nullptr && shown->rules.size() == draft.rules.size();
+        rule.place =
+            rule_place(as_shown ? shown->rules[static_cast<size_t>(number - 1)] : d, number, name);
+        try {
+            rule.inputs = read_section_file(rule.path).inputs;
+        } catch (const InputError& e) {
+            throw InputError(text::fill(text::tr_text("building", "%1的截面文件%2无法使用：%3"),
+                                        {rule.place, quote_path(rule.section), e.what()}));
+        }
+        file.rules.push_back(std::move(rule));
+    }
+    return file;
+}
+
 BuildingFile parse_building_file(const std::string& text, const std::string& name) {
-    return BuildingParser(text, name).parse();
+    return load_building(parse_building_draft(text, name), name);
 }
 
 BuildingFile read_building_file(const std::string& path) {
-    return parse_building_file(read_whole_file(path, kMaxBuildingFileBytes), path);
+    return load_building(read_building_draft(path), path);
+}
+
+BuildingDraft resolved_draft(const BuildingDraft& draft, const std::string& path) {
+    const std::filesystem::path folder = folder_of(path);
+    BuildingDraft out = draft;
+    out.forces = resolve(draft.forces, folder);
+    for (BuildingDraftRule& rule : out.rules) rule.section = resolve(rule.section, folder);
+    return out;
 }
 
 BuildingDraft draft_of(const BuildingFile& file) {
     BuildingDraft draft;
     draft.forces = file.forces;
     for (const BuildingRule& rule : file.rules) {
-        draft.rules.push_back({rule.path, rule.columns, rule.stories});
+        draft.rules.push_back({rule.path, rule.columns, rule.stories, rule.line});
     }
     return draft;
 }
@@ -290,17 +362,24 @@ nlohmann::ordered_json labels_json(const LabelSet& set) {
 
 }  // namespace
 
-std::string building_file_text(const BuildingDraft& draft, const std::string& path) {
+BuildingDraft written_draft(const BuildingDraft& draft, const std::string& path) {
     const std::filesystem::path folder =
         std::filesystem::absolute(std::filesystem::path(path)).parent_path().lexically_normal();
-    std::string text =
-        std::string("{\n \"format\": \"") + kFormat +
-        "\",\n \"version\": " + std::to_string(kBuildingFileVersion) +
-        ",\n \"forces\": " + nlohmann::json(written_path(draft.forces, folder)).dump() +
-        ",\n \"rules\": [";
-    for (size_t k = 0; k < draft.rules.size(); ++k) {
-        const BuildingDraftRule& rule = draft.rules[k];
-        nlohmann::ordered_json r = {{"section", written_path(rule.section, folder)}};
+    BuildingDraft out = draft;
+    out.forces = written_path(draft.forces, folder);
+    for (BuildingDraftRule& rule : out.rules) rule.section = written_path(rule.section, folder);
+    return out;
+}
+
+std::string building_file_text(const BuildingDraft& draft, const std::string& path) {
+    const BuildingDraft written = written_draft(draft, path);
+    std::string text = std::string("{\n \"format\": \"") + kFormat +
+                       "\",\n \"version\": " + std::to_string(kBuildingFileVersion) +
+                       ",\n \"forces\": " + nlohmann::json(written.forces).dump() +
+                       ",\n \"rules\": [";
+    for (size_t k = 0; k < written.rules.size(); ++k) {
+        const BuildingDraftRule& rule = written.rules[k];
+        nlohmann::ordered_json r = {{"section", rule.section}};
         if (!rule.columns.every) r["columns"] = labels_json(rule.columns);
         if (!rule.stories.every) r["stories"] = labels_json(rule.stories);
         text += (k ? ",\n  " : "\n  ") + r.dump(-1, ' ', false);

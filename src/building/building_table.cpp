@@ -1,7 +1,7 @@
 #include "building/building_table.h"
 
-#include "forces/csv_fields.h"
 #include "text/format.h"
+#include "text/spreadsheet_csv.h"
 #include "text/translate.h"
 
 namespace zelqor {
@@ -66,9 +66,10 @@ std::vector<std::string> uncovered_row_texts(const BuildingCheck& c, const Uncov
 }
 
 std::string building_csv_text(const BuildingCheck& c) {
-    std::string text = "\xEF\xBB\xBF" + csv_line(building_table_header());
-    for (const MemberCheck& m : c.members) text += csv_line(member_row_texts(c, m));
-    for (const UncoveredMember& u : c.uncovered) text += csv_line(uncovered_row_texts(c, u));
+    std::string text = "\xEF\xBB\xBF" + spreadsheet_csv_line(building_table_header());
+    for (const MemberCheck& m : c.members) text += spreadsheet_csv_line(member_row_texts(c, m));
+    for (const UncoveredMember& u : c.uncovered)
+        text += spreadsheet_csv_line(uncovered_row_texts(c, u));
     return text;
 }
 

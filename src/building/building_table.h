@@ -38,7 +38,8 @@ std::vector<std::string> uncovered_row_texts(const BuildingCheck& c, const Uncov
 
 // The whole table as CSV: UTF-8 with its byte-order mark (a spreadsheet then opens the Chinese
 // texts as they are), lines ended by CR LF, fields quoted when they hold a comma, a quotation
-// mark or a line break.
+// mark or a line break, a label that would start a formula written as text
+// (spreadsheet_csv_line).
 std::string building_csv_text(const BuildingCheck& c);
 
 // The story, column label and load case of a member's governing row.

@@ -84,10 +84,8 @@ LabelSet parse_label_text(const std::string& text, LabelKind kind, int rule) {
             refuse(text::tr_text("building", "两个逗号之间是空的"));
         }
         if (pick.is_range() && kind == LabelKind::Column) {
-            const LabelNumber from = split_label_number(pick.from);
-            const LabelNumber to = split_label_number(pick.to);
-            if (!from.has_number || !to.has_number || from.prefix != to.prefix)
-                refuse(text::tr_text("building", "柱号范围的两端应为同一前缀加数字，如 C3~C8"));
+            const std::string why = column_range_problem(pick.from, pick.to);
+            if (!why.empty()) refuse(why);
         }
         set.picks.push_back(std::move(pick));
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "text/format.h"
 #include "text/input_error.h"
 #include "text/quote.h"
 #include "text/translate.h"
@@ -18,11 +17,9 @@ int position_of(const std::vector<std::string>& labels, const std::string& label
 
 // The refusals of a story or a column label the force file does not hold.
 const char* const kUnknownStory = ZTR_NOOP(
-    "building",
-    "整楼验算文件“%1”第 %2 行的第 %3 条规则中的楼层%4不在内力文件“%5”中：楼层应与内力文件中写的完全一致（区分大小写）。");
+    "building", "%1中的楼层%2不在内力文件“%3”中：楼层应与内力文件中写的完全一致（区分大小写）。");
 const char* const kUnknownColumn = ZTR_NOOP(
-    "building",
-    "整楼验算文件“%1”第 %2 行的第 %3 条规则中的柱号%4不在内力文件“%5”中：柱号应与内力文件中写的完全一致（区分大小写）。");
+    "building", "%1中的柱号%2不在内力文件“%3”中：柱号应与内力文件中写的完全一致（区分大小写）。");
 
 class RuleMatcher {
    public:
@@ -75,8 +72,7 @@ class RuleMatcher {
         const int k = position_of(labels, label);
         if (k >= 0) return k;
         throw InputError(text::fill(text::tr_text("building", unknown),
-                                    {file_.name, format_int(rule_.line), format_int(rule_.number),
-                                     quote_text(label), file_.forces}));
+                                    {rule_.place, quote_text(label), file_.forces}));
     }
 
     const BuildingFile& file_;
@@ -86,20 +82,27 @@ class RuleMatcher {
 
 }  // namespace
 
-std::vector<int> assign_rules(const BuildingFile& file, const ColumnForces& forces) {
+RuleAssignment assign_rules(const BuildingFile& file, const ColumnForces& forces) {
     const size_t columns = forces.columns.size();
-    std::vector<int> rule_of(forces.stories.size() * columns, -1);
+    std::vector<char> has_rows(forces.stories.size() * columns, 0);
+    for (const ColumnForceRow& row : forces.rows) {
+        has_rows[static_cast<size_t>(row.story) * columns + static_cast<size_t>(row.column)] = 1;
+    }
+    RuleAssignment a;
+    a.rule_of.assign(forces.stories.size() * columns, -1);
+    a.matches.assign(file.rules.size(), 0);
     for (size_t r = 0; r < file.rules.size(); ++r) {
         const RuleMatcher matcher(file, file.rules[r], forces);
         for (size_t s = 0; s < forces.stories.size(); ++s) {
             for (size_t c = 0; c < columns; ++c) {
-                int& rule = rule_of[s * columns + c];
-                if (rule < 0 && matcher.covers(static_cast<int>(s), static_cast<int>(c)))
-                    rule = static_cast<int>(r);
+                if (!matcher.covers(static_cast<int>(s), static_cast<int>(c))) continue;
+                int& rule = a.rule_of[s * columns + c];
+                if (rule < 0) rule = static_cast<int>(r);
+                if (has_rows[s * columns + c]) a.matches[r] = 1;
             }
         }
     }
-    return rule_of;
+    return a;
 }
 
 }  // namespace zelqor

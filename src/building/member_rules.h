@@ -6,10 +6,18 @@
 
 namespace zelqor {
 
-// The rule covering each member of the force file: element story · columns.size() + column is
-// the index (in file.rules) of the first rule covering that story and column label, or −1 when
-// none does. A single story or column label a rule names, and both ends of a story range, must
-// be in the force file; otherwise InputError names the building file and the rule's line.
-std::vector<int> assign_rules(const BuildingFile& file, const ColumnForces& forces);
+// Which rule gives each member its section.
+struct RuleAssignment {
+    // Element story · columns.size() + column: the index (in file.rules) of the first rule
+    // covering that story and column label, or −1 when none does.
+    std::vector<int> rule_of;
+    // Per rule: whether it covers a member that has rows in the force file, first or not.
+    std::vector<char> matches;
+};
+
+// The rules of `file` over the members of `forces`. A single story or column label a rule names,
+// and both ends of a story range, must be in the force file; otherwise InputError names the
+// rule by its place.
+RuleAssignment assign_rules(const BuildingFile& file, const ColumnForces& forces);
 
 }  // namespace zelqor

@@ -2,13 +2,16 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "building/building_check.h"
 #include "building/building_file.h"
 #include "building/building_table.h"
 #include "cli/cli_app.h"
+#include "cli/cli_progress.h"
 #include "cli/json_out.h"
 #include "cli/table_text.h"
 #include "cli/warnings.h"
@@ -29,11 +32,14 @@ namespace {
 
 struct BuildingOptions {
     std::string file;
-    std::string csv;
-    std::string pdf;
+    std::optional<std::string> csv;
+    std::optional<std::string> pdf;
     bool json = false;
-    int jobs = 1;
+    std::string jobs = "1";
 };
+
+// The most section surfaces generated at a time.
+constexpr int kMaxJobs = 64;
 
 void print_json(std::ostream& out, const BuildingCheck& c) {
     nlohmann::json sections = nlohmann::json::array();
@@ -50,11 +56,18 @@ void print_json(std::ostream& out, const BuildingCheck& c) {
                              {"COLUMN", column_of(c, u.column)},
                              {"NROWS", u.rows}});
     }
+    nlohmann::json unused = nlohmann::json::array();
+    for (const UnusedRule& u : c.unused_rules) {
+        unused.push_back({{"RULE", u.rule},
+                          {"SECTION", u.section},
+                          {"REASON", u.shadowed ? "shadowed" : "no-member"}});
+    }
     const nlohmann::json head = {{"NROWS", c.forces.rows.size()},
                                  {"NMEMBERS", c.members.size()},
                                  {"FAILING", c.failing},
                                  {"SECTIONS", std::move(sections)},
-                                 {"UNCOVERED", std::move(uncovered)}};
+                                 {"UNCOVERED", std::move(uncovered)},
+                                 {"UNUSED_RULES", std::move(unused)}};
     write_json_with_array(out, head, "MEMBERS", static_cast<int>(c.members.size()), [&](int i) {
         const MemberCheck& m = c.members[static_cast<size_t>(i)];
         const ColumnForceRow& row = governing_row(c, m);
@@ -80,7 +93,8 @@ void print_json(std::ostream& out, const BuildingCheck& c) {
 }
 
 // The table worst first (a member whose governing row exceeds 1 ends with "*"; the section by
-// its file name), then the members no rule covers.
+// its file name), then the members no rule covers. Each column is as wide as its widest text
+// (Chinese characters take two places); texts are left-aligned, numbers right-aligned.
 void print_table(std::ostream& out, const BuildingCheck& c, const std::string& forces) {
     out << text::fill(text::tr_text("cli", "整楼验算：内力文件“%1”，内力行 %2 行，截面 %3 种"),
                       {forces, format_int(c.forces.rows.size()), format_int(c.sections.size())})
@@ -90,20 +104,24 @@ void print_table(std::ostream& out, const BuildingCheck& c, const std::string& f
                              "已验算构件 %1 个，比值大于 1 的构件 %2 个，未指定截面的构件 %3 个"),
                {format_int(c.members.size()), format_int(c.failing),
                 format_int(c.uncovered.size())})
-        << "\n\n"
-        << cell(text::tr_text("cli", "楼层"), 10) << cell(text::tr_text("cli", "柱号"), 8)
-        << cell(text::tr_text("cli", "截面"), 16) << cell(text::tr_text("cli", "控制组合"), 16)
-        << cell(text::tr_text("cli", "位置"), 8) << cell(text::tr_text("cli", "比值"), 14)
-        << cell("P/NMAX", 9) << cell(text::tr_text("cli", "超限组合"), 10) << "\n";
+        << "\n\n";
+    TextTable table({{text::tr_text("cli", "楼层"), Align::Left},
+                     {text::tr_text("cli", "柱号"), Align::Left},
+                     {text::tr_text("cli", "截面"), Align::Left},
+                     {text::tr_text("cli", "控制组合"), Align::Left},
+                     {text::tr_text("cli", "位置"), Align::Right},
+                     {text::tr_text("cli", "比值"), Align::Right},
+                     {"P/NMAX", Align::Right},
+                     {text::tr_text("cli", "超限组合"), Align::Right}});
     for (const MemberCheck& m : c.members) {
         const ColumnForceRow& row = governing_row(c, m);
-        out << cell(story_of(c, m.story), 10) << cell(column_of(c, m.column), 8)
-            << cell(std::filesystem::path(m.section).filename().string(), 16)
-            << cell(case_of(c, row), 16) << cell(row.station, 8)
-            << cell(ratio_text(m.governing), 14) << cell(format_f3(m.axial_ratio), 9)
-            << cell(format_int(m.exceeding) + "/" + format_int(m.combinations), 10)
-            << (m.governing.exceeds() ? "  *" : "") << "\n";
+        table.add({story_of(c, m.story), column_of(c, m.column),
+                   std::filesystem::path(m.section).filename().string(), case_of(c, row),
+                   row.station, ratio_text(m.governing), format_f3(m.axial_ratio),
+                   format_int(m.exceeding) + "/" + format_int(m.combinations)},
+                  m.governing.exceeds() ? "  *" : "");
     }
+    out << table.text();
     if (c.uncovered.empty()) return;
     out << "\n" << text::tr_text("cli", "未指定截面的构件（没有规则覆盖，未验算）：") << "\n";
     for (const UncoveredMember& u : c.uncovered) {
@@ -115,18 +133,36 @@ void print_table(std::ostream& out, const BuildingCheck& c, const std::string& f
 }
 
 void run_building(CliContext& ctx, const BuildingOptions& o) {
+    const int jobs = read_count(o.jobs, "--jobs", 1, kMaxJobs);
+    std::vector<NamedFile> outputs;
+    if (o.csv) outputs.push_back({"--csv", *o.csv});
+    if (o.pdf) outputs.push_back({"--pdf", *o.pdf});
+    // Every file the check reads is opened first: none of them may be overwritten.
     const BuildingFile file = read_building_file(o.file);
+    std::vector<NamedFile> inputs = {{text::tr_text("cli", "整楼验算文件"), o.file},
+                                     {text::tr_text("cli", "内力文件"), file.forces}};
+    for (const BuildingRule& rule : file.rules) {
+        inputs.push_back(
+            {text::fill(text::tr_text("cli", "第 %1 条规则的截面文件"), {format_int(rule.number)}),
+             rule.path});
+    }
+    check_outputs(ctx, outputs, inputs);
     SurfaceCache cache;
-    const BuildingCheck c = run_building_check(file, cache, o.jobs);
+    BuildingCheck c;
+    {
+        CliProgress progress(ctx);
+        c = run_building_check(file, cache, jobs, &progress);
+    }
+    for (const UnusedRule& u : c.unused_rules) warn(ctx, unused_rule_text(u));
     for (const SectionUse& s : c.sections) {
         if (!s.warning.empty())
             warn(ctx, text::fill(text::tr_text("cli", "截面“%1”：%2"), {s.section, s.warning}));
     }
-    if (!o.csv.empty()) write_file_atomically(o.csv, building_csv_text(c));
+    if (o.csv) write_file_atomically(*o.csv, building_csv_text(c));
 #ifdef ZELQOR_HAVE_PLOTS
-    if (!o.pdf.empty()) {
+    if (o.pdf) {
         GuiSession session;
-        write_report_file(o.pdf, building_report(c, o.file, file.forces, report_date_today()));
+        write_report_file(*o.pdf, building_report(c, o.file, file.forces, report_date_today()));
     }
 #endif
     if (o.json) {
@@ -144,8 +180,7 @@ void setup(CLI::App& sub, CliAction& action) {
 #ifdef ZELQOR_HAVE_PLOTS
     sub.add_option("--pdf", o->pdf, "also write the check as a PDF chapter (A4)");
 #endif
-    sub.add_option("--jobs", o->jobs, "section surfaces generated at a time (1 to 64)")
-        ->check(CLI::Range(1, 64));
+    sub.add_option("--jobs", o->jobs, "section surfaces generated at a time (1 to 64)");
     sub.callback([&action, o] { action = [o](CliContext& ctx) { run_building(ctx, *o); }; });
 }
 

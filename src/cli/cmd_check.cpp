@@ -6,9 +6,11 @@
 
 #include "analysis/progress.h"
 #include "cli/cli_app.h"
+#include "cli/cli_progress.h"
 #include "cli/json_out.h"
 #include "cli/table_text.h"
 #include "cli/warnings.h"
+#include "forces/factor_note.h"
 #include "forces/force_import.h"
 #include "surface/capacity_check.h"
 #include "surface/pmm_surface.h"
@@ -26,24 +28,21 @@ struct CheckOptions {
 };
 
 void print_json(std::ostream& out, const CapacityCheck& c) {
-    nlohmann::json rows = nlohmann::json::array();
-    for (const CapacityRow& r : c.rows) {
-        nlohmann::json row = {{"N", r.number},
+    const nlohmann::json head = {{"NPM", c.NPM},
+                                 {"NMM", c.NMM},
+                                 {"NLOAD", c.rows.size()},
+                                 {"EXCEEDING", c.exceeding},
+                                 {"GOVERNING", c.rows.empty() ? 0 : c.rows.front().number}};
+    write_json_with_array(out, head, "ROWS", static_cast<long long>(c.rows.size()), [&c](int i) {
+        const CapacityRow& r = c.rows[static_cast<size_t>(i)];
+        return nlohmann::json{{"N", r.number},
                               {"P", r.P},
                               {"MX", r.MX},
                               {"MY", r.MY},
-                              {"STATE", state_name(r.state)}};
-        row["RATIO"] =
-            r.state == CapacityState::Ratio ? nlohmann::json(r.ratio) : nlohmann::json(nullptr);
-        rows.push_back(std::move(row));
-    }
-    const nlohmann::json j = {{"NPM", c.NPM},
-                              {"NMM", c.NMM},
-                              {"NLOAD", c.rows.size()},
-                              {"EXCEEDING", c.exceeding},
-                              {"GOVERNING", c.rows.empty() ? 0 : c.rows.front().number},
-                              {"ROWS", std::move(rows)}};
-    write_json(out, j);
+                              {"STATE", state_name(r.state)},
+                              {"RATIO", r.state == CapacityState::Ratio ? nlohmann::json(r.ratio)
+                                                                        : nlohmann::json(nullptr)}};
+    });
 }
 
 void print_table(std::ostream& out, const CapacityCheck& c) {
@@ -59,10 +58,12 @@ void print_table(std::ostream& out, const CapacityCheck& c) {
 }
 
 void run_check(CliContext& ctx, const CheckOptions& o) {
+    check_columns_option(o.columns);
     const ColumnChoice choice = o.columns == "auto" ? ColumnChoice::ByName : ColumnChoice::Numbered;
     ForceImportView view;
     LOAD_ETABS_FORCE(ctx.model, o.forces, ctx.inputs, view, choice);
-    Progress progress;
+    warn(ctx, zero_factor_note(ctx.model.AMP_P, ctx.model.AMP_MX, ctx.model.AMP_MY));
+    CliProgress progress(ctx);
     warn(ctx, run_surface_chain(ctx.model, read_column_input(ctx.inputs), progress));
     const CapacityCheck c = check_capacity(ctx.model);
     if (o.json) {
@@ -75,8 +76,7 @@ void run_check(CliContext& ctx, const CheckOptions& o) {
 void setup(CLI::App& sub, CliAction& action) {
     auto o = std::make_shared<CheckOptions>();
     sub.add_option("--forces", o->forces, "ETABS force file (comma-separated text)")->required();
-    sub.add_option("--columns", o->columns, "auto: find the columns P, M3 and M2 by header name")
-        ->check(CLI::IsMember({"auto"}));
+    sub.add_option("--columns", o->columns, "auto: find the columns P, M3 and M2 by header name");
     sub.add_flag("--json", o->json, "print one JSON object");
     sub.callback([&action, o] { action = [o](CliContext& ctx) { run_check(ctx, *o); }; });
 }

@@ -36,26 +36,20 @@ void print_statistics(std::ostream& out, const ForceStatisticsTable& rows) {
 }
 
 void print_forces(CliContext& ctx, const ForcesOptions& o) {
+    check_columns_option(o.columns);
     const ColumnChoice choice = o.columns == "auto" ? ColumnChoice::ByName : ColumnChoice::Numbered;
     ForceImportView view;
     LOAD_ETABS_FORCE(ctx.model, o.file, ctx.inputs, view, choice);
     const SectionModel& m = ctx.model;
     if (o.json) {
-        nlohmann::json forces = nlohmann::json::array();
-        for (int i = 1; i <= m.FORCE.size(); ++i) {
-            const TFORCE& f = m.FORCE[i];
-            forces.push_back({f.P, f.MX, f.MY});
-        }
-        const nlohmann::json j = {{"NLOAD", m.FORCE.size()},
-                                  {"COL_P", m.COL_P},
-                                  {"COL_MX", m.COL_MX},
-                                  {"COL_MY", m.COL_MY},
-                                  {"AMP_P", m.AMP_P},
-                                  {"AMP_MX", m.AMP_MX},
-                                  {"AMP_MY", m.AMP_MY},
-                                  {"FORCE", std::move(forces)},
-                                  {"STATISTICS", view.statistics}};
-        write_json(ctx.out, j);
+        const nlohmann::json head = {{"NLOAD", m.FORCE.size()}, {"COL_P", m.COL_P},
+                                     {"COL_MX", m.COL_MX},      {"COL_MY", m.COL_MY},
+                                     {"AMP_P", m.AMP_P},        {"AMP_MX", m.AMP_MX},
+                                     {"AMP_MY", m.AMP_MY},      {"STATISTICS", view.statistics}};
+        write_json_with_array(ctx.out, head, "FORCE", m.FORCE.size(), [&m](int i) {
+            const TFORCE& f = m.FORCE[i + 1];
+            return nlohmann::json{f.P, f.MX, f.MY};
+        });
         return;
     }
     ctx.out << view.count_caption << "\n"
@@ -67,8 +61,7 @@ void print_forces(CliContext& ctx, const ForcesOptions& o) {
 void setup(CLI::App& sub, CliAction& action) {
     auto o = std::make_shared<ForcesOptions>();
     sub.add_option("FILE", o->file, "ETABS force file (comma-separated text)")->required();
-    sub.add_option("--columns", o->columns, "auto: find the columns P, M3 and M2 by header name")
-        ->check(CLI::IsMember({"auto"}));
+    sub.add_option("--columns", o->columns, "auto: find the columns P, M3 and M2 by header name");
     sub.add_flag("--json", o->json, "print one JSON object");
     sub.callback([&action, o] { action = [o](CliContext& ctx) { print_forces(ctx, *o); }; });
 }

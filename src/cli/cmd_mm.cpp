@@ -8,6 +8,7 @@
 #include "analysis/chains.h"
 #include "analysis/level_check.h"
 #include "cli/cli_app.h"
+#include "cli/cli_progress.h"
 #include "cli/json_out.h"
 #include "cli/warnings.h"
 #include "export/curve_reports.h"
@@ -24,7 +25,7 @@ struct MmOptions {
 
 void print_mm(CliContext& ctx, const MmOptions& o) {
     const double level = read_level(ctx, o.level);
-    Progress progress;
+    CliProgress progress(ctx);
     const ColumnInput input = read_column_input(ctx.inputs);
     run_mm_chain(ctx.model, input, level, progress);
     const SectionModel& m = ctx.model;

@@ -9,6 +9,7 @@
 #include "analysis/chains.h"
 #include "analysis/moment_curvature.h"
 #include "cli/cli_app.h"
+#include "cli/cli_progress.h"
 #include "cli/json_out.h"
 #include "cli/warnings.h"
 #include "export/curvature_report.h"
@@ -99,20 +100,9 @@ void print_mphi(CliContext& ctx, const MphiOptions& o) {
             "cli", "mphi 需要“--angle”：弯矩方向角（度，0 为绕X轴 Mx，90 为绕Y轴 My）。"));
     }
     const double level = read_level(ctx, o.level);
-    const double angle = parse_real(*o.angle, "--angle");
-    if (!(angle >= -kMaxBendingAngle && angle <= kMaxBendingAngle)) {
-        throw InputError(text::fill(
-            text::tr_text("cli",
-                          "“--angle”为 %1，超出允许范围：应为 -360 到 360 之间的角度（度）。"),
-            {trim_blanks(*o.angle)}));
-    }
-    const int steps = parse_int(o.steps, "--steps");
-    if (steps < 1 || steps > kMaxCurvatureSteps) {
-        throw InputError(
-            text::fill(text::tr_text("cli", "“--steps”为 %1，超出允许范围：应为 1 到 %2 的整数。"),
-                       {trim_blanks(o.steps), format_int(kMaxCurvatureSteps)}));
-    }
-    Progress progress;
+    const double angle = read_angle(*o.angle, "--angle");
+    const int steps = read_count(o.steps, "--steps", 1, kMaxCurvatureSteps);
+    CliProgress progress(ctx);
     const ColumnInput input = read_column_input(ctx.inputs);
     const MomentCurvature c = run_curvature_chain(ctx.model, input, level, angle, steps, progress);
     warn(ctx, limit_warning_lines(check_limit_strain(input, Search::PM)));

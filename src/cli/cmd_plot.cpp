@@ -1,20 +1,24 @@
-// zelqor-cli plot KIND --out FILE.jpg: the window's pictures as JPEG files.
+// zelqor-cli plot KIND --out FILE.jpg: the window's pictures as JPEG files (PNG for a name
+// ending in .png).
 #ifdef ZELQOR_HAVE_PLOTS
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "analysis/chains.h"
 #include "cli/cli_app.h"
+#include "cli/cli_progress.h"
+#include "cli/picture_file.h"
 #include "forces/force_import.h"
 #include "input/section_build.h"
 #include "plots/canvas.h"
 #include "plots/curvature_plot.h"
 #include "plots/gui_session.h"
-#include "plots/jpeg_writer.h"
 #include "plots/law_plots.h"
 #include "plots/mm_plot.h"
 #include "plots/picture_sizes.h"
@@ -24,7 +28,9 @@
 #include "surface/capacity_check.h"
 #include "surface/pmm_surface.h"
 #include "surface/view.h"
-#include "text/parse.h"
+#include "text/input_error.h"
+#include "text/quote.h"
+#include "text/translate.h"
 
 namespace zelqor {
 
@@ -36,11 +42,19 @@ struct PlotOptions {
     std::optional<std::string> forces;  // an ETABS force file to overlay
     std::optional<std::string> level;   // the axial level as typed; Edit30 when absent
     std::string angle = "0";            // the moment-curvature curve's bending direction
-    int group = 1;
+    std::string group = "1";
 };
+
+// The kinds of picture, as typed after "plot".
+const std::vector<std::string>& plot_kinds() {
+    static const std::vector<std::string> kinds = {"section", "pm-x", "pm-y",     "mm",
+                                                   "pmm",     "mphi", "concrete", "steel"};
+    return kinds;
+}
 
 // Everything the picture needs from the texts, converted before any computation starts.
 struct PlotInputs {
+    int group = 1;
     std::optional<double> level;
     double band = 0.0;
     double angle = 0.0;
@@ -48,6 +62,14 @@ struct PlotInputs {
 
 PlotInputs read_plot_inputs(const CliContext& ctx, const PlotOptions& o) {
     PlotInputs p;
+    if (std::find(plot_kinds().begin(), plot_kinds().end(), o.kind) == plot_kinds().end()) {
+        std::string kinds;
+        for (const std::string& k : plot_kinds()) kinds += (kinds.empty() ? "" : ", ") + k;
+        throw InputError(text::fill(text::tr_text("cli", "%1不是图片的种类：应为 %2 之一。"),
+                                    {quote_text(o.kind), kinds}));
+    }
+    if (o.kind == "concrete") p.group = read_count(o.group, "--group", 1, 3);
+    if (o.kind == "steel") p.group = read_count(o.group, "--group", 1, 2);
     if (o.level) p.level = read_level(ctx, o.level);
     if (o.kind == "mm") {
         if (!p.level) p.level = ctx.inputs.real(kLevelControl);
@@ -55,7 +77,7 @@ PlotInputs read_plot_inputs(const CliContext& ctx, const PlotOptions& o) {
     }
     if (o.kind == "mphi") {
         if (!p.level) p.level = ctx.inputs.real(kLevelControl);
-        p.angle = parse_real(o.angle, "--angle");
+        p.angle = read_angle(o.angle, "--angle");
     }
     return p;
 }
@@ -64,7 +86,7 @@ Canvas canvas_of(PictureSize size) { return Canvas(size.width, size.height); }
 
 Canvas draw_pm(CliContext& ctx, const PlotOptions& o, const PlotInputs& p) {
     const double ang = o.kind == "pm-y" ? 90 : 0;
-    Progress progress;
+    CliProgress progress(ctx);
     run_pm_chain(ctx.model, read_column_input(ctx.inputs), progress);
     Canvas c = canvas_of(PM_PICTURE);
     const PlotBounds bounds = DRAW_PM_CURVE(c, ctx.model, ang);
@@ -74,7 +96,7 @@ Canvas draw_pm(CliContext& ctx, const PlotOptions& o, const PlotInputs& p) {
 }
 
 Canvas draw_mm(CliContext& ctx, const PlotOptions& o, const PlotInputs& p) {
-    Progress progress;
+    CliProgress progress(ctx);
     run_mm_chain(ctx.model, read_column_input(ctx.inputs), *p.level, progress);
     Canvas c = canvas_of(MM_PICTURE);
     const PlotBounds bounds = DRAW_MM_CURVE(c, ctx.model);
@@ -83,7 +105,7 @@ Canvas draw_mm(CliContext& ctx, const PlotOptions& o, const PlotInputs& p) {
 }
 
 Canvas draw_curvature(CliContext& ctx, const PlotInputs& p) {
-    Progress progress;
+    CliProgress progress(ctx);
     const MomentCurvature curve = run_curvature_chain(ctx.model, read_column_input(ctx.inputs),
                                                       *p.level, p.angle, 100, progress);
     Canvas c = canvas_of(CURVATURE_PICTURE);
@@ -96,7 +118,7 @@ Canvas draw_surface(CliContext& ctx, const PlotOptions& o) {
     const double rx = ctx.inputs.real("Edit65");
     const double ry = ctx.inputs.real("Edit66");
     const double rz = ctx.inputs.real("Edit67");
-    Progress progress;
+    CliProgress progress(ctx);
     run_surface_chain(m, read_column_input(ctx.inputs), progress);
     // The combinations above capacity are drawn in red.
     if (o.forces && !m.FNODE.empty()) mark_exceeding(m, check_capacity(m));
@@ -114,12 +136,12 @@ Canvas draw_picture(CliContext& ctx, const PlotOptions& o) {
     const PlotInputs p = read_plot_inputs(ctx, o);
     if (o.kind == "concrete") {
         Canvas c = canvas_of(LAW_PICTURE);
-        draw_concrete_group(c, ctx.inputs, o.group);
+        draw_concrete_group(c, ctx.inputs, p.group);
         return c;
     }
     if (o.kind == "steel") {
         Canvas c = canvas_of(LAW_PICTURE);
-        draw_steel_group(c, ctx.inputs, o.group);
+        draw_steel_group(c, ctx.inputs, p.group);
         return c;
     }
     if (o.forces) {
@@ -137,19 +159,22 @@ Canvas draw_picture(CliContext& ctx, const PlotOptions& o) {
 }
 
 void run_plot(CliContext& ctx, const PlotOptions& o) {
+    std::vector<NamedFile> inputs;
+    if (o.forces) inputs.push_back({"--forces", *o.forces});
+    check_outputs(ctx, {{"--out", o.out}}, inputs);
+    const PictureFormat format = picture_format(o.out, "--out", PictureFormat::Jpeg);
     GuiSession session;
     const Canvas picture = draw_picture(ctx, o);
-    write_jpeg(picture.image(), o.out);
+    write_picture(picture.image(), o.out, format);
     ctx.out << o.out << " (" << picture.width() << " × " << picture.height() << ")\n";
 }
 
 void setup(CLI::App& sub, CliAction& action) {
     auto o = std::make_shared<PlotOptions>();
     sub.add_option("KIND", o->kind, "section, pm-x, pm-y, mm, pmm, mphi, concrete or steel")
-        ->required()
-        ->check(
-            CLI::IsMember({"section", "pm-x", "pm-y", "mm", "pmm", "mphi", "concrete", "steel"}));
-    sub.add_option("--out", o->out, "the JPEG file to write")->required();
+        ->required();
+    sub.add_option("--out", o->out, "the picture to write: JPEG, or PNG for a name ending in .png")
+        ->required();
     sub.add_option(
         "--forces", o->forces,
         "ETABS force file whose combinations are drawn on pm-x, pm-y, mm and pmm (on pmm those "
@@ -165,7 +190,7 @@ void setup(CLI::App& sub, CliAction& action) {
     sub.callback([&action, o] { action = [o](CliContext& ctx) { run_plot(ctx, *o); }; });
 }
 
-const RegisterCommand registered("plot", "the window's pictures as JPEG files", setup);
+const RegisterCommand registered("plot", "the window's pictures as JPEG (or PNG) files", setup);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "analysis/chains.h"
 #include "analysis/level_check.h"
 #include "cli/cli_app.h"
+#include "cli/cli_progress.h"
 #include "cli/json_out.h"
 #include "cli/warnings.h"
 #include "export/curve_reports.h"
@@ -17,7 +18,7 @@ namespace zelqor {
 namespace {
 
 void print_pm(CliContext& ctx, bool json) {
-    Progress progress;
+    CliProgress progress(ctx);
     const ColumnInput input = read_column_input(ctx.inputs);
     run_pm_chain(ctx.model, input, progress);
     const SectionModel& m = ctx.model;

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/cli_app.h"
+#include "cli/cli_progress.h"
 #include "cli/json_out.h"
 #include "cli/warnings.h"
 #include "surface/pmm_surface.h"
@@ -14,20 +15,26 @@ namespace zelqor {
 namespace {
 
 void print_pmm(CliContext& ctx, bool json) {
-    Progress progress;
+    CliProgress progress(ctx);
     warn(ctx, run_surface_chain(ctx.model, read_column_input(ctx.inputs), progress));
     const SectionModel& m = ctx.model;
     if (json) {
-        nlohmann::json node = nlohmann::json::array(), frame = nlohmann::json::array();
-        for (const TNODE& n : m.NODE) node.push_back({n.X, n.Y, n.Z});
-        for (const TFRAME& f : m.FRAME) frame.push_back({f.I, f.J, f.CL});
-        write_json(ctx.out, {{"NPM", m.NPM},
-                             {"NMM", m.NMM},
-                             {"NNODE", m.NODE.size()},
-                             {"NFRAME", m.FRAME.size()},
-                             {"PMM_P", m.PMM_P},
-                             {"NODE", std::move(node)},
-                             {"FRAME", std::move(frame)}});
+        // The nodes and lines go out one at a time: a fine surface never doubles in memory.
+        write_json_with_arrays(ctx.out,
+                               {{"NPM", m.NPM},
+                                {"NMM", m.NMM},
+                                {"NNODE", m.NODE.size()},
+                                {"NFRAME", m.FRAME.size()},
+                                {"PMM_P", m.PMM_P}},
+                               {{"NODE", m.NODE.size(),
+                                 [&m](long long i) {
+                                     const TNODE& n = m.NODE[static_cast<int>(i) + 1];
+                                     return nlohmann::json{n.X, n.Y, n.Z};
+                                 }},
+                                {"FRAME", m.FRAME.size(), [&m](long long i) {
+                                     const TFRAME& f = m.FRAME[static_cast<int>(i) + 1];
+                                     return nlohmann::json{f.I, f.J, f.CL};
+                                 }}});
         return;
     }
     ctx.out << "NPM = " << m.NPM << "\nNMM = " << m.NMM << "\nNNODE = " << m.NODE.size()

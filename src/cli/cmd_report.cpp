@@ -6,9 +6,11 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "analysis/chains.h"
 #include "cli/cli_app.h"
+#include "cli/cli_progress.h"
 #include "forces/force_import.h"
 #include "plots/gui_session.h"
 #include "plots/report.h"
@@ -28,9 +30,13 @@ struct ReportOptions {
 
 void run_report(CliContext& ctx, const ReportOptions& o) {
     SectionModel& m = ctx.model;
+    check_columns_option(o.columns);
+    std::vector<NamedFile> inputs;
+    if (o.forces) inputs.push_back({"--forces", *o.forces});
+    check_outputs(ctx, {{"--out", o.out}}, inputs);
     const double level = read_level(ctx, o.level);
     GuiSession session;
-    Progress progress;
+    CliProgress progress(ctx);
     std::optional<CapacityCheck> check;
     ForceImportView view;
     if (o.forces) {
@@ -60,8 +66,7 @@ void setup(CLI::App& sub, CliAction& action) {
     sub.add_option("--forces", o->forces,
                    "ETABS force file: its combinations are drawn on the curves and checked against "
                    "the P-M-M surface");
-    sub.add_option("--columns", o->columns, "auto: find the columns P, M3 and M2 by header name")
-        ->check(CLI::IsMember({"auto"}));
+    sub.add_option("--columns", o->columns, "auto: find the columns P, M3 and M2 by header name");
     sub.add_option("--level", o->level,
                    "axial force level of the Mx-My curve in kN (default: Edit30)");
     sub.callback([&action, o] { action = [o](CliContext& ctx) { run_report(ctx, *o); }; });

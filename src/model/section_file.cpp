@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/section_kinds.h"
+#include "model/strict_json.h"
 #include "text/file_io.h"
 #include "text/format.h"
 #include "text/input_error.h"
@@ -94,7 +95,8 @@ std::string section_file_text(const SectionFile& file) {
 }
 
 SectionFile parse_section_file(const std::string& text, const std::string& name) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    std::string duplicate_key;
+    nlohmann::json j = parse_strict_json(text, duplicate_key);
     if (j.is_discarded() && text.find(kFormat) != std::string::npos) {
         damaged(name, text::tr_text("model", "文件内容不完整或有语法错误"));
     }
@@ -104,6 +106,10 @@ SectionFile parse_section_file(const std::string& text, const std::string& name)
                 "model",
                 "“%1”不是 Zelqor 截面文件：截面文件是扩展名为 .zsec 的 JSON 文本，由“保存截面”写出。"),
             {name}));
+    }
+    if (!duplicate_key.empty()) {
+        damaged(name, text::fill(text::tr_text("model", "项%1写了两次（每一项只能写一次）"),
+                                 {quote_text(duplicate_key)}));
     }
     if (!j.contains("version") || !j["version"].is_number())
         damaged(name, text::tr_text("model", "缺少格式版本号"));

@@ -2,9 +2,11 @@
 
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "text/file_io.h"
@@ -25,8 +27,21 @@ void on_jpeg_error(j_common_ptr cinfo) {
     std::longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
 }
 
-// Runs the libjpeg calls that may jump; no C++ object with a destructor lives in this frame.
-bool compress(const QImage& rgb, int quality, unsigned char** out, unsigned long* size) {
+// Row `y` of the picture as 8-bit R, G, B in `line` (3 × width bytes). Converted a row at a
+// time: Qt converts a whole picture on threads of its pool, and a pool thread the system cannot
+// start leaves that conversion waiting for ever.
+JSAMPROW rgb_row(const QImage& image, int y, std::vector<unsigned char>& line) {
+    const QImage row = image.copy(0, y, image.width(), 1).convertToFormat(QImage::Format_RGB888);
+    if (row.isNull()) return nullptr;  // no memory for it
+    const unsigned char* bits = row.constScanLine(0);
+    std::copy(bits, bits + line.size(), line.begin());
+    return line.data();
+}
+
+// Runs the libjpeg calls that may jump; no C++ object with a destructor lives in this frame but
+// the row buffer, made by the caller.
+bool compress(const QImage& image, int quality, std::vector<unsigned char>& line,
+              unsigned char** out, unsigned long* size) {
     jpeg_compress_struct cinfo;
     JpegError error;
     cinfo.err = jpeg_std_error(&error.mgr);
@@ -37,8 +52,8 @@ bool compress(const QImage& rgb, int quality, unsigned char** out, unsigned long
     }
     jpeg_create_compress(&cinfo);
     jpeg_mem_dest(&cinfo, out, size);
-    cinfo.image_width = static_cast<JDIMENSION>(rgb.width());
-    cinfo.image_height = static_cast<JDIMENSION>(rgb.height());
+    cinfo.image_width = static_cast<JDIMENSION>(image.width());
+    cinfo.image_height = static_cast<JDIMENSION>(image.height());
     cinfo.input_components = 3;
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
@@ -49,8 +64,12 @@ bool compress(const QImage& rgb, int quality, unsigned char** out, unsigned long
     }
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row =
-            const_cast<JSAMPROW>(rgb.constScanLine(static_cast<int>(cinfo.next_scanline)));
+        JSAMPROW row = rgb_row(image, static_cast<int>(cinfo.next_scanline), line);
+        if (row == nullptr) {
+            jpeg_destroy_compress(&cinfo);
+            line.clear();  // tells the caller that memory ran out
+            return false;
+        }
         jpeg_write_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_compress(&cinfo);
@@ -62,13 +81,14 @@ bool compress(const QImage& rgb, int quality, unsigned char** out, unsigned long
 
 std::string encode_jpeg(const QImage& image, int quality) {
     if (image.isNull()) return {};
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    std::vector<unsigned char> line(static_cast<size_t>(image.width()) * 3);
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
-    const bool ok = compress(rgb, quality, &buffer, &size);
+    const bool ok = compress(image, quality, line, &buffer, &size);
     std::string bytes;
     if (ok && buffer != nullptr) bytes.assign(reinterpret_cast<const char*>(buffer), size);
     std::free(buffer);
+    if (!ok && line.empty()) throw std::bad_alloc();
     if (!ok) throw InputError(text::tr_text("plots", "无法把图片编码为 JPEG。"));
     return bytes;
 }

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileSystemWatcher>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,13 +11,17 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "building/building_table.h"
 #include "building/label_text.h"
 #include "forces/column_forces.h"
+#include "model/section_file.h"
 #include "plots/building_grid.h"
 #include "plots/building_report.h"
 #include "plots/report.h"
@@ -42,10 +47,37 @@ QString unsaved_building() {
     return QCoreApplication::translate("BuildingPage", "（未保存的整楼验算）");
 }
 
-// The line put before the summary of a check that no longer matches the rules or the forces.
+// The line put before the summary of a check that no longer matches the rules or the files.
 QString outdated_line() {
-    return QCoreApplication::translate("BuildingPage",
-                                       "已过期：规则或内力文件在验算之后已修改，请重新验算。\n");
+    return QCoreApplication::translate(
+        "BuildingPage", "已过期：规则、内力文件或截面文件在验算之后已修改，请重新验算。\n");
+}
+
+// What a check read of the rules, the same whatever the building file is called.
+std::string rules_key(const BuildingDraft& d) {
+    std::string key = d.forces + '\n';
+    for (const BuildingDraftRule& r : d.rules) {
+        key +=
+            r.section + '\n' + label_set_text(r.columns) + '\n' + label_set_text(r.stories) + '\n';
+    }
+    return key;
+}
+
+// A force file's size and time of change: a check of it is out of date when they change.
+std::string file_stamp(const std::string& path) {
+    std::error_code ec1, ec2;
+    const auto size = std::filesystem::file_size(path, ec1);
+    const auto time = std::filesystem::last_write_time(path, ec2);
+    if (ec1 || ec2) return "-";
+    return std::to_string(size) + "@" + std::to_string(time.time_since_epoch().count());
+}
+
+const QColor kMissingFile(220, 0, 0);
+
+// The title of the results, which says when they are out of date.
+QString results_title(bool outdated) {
+    return outdated ? QCoreApplication::translate("BuildingPage", "验算结果（已过期，请重新验算）")
+                    : QCoreApplication::translate("BuildingPage", "验算结果（双击一行打开该柱）");
 }
 enum RuleColumn { kRuleSection = 0, kRuleColumns = 1, kRuleStories = 2 };
 
@@ -80,6 +112,20 @@ BuildingPage::BuildingPage(HandlerRunner* runner, QWidget* parent)
         connect(findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this,
                 handler);
     }
+    // A section or force file saved after the check (by this program or another) outdates it. A
+    // file saved by a rename is a new file: it is watched again.
+    watcher_ = new QFileSystemWatcher(this);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this](const QString& path) {
+        if (!watcher_->files().contains(path) && std::filesystem::exists(path.toStdString()))
+            watcher_->addPath(path);
+        refresh_outdated();
+    });
+}
+
+void BuildingPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    mark_missing_files();
+    refresh_outdated();
 }
 
 QWidget* BuildingPage::build_building_group() {
@@ -131,8 +177,12 @@ QWidget* BuildingPage::build_building_group() {
     rule_buttons->addStretch(1);
     box->addLayout(rule_buttons);
 
-    connect(forces_, &QLineEdit::textChanged, this, &BuildingPage::mark_outdated);
-    connect(rules_, &QTableWidget::itemChanged, this, &BuildingPage::mark_outdated);
+    const auto edited = [this] {
+        mark_missing_files();
+        refresh_outdated();
+    };
+    connect(forces_, &QLineEdit::textChanged, this, edited);
+    connect(rules_, &QTableWidget::itemChanged, this, edited);
     return group;
 }
 
@@ -159,8 +209,8 @@ QWidget* BuildingPage::build_run_group() {
 }
 
 QWidget* BuildingPage::build_results_group() {
-    QGroupBox* group = make_group(
-        this, QCoreApplication::translate("BuildingPage", "验算结果（双击一行打开该柱）"));
+    QGroupBox* group = make_group(this, results_title(false));
+    results_group_ = group;
     auto* box = new QVBoxLayout(group);
     auto* filters = new QHBoxLayout;
     filters->addWidget(make_label(group, QCoreApplication::translate("BuildingPage", "楼层"),
@@ -264,15 +314,106 @@ void BuildingPage::show_draft(const BuildingDraft& d) {
                      QString::fromStdString(label_set_text(rule.stories)));
     }
     filling_ = false;
-    mark_outdated();
+    mark_missing_files();
+    refresh_outdated();
 }
 
-void BuildingPage::mark_outdated() {
-    if (filling_ || !check_) return;
-    summary_->setStyleSheet(QStringLiteral("color: rgb(200, 80, 0);"));
-    if (!summary_->text().startsWith(outdated_line())) {
-        summary_->setText(outdated_line() + summary_->text());
+std::string BuildingPage::current_rules() const {
+    BuildingDraft now = draft();
+    now.forces = resolved(QString::fromStdString(now.forces));
+    for (BuildingDraftRule& r : now.rules) r.section = resolved(QString::fromStdString(r.section));
+    return rules_key(now);
+}
+
+std::string BuildingPage::resolved(const QString& path) const {
+    const std::filesystem::path p(path.trimmed().toStdString());
+    if (p.is_absolute() || building_path_.isEmpty()) return p.string();
+    return (std::filesystem::path(building_path_.toStdString()).parent_path() / p).string();
+}
+
+void BuildingPage::mark_missing_files() {
+    const QSignalBlocker block(rules_);  // a colour is no edit
+    const auto mark = [this](const QString& path, const std::function<void(bool, QString)>& show) {
+        const std::string why =
+            path.trimmed().isEmpty() ? std::string() : not_a_regular_file(resolved(path));
+        show(!why.empty(),
+             why.empty() ? path
+                         : QString::fromStdString(text::fill(
+                               QCoreApplication::translate(
+                                   "BuildingPage", "无法读取这个文件（%1）：请改正路径或重新选择。")
+                                   .toStdString(),
+                               {why})) +
+                               QLatin1Char('\n') + path);
+    };
+    for (int r = 0; r < rules_->rowCount(); ++r) {
+        QTableWidgetItem* item = rules_->item(r, kRuleSection);
+        if (item == nullptr) continue;
+        mark(item->text(), [&](bool missing, const QString& tip) {
+            item->setForeground(missing ? kMissingFile : palette().color(QPalette::Text));
+            item->setToolTip(tip);
+        });
     }
+    mark(forces_->text(), [&](bool missing, const QString& tip) {
+        forces_->setStyleSheet(missing ? QStringLiteral("color: rgb(220, 0, 0);") : QString());
+        forces_->setToolTip(tip);
+    });
+}
+
+void BuildingPage::refresh_outdated() {
+    if (filling_ || !check_) return;
+    bool old = false;
+    try {
+        old = current_rules() != checked_rules_;
+    } catch (const InputError&) {
+        old = true;  // a text the rules cannot take is not what was checked
+    }
+    old = old || file_stamp(checked_file_->forces) != checked_stamp_;
+    for (const BuildingRule& rule : checked_file_->rules) {
+        if (old) break;
+        try {
+            old = read_section_file(rule.path).inputs.texts() != rule.inputs.texts();
+        } catch (const InputError&) {
+            old = true;
+        }
+    }
+    outdated_ = old;
+    results_->setEnabled(!old);
+    results_group_->setTitle(results_title(old));
+    picture_->set_outdated(old);
+    summary_->setStyleSheet(old ? QStringLiteral("color: rgb(200, 80, 0);") : check_style_);
+    summary_->setText(old ? outdated_line() + check_summary_ : check_summary_);
+}
+
+void BuildingPage::require_current() const {
+    if (!check_)
+        throw InputError(
+            QCoreApplication::translate("BuildingPage", "还没有验算结果：请先按“开始验算”。")
+                .toStdString());
+    if (outdated_)
+        throw InputError(
+            QCoreApplication::translate(
+                "BuildingPage",
+                "验算结果已过期：规则、内力文件或截面文件在验算之后已修改。请先按“开始验算”重新验算。")
+                .toStdString());
+}
+
+std::vector<NamedFile> BuildingPage::checked_inputs() const {
+    std::vector<NamedFile> inputs;
+    if (!checked_file_) return inputs;
+    inputs.push_back({QCoreApplication::translate("BuildingPage", "内力文件").toStdString(),
+                      checked_file_->forces});
+    if (!building_path_.isEmpty()) {
+        inputs.push_back({QCoreApplication::translate("BuildingPage", "整楼验算文件").toStdString(),
+                          building_path_.toStdString()});
+    }
+    for (const BuildingRule& rule : checked_file_->rules) {
+        inputs.push_back(
+            {text::fill(QCoreApplication::translate("BuildingPage", "第 %1 条规则的截面文件")
+                            .toStdString(),
+                        {format_int(rule.number)}),
+             rule.path});
+    }
+    return inputs;
 }
 
 void BuildingPage::Button29Click() {
@@ -281,9 +422,11 @@ void BuildingPage::Button29Click() {
             this, QCoreApplication::translate("BuildingPage", "打开整楼验算文件"),
             building_filter() + QStringLiteral(";;") + all_files_filter());
         if (!path) return;
-        const BuildingFile file = read_building_file(path->toStdString());
+        // The rules as the file writes them: a force or section file that is missing is marked
+        // on the page to be put right, and the check refuses it until then.
+        const BuildingDraft d = read_building_draft(path->toStdString());
         building_path_ = *path;
-        show_draft(draft_of(file));
+        show_draft(resolved_draft(d, path->toStdString()));
     });
 }
 
@@ -297,6 +440,20 @@ void BuildingPage::Button30Click() {
             this, QCoreApplication::translate("BuildingPage", "保存整楼验算文件"),
             building_filter(), suggested, QStringLiteral("zbld"));
         if (!path) return;
+        std::vector<NamedFile> inputs = {
+            {QCoreApplication::translate("BuildingPage", "内力文件").toStdString(),
+             resolved(QString::fromStdString(d.forces))}};
+        for (size_t k = 0; k < d.rules.size(); ++k) {
+            inputs.push_back(
+                {text::fill(QCoreApplication::translate("BuildingPage", "第 %1 条规则的截面文件")
+                                .toStdString(),
+                            {format_int(static_cast<long long>(k) + 1)}),
+                 resolved(QString::fromStdString(d.rules[k].section))});
+        }
+        check_output_files(
+            {{QCoreApplication::translate("BuildingPage", "整楼验算文件").toStdString(),
+              path->toStdString()}},
+            inputs);
         write_file_atomically(path->toStdString(), building_file_text(d, path->toStdString()));
         building_path_ = *path;
     });
@@ -321,7 +478,8 @@ void BuildingPage::Button32Click() {
         if (!path) return;
         add_rule_row(*path, QString(), QString());
         rules_->selectRow(rules_->rowCount() - 1);
-        mark_outdated();
+        mark_missing_files();
+        refresh_outdated();
     });
 }
 
@@ -329,7 +487,7 @@ void BuildingPage::Button33Click() {
     const int row = rules_->currentRow();
     if (row < 0) return;
     rules_->removeRow(row);
-    mark_outdated();
+    refresh_outdated();
 }
 
 void BuildingPage::move_rule(int step) {
@@ -343,7 +501,7 @@ void BuildingPage::move_rule(int step) {
         rules_->setItem(to, column, a);
     }
     rules_->selectRow(to);
-    mark_outdated();
+    refresh_outdated();
 }
 
 void BuildingPage::Button34Click() { move_rule(-1); }
@@ -354,19 +512,24 @@ void BuildingPage::Button36Click() {
         runner_->run_in_background(
             findChild<QProgressBar*>(QStringLiteral("ProgressBar4")),
             findChild<QPushButton*>(QStringLiteral("Button37")), [this] {
-                // Every text is read and every file opened before the work starts.
+                // Every text is read and every file opened before the work starts. A refusal
+                // names a rule as it stands on the page.
                 const QString name = building_name();
-                const std::string text = building_file_text(draft(), name.toStdString());
+                const BuildingDraft d = draft();
                 auto file = std::make_shared<const BuildingFile>(
-                    parse_building_file(text, name.toStdString()));
+                    load_building(written_draft(d, name.toStdString()), name.toStdString(), &d));
+                const std::string rules = current_rules();
+                const std::string stamp = file_stamp(file->forces);
                 const QString forces = forces_->text().trimmed();
-                return [this, file, name, forces,
+                return [this, file, name, forces, rules, stamp,
                         cache = cache_](BackgroundTask& task) -> HandlerRunner::Commit {
                     auto check = std::make_shared<const BuildingCheck>(run_building_check(
                         *file, *cache, QThread::idealThreadCount(), &task.progress()));
-                    return [this, check, file, name, forces] {
+                    return [this, check, file, name, forces, rules, stamp] {
                         checked_building_ = name;
                         checked_forces_ = forces;
+                        checked_rules_ = rules;
+                        checked_stamp_ = stamp;
                         show_check(check, file);
                     };
                 };
@@ -390,7 +553,7 @@ void BuildingPage::show_check(std::shared_ptr<const BuildingCheck> check,
     for (const std::string& l : c.forces.columns)
         column_filter_->addItem(QString::fromStdString(l));
     picture_->set_picture(draw_building_grid(c).image());
-    summary_->setStyleSheet(c.failing > 0 ? QStringLiteral("color: rgb(220, 0, 0);") : QString());
+    check_style_ = c.failing > 0 ? QStringLiteral("color: rgb(220, 0, 0);") : QString();
     std::string text =
         text::fill(QCoreApplication::translate("BuildingPage",
                                                "内力行 %1 行，截面 %2 种，已验算构件 %3 个。")
@@ -418,6 +581,7 @@ void BuildingPage::show_check(std::shared_ptr<const BuildingCheck> check,
                                .toStdString(),
                            {format_int(c.uncovered.size())});
     }
+    for (const UnusedRule& u : c.unused_rules) text += '\n' + unused_rule_text(u);
     for (const SectionUse& s : c.sections) {
         if (!s.warning.empty()) {
             text += '\n';
@@ -426,7 +590,15 @@ void BuildingPage::show_check(std::shared_ptr<const BuildingCheck> check,
                 {s.section, s.warning});
         }
     }
-    summary_->setText(QString::fromStdString(text));
+    check_summary_ = QString::fromStdString(text);
+    // The files it read are watched: a section file saved later outdates it.
+    if (!watcher_->files().isEmpty()) watcher_->removePaths(watcher_->files());
+    QStringList watched = {QString::fromStdString(checked_file_->forces)};
+    for (const BuildingRule& rule : checked_file_->rules)
+        watched << QString::fromStdString(rule.path);
+    watcher_->addPaths(watched);
+    outdated_ = false;
+    refresh_outdated();
 }
 
 void BuildingPage::ComboBox18Change() {
@@ -455,6 +627,7 @@ void BuildingPage::Image13DblClick(int x, int y) {
 
 void BuildingPage::open_member(int member) {
     handle([&] {
+        require_current();
         const BuildingCheck& c = *check_;
         const MemberCheck& m = c.members[static_cast<size_t>(member)];
         const QString caption =
@@ -469,30 +642,26 @@ void BuildingPage::open_member(int member) {
 
 void BuildingPage::Button38Click() {
     handle([&] {
-        if (!check_)
-            throw InputError(
-                QCoreApplication::translate("BuildingPage", "还没有验算结果：请先按“开始验算”。")
-                    .toStdString());
+        require_current();
         const auto path = ui_services().save_file(
             this, QCoreApplication::translate("BuildingPage", "导出验算结果"),
             QCoreApplication::translate("BuildingPage", "CSV文件 (*.csv)"),
             QCoreApplication::translate("BuildingPage", "整楼验算.csv"), QStringLiteral("csv"));
         if (!path) return;
+        check_output_files({{"CSV", path->toStdString()}}, checked_inputs());
         write_file_atomically(path->toStdString(), building_csv_text(*check_));
     });
 }
 
 void BuildingPage::Button39Click() {
     handle([&] {
-        if (!check_)
-            throw InputError(
-                QCoreApplication::translate("BuildingPage", "还没有验算结果：请先按“开始验算”。")
-                    .toStdString());
+        require_current();
         const auto path = ui_services().save_file(
             this, QCoreApplication::translate("BuildingPage", "导出整楼验算报告"),
             QCoreApplication::translate("BuildingPage", "PDF文件 (*.pdf)"),
             QCoreApplication::translate("BuildingPage", "整楼验算.pdf"), QStringLiteral("pdf"));
         if (!path) return;
+        check_output_files({{"PDF", path->toStdString()}}, checked_inputs());
         write_report_file(path->toStdString(),
                           building_report(*check_, checked_building_.toStdString(),
                                           checked_forces_.toStdString(), report_date_today()));

@@ -3,12 +3,16 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "building/building_check.h"
 #include "building/building_file.h"
 #include "building/surface_cache.h"
+#include "text/file_io.h"
 
 class QComboBox;
+class QGroupBox;
+class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -32,6 +36,8 @@ class BuildingPage : public QWidget {
 
     // The check on show (nothing before the first).
     const BuildingCheck* check() const { return check_.get(); }
+    // Whether the check on show no longer matches the rules, the force file or a section file.
+    bool outdated() const { return outdated_; }
     // How many surfaces the page's cache has generated.
     int surfaces_generated() const { return cache_->generated(); }
 
@@ -59,6 +65,9 @@ class BuildingPage : public QWidget {
     void Image13MouseDown(int x, int y);
     void Image13DblClick(int x, int y);
 
+   protected:
+    void showEvent(QShowEvent* event) override;
+
    private:
     QWidget* build_building_group();
     QWidget* build_run_group();
@@ -76,8 +85,21 @@ class BuildingPage : public QWidget {
     QString building_name() const;
     void show_check(std::shared_ptr<const BuildingCheck> check,
                     std::shared_ptr<const BuildingFile> file);
-    // The rules or the force file changed after the check on show.
-    void mark_outdated();
+    // Marks the check on show out of date (summary, table and picture) when the rules, the force
+    // file or a section file it used changed since, and clears the mark when they are back.
+    void refresh_outdated();
+    // Throws InputError when the check on show is out of date (an export or an opened member
+    // would show results that no longer hold).
+    void require_current() const;
+    // Marks in red the rules' section files and the force file that cannot be read.
+    void mark_missing_files();
+    // The rules on the page with their paths resolved, as a key to compare checks by; InputError
+    // for a text the rules cannot take.
+    std::string current_rules() const;
+    // A path of the page as the check reads it: relative ones from the building file's folder.
+    std::string resolved(const QString& path) const;
+    // The files the check on show read, which no export may overwrite.
+    std::vector<NamedFile> checked_inputs() const;
     void open_member(int member);
 
     HandlerRunner* runner_;
@@ -87,12 +109,19 @@ class BuildingPage : public QWidget {
     QString building_path_;     // the building file opened or saved last; empty before
     QString checked_building_;  // the building name and force file of the check on show
     QString checked_forces_;
+    std::string checked_rules_;  // the rules of the check on show (rules_key)
+    QString check_summary_;      // the summary of the check on show
+    QString check_style_;        // and its colour
+    std::string checked_stamp_;  // the force file's size and time when it was checked
+    bool outdated_ = false;
+    QFileSystemWatcher* watcher_ = nullptr;  // the files of the check on show
     QLineEdit* forces_ = nullptr;
     QTableWidget* rules_ = nullptr;
     QLabel* summary_ = nullptr;
     QComboBox* story_filter_ = nullptr;
     QComboBox* column_filter_ = nullptr;
     BuildingResults* results_ = nullptr;
+    QGroupBox* results_group_ = nullptr;
     GridPicture* picture_ = nullptr;
     bool filling_ = false;  // the page is being filled: edits are not changes
 };

@@ -1,10 +1,11 @@
 #include "ui/image_box.h"
 
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+
+#include "ui/outdated_mark.h"
 
 namespace zelqor {
 
@@ -148,18 +149,7 @@ void ImageBox::paintEvent(QPaintEvent*) {
         painter.drawLine(*at - QPoint(0, 12), *at - QPoint(0, 9));
         painter.drawLine(*at + QPoint(0, 9), *at + QPoint(0, 12));
     }
-    if (!outdated_) return;
-    painter.fillRect(rect(), QColor(255, 255, 255, 150));  // greyed
-    const QString mark = QCoreApplication::translate("ImageBox", "已过期");
-    QFont font = painter.font();
-    font.setPixelSize(16);
-    font.setBold(true);
-    painter.setFont(font);
-    const QRect box = painter.fontMetrics().boundingRect(mark).adjusted(-8, -4, 8, 4);
-    const QRect placed = box.translated(width() - box.right() - 6, 6 - box.top());
-    painter.fillRect(placed, QColor(128, 128, 128));
-    painter.setPen(Qt::white);
-    painter.drawText(placed, Qt::AlignCenter, mark);
+    if (outdated_ && has_picture()) paint_outdated_mark(painter, rect());
 }
 
 void ImageBox::mouseDoubleClickEvent(QMouseEvent* event) {

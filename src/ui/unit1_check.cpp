@@ -5,12 +5,13 @@
 #include <cmath>
 #include <memory>
 
-#include "forces/csv_fields.h"
+#include "forces/factor_note.h"
 #include "plots/plot_frame.h"
 #include "surface/capacity_check.h"
 #include "text/file_io.h"
 #include "text/format.h"
 #include "text/input_error.h"
+#include "text/spreadsheet_csv.h"
 #include "ui/image_box.h"
 #include "ui/string_grid.h"
 #include "ui/ui_services.h"
@@ -106,6 +107,9 @@ void TForm1::show_capacity_check() {
     QStringList lines;
     for (const std::string& line : capacity_summary(*last_check_))
         lines << QString::fromStdString(line);
+    // A factor of 0 leaves a force out of every ratio: said where the ratios are shown.
+    const std::string note = zero_factor_note(model_.AMP_P, model_.AMP_MX, model_.AMP_MY);
+    if (!note.empty()) lines << QString::fromStdString(note);
     summary->setText(lines.join(QLatin1Char('\n')));
     std::shared_ptr<const CapacityCheck> check = last_check_;
     std::shared_ptr<const std::vector<CombinationLabel>> labels = force_labels_;
@@ -168,11 +172,11 @@ void TForm1::Button50Click() {
         std::string text = "\xEF\xBB\xBF";
         // The titles of the table, in the language in use, with the units of the values.
         const auto title = [](int column) { return check_title(column).toStdString(); };
-        text +=
-            csv_line(labelled ? std::vector<std::string>{title(0), title(5), title(6), title(7),
-                                                         "P(kN)", "MX(kN·m)", "MY(kN·m)", title(4)}
-                              : std::vector<std::string>{title(0), "P(kN)", "MX(kN·m)", "MY(kN·m)",
-                                                         title(4)});
+        text += spreadsheet_csv_line(
+            labelled
+                ? std::vector<std::string>{title(0), title(5), title(6), title(7), "P(kN)",
+                                           "MX(kN·m)", "MY(kN·m)", title(4)}
+                : std::vector<std::string>{title(0), "P(kN)", "MX(kN·m)", "MY(kN·m)", title(4)});
         for (const CapacityRow& r : check->rows) {
             std::vector<std::string> fields = {format_int(r.number)};
             if (labelled) {
@@ -181,7 +185,7 @@ void TForm1::Button50Click() {
             }
             for (double value : {r.P, r.MX, r.MY}) fields.push_back(format_f2(value));
             fields.push_back(ratio_text(r));
-            text += csv_line(fields);
+            text += spreadsheet_csv_line(fields);
         }
         write_file_atomically(path->toStdString(), text);
     });

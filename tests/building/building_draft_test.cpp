@@ -35,6 +35,7 @@ TEST(LabelText, ReadsListsAndRangesAsTheRulesTableWritesThem) {
         {"C1，C3～C8", LabelKind::Column, "[C1][C3|C8]"},  // full-width comma and tilde
         {" L1 ~ L10 ,RF", LabelKind::Story, "[L1|L10][RF]"},
         {"屋面~L2", LabelKind::Story, "[屋面|L2]"},  // story ranges need no numbers
+        {"C4~C1", LabelKind::Column, "[C4|C1]"},     // either end first: C1 to C4
     };
     for (const Case& c : cases) {
         const LabelSet set = parse_label_text(c.text, c.kind, 1);

@@ -49,6 +49,9 @@ TEST(BuildingRefusal, EachBadInputIsRefusedNamingFileAndLine) {
     const std::string bad_range = building_text(R"([
   {"section": "sections/A.zsec", "columns": [{"from": "C1", "to": "D4"}]}
  ])");
+    const std::string long_range = building_text(R"([
+  {"section": "sections/A.zsec", "columns": [{"from": "C1", "to": "C99999999999"}]}
+ ])");
     const std::string unknown_key = building_text(R"([
   {"section": "sections/A.zsec", "column": ["C1"]}
  ])");
@@ -82,7 +85,22 @@ TEST(BuildingRefusal, EachBadInputIsRefusedNamingFileAndLine) {
          "{\"format\": \"zelqor-building\", \"version\": 1, \"forces\": \"none.csv\", "
          "\"rules\": [{\"section\": \"sections/A.zsec\"}]}",
          "",
-         {"{dir}building.zbld", "“none.csv”不存在", "{dir}none.csv"}},
+         {"{dir}building.zbld", "“none.csv”无法使用：文件或文件夹不存在", "{dir}none.csv"}},
+        {"a key written twice",
+         "{\"format\": \"zelqor-building\", \"version\": 1, \"version\": 2, \"forces\": "
+         "\"forces/columns.csv\", \"rules\": [{\"section\": \"sections/A.zsec\"}]}",
+         "",
+         {"{dir}building.zbld", "已损坏", "“version”写了两次"}},
+        {"a key written twice in a rule",
+         "{\"format\": \"zelqor-building\", \"version\": 1, \"forces\": "
+         "\"forces/columns.csv\",\n \"rules\": [{\"section\": \"sections/A.zsec\", "
+         "\"section\": \"sections/B.zsec\"}]}",
+         "",
+         {"{dir}building.zbld", "“section”写了两次"}},
+        {"a column range whose number has too many digits",
+         long_range.c_str(),
+         "",
+         {"第 6 行", "“C99999999999”有 11 位", "最多 9 位数字"}},
         {"not a building file",
          "{\"format\": \"zelqor-section\"}",
          "",

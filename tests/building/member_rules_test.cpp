@@ -33,7 +33,7 @@ const ColumnForces kForces =
 std::vector<std::string> covered_columns(const LabelSet& columns) {
     BuildingFile file;
     file.rules = {rule(1, columns, picks({{"L2", ""}}))};
-    const std::vector<int> of = assign_rules(file, kForces);
+    const std::vector<int> of = assign_rules(file, kForces).rule_of;
     std::vector<std::string> out;
     const size_t story = 2;  // L2
     for (size_t c = 0; c < kForces.columns.size(); ++c) {
@@ -64,7 +64,7 @@ TEST(MemberRules, StoryRangesFollowTheForceFileAndTheFirstRuleWins) {
     BuildingFile file;
     file.rules = {rule(1, picks({{"C1", ""}}), picks({{"L1", "L3"}})),
                   rule(2, kEvery, picks({{"RF", ""}, {"L2", "B1"}})), rule(3, kEvery, kEvery)};
-    const std::vector<int> of = assign_rules(file, kForces);
+    const std::vector<int> of = assign_rules(file, kForces).rule_of;
     const size_t n = kForces.columns.size();
     // Column C1 (index 0) by story, top down: RF, L3, L2, L1, B1.
     const int c1[] = {1, 0, 0, 0, 1};
@@ -79,7 +79,7 @@ TEST(MemberRules, StoryRangesFollowTheForceFileAndTheFirstRuleWins) {
 TEST(MemberRules, UncoveredMembersHaveNoRule) {
     BuildingFile file;
     file.rules = {rule(1, picks({{"C1", "C3"}}), kEvery)};
-    const std::vector<int> of = assign_rules(file, kForces);
+    const std::vector<int> of = assign_rules(file, kForces).rule_of;
     EXPECT_EQ(of[0], 0);   // RF/C1
     EXPECT_EQ(of[2], -1);  // RF/C8
 }

@@ -5,6 +5,7 @@
 
 #include "../building/building_fixture.h"
 #include "cli_run.h"
+#include "text/columns.h"
 
 namespace zelqor {
 namespace {
@@ -81,6 +82,57 @@ TEST_F(BuildingCommand, BadInputExitsWithTwoAndWritesNoTable) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(test::read_text(csv), "the previous table");
     }
+}
+
+// Chinese labels and long file names keep their columns: every row's section name starts where
+// its title does, two places after the widest column label.
+TEST_F(BuildingCommand, TheTableKeepsItsColumnsForChineseLabels) {
+    test::write_text(folder.file("forces/columns.csv"),
+                     "Story,Column,Unique Name,Output Case,Station,P,M2,M3\n"
+                     "屋面层,C2,1,组合1,0,-1000,10,20\n"
+                     "一层,边柱KZ12,2,组合1,0,-1000,10,20\n");
+    test::write_text(zbld,
+                     "{\"format\": \"zelqor-building\", \"version\": 1, \"forces\": "
+                     "\"forces/columns.csv\", \"rules\": [{\"section\": "
+                     "\"sections/A-copy.zsec\"}]}");
+    const auto r = run({"building", zbld});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::vector<size_t> starts;
+    bool table = false;
+    for (std::string line; std::getline(lines, line);) {
+        table = table || line.rfind("楼层", 0) == 0;
+        if (!table) continue;
+        for (const char* name : {"截面", "A-copy.zsec"}) {
+            const size_t at = line.find(name);
+            if (at != std::string::npos) starts.push_back(display_width(line.substr(0, at)));
+        }
+        if (line.find("C2") != std::string::npos) {
+            EXPECT_NE(line.find("C2        A-copy.zsec"), std::string::npos) << line;
+        }
+    }
+    ASSERT_EQ(starts.size(), 3u) << r.out;
+    EXPECT_EQ(starts[0], starts[1]) << r.out;
+    EXPECT_EQ(starts[0], starts[2]) << r.out;
+}
+
+// A rule that gives no member its section is a warning on standard error and a JSON entry.
+TEST_F(BuildingCommand, RulesThatGiveNoSectionAreWarnedAndListed) {
+    std::string rules = test::TestBuilding::kRules;
+    rules.replace(rules.rfind(']'), 1,
+                  ",\n  {\"section\": \"sections/B.zsec\", \"columns\": [\"C1\"]}\n ]");
+    test::write_text(zbld,
+                     "{\"format\": \"zelqor-building\", \"version\": 1, \"forces\": "
+                     "\"forces/columns.csv\", \"rules\": " +
+                         rules + "}");
+    const auto r = run({"building", zbld, "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("警告：整楼验算文件"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("第 5 条规则没有给任何构件指定截面"), std::string::npos) << r.err;
+    const nlohmann::json j = nlohmann::json::parse(r.out);
+    ASSERT_EQ(j["UNUSED_RULES"].size(), 1u);
+    EXPECT_EQ(j["UNUSED_RULES"][0]["RULE"], 5);
+    EXPECT_EQ(j["UNUSED_RULES"][0]["REASON"], "shadowed");
 }
 
 }  // namespace

@@ -100,5 +100,18 @@ TEST(CheckCommand, MissingForceFileIsRefused) {
     EXPECT_NE(r.err.find("/nonexistent/forces.csv"), std::string::npos);
 }
 
+// A factor of 0 leaves a force out of every ratio: the check says so on standard error, naming
+// the factor; the results themselves are those asked for.
+TEST(CheckCommand, AForceFactorOfZeroIsWarned) {
+    const std::string forces = std::string(ZELQOR_TEST_DATA_DIR) + "/golden_forces.csv";
+    const auto plain = test::run({"check", "--forces", forces, "--json"});
+    const auto zero = test::run({"--set", "Edit57=0", "check", "--forces", forces, "--json"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_EQ(zero.status, 0) << zero.err;
+    EXPECT_EQ(plain.err.find("为 0"), std::string::npos) << plain.err;
+    EXPECT_NE(zero.err.find("警告：内力放大倍数“轴力P：放大倍数”为 0"), std::string::npos)
+        << zero.err;
+}
+
 }  // namespace
 }  // namespace zelqor

@@ -190,6 +190,13 @@ TEST(SectionFile, RefusesForeignDamagedNewerAndUnknownType) {
          "不是文本"},
         {R"({"format":"zelqor-section","version":1,"controls":{},"colours":{"CLR_CONC0":"yellow"}})",
          "CLR_CONC0"},
+        // A key written twice is refused, whichever object holds it: the reader would otherwise
+        // read another file than the one a person sees.
+        {R"({"format":"zelqor-section","version":1,"version":2,"controls":{},)" + colours + "}",
+         "“version”写了两次"},
+        {R"({"format":"zelqor-section","version":1,"controls":{"Edit1":"800","Edit1":"1200"},)" +
+             colours + "}",
+         "“Edit1”写了两次"},
     };
     for (const Case& c : cases) {
         try {

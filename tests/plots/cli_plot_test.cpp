@@ -89,7 +89,8 @@ TEST(CliPlot, MomentCurvatureCurveAtTheLevelAndAngle) {
     }
     const CliRun angle = run({"plot", "mphi", "--angle", "400", "--out", path.c_str()});
     EXPECT_EQ(angle.status, 2);
-    EXPECT_NE(angle.err.find("弯矩方向角"), std::string::npos) << angle.err;
+    // Named as typed on the command line, as mphi and state name it.
+    EXPECT_NE(angle.err.find("“--angle”为 400"), std::string::npos) << angle.err;
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 

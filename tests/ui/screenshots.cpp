@@ -12,10 +12,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "../building/building_fixture.h"
@@ -69,18 +71,28 @@ bool save_desktop_habits(WindowFixture& w, const QDir& folder) {
     return ok;
 }
 
-// The page "整楼验算" with a small building checked, and its picture of the ratios alone.
+// The page "整楼验算" with a small building checked, and its picture of the ratios alone; the same
+// after a rule was edited (out of date), and a building whose section file is missing.
 bool save_building_pages(WindowFixture& w, const QDir& folder) {
     static const zelqor::test::TempFolder building;
     w.select_page(9);
-    w.services.file_answers.push_back(
-        QString::fromStdString(zelqor::test::test_building().write(building)));
+    const QString zbld = QString::fromStdString(zelqor::test::test_building().write(building));
+    w.services.file_answers.push_back(zbld);
     w.click(QStringLiteral("Button29"));
     w.click(QStringLiteral("Button36"));
     w.wait_idle();
     bool ok = save(w.form(), folder, QStringLiteral("page8-building.png"));
     const QString grid = folder.filePath(QStringLiteral("building-grid.png"));
     ok = w.control<zelqor::GridPicture>(QStringLiteral("Image13"))->picture().save(grid) && ok;
+
+    auto* rules = w.control<QTableWidget>(QStringLiteral("StringGrid4"));
+    rules->item(0, 2)->setText(QStringLiteral("L1"));
+    ok = save(w.form(), folder, QStringLiteral("page8-building-outdated.png")) && ok;
+    std::filesystem::remove(building.file("sections/B.zsec"));
+    w.services.file_answers.push_back(zbld);
+    w.click(QStringLiteral("Button29"));
+    ok = save(w.form(), folder, QStringLiteral("page8-building-missing.png")) && ok;
+    zelqor::test::test_building().write(building);
     return ok;
 }
 

@@ -8,6 +8,7 @@
 #include "../building/building_fixture.h"
 #include "analysis/mm_curve.h"
 #include "building/building_table.h"
+#include "model/section_file.h"
 #include "plots/building_grid.h"
 #include "plots/picture_sizes.h"
 #include "plots/pm_plot.h"
@@ -66,6 +67,8 @@ class BuildingTest : public QObject {
     void opened_member_shows_its_forces_at_its_governing_level();
     void rules_typed_on_the_page_save_and_refuse_clearly();
     void exports_write_the_table_and_the_chapter();
+    void a_section_saved_after_the_check_outdates_table_and_picture();
+    void a_building_with_a_missing_file_opens_to_be_repaired();
 };
 
 void BuildingTest::opened_building_checks_to_the_known_failures() {
@@ -287,6 +290,79 @@ void BuildingTest::exports_write_the_table_and_the_chapter() {
     QCOMPARE(zelqor::test::read_text(csv.toStdString()),
              zelqor::building_csv_text(*page_of(w)->check()));
     QVERIFY(zelqor::test::read_text(pdf.toStdString()).rfind("%PDF-", 0) == 0);
+}
+
+// A section file saved after the check (as the window's 保存截面 does), or a rule edited, greys
+// the summary, the table and the picture; exports and opening a member are refused until the
+// check is run again or the file is back as it was.
+void BuildingTest::a_section_saved_after_the_check_outdates_table_and_picture() {
+    WindowFixture w;
+    zelqor::test::TempFolder folder;
+    open_and_check(w, folder);
+    auto* page = page_of(w);
+    auto* table = w.control<BuildingResults>("StringGrid5");
+    auto* picture = w.control<zelqor::GridPicture>("Image13");
+    QVERIFY(!page->outdated() && table->isEnabled() && !picture->outdated());
+
+    const std::string b = folder.file("sections/B.zsec");
+    const zelqor::SectionFile original = zelqor::read_section_file(b);
+    zelqor::SectionFile changed = original;
+    changed.inputs.set("Edit1", "700");
+    zelqor::write_section_file(b, changed);
+    QTRY_VERIFY_WITH_TIMEOUT(page->outdated(), 5000);
+    QVERIFY(!table->isEnabled());
+    QVERIFY(picture->outdated());
+    QVERIFY(w.control<QLabel>("Label104")->text().startsWith("已过期"));
+    QVERIFY(table->parentWidget()->property("title").toString().contains("已过期"));
+    w.services.file_answers.push_back(QString::fromStdString(folder.file("stale.csv")));
+    w.click("Button38");
+    QCOMPARE(w.services.messages.size(), 1);
+    QVERIFY2(w.services.messages[0].contains("已过期"), qPrintable(w.services.messages[0]));
+    QVERIFY(!std::filesystem::exists(folder.file("stale.csv")));
+
+    // The file back as it was: the results hold again.
+    zelqor::write_section_file(b, original);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->outdated(), 5000);
+    QVERIFY(table->isEnabled() && !picture->outdated());
+
+    // A rule edited: table and picture as well as the summary.
+    w.control<QTableWidget>("StringGrid4")->item(0, 2)->setText("L1");
+    QVERIFY(page->outdated() && !table->isEnabled() && picture->outdated());
+    w.control<QTableWidget>("StringGrid4")->item(0, 2)->setText("L1~L2");
+    QVERIFY(!page->outdated());
+}
+
+// A building file whose section file is gone opens with that file marked; the check then names the
+// rule as it stands on the page, never a line of the file.
+void BuildingTest::a_building_with_a_missing_file_opens_to_be_repaired() {
+    WindowFixture w;
+    zelqor::test::TempFolder folder;
+    const QString zbld = QString::fromStdString(zelqor::test::test_building().write(folder));
+    std::filesystem::remove(folder.file("sections/B.zsec"));
+    w.select_page(kBuildingPage);
+    w.services.file_answers.push_back(zbld);
+    w.click("Button29");
+    QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join("\n")));
+    auto* rules = w.control<QTableWidget>("StringGrid4");
+    QCOMPARE(rules->rowCount(), 4);
+    QCOMPARE(rules->item(1, 0)->foreground().color(), QColor(220, 0, 0));
+    QVERIFY(rules->item(1, 0)->toolTip().contains("无法读取"));
+    QVERIFY(rules->item(0, 0)->foreground().color() != QColor(220, 0, 0));
+
+    rules->item(1, 1)->setText("C9");
+    w.click("Button36");
+    w.wait_idle();
+    QCOMPARE(w.services.messages.size(), 1);
+    const QString message = w.services.messages[0];
+    QVERIFY2(message.contains("第 2 条规则（截面文件“" +
+                              QString::fromStdString(folder.file("sections/B.zsec")) +
+                              "”，柱号“C9”，楼层“全部”）"),
+             qPrintable(message));
+    QVERIFY2(!message.contains("行的"), qPrintable(message));
+
+    // Put right on the page: the mark goes.
+    rules->item(1, 0)->setText(QString::fromStdString(folder.file("sections/A.zsec")));
+    QVERIFY(rules->item(1, 0)->foreground().color() != QColor(220, 0, 0));
 }
 
 REGISTER_UI_TEST(BuildingTest);
