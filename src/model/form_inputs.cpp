@@ -375,7 +375,7 @@ void FormInputs::check_range(const std::string& control, double value) const {
     const FieldRange* range = field_range(control, label_type());
     if (range == nullptr || in_range(value, *range)) return;
     throw InputError(text::fill(text::tr_text("model", "“%1”为 %2，超出允许范围：%3。"),
-                                {field_label(control, label_type()), trim_blanks(text(control)),
+                                {field_label(control, label_type()), shown_text(trim_blanks(text(control))),
                                  text::tr_text("model", range->allowed)}));
 }
 
@@ -394,7 +394,7 @@ int FormInputs::item_index(const std::string& control, int count, const std::str
                                     {std::to_string(count - 1), item});
         throw InputError(
             text::fill(text::tr_text("model", "“%1”为 %2，超出允许范围：%3。"),
-                       {field_label(control, label_type()), trim_blanks(text(control)), allowed}));
+                       {field_label(control, label_type()), shown_text(trim_blanks(text(control))), allowed}));
     }
     return index;
 }

@@ -62,6 +62,7 @@ TEST(UsageMessages, HugeTextsAreQuotedShort) {
         {{"state", "--level", "2000", "--angle", "1e300", "--ultimate", "--out", "s.png"}, false},
         {{"mphi", "--level", "2000", "--angle", "-" + paste}, true},
         {{"--set", "Edit1" + paste, "mesh"}, true},
+        {{"--set", "Edit26=" + std::string(300, '1'), "pm"}, true},  // a number, out of range
     };
     for (const auto& c : cases) {
         const auto r = run(c.args);
