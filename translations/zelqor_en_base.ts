@@ -79,6 +79,22 @@
         <source>%1 的 fcu 为 0，极限应变处不承受压力</source>
         <translation>fcu of %1 is 0: it carries nothing at the limit strain</translation>
     </message>
+    <message>
+        <source>“%1”中的“%2”不是数：应为一个或几个以逗号分隔的轴力（kN，受压为正），如“1200, 3600”。</source>
+        <translation>&quot;%2&quot; in &quot;%1&quot; is not a number: expected one or more axial forces separated by commas (kN, compression positive), e.g. &quot;1200, 3600&quot;.</translation>
+    </message>
+    <message>
+        <source>“%1”中的 %2 超出允许范围：%3。</source>
+        <translation>%2 in &quot;%1&quot; is out of range: %3.</translation>
+    </message>
+    <message>
+        <source>“%1”为“%2”：应为一个或几个以逗号分隔的轴力（kN，受压为正），如“1200, 3600”。</source>
+        <translation>&quot;%1&quot; is &quot;%2&quot;: expected one or more axial forces separated by commas (kN, compression positive), e.g. &quot;1200, 3600&quot;.</translation>
+    </message>
+    <message>
+        <source>“%1”为“%2”，有 %3 个轴力：最多 %4 个。</source>
+        <translation>&quot;%1&quot; is &quot;%2&quot;, %3 axial forces: at most %4.</translation>
+    </message>
 </context>
 <context>
     <name>materials</name>

@@ -245,18 +245,6 @@
         <translation>%1 = %2 1/m, %3 = %4 kN·m</translation>
     </message>
     <message>
-        <source>“轴力 P”中的“%1”不是数：应为一个或几个以逗号分隔的轴力（kN，受压为正），如“1200, 3600”。</source>
-        <translation>&quot;%1&quot; in &quot;Axial force P&quot; is not a number: expected one or more axial forces separated by commas (kN, compression positive), e.g. &quot;1200, 3600&quot;.</translation>
-    </message>
-    <message>
-        <source>“轴力 P”为“%1”：应为一个或几个以逗号分隔的轴力（kN，受压为正），如“1200, 3600”。</source>
-        <translation>&quot;Axial force P&quot; is &quot;%1&quot;: expected one or more axial forces separated by commas (kN, compression positive), e.g. &quot;1200, 3600&quot;.</translation>
-    </message>
-    <message>
-        <source>“轴力 P”为“%1”，有 %2 个轴力：最多 %3 个。</source>
-        <translation>&quot;Axial force P&quot; is &quot;%1&quot;, %2 axial forces: at most %3.</translation>
-    </message>
-    <message>
         <source>弯矩-曲率分析</source>
         <translation>Moment-curvature analysis</translation>
     </message>
@@ -381,6 +369,10 @@
     <message>
         <source>弯矩曲率.csv</source>
         <translation>moment-curvature.csv</translation>
+    </message>
+    <message>
+        <source>轴力 P</source>
+        <translation>Axial force P</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,9 @@
 #include "cli/json_out.h"
 #include "cli/warnings.h"
 #include "export/curvature_report.h"
+#include "input/level_list.h"
 #include "input/limit_strains.h"
+#include "model/field_ranges.h"
 #include "text/format.h"
 #include "text/input_error.h"
 #include "text/parse.h"
@@ -22,6 +24,9 @@
 namespace zelqor {
 
 namespace {
+
+// The most curves one mphi run computes.
+constexpr std::size_t kMaxMphiLevels = 100;
 
 struct MphiOptions {
     bool json = false;
@@ -51,7 +56,7 @@ nlohmann::json optional_number(const std::optional<double>& v) {
     return v ? nlohmann::json(*v) : nlohmann::json(nullptr);
 }
 
-void print_json(std::ostream& out, const MomentCurvature& c) {
+nlohmann::json curve_json(const MomentCurvature& c) {
     std::vector<double> phi, eps0, M, M_perp, P, depth;
     for (const CurvatureStep& s : c.steps) {
         phi.push_back(s.phi);
@@ -67,28 +72,28 @@ void print_json(std::ostream& out, const MomentCurvature& c) {
     const auto m_of = [](const std::optional<CurvaturePoint>& p) {
         return p ? std::optional<double>(p->M) : std::nullopt;
     };
-    write_json(out, {{"P_LEVEL", c.settings.level},
-                     {"MPHI_ANGLE", c.settings.angle},
-                     {"MPHI_STEPS", c.settings.steps},
-                     {"NMAX", c.NMAX},
-                     {"NMIN", c.NMIN},
-                     {"LIMIT", limit_name(c.limit)},
-                     {"YIELD", yield_name(c.yield)},
-                     {"PHI_Y", optional_number(phi_of(c.first_yield))},
-                     {"M_Y", optional_number(m_of(c.first_yield))},
-                     {"PHI_PEAK", c.peak.phi},
-                     {"M_PEAK", c.peak.M},
-                     {"PHI_U", c.ultimate.phi},
-                     {"M_U", c.ultimate.M},
-                     {"DUCTILITY", optional_number(c.ductility)},
-                     {"PHI_Y_IDEAL", optional_number(phi_of(c.idealised_yield))},
-                     {"M_Y_IDEAL", optional_number(m_of(c.idealised_yield))},
-                     {"MPHI_PHI", phi},
-                     {"MPHI_EPS0", eps0},
-                     {"MPHI_M", M},
-                     {"MPHI_M_PERP", M_perp},
-                     {"MPHI_P", P},
-                     {"MPHI_DEPTH", depth}});
+    return {{"P_LEVEL", c.settings.level},
+            {"MPHI_ANGLE", c.settings.angle},
+            {"MPHI_STEPS", c.settings.steps},
+            {"NMAX", c.NMAX},
+            {"NMIN", c.NMIN},
+            {"LIMIT", limit_name(c.limit)},
+            {"YIELD", yield_name(c.yield)},
+            {"PHI_Y", optional_number(phi_of(c.first_yield))},
+            {"M_Y", optional_number(m_of(c.first_yield))},
+            {"PHI_PEAK", c.peak.phi},
+            {"M_PEAK", c.peak.M},
+            {"PHI_U", c.ultimate.phi},
+            {"M_U", c.ultimate.M},
+            {"DUCTILITY", optional_number(c.ductility)},
+            {"PHI_Y_IDEAL", optional_number(phi_of(c.idealised_yield))},
+            {"M_Y_IDEAL", optional_number(m_of(c.idealised_yield))},
+            {"MPHI_PHI", phi},
+            {"MPHI_EPS0", eps0},
+            {"MPHI_M", M},
+            {"MPHI_M_PERP", M_perp},
+            {"MPHI_P", P},
+            {"MPHI_DEPTH", depth}};
 }
 
 void print_mphi(CliContext& ctx, const MphiOptions& o) {
@@ -99,23 +104,35 @@ void print_mphi(CliContext& ctx, const MphiOptions& o) {
         throw InputError(text::tr_text(
             "cli", "mphi 需要“--angle”：弯矩方向角（度，0 为绕X轴 Mx，90 为绕Y轴 My）。"));
     }
-    const double level = read_level(ctx, o.level);
+    const std::vector<double> levels =
+        parse_level_list(*o.level, "--level", *field_range(kLevelControl), kMaxMphiLevels);
     const double angle = read_angle(*o.angle, "--angle");
     const int steps = read_count(o.steps, "--steps", 1, kMaxCurvatureSteps);
-    CliProgress progress(ctx);
     const ColumnInput input = read_column_input(ctx.inputs);
-    const MomentCurvature c = run_curvature_chain(ctx.model, input, level, angle, steps, progress);
+    std::vector<MomentCurvature> curves;
+    for (const double level : levels) {
+        CliProgress progress(ctx);
+        curves.push_back(run_curvature_chain(ctx.model, input, level, angle, steps, progress));
+    }
     warn(ctx, limit_warning_lines(check_limit_strain(input, Search::PM)));
     if (o.json) {
-        print_json(ctx.out, c);
-    } else {
-        ctx.out << curvature_report_text(c);
+        // One level: its object; several: an array of them in the order given.
+        nlohmann::json all = nlohmann::json::array();
+        for (const MomentCurvature& c : curves) all.push_back(curve_json(c));
+        write_json(ctx.out, curves.size() == 1 ? all.front() : all);
+        return;
+    }
+    for (size_t k = 0; k < curves.size(); ++k) {
+        if (k > 0) ctx.out << "\n";
+        ctx.out << curvature_report_text(curves[k]);
     }
 }
 
 void setup(CLI::App& sub, CliAction& action) {
     auto o = std::make_shared<MphiOptions>();
-    sub.add_option("--level", o->level, "axial force in kN, compression positive");
+    sub.add_option("--level", o->level,
+                   "axial force in kN, compression positive; several separated by commas give a "
+                   "curve each (at most 100)");
     sub.add_option("--angle", o->angle,
                    "direction of the moment vector in degrees (0: about X, Mx; 90: about Y, My)");
     sub.add_option("--steps", o->steps, "curvature steps to the ultimate (default 100)");

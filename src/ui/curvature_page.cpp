@@ -18,7 +18,9 @@
 #include "analysis/section_state.h"
 #include "export/curvature_report.h"
 #include "input/column_input.h"
+#include "input/level_list.h"
 #include "input/section_build.h"
+#include "model/field_ranges.h"
 #include "plots/curvature_plot.h"
 #include "plots/section_state.h"
 #include "text/file_io.h"
@@ -72,61 +74,6 @@ std::string point_text(const char* phi, const char* m, const CurvaturePoint& p) 
 }
 
 }  // namespace
-
-std::vector<double> parse_curvature_levels(const std::string& text) {
-    // The Chinese comma, the semicolons and 、 separate like the comma.
-    const std::string_view separators[] = {"，", "；", "、", ";"};  // untranslated: typed input
-    std::string spaced;
-    for (size_t i = 0; i < text.size();) {
-        size_t taken = 0;
-        for (const std::string_view sep : separators) {
-            if (text.compare(i, sep.size(), sep) == 0) taken = sep.size();
-        }
-        if (taken > 0) {
-            spaced += ',';
-            i += taken;
-        } else {
-            spaced += text[i++];
-        }
-    }
-    std::vector<double> levels;
-    size_t start = 0;
-    while (start <= spaced.size()) {
-        const size_t end = std::min(spaced.find(',', start), spaced.size());
-        const std::string_view piece =
-            trim_blanks(std::string_view(spaced).substr(start, end - start));
-        if (!piece.empty()) {
-            double v = 0;
-            if (!try_parse_real(piece, v)) {
-                throw InputError(text::fill(
-                    QCoreApplication::translate(
-                        "CurvaturePage",
-                        "“轴力 P”中的“%1”不是数：应为一个或几个以逗号分隔的轴力（kN，受压为正），如“1200, 3600”。")
-                        .toStdString(),
-                    {piece}));
-            }
-            levels.push_back(v);
-        }
-        start = end + 1;
-    }
-    if (levels.empty()) {
-        throw InputError(text::fill(
-            QCoreApplication::translate(
-                "CurvaturePage",
-                "“轴力 P”为“%1”：应为一个或几个以逗号分隔的轴力（kN，受压为正），如“1200, 3600”。")
-                .toStdString(),
-            {trim_blanks(text)}));
-    }
-    if (levels.size() > kMaxCurvatureLevels) {
-        throw InputError(
-            text::fill(QCoreApplication::translate("CurvaturePage",
-                                                   "“轴力 P”为“%1”，有 %2 个轴力：最多 %3 个。")
-                           .toStdString(),
-                       {trim_blanks(text), format_int(static_cast<long long>(levels.size())),
-                        format_int(kMaxCurvatureLevels)}));
-    }
-    return levels;
-}
 
 CurvaturePage::CurvaturePage(HandlerRunner* runner, std::function<FormInputs()> inputs,
                              QWidget* parent)
@@ -255,8 +202,10 @@ void CurvaturePage::Button41Click() {
             findChild<QProgressBar*>(QStringLiteral("ProgressBar5")),
             findChild<QPushButton*>(QStringLiteral("Button42")), [this] {
                 // Every text is read and converted before the work starts.
-                const std::vector<double> levels =
-                    parse_curvature_levels(levels_->text().toStdString());
+                const std::vector<double> levels = parse_level_list(
+                    levels_->text().toStdString(),
+                    QCoreApplication::translate("CurvaturePage", "轴力 P").toStdString(),
+                    *field_range(kLevelControl), kMaxCurvatureLevels);
                 const double angle = parse_real(
                     angle_->text().toStdString(),
                     QCoreApplication::translate("CurvaturePage", "弯矩方向角").toStdString());

@@ -82,9 +82,5 @@ class CurvaturePage : public QWidget {
     ImageBox* picture_ = nullptr;
 };
 
-// The axial levels of a text: one or more numbers in kN separated by commas (also "，" or
-// blanks). InputError naming the field "轴力 P" and quoting the text when one is not a number or
-// there is none.
-std::vector<double> parse_curvature_levels(const std::string& text);
 
 }  // namespace zelqor

@@ -21,6 +21,9 @@ TEST(MphiCommand, RefusesBadOptionsNamingThem) {
          {"轴力水平 1000000 kN 不在截面轴力范围之内", "NMAX"}},
         {{"mphi", "--level", "-1000000", "--angle", "0"}, {"应大于 NMIN"}},
         {{"mphi", "--level", "abc", "--angle", "0"}, {"--level", "abc"}},
+        {{"mphi", "--level", "1000, 2x", "--angle", "0"}, {"“--level”中的“2x”不是数"}},
+        {{"mphi", "--level", "1000,1e13", "--angle", "0"}, {"“--level”中的 1e13", "1e12"}},
+        {{"mphi", "--level", " , ", "--angle", "0"}, {"一个或几个以逗号分隔的轴力"}},
         {{"mphi", "--level", "0", "--angle", "北"}, {"--angle", "北"}},
         {{"mphi", "--level", "0", "--angle", "nan"}, {"--angle", "nan"}},
         {{"mphi", "--level", "0", "--angle", "400"}, {"“--angle”为 400", "-360 到 360"}},
@@ -67,6 +70,30 @@ TEST(MphiCommand, JsonHoldsTheStepsAndTheMarkedPoints) {
     EXPECT_TRUE(j["LIMIT"] == "concrete" || j["LIMIT"] == "steel");
     EXPECT_GE(j["M_PEAK"].get<double>(), j["M_U"].get<double>());
     EXPECT_GT(j["M_Y_IDEAL"].get<double>(), j["M_Y"].get<double>());
+}
+
+// Several levels give one curve each, in the order given, each the curve of its level alone.
+TEST(MphiCommand, SeveralLevelsGiveACurveEachInTheirOrder) {
+    const CliResult both =
+        run({"mphi", "--level", "20000，5000", "--angle", "90", "--steps", "10", "--json"});
+    ASSERT_EQ(both.status, 0) << both.err;
+    const nlohmann::json j = nlohmann::json::parse(both.out);
+    ASSERT_TRUE(j.is_array());
+    ASSERT_EQ(j.size(), 2u);
+    const char* alone[] = {"20000", "5000"};
+    for (size_t k = 0; k < 2; ++k) {
+        const CliResult one =
+            run({"mphi", "--level", alone[k], "--angle", "90", "--steps", "10", "--json"});
+        ASSERT_EQ(one.status, 0) << one.err;
+        EXPECT_EQ(j[k], nlohmann::json::parse(one.out)) << alone[k];
+    }
+    const CliResult text = run({"mphi", "--level", "20000;5000", "--angle", "90", "--steps", "10"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    const size_t first = text.out.find("轴力 20000.00 kN"),
+                 second = text.out.find("轴力 5000.00 kN");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_LT(first, second);
 }
 
 TEST(MphiCommand, WithoutYieldTheJsonSaysSoWithNulls) {
