@@ -374,9 +374,10 @@ bool FormInputs::ticked(const std::string& control) const { return integer(contr
 void FormInputs::check_range(const std::string& control, double value) const {
     const FieldRange* range = field_range(control, label_type());
     if (range == nullptr || in_range(value, *range)) return;
-    throw InputError(text::fill(text::tr_text("model", "“%1”为 %2，超出允许范围：%3。"),
-                                {field_label(control, label_type()), shown_text(trim_blanks(text(control))),
-                                 text::tr_text("model", range->allowed)}));
+    throw InputError(
+        text::fill(text::tr_text("model", "“%1”为 %2，超出允许范围：%3。"),
+                   {field_label(control, label_type()), shown_text(trim_blanks(text(control))),
+                    text::tr_text("model", range->allowed)}));
 }
 
 int FormInputs::law_code(const std::string& control, int count) const {
@@ -392,9 +393,9 @@ int FormInputs::item_index(const std::string& control, int count, const std::str
             count == 1 ? text::fill(text::tr_text("model", "只能是 0（列表中唯一的%1）"), {item})
                        : text::fill(text::tr_text("model", "只能是 0 到 %1（列表中的%2）"),
                                     {std::to_string(count - 1), item});
-        throw InputError(
-            text::fill(text::tr_text("model", "“%1”为 %2，超出允许范围：%3。"),
-                       {field_label(control, label_type()), shown_text(trim_blanks(text(control))), allowed}));
+        throw InputError(text::fill(
+            text::tr_text("model", "“%1”为 %2，超出允许范围：%3。"),
+            {field_label(control, label_type()), shown_text(trim_blanks(text(control))), allowed}));
     }
     return index;
 }

@@ -82,5 +82,4 @@ class CurvaturePage : public QWidget {
     ImageBox* picture_ = nullptr;
 };
 
-
 }  // namespace zelqor
