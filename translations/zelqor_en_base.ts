@@ -326,6 +326,38 @@
         <source>无法算出</source>
         <translation>cannot be computed</translation>
     </message>
+    <message>
+        <source>峰值 fc、ε0 与极限应变 εcu 相同，上升段 Concrete01 为 n = 2 的抛物线，本程序 n = %1</source>
+        <translation>same peak fc, ε0 and ultimate strain εcu; the rising branch of Concrete01 is a parabola with n = 2, this program&apos;s n = %1</translation>
+    </message>
+    <message>
+        <source>受拉不计；0 &lt; ε ≤ e0 时 σ = fc·[2ε/e0 − (ε/e0)²]，其后 σ = fc。曲线画到 ecu，超过 ecu 仍保持 fc。</source>
+        <translation>No tension; for 0 &lt; ε ≤ e0, σ = fc·[2ε/e0 − (ε/e0)²], then σ = fc. The curve is drawn to ecu; beyond ecu the stress stays fc.</translation>
+    </message>
+    <message>
+        <source>GB 50010-2010 第 6.2.6 条。受拉不计；0 &lt; ε ≤ ε0 时 σ = fc·[1 − (1 − ε/ε0)^n]，ε0 &lt; ε ≤ εcu 时 σ = fc；n = 2 − (fcu,k − 50)/60（不大于 2），ε0 = 0.002 + 0.5(fcu,k − 50)×10⁻⁵（不小于 0.002），εcu = 0.0033 − (fcu,k − 50)×10⁻⁵（不大于 0.0033）。超过 εcu 仍保持 fc。</source>
+        <translation>GB 50010-2010, clause 6.2.6. No tension; for 0 &lt; ε ≤ ε0, σ = fc·[1 − (1 − ε/ε0)^n]; for ε0 &lt; ε ≤ εcu, σ = fc; n = 2 − (fcu,k − 50)/60 (at most 2), ε0 = 0.002 + 0.5(fcu,k − 50)×10⁻⁵ (at least 0.002), εcu = 0.0033 − (fcu,k − 50)×10⁻⁵ (at most 0.0033). Beyond εcu the stress stays fc.</translation>
+    </message>
+    <message>
+        <source>受拉不计；0 &lt; ε ≤ e0 时 σ = fc·[2ε/e0 − (ε/e0)²]，e0 到 ecu 之间由 fc 直线降到 fcu，超过 ecu 保持 fcu。</source>
+        <translation>No tension; for 0 &lt; ε ≤ e0, σ = fc·[2ε/e0 − (ε/e0)²]; from e0 to ecu the stress falls linearly from fc to fcu; beyond ecu it stays fcu.</translation>
+    </message>
+    <message>
+        <source>Mander、Priestley、Park（1988）约束混凝土。f&apos;cc = fc·[−1.254 + 2.254·√(1 + 7.94f&apos;l/fc) − 2f&apos;l/fc]，εcc = 0.002·[1 + 5(f&apos;cc/fc − 1)]，Esec = f&apos;cc/εcc，r = Ec/(Ec − Esec)；受拉不计，0 &lt; ε ≤ εcu 时 σ = f&apos;cc·x·r/(r − 1 + x^r)，x = ε/εcc；超过 εcu 应力为 0（压碎）。</source>
+        <translation>Mander, Priestley, Park (1988) confined concrete. f&apos;cc = fc·[−1.254 + 2.254·√(1 + 7.94f&apos;l/fc) − 2f&apos;l/fc], εcc = 0.002·[1 + 5(f&apos;cc/fc − 1)], Esec = f&apos;cc/εcc, r = Ec/(Ec − Esec); no tension; for 0 &lt; ε ≤ εcu, σ = f&apos;cc·x·r/(r − 1 + x^r), x = ε/εcc; beyond εcu the stress is 0 (crushing).</translation>
+    </message>
+    <message>
+        <source>本程序在断裂应变 εsu 之后应力为 0，Steel01 一直强化、不断裂；需要断裂时可用 MinMax 材料包装：-min %1 -max %2</source>
+        <translation>this program&apos;s stress is 0 beyond the rupture strain εsu, while Steel01 keeps hardening and never ruptures; for rupture wrap it in a MinMax material: -min %1 -max %2</translation>
+    </message>
+    <message>
+        <source>拉压对称；|ε| ≤ εy = fy/Es 时 σ = Es·ε，其后 |σ| = fy（理想弹塑性，没有极限应变）。</source>
+        <translation>Symmetric in tension and compression; for |ε| ≤ εy = fy/Es, σ = Es·ε, then |σ| = fy (elastic-perfectly plastic, no ultimate strain).</translation>
+    </message>
+    <message>
+        <source>拉压对称；|ε| ≤ εy = fy/Es 时 σ = Es·ε，其后 |σ| = fy + b·Es·(|ε| − εy)，直到断裂应变 εsu，fu 为 εsu 处的应力；超过 εsu 应力为 0（断裂）。</source>
+        <translation>Symmetric in tension and compression; for |ε| ≤ εy = fy/Es, σ = Es·ε, then |σ| = fy + b·Es·(|ε| − εy) up to the rupture strain εsu; fu is the stress at εsu; beyond εsu the stress is 0 (rupture).</translation>
+    </message>
 </context>
 <context>
     <name>model</name>

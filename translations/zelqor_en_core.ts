@@ -589,14 +589,6 @@
         <translation>The section has %1 fibers, more than the %2 OpenSees 3.8 allows: OpenSees stops with an error on this section. Use fewer mesh divisions.</translation>
     </message>
     <message>
-        <source>峰值 fc、ε0 与极限应变 εcu 相同，上升段 Concrete01 为 n = 2 的抛物线，本程序 n = %1</source>
-        <translation>same peak fc, ε0 and ultimate strain εcu; the rising branch of Concrete01 is a parabola with n = 2, this program&apos;s n = %1</translation>
-    </message>
-    <message>
-        <source>本程序在断裂应变 εsu 之后应力为 0，Steel01 一直强化、不断裂；需要断裂时可用 MinMax 材料包装：-min %1 -max %2</source>
-        <translation>this program&apos;s stress is 0 beyond the rupture strain εsu, while Steel01 keeps hardening and never ruptures; for rupture wrap it in a MinMax material: -min %1 -max %2</translation>
-    </message>
-    <message>
         <source>“%1”为 %2，与“%3”相同，但两区的材料不同：输出材料定义时，不同的材料应使用不同的OpenSees材料编号。</source>
         <translation>&quot;%1&quot; is %2, the same as &quot;%3&quot;, but the two zones have different materials: when material definitions are written, different materials need different OpenSees material tags.</translation>
     </message>

@@ -9,7 +9,6 @@
 #include "analysis/search_section.h"
 #include "analysis/sweep_kernel.h"
 #include "materials/law_table.h"
-#include "materials/laws.h"
 #include "model/mesh_blocks.h"
 #include "text/format.h"
 #include "text/input_error.h"
@@ -37,25 +36,6 @@ constexpr double kEquilibriumMiss = 1e-6;
 
 // A number as a person reads it: up to six significant digits.
 std::string number_text(double value) { return format_significant(value, 6); }
-
-// A fiber's stress at a strain by the law of its run, scalar: only the state without
-// curvature, which the kernel's planes cannot express, is evaluated this way.
-double run_stress(FiberLaw law, const LawParams& p, double strain) {
-    switch (law) {
-        case FiberLaw::Concrete: return law_stress<scalar_laws::ConcreteLaw1>(p, strain);
-        case FiberLaw::Steel: return law_stress<scalar_laws::SteelLaw1>(p, strain);
-        case FiberLaw::ConcreteCode: return law_stress<scalar_laws::ConcreteLaw2>(p, strain);
-        case FiberLaw::ConcreteDescending: return law_stress<scalar_laws::ConcreteLaw3>(p, strain);
-        case FiberLaw::ConcreteMander: return law_stress<scalar_laws::ConcreteLaw4>(p, strain);
-        case FiberLaw::SteelHardening: return law_stress<scalar_laws::SteelLaw2>(p, strain);
-        case FiberLaw::None: break;
-    }
-    return 0.0;
-}
-
-bool is_steel_law(FiberLaw law) {
-    return law == FiberLaw::Steel || law == FiberLaw::SteelHardening;
-}
 
 // A steel fiber as the limits read it: its distance d, its yield strain and its limit strain.
 struct SteelPoint {
@@ -152,17 +132,16 @@ class CurvatureSection {
         d_min_ = along_d.low;
         d_max_ = along_d.high;
         for (const FiberRun& run : sec_.runs) {
-            if (!is_steel_law(run.law)) {
+            const Law* law = kernel_law(run.law);
+            if (law == nullptr) continue;
+            if (law->family != MaterialFamily::Steel) {
                 has_concrete_ = true;
                 continue;
             }
             for (int i = run.begin; i < run.end; ++i) {
                 const SearchFiber& f = sec_.fibers[static_cast<size_t>(i)];
-                // Both steel laws hold εy = fy/Es in p0; hardening steel its εsu in p4.
-                const double limit = run.law == FiberLaw::SteelHardening
-                                         ? std::min(kTensionLimitStrain, f.p4)
-                                         : kTensionLimitStrain;
-                steel_.push_back({distance(u_[static_cast<size_t>(i)]), f.p0, limit});
+                steel_.push_back({distance(u_[static_cast<size_t>(i)]), law->yield_strain(f),
+                                  law->steel_limit(f)});
             }
         }
         range_ = range;
@@ -188,9 +167,13 @@ class CurvatureSection {
         PlaneSums out;
         if (kappa == 0) {
             for (const FiberRun& run : sec_.runs) {
+                // The state without curvature, which the kernel's planes cannot express, is
+                // evaluated by each run's law at one strain.
+                const Law* law = kernel_law(run.law);
+                if (law == nullptr) continue;
                 for (int i = run.begin; i < run.end; ++i) {
                     const SearchFiber& f = sec_.fibers[static_cast<size_t>(i)];
-                    const double w = run_stress(run.law, f, eps0) * f.A;
+                    const double w = law->stress(f, eps0) * f.A;
                     out.S += w;
                     out.Sx += w * f.Y;
                     out.Sy += w * f.X;

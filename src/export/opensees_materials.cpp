@@ -23,10 +23,7 @@ int OpenSeesMaterials::of_type(int TY) const {
 
 namespace {
 
-// A compressive value as OpenSees' concrete takes it: negative (0 stays 0).
-std::string compressive(double value) { return format_sci5(value == 0.0 ? 0.0 : -value); }
-
-std::string command(const char* type, int tag, std::initializer_list<std::string> values) {
+std::string command(const char* type, int tag, const std::vector<std::string>& values) {
     std::string text = std::string("uniaxialMaterial ") + type + " " + format_int(tag);
     for (const std::string& v : values) text += " " + v;
     return text;
@@ -37,56 +34,8 @@ std::string command(const char* type, int tag, std::initializer_list<std::string
 OpenSeesMaterial opensees_material(const MaterialZone& zone, const TFIB& f, int tag) {
     const Law* law = find_law(zone.family, f.*law_code_field(zone.family));
     if (law == nullptr) throw std::logic_error(std::string("no law in the zone ") + zone.caption);
-    switch (law->kernel) {
-        case FiberLaw::Concrete:
-            return {command("Concrete01", tag,
-                            {compressive(f.FC), compressive(f.E0), compressive(f.FC),
-                             compressive(f.ECU)}),
-                    ""};
-        case FiberLaw::ConcreteCode: {
-            const CodeCurveShape s = code_curve_shape(f.FCUK);
-            std::string difference;
-            if (s.n < 2.0) {
-                difference = text::fill(
-                    text::tr_text(
-                        "export",
-                        "峰值 fc、ε0 与极限应变 εcu 相同，上升段 Concrete01 为 n = 2 的抛物线，本程序 n = %1"),
-                    {format_f3(s.n)});
-            }
-            return {command("Concrete01", tag,
-                            {compressive(f.FC), compressive(s.e0), compressive(f.FC),
-                             compressive(s.ecu)}),
-                    difference};
-        }
-        case FiberLaw::ConcreteDescending:
-            return {command("Concrete01", tag,
-                            {compressive(f.FC), compressive(f.E0), compressive(f.FCU),
-                             compressive(f.ECU)}),
-                    ""};
-        case FiberLaw::ConcreteMander: {
-            const ManderShape s = mander_shape(f.FC, f.FL, f.EC);
-            return {command("Concrete04", tag,
-                            {compressive(s.fcc), compressive(s.ecc), compressive(f.ECUM),
-                             format_sci5(f.EC)}),
-                    ""};
-        }
-        case FiberLaw::Steel:
-            return {
-                command("Steel01", tag, {format_sci5(f.FY), format_sci5(f.ES), format_sci5(0.0)}),
-                ""};
-        case FiberLaw::SteelHardening: {
-            std::string difference = text::fill(
-                text::tr_text(
-                    "export",
-                    "本程序在断裂应变 εsu 之后应力为 0，Steel01 一直强化、不断裂；需要断裂时可用 MinMax 材料包装：-min %1 -max %2"),
-                {format_sci5(-f.ESU), format_sci5(f.ESU)});
-            return {
-                command("Steel01", tag, {format_sci5(f.FY), format_sci5(f.ES), format_sci5(f.B)}),
-                std::move(difference)};
-        }
-        case FiberLaw::None: break;
-    }
-    throw std::logic_error(std::string("no OpenSees material for the law ") + law->item);
+    OpenSeesLaw entry = law->opensees(f);
+    return {command(entry.type, tag, entry.values), std::move(entry.difference)};
 }
 
 std::vector<std::string> opensees_material_lines(const OneBased<TFIB>& fib,

@@ -56,8 +56,6 @@ std::vector<const MaterialZone*> zones_in_use(const FormInputs& texts) {
     return zones;
 }
 
-bool law_ends(const Law& law) { return law.kernel != FiberLaw::Steel; }
-
 LimitWarning past_ultimate(const std::vector<const LawEnd*>& passed, const char* limit_control,
                            const std::string& limit_text) {
     LimitWarning w{LimitWarningKind::PastUltimate, {}, "", ""};
@@ -143,7 +141,7 @@ LimitStrainCheck check_limit_strain(const ColumnInput& in, Search search) {
             continue;
         }
         const Law* law = find_law(zone->family, material.get().*law_code_field(zone->family));
-        if (law != nullptr && law_ends(*law))
+        if (law != nullptr && law->ends)
             check.ends.push_back({zone, law, law->last_strain(material.get())});
     }
     const Checked<SweepSettings>& sweep = search == Search::PM ? in.pm_sweep : in.mm_sweep;
@@ -161,14 +159,21 @@ LimitStrainCheck check_limit_strain(const ColumnInput& in, Search search) {
             past_ultimate(passed, limit_control, in.texts.text(limit_control)));
     for (const LawEnd& e : check.ends) {
         if (e.law == nullptr) continue;
-        if (e.law->kernel == FiberLaw::ConcreteMander && e.strain > kConfinementFactor * limit)
-            check.warnings.push_back(confinement_unseen(e, in, limit_control, limit));
         const double reach = std::max(kTensionLimitStrain, limit);
-        if (e.law->kernel == FiberLaw::SteelHardening && e.strain < reach)
-            check.warnings.push_back(past_fracture(e, in, reach));
-        if (e.law->kernel == FiberLaw::ConcreteDescending && e.strain <= limit &&
-            in.zone_material(*e.zone).FCU == 0)
-            check.warnings.push_back(crushed_at_limit(e, in, limit_control));
+        switch (e.law->ultimate_warning) {
+            case UltimateWarning::ConfinementUnseen:
+                if (e.strain > kConfinementFactor * limit)
+                    check.warnings.push_back(confinement_unseen(e, in, limit_control, limit));
+                break;
+            case UltimateWarning::PastFracture:
+                if (e.strain < reach) check.warnings.push_back(past_fracture(e, in, reach));
+                break;
+            case UltimateWarning::CrushedAtZeroStress:
+                if (e.strain <= limit && in.zone_material(*e.zone).FCU == 0)
+                    check.warnings.push_back(crushed_at_limit(e, in, limit_control));
+                break;
+            case UltimateWarning::None: break;
+        }
     }
     return check;
 }

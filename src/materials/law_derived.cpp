@@ -6,22 +6,7 @@
 namespace zelqor {
 
 std::vector<DerivedValue> law_derived_values(const Law& law, const TFIB& m) {
-    switch (law.kernel) {
-        case FiberLaw::ConcreteCode: {
-            const CodeCurveShape s = code_curve_shape(m.FCUK);
-            return {{"n", s.n, ""}, {"ε0", s.e0, ""}, {"εcu", s.ecu, ""}};
-        }
-        case FiberLaw::ConcreteMander: {
-            const ManderShape s = mander_shape(m.FC, m.FL, m.EC);
-            return {{"f'cc", s.fcc, "MPa"},
-                    {"εcc", s.ecc, ""},
-                    {"r", s.r, ""},
-                    {"Esec", s.esec, "MPa"}};
-        }
-        case FiberLaw::SteelHardening:
-            return {{"fu", m.FY + m.B * m.ES * (m.ESU - m.FY / m.ES), "MPa"}};
-        default: return {};
-    }
+    return law.derived == nullptr ? std::vector<DerivedValue>{} : law.derived(m);
 }
 
 std::string derived_values_text(const std::vector<DerivedValue>& values) {

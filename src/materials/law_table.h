@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "materials/law_params.h"
@@ -54,6 +55,33 @@ struct LawBound {
 // Whether `value` stands on `side` of `limit`; false for a value or a limit that is not finite.
 bool bound_holds(BoundSide side, double value, double limit);
 
+// A value a law derives from its parameters: its symbol, its value and its unit ("" for a
+// strain, an exponent).
+struct DerivedValue {
+    const char* symbol;
+    double value;
+    const char* unit;
+};
+
+// A law as an OpenSees uniaxial material: the command's material type, the values that follow
+// its tag (in N and mm, compressive values negative as OpenSees' concrete takes them), and what
+// the command does not follow of the law in the user's words ("" when it follows the whole
+// curve).
+struct OpenSeesLaw {
+    const char* type;
+    std::vector<std::string> values;
+    std::string difference;
+};
+
+// What a law's ultimate strain can tell against a search's limit strain, beyond the limit
+// passing the ultimate (input/limit_strains.h says when each warns).
+enum class UltimateWarning {
+    None,
+    ConfinementUnseen,   // confined concrete ending far beyond the limit
+    PastFracture,        // steel fracturing before the strains the search reaches
+    CrushedAtZeroStress  // a branch falling to a stress of 0 at an ultimate the limit reaches
+};
+
 // One law of a family. Its code is its selector item index + 1. Its item and the reasons of its
 // orders and bounds are written in Chinese: shown through text::tr_text("materials", ...).
 struct Law {
@@ -71,6 +99,22 @@ struct Law {
     // holds or the stress falls to 0); for elastic-perfectly plastic steel, which has none, the
     // searches' tension limit kTensionLimitStrain.
     double (*last_strain)(const TFIB& f);
+    // Whether its curve ends at an ultimate strain of its own (last_strain): every law but
+    // elastic-perfectly plastic steel.
+    bool ends;
+    UltimateWarning ultimate_warning;
+    // For a steel law, from its prepared parameters: the yield strain, and the tension strain
+    // where moment-curvature stops it (its fracture strain, at most kTensionLimitStrain).
+    // nullptr for concrete.
+    double (*yield_strain)(const LawParams& p);
+    double (*steel_limit)(const LawParams& p);
+    // The values it derives from a fiber's parameters, shown beside its boxes and in the report
+    // (law_derived.h); nullptr for a law that derives nothing.
+    std::vector<DerivedValue> (*derived)(const TFIB& f);
+    // Its formulas in a paragraph of the report, written in Chinese: shown through
+    // text::tr_text("materials", description).
+    const char* description;
+    OpenSeesLaw (*opensees)(const TFIB& f);
 };
 
 // The laws of a family, in the order of the selector's items.
@@ -79,6 +123,9 @@ const std::vector<Law>& family_laws(MaterialFamily family);
 int law_count(MaterialFamily family);
 // The law of a code, or nullptr when the code names none (0: nothing selected).
 const Law* find_law(MaterialFamily family, int code);
+
+// The law the plane search's kernel calls `kernel`; nullptr for FiberLaw::None.
+const Law* kernel_law(FiberLaw kernel);
 
 // A fiber's law, from its type and law code; nullptr for a type without one or a code that
 // names none.

@@ -138,42 +138,8 @@ std::vector<std::string> law_descriptions(const std::vector<const MaterialZone*>
 }
 
 std::string law_description(const Law& law) {
-    const std::string name =
-        text::fill(text::tr_text("plots", "%1："), {text::tr_text("materials", law.item)});
-    switch (law.kernel) {
-        case FiberLaw::Concrete:
-            return name +
-                   text::tr_text(
-                       "plots",
-                       "受拉不计；0 < ε ≤ e0 时 σ = fc·[2ε/e0 − (ε/e0)²]，其后 σ = fc。曲线画到 ecu，超过 ecu 仍保持 fc。");
-        case FiberLaw::ConcreteCode:
-            return name +
-                   text::tr_text(
-                       "plots",
-                       "GB 50010-2010 第 6.2.6 条。受拉不计；0 < ε ≤ ε0 时 σ = fc·[1 − (1 − ε/ε0)^n]，ε0 < ε ≤ εcu 时 σ = fc；n = 2 − (fcu,k − 50)/60（不大于 2），ε0 = 0.002 + 0.5(fcu,k − 50)×10⁻⁵（不小于 0.002），εcu = 0.0033 − (fcu,k − 50)×10⁻⁵（不大于 0.0033）。超过 εcu 仍保持 fc。");
-        case FiberLaw::ConcreteDescending:
-            return name +
-                   text::tr_text(
-                       "plots",
-                       "受拉不计；0 < ε ≤ e0 时 σ = fc·[2ε/e0 − (ε/e0)²]，e0 到 ecu 之间由 fc 直线降到 fcu，超过 ecu 保持 fcu。");
-        case FiberLaw::ConcreteMander:
-            return name +
-                   text::tr_text(
-                       "plots",
-                       "Mander、Priestley、Park（1988）约束混凝土。f'cc = fc·[−1.254 + 2.254·√(1 + 7.94f'l/fc) − 2f'l/fc]，εcc = 0.002·[1 + 5(f'cc/fc − 1)]，Esec = f'cc/εcc，r = Ec/(Ec − Esec)；受拉不计，0 < ε ≤ εcu 时 σ = f'cc·x·r/(r − 1 + x^r)，x = ε/εcc；超过 εcu 应力为 0（压碎）。");
-        case FiberLaw::Steel:
-            return name +
-                   text::tr_text(
-                       "plots",
-                       "拉压对称；|ε| ≤ εy = fy/Es 时 σ = Es·ε，其后 |σ| = fy（理想弹塑性，没有极限应变）。");
-        case FiberLaw::SteelHardening:
-            return name +
-                   text::tr_text(
-                       "plots",
-                       "拉压对称；|ε| ≤ εy = fy/Es 时 σ = Es·ε，其后 |σ| = fy + b·Es·(|ε| − εy)，直到断裂应变 εsu，fu 为 εsu 处的应力；超过 εsu 应力为 0（断裂）。");
-        case FiberLaw::None: break;
-    }
-    return name;
+    return text::fill(text::tr_text("plots", "%1："), {text::tr_text("materials", law.item)}) +
+           text::tr_text("materials", law.description);
 }
 
 }  // namespace zelqor

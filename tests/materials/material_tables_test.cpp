@@ -216,6 +216,35 @@ TEST(LawTable, TableLawsAreConcrete01AndSteel01) {
     EXPECT_EQ(steel.stress(steel.prepare(f), -0.001), -200.0);
 }
 
+// Every law answers what the analyses, the limit check, the report and the export ask of it, the
+// kernel's name finds it again, and a steel law's limits come from its own parameters: yield at
+// fy/Es, moment-curvature's tension limit at its fracture strain when that comes first.
+TEST(LawTable, EveryLawAnswersForItselfAndItsKernelNameFindsIt) {
+    TFIB f;
+    f.FC = 27.5, f.E0 = 0.002, f.FCU = 23.0, f.ECU = 0.0033, f.FCUK = 40, f.FL = 3.0, f.EC = 32500,
+    f.ECUM = 0.012, f.ES = 200000, f.FY = 400, f.B = 0.01, f.ESU = 0.006;
+    std::set<FiberLaw> kernels;
+    for (const MaterialFamily family : {MaterialFamily::Concrete, MaterialFamily::Steel}) {
+        for (const Law& law : family_laws(family)) {
+            SCOPED_TRACE(law.item);
+            EXPECT_EQ(kernel_law(law.kernel), &law);
+            EXPECT_TRUE(kernels.insert(law.kernel).second);
+            EXPECT_GT(std::strlen(law.description), 0u);
+            ASSERT_NE(law.opensees, nullptr);
+            EXPECT_FALSE(law.opensees(f).values.empty());
+            const bool steel = family == MaterialFamily::Steel;
+            ASSERT_EQ(law.yield_strain != nullptr, steel);
+            ASSERT_EQ(law.steel_limit != nullptr, steel);
+            if (steel) {
+                EXPECT_DOUBLE_EQ(law.yield_strain(law.prepare(f)), 400.0 / 200000);
+                const double limit = law.steel_limit(law.prepare(f));
+                EXPECT_EQ(limit, law.ends ? 0.006 : kTensionLimitStrain);
+            }
+        }
+    }
+    EXPECT_EQ(kernel_law(FiberLaw::None), nullptr);
+}
+
 // Fibers get their zone's material, a type without a zone keeps its record, and only the zones
 // some fiber uses are read (a refused text in any other zone does not matter).
 TEST(ZoneMaterial, FibersTakeTheirZonesAndOnlyUsedZonesAreRead) {
