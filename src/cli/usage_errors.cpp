@@ -39,6 +39,25 @@ std::string before(const std::string& message, const std::string& end) {
     return at == std::string::npos ? "" : message.substr(0, at);
 }
 
+// The unexpected arguments in the order they were typed. CLI11 lists them last first
+// (`extras`, joined by blanks); they are found back on the command line `args` from its end, and
+// `extras` is kept as it is when they are not.
+std::string extras_in_order(const std::string& extras, const std::vector<std::string>& args) {
+    std::vector<std::string> taken;
+    size_t at = 0;
+    for (auto a = args.rbegin(); a != args.rend() && at < extras.size(); ++a) {
+        const size_t end = at + a->size();
+        if (extras.compare(at, a->size(), *a) != 0) continue;
+        if (end != extras.size() && extras[end] != ' ') continue;
+        taken.push_back(*a);
+        at = end + 1;
+    }
+    if (at < extras.size() || taken.empty()) return extras;
+    std::string text;
+    for (auto t = taken.rbegin(); t != taken.rend(); ++t) text += (text.empty() ? "" : " ") + *t;
+    return text;
+}
+
 }  // namespace
 
 std::string language_asked(const std::vector<std::string>& args) {
@@ -76,7 +95,7 @@ std::string usage_error_text(const CLI::ParseError& error, const std::vector<std
         const size_t colon = message.find(": ");
         const std::string extras = colon == std::string::npos ? message : message.substr(colon + 2);
         return text::fill(text::tr_text("cli", "这个命令不认识参数%1。%2"),
-                          {quote_text(extras), help});
+                          {quote_text(extras_in_order(extras, args)), help});
     }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
         const std::string name = before(message, ":");

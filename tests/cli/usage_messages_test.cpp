@@ -20,6 +20,7 @@ const Usage kUsages[] = {
     {{"foo"}, "“foo”不是 zelqor-cli 的命令", "\"foo\""},
     {{"--type", "2"}, "没有给出命令", "command"},
     {{"pm", "--foo"}, "“--foo”", "\"--foo\""},
+    {{"pm", "--jobs", "2", "a b"}, "“--jobs 2 a b”", "\"--jobs 2 a b\""},  // in the order typed
     {{"plot", "pmm"}, "缺少“--out”", "--out"},
     {{"plot", "pmm", "--out"}, "“--out”后面缺少它的值", "--out"},
     {{"plot", "xx", "--out", "a.jpg"}, "“xx”不是图片的种类", "\"xx\""},
