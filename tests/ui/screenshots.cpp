@@ -1,6 +1,7 @@
 // Saves pictures of the main window's pages, the result window and the about box as PNG files
 // into the folder given on the command line, with a set of design forces imported so the
-// pictures show what a person sees at work. Run it under a display, e.g.
+// pictures show what a person sees at work. Built with -DZELQOR_SCREENSHOTS=ON; run it under a
+// display, e.g.
 //   xvfb-run -a build/release/tests/ui/zelqor_ui_screenshots docs/screenshots
 // and with "--lang en" after the folder for the same pictures of the English window:
 //   xvfb-run -a build/release/tests/ui/zelqor_ui_screenshots docs/screenshots/en --lang en
