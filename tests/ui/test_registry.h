@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -7,14 +8,21 @@
 // The window test classes; each tst_*.cpp adds its own with REGISTER_UI_TEST.
 using TestFactory = std::function<std::unique_ptr<QObject>()>;
 
-inline std::vector<TestFactory>& test_registry() {
-    static std::vector<TestFactory> tests;
+struct RegisteredTest {
+    QString name;  // the class name, as ctest and the command line give it
+    TestFactory make;
+};
+
+inline std::vector<RegisteredTest>& test_registry() {
+    static std::vector<RegisteredTest> tests;
     return tests;
 }
 
 struct RegisterUiTest {
-    explicit RegisterUiTest(TestFactory make) { test_registry().push_back(std::move(make)); }
+    RegisterUiTest(const char* name, TestFactory make) {
+        test_registry().push_back({QString::fromLatin1(name), std::move(make)});
+    }
 };
 
 #define REGISTER_UI_TEST(Class) \
-    static const RegisterUiTest registered_##Class([] { return std::make_unique<Class>(); })
+    static const RegisterUiTest registered_##Class(#Class, [] { return std::make_unique<Class>(); })
