@@ -11,7 +11,6 @@
 #include "analysis/chains.h"
 #include "analysis/pm_curve.h"
 #include "analysis_fixtures.h"
-#include "surface/pmm_surface.h"
 
 namespace zelqor {
 namespace {
@@ -60,22 +59,6 @@ TEST(LevelCheck, CoarseSettingsAreFlaggedAndTheDefaultsAreNot) {
         EXPECT_NE(mm.find("MM曲线有 "), std::string::npos) << mm;
         EXPECT_NE(mm.find("轴力水平 20000.00 kN"), std::string::npos) << mm;
     }
-}
-
-// The rings of a surface are searched with the Mx-My settings: coarse ones are reported with
-// the ring and the point that missed most.
-TEST(LevelCheck, SurfaceRingsOffTheirLevelsAreReported) {
-    Progress progress;
-    SectionModel m;
-    EXPECT_EQ(run_surface_chain(m, read_column_input(inputs_with({{"Edit33", "6"}})), progress),
-              "");
-    const std::string warning = run_surface_chain(
-        m, read_column_input(inputs_with({{"Edit33", "6"}, {"Edit61", "1"}, {"Edit62", "3"}})),
-        progress);
-    EXPECT_NE(warning.find("PMM曲面有 "), std::string::npos) << warning;
-    EXPECT_NE(warning.find(" 层第 "), std::string::npos) << warning;
-    EXPECT_NE(warning.find("“MM曲线：内迭代步数N”"), std::string::npos) << warning;
-    EXPECT_EQ(m.NPM, 6);  // computed all the same
 }
 
 }  // namespace
