@@ -302,7 +302,7 @@ void CurvaturePage::Button42Click() { runner_->cancel(); }
 
 void CurvaturePage::show_curves(std::vector<MomentCurvature> curves,
                                 std::shared_ptr<const SectionModel> section,
-                                std::map<std::string, std::string> source) {
+                                std::map<Field, std::string> source) {
     curves_ = std::move(curves);
     section_ = std::move(section);
     source_ = std::move(source);

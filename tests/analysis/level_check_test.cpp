@@ -36,8 +36,11 @@ TEST(LevelCheck, CoarseSettingsAreFlaggedAndTheDefaultsAreNot) {
     // One sweep of one interval, and a first range 10^10 times the section: the points land
     // far from their levels; they are still computed, and flagged.
     for (const FormInputs& in :
-         {inputs_with({{"Edit52", "1"}, {"Edit53", "1"}, {"Edit61", "1"}, {"Edit62", "3"}}),
-          inputs_with({{"Edit60", "1e10"}, {"Edit63", "1e10"}})}) {
+         {inputs_with({{Field::PmSweeps, "1"},
+                       {Field::PmSweepIntervals, "1"},
+                       {Field::MmSweeps, "1"},
+                       {Field::MmSweepIntervals, "3"}}),
+          inputs_with({{Field::PmRangeFactor, "1e10"}, {Field::MmRangeFactor, "1e10"}})}) {
         SectionModel coarse;
         run_pm_chain(coarse, read_column_input(in), progress);
         run_mm_chain(coarse, read_column_input(in), 20000, progress);
@@ -67,11 +70,15 @@ TEST(LevelCheck, CoarseSettingsAreFlaggedAndTheDefaultsAreNot) {
 TEST(LevelCheck, SurfaceRingsOffTheirLevelsAreReported) {
     Progress progress;
     SectionModel m;
-    EXPECT_EQ(run_surface_chain(m, read_column_input(inputs_with({{"Edit33", "6"}})), progress),
+    EXPECT_EQ(run_surface_chain(m, read_column_input(inputs_with({{Field::PmAxialIntervals, "6"}})),
+                                progress),
               "");
-    const std::string warning = run_surface_chain(
-        m, read_column_input(inputs_with({{"Edit33", "6"}, {"Edit61", "1"}, {"Edit62", "3"}})),
-        progress);
+    const std::string warning =
+        run_surface_chain(m,
+                          read_column_input(inputs_with({{Field::PmAxialIntervals, "6"},
+                                                         {Field::MmSweeps, "1"},
+                                                         {Field::MmSweepIntervals, "3"}})),
+                          progress);
     EXPECT_NE(warning.find("PMM曲面有 "), std::string::npos) << warning;
     EXPECT_NE(warning.find(" 层第 "), std::string::npos) << warning;
     EXPECT_NE(warning.find("“MM曲线：内迭代步数N”"), std::string::npos) << warning;
