@@ -124,9 +124,13 @@ enum class Field : unsigned char {
 };
 
 // The number of fields: Field values run from 0 to kFieldCount − 1.
-#define ZELQOR_FIELD_ONE(name) +1
-inline constexpr std::size_t kFieldCount = 0 ZELQOR_FIELDS(ZELQOR_FIELD_ONE);
-#undef ZELQOR_FIELD_ONE
+inline constexpr std::size_t kFieldCount = [] {
+    std::size_t count = 0;
+#define ZELQOR_FIELD_COUNT(name) ++count;
+    ZELQOR_FIELDS(ZELQOR_FIELD_COUNT)
+#undef ZELQOR_FIELD_COUNT
+    return count;
+}();
 
 inline constexpr std::size_t field_index(Field f) { return static_cast<std::size_t>(f); }
 
