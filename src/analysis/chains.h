@@ -19,10 +19,10 @@ void run_pm_chain(SectionModel& m, const ColumnInput& in, Progress& progress);
 void run_mm_chain(SectionModel& m, const ColumnInput& in, double level, Progress& progress);
 
 // "弯矩-曲率": build the section, its capacities NMAX and NMIN at the P-M search's limit strain
-// (Edit32), and the moment-curvature curve at the axial level (kN, compression positive) and
-// the bending angle (degrees) in `steps` steps, to that limit strain. The steps, angle and
-// level are checked before anything is built; a refused input or a cancelled run leaves the
-// model as it was. On success the section and the capacities are stored in the model and the
+// (Field::PmLimitStrain), and the moment-curvature curve at the axial level (kN, compression
+// positive) and the bending angle (degrees) in `steps` steps, to that limit strain. The steps,
+// angle and level are checked before anything is built; a refused input or a cancelled run leaves
+// the model as it was. On success the section and the capacities are stored in the model and the
 // curve is returned (the model keeps no curve of its own). Progress 0..100, then 0.
 MomentCurvature run_curvature_chain(SectionModel& m, const ColumnInput& in, double level,
                                     double angle, int steps, Progress& progress);

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "analysis/pm_curve.h"
+#include "input/settings.h"
 #include "model/form_inputs.h"
 #include "text/format.h"
 #include "text/translate.h"
@@ -44,19 +45,17 @@ std::vector<double> pm_levels(const SectionModel& m) {
 }
 
 // A field's label in the language in use.
-std::string label_of(const char* control) {
-    return text::tr_text("model", field_label(control, 1).c_str());
-}
+std::string label_of(Field field) { return text::tr_text("model", field_label(field, 1).c_str()); }
 
 // `where` is "第 i 点" or "第 i 层第 j 点".
 std::string describe(const std::string& curve, int count, const std::string& where, double level,
-                     double reached, const char* k, const char* n, const char* lambda) {
+                     double reached, const SweepFields& sweep) {
     return text::fill(
         text::tr_text(
             "analysis",
             "%1有 %2 个点的轴力偏离其轴力水平超过截面轴力范围的 0.5%，其中%3偏离最多：轴力水平 %4 kN，实际 %5 kN。请增大“%6”或“%7”，或减小“%8”后重新计算。"),
-        {curve, format_int(count), where, format_f2(level), format_f2(reached), label_of(k),
-         label_of(n), label_of(lambda)});
+        {curve, format_int(count), where, format_f2(level), format_f2(reached), label_of(sweep.K),
+         label_of(sweep.N), label_of(sweep.lambda)});
 }
 
 std::string point_text(size_t i) {
@@ -97,8 +96,7 @@ std::string pm_level_warning(const SectionModel& m) {
         if (!text.empty()) text += "\n";
         text += describe(ANG == 0 ? text::tr_text("analysis", "X方向PM曲线")
                                   : text::tr_text("analysis", "Y方向PM曲线"),
-                         r.count, point_text(r.worst), levels[r.worst], P[r.worst], "Edit52",
-                         "Edit53", "Edit60");
+                         r.count, point_text(r.worst), levels[r.worst], P[r.worst], kPmSweepFields);
     }
     return text;
 }
@@ -108,7 +106,7 @@ std::string mm_level_warning(const SectionModel& m) {
         misses(m.MM_P, std::vector<double>(m.MM_P.size(), m.P_LEVEL), {m.NMAX, m.NMIN});
     if (r.count == 0) return "";
     return describe(text::tr_text("analysis", "MM曲线"), r.count, point_text(r.worst), m.P_LEVEL,
-                    m.MM_P[r.worst], "Edit61", "Edit62", "Edit63");
+                    m.MM_P[r.worst], kMmSweepFields);
 }
 
 std::string surface_level_warning(const std::vector<MmPoints>& rings,
@@ -131,7 +129,7 @@ std::string surface_level_warning(const std::vector<MmPoints>& rings,
                                          {format_int(static_cast<long long>(worst_ring) + 1),
                                           format_int(static_cast<long long>(worst.worst))});
     return describe(text::tr_text("analysis", "PMM曲面"), count, where, levels[worst_ring],
-                    rings[worst_ring].P[worst.worst], "Edit61", "Edit62", "Edit63");
+                    rings[worst_ring].P[worst.worst], kMmSweepFields);
 }
 
 }  // namespace zelqor

@@ -14,10 +14,11 @@ constexpr double kMaxBendingAngle = 360.0;
 
 // What a moment-curvature curve is asked for.
 struct CurvatureSettings {
-    double level = 0.0;    // the axial force P held at every step, kN, compression positive
-    double angle = 0.0;    // the direction of the moment vector, degrees: 0 about X (Mx), 90 My
-    int steps = 100;       // curvature steps from 0 to the ultimate (1..kMaxCurvatureSteps)
-    double ecu = -0.0035;  // the concrete limit strain (negative): the P-M search's (Edit32)
+    double level = 0.0;  // the axial force P held at every step, kN, compression positive
+    double angle = 0.0;  // the direction of the moment vector, degrees: 0 about X (Mx), 90 My
+    int steps = 100;     // curvature steps from 0 to the ultimate (1..kMaxCurvatureSteps)
+    double ecu =
+        -0.0035;  // the concrete limit strain (negative): the P-M search's (Field::PmLimitStrain)
 };
 
 // Which limit ended the curve.

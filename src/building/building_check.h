@@ -64,8 +64,8 @@ struct BuildingCheck {
 // Checks every row of `forces` with the rules of `file`: each distinct section's surface comes
 // from `cache` (generated there when missing; `jobs` sections at a time, each with its share of
 // the cores for its own levels), then every row, times the force factors its section file
-// holds (Edit57..Edit59, as the capacity check applies them), is rated with check_demand at its
-// section. A force file without rows, or a section the surface chain refuses, throws
+// holds (the force factor fields, as the capacity check applies them), is rated with check_demand
+// at its section. A force file without rows, or a section the surface chain refuses, throws
 // InputError; so does a thread that cannot be started, or memory that runs out in one
 // (std::bad_alloc), after the other workers have stopped.
 // `progress`, when given, hears the share of section surfaces done and

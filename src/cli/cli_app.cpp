@@ -42,9 +42,9 @@ RegisterCommand::RegisterCommand(const char* name, const char* description, Comm
 }
 
 double read_level(const CliContext& ctx, const std::optional<std::string>& level) {
-    if (!level) return ctx.inputs.real(kLevelControl);
+    if (!level) return ctx.inputs.real(Field::MmAxialLevel);
     const double value = parse_real(*level, "--level");
-    const FieldRange& range = *field_range(kLevelControl);
+    const FieldRange& range = *field_range(Field::MmAxialLevel);
     if (!in_range(value, range)) {
         throw InputError(
             text::fill(text::tr_text("cli", "“--level”为 %1，超出允许范围：%2。"),
@@ -118,7 +118,7 @@ void read_inputs(CliContext& ctx, const CLI::App& app, const std::string& type_t
                 text::tr_text("cli", "“--type”为 %1，超出允许范围：截面类型应为 1 到 %2。"),
                 {std::to_string(type), std::to_string(section_kinds().size())}));
         }
-        ctx.inputs.set("ComboBox1", std::to_string(kind - section_kinds().data()));
+        ctx.inputs.set(Field::SectionType, std::to_string(kind - section_kinds().data()));
     }
     for (const std::string& s : sets) {
         const size_t eq = s.find('=');

@@ -20,7 +20,7 @@ void print_fields(CliContext& ctx) {
     } catch (...) {
     }
     for (const FormField& f : form_fields()) {
-        ctx.out << f.control << "\t" << text::tr_text("model", field_label(f.control, type).c_str())
+        ctx.out << f.control << "\t" << text::tr_text("model", field_label(f.field, type).c_str())
                 << "\t" << ctx.inputs.text(f.control) << "\n";
     }
 }

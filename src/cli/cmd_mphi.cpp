@@ -105,7 +105,7 @@ void print_mphi(CliContext& ctx, const MphiOptions& o) {
             "cli", "mphi 需要“--angle”：弯矩方向角（度，0 为绕X轴 Mx，90 为绕Y轴 My）。"));
     }
     const std::vector<double> levels =
-        parse_level_list(*o.level, "--level", *field_range(kLevelControl), kMaxMphiLevels);
+        parse_level_list(*o.level, "--level", *field_range(Field::MmAxialLevel), kMaxMphiLevels);
     const double angle = read_angle(*o.angle, "--angle");
     const int steps = read_count(o.steps, "--steps", 1, kMaxCurvatureSteps);
     const ColumnInput input = read_column_input(ctx.inputs);

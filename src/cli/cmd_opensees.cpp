@@ -27,9 +27,9 @@ void print_opensees(CliContext& ctx, const OpenSeesFlags& o) {
         throw InputError(text::fill(
             text::tr_text("cli", "“--gj %1”只用于三维模型的截面：请同时写 --3d。"), {*o.GJ}));
     }
-    if (o.materials) ctx.inputs.set(kOpenSeesMaterialsControl, "1");
-    if (o.three_d) ctx.inputs.set(kOpenSees3dControl, "1");
-    if (o.GJ) ctx.inputs.set(kOpenSeesGjControl, *o.GJ);
+    if (o.materials) ctx.inputs.set(Field::OpenSeesMaterials, "1");
+    if (o.three_d) ctx.inputs.set(Field::OpenSees3d, "1");
+    if (o.GJ) ctx.inputs.set(Field::OpenSeesGj, *o.GJ);
     const std::vector<std::string> lines =
         GEN_OPENSEES_SECTION(ctx.model, read_column_input(ctx.inputs));
     warn(ctx, opensees_fiber_warning(ctx.model.FIB));

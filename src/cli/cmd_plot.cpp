@@ -72,11 +72,11 @@ PlotInputs read_plot_inputs(const CliContext& ctx, const PlotOptions& o) {
     if (o.kind == "steel") p.group = read_count(o.group, "--group", 1, 2);
     if (o.level) p.level = read_level(ctx, o.level);
     if (o.kind == "mm") {
-        if (!p.level) p.level = ctx.inputs.real(kLevelControl);
-        if (o.forces) p.band = ctx.inputs.real(kLevelBandControl);
+        if (!p.level) p.level = ctx.inputs.real(Field::MmAxialLevel);
+        if (o.forces) p.band = ctx.inputs.real(Field::MmForceBand);
     }
     if (o.kind == "mphi") {
-        if (!p.level) p.level = ctx.inputs.real(kLevelControl);
+        if (!p.level) p.level = ctx.inputs.real(Field::MmAxialLevel);
         p.angle = read_angle(o.angle, "--angle");
     }
     return p;
@@ -115,9 +115,9 @@ Canvas draw_curvature(CliContext& ctx, const PlotInputs& p) {
 
 Canvas draw_surface(CliContext& ctx, const PlotOptions& o) {
     SectionModel& m = ctx.model;
-    const double rx = ctx.inputs.real("Edit65");
-    const double ry = ctx.inputs.real("Edit66");
-    const double rz = ctx.inputs.real("Edit67");
+    const double rx = ctx.inputs.real(Field::ViewScaleX);
+    const double ry = ctx.inputs.real(Field::ViewScaleY);
+    const double rz = ctx.inputs.real(Field::ViewScaleZ);
     CliProgress progress(ctx);
     run_surface_chain(m, read_column_input(ctx.inputs), progress);
     // The combinations above capacity are drawn in red.

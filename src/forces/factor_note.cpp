@@ -9,13 +9,15 @@ namespace zelqor {
 std::string zero_factor_note(double AMP_P, double AMP_MX, double AMP_MY) {
     const struct {
         double factor;
-        const char* control;
-    } factors[] = {{AMP_P, "Edit57"}, {AMP_MX, "Edit58"}, {AMP_MY, "Edit59"}};
+        Field field;
+    } factors[] = {{AMP_P, Field::ForceFactorP},
+                   {AMP_MX, Field::ForceFactorMx},
+                   {AMP_MY, Field::ForceFactorMy}};
     std::string zero;
     for (const auto& f : factors) {
         if (f.factor != 0.0) continue;
         if (!zero.empty()) zero += text::tr_text("forces", "、");
-        zero += quote_text(field_label(f.control, 1));
+        zero += quote_text(field_label(f.field, 1));
     }
     if (zero.empty()) return "";
     return text::fill(

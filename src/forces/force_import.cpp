@@ -20,9 +20,7 @@ std::string encoding_name(TextEncoding e) {
     }
 }
 
-const char* const kColumnBoxes[3] = {"Edit54", "Edit55", "Edit56"};
-
-int column_number(const FormInputs& in, const char* box) {
+int column_number(const FormInputs& in, Field box) {
     const int column = in.integer(box);
     if (column < 1 || column > kCsvMaxFields) {
         throw InputError(text::fill(
@@ -32,18 +30,24 @@ int column_number(const FormInputs& in, const char* box) {
     return column;
 }
 
+// The three force factors, in the order P, MX, MY.
+ForceSettings read_factors(const FormInputs& in) {
+    ForceSettings s;
+    s.AMP_P = in.real(Field::ForceFactorP);
+    s.AMP_MX = in.real(Field::ForceFactorMx);
+    s.AMP_MY = in.real(Field::ForceFactorMy);
+    return s;
+}
+
 }  // namespace
 
 ForceSettings read_force_settings(const FormInputs& in, ColumnChoice choice) {
-    ForceSettings s;
-    s.AMP_P = in.real("Edit57");
-    s.AMP_MX = in.real("Edit58");
-    s.AMP_MY = in.real("Edit59");
+    ForceSettings s = read_factors(in);
     if (choice == ColumnChoice::Numbered) {
         ForceColumns c;
-        c.P = column_number(in, kColumnBoxes[0]);
-        c.MX = column_number(in, kColumnBoxes[1]);
-        c.MY = column_number(in, kColumnBoxes[2]);
+        c.P = column_number(in, Field::ForceColumnP);
+        c.MX = column_number(in, Field::ForceColumnMx);
+        c.MY = column_number(in, Field::ForceColumnMy);
         s.columns = c;
     }
     return s;
@@ -102,12 +106,10 @@ void LOAD_FORCE_TABLE(SectionModel& m, std::string bytes, const std::string& nam
 }
 
 void READ_FORCE_FACTORS(SectionModel& m, const FormInputs& in) {
-    const double p = in.real("Edit57");
-    const double mx = in.real("Edit58");
-    const double my = in.real("Edit59");
-    m.AMP_P = p;
-    m.AMP_MX = mx;
-    m.AMP_MY = my;
+    const ForceSettings factors = read_factors(in);
+    m.AMP_P = factors.AMP_P;
+    m.AMP_MX = factors.AMP_MX;
+    m.AMP_MY = factors.AMP_MY;
 }
 
 }  // namespace zelqor

@@ -26,12 +26,12 @@ struct ForceImportView {
 
 // How the import finds the columns of P, MX and MY.
 enum class ColumnChoice {
-    Numbered,  // the column numbers in Edit54, Edit55, Edit56
+    Numbered,  // the column numbers in Field::ForceColumnP, ForceColumnMx, ForceColumnMy
     ByName,    // the header's columns named P, M3 and M2
 };
 
-// The settings of an import, converted and checked: the factors of Edit57, Edit58, Edit59
-// and, for numbered columns, the column numbers of Edit54, Edit55, Edit56 (1 to 40).
+// The settings of an import, converted and checked: the factors (Field::ForceFactorP,
+// ForceFactorMx, ForceFactorMy) and, for numbered columns, the column numbers (1 to 40).
 struct ForceSettings {
     double AMP_P = 0.0, AMP_MX = 0.0, AMP_MY = 0.0;
     std::optional<ForceColumns> columns;  // none: picked from the header by name
@@ -58,7 +58,7 @@ void LOAD_ETABS_FORCE(SectionModel& m, const std::string& path, const FormInputs
 void LOAD_FORCE_TABLE(SectionModel& m, std::string bytes, const std::string& name,
                       const FormInputs& in, ForceImportView& view);
 
-// The factor button: AMP_P, AMP_MX, AMP_MY from Edit57, Edit58, Edit59, all three converted
+// The factor button: AMP_P, AMP_MX, AMP_MY from their factor fields, all three converted
 // before any changes.
 void READ_FORCE_FACTORS(SectionModel& m, const FormInputs& in);
 

@@ -25,8 +25,8 @@ ColumnInput read_column_input(const FormInputs& in) {
     c.pm_sweep = Checked<SweepSettings>::of([&] { return read_pm_sweep(in); });
     c.NMM = Checked<int>::of([&] { return read_nmm(in); });
     c.mm_sweep = Checked<SweepSettings>::of([&] { return read_mm_sweep(in); });
-    c.level = Checked<double>::of([&] { return in.real(kLevelControl); });
-    c.level_band = Checked<double>::of([&] { return in.real(kLevelBandControl); });
+    c.level = Checked<double>::of([&] { return in.real(Field::MmAxialLevel); });
+    c.level_band = Checked<double>::of([&] { return in.real(Field::MmForceBand); });
     c.opensees_numbers = Checked<std::vector<int>>::of([&] {
         std::vector<int> numbers;
         for (const MaterialZone& zone : material_zones()) {
@@ -36,15 +36,15 @@ ColumnInput read_column_input(const FormInputs& in) {
     });
     c.opensees_options = Checked<OpenSeesOptions>::of([&] {
         OpenSeesOptions options;
-        options.materials = in.ticked(kOpenSeesMaterialsControl);
-        if (in.ticked(kOpenSees3dControl)) options.GJ = in.real(kOpenSeesGjControl);
+        options.materials = in.ticked(Field::OpenSeesMaterials);
+        if (in.ticked(Field::OpenSees3d)) options.GJ = in.real(Field::OpenSeesGj);
         return options;
     });
     return c;
 }
 
-std::vector<std::string> section_controls_read(const FormInputs& in) {
-    std::vector<std::string> controls = {"ComboBox1", kNetConcreteControl};
+std::vector<Field> section_fields_read(const FormInputs& in) {
+    std::vector<Field> fields = {Field::SectionType, Field::NetConcrete};
     const SectionKind* kind = nullptr;
     try {
         kind = &section_kind(in.section_type());
@@ -52,20 +52,20 @@ std::vector<std::string> section_controls_read(const FormInputs& in) {
     }
     for (const SectionKind& k : section_kinds()) {
         if (kind != nullptr && &k != kind) continue;
-        for (const KindField& f : k.fields) controls.push_back(f.control);
+        for (const KindField& f : k.fields) fields.push_back(f.field);
     }
-    return controls;
+    return fields;
 }
 
-std::vector<std::string> material_controls_read(const FormInputs& in) {
-    std::vector<std::string> controls;
+std::vector<Field> material_fields_read(const FormInputs& in) {
+    std::vector<Field> fields;
     for (const MaterialZone& zone : material_zones()) {
-        for (std::string& c : zone_controls_read(in, zone)) controls.push_back(std::move(c));
+        for (const Field f : zone_fields_read(in, zone)) fields.push_back(f);
     }
-    return controls;
+    return fields;
 }
 
-std::vector<std::string> sweep_controls_read(const SweepControls& sweep) {
+std::vector<Field> sweep_fields_read(const SweepFields& sweep) {
     return {sweep.K, sweep.N, sweep.lambda, sweep.ecu};
 }
 

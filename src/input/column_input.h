@@ -11,15 +11,6 @@
 
 namespace zelqor {
 
-// The Mx-My page's axial level and the band of forces drawn around it.
-inline constexpr const char* kLevelControl = "Edit30";
-inline constexpr const char* kLevelBandControl = "Edit64";
-
-// The options of the OpenSees page: the materials' commands, the 3D section and its GJ.
-inline constexpr const char* kOpenSeesMaterialsControl = "CheckBox2";
-inline constexpr const char* kOpenSees3dControl = "CheckBox3";
-inline constexpr const char* kOpenSeesGjControl = "Edit89";
-
 // What the OpenSees commands hold besides the fibers.
 struct OpenSeesOptions {
     bool materials = false;    // the uniaxialMaterial command of every material used, first
@@ -64,8 +55,8 @@ ColumnInput read_column_input(const FormInputs& in);
 // The controls the parts are read from, for the window's rule of results out of date: the
 // section type and the boxes of its kind (of every kind while the type's text is refused); every
 // zone's selector and its chosen law's parameters; a sweep's four settings.
-std::vector<std::string> section_controls_read(const FormInputs& in);
-std::vector<std::string> material_controls_read(const FormInputs& in);
-std::vector<std::string> sweep_controls_read(const SweepControls& sweep);
+std::vector<Field> section_fields_read(const FormInputs& in);
+std::vector<Field> material_fields_read(const FormInputs& in);
+std::vector<Field> sweep_fields_read(const SweepFields& sweep);
 
 }  // namespace zelqor

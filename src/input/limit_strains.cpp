@@ -33,8 +33,8 @@ std::string zone_name(const MaterialZone& zone) {
     return name;
 }
 
-std::string quoted_label(const char* control) {
-    return text::fill(text::tr_text("input", "“%1”"), {field_label(control, 1)});
+std::string quoted_label(Field field) {
+    return text::fill(text::tr_text("input", "“%1”"), {field_label(field, 1)});
 }
 
 std::vector<const MaterialZone*> zones_in_use(const FormInputs& texts) {
@@ -56,7 +56,7 @@ std::vector<const MaterialZone*> zones_in_use(const FormInputs& texts) {
     return zones;
 }
 
-LimitWarning past_ultimate(const std::vector<const LawEnd*>& passed, const char* limit_control,
+LimitWarning past_ultimate(const std::vector<const LawEnd*>& passed, Field limit_field,
                            const std::string& limit_text) {
     LimitWarning w{LimitWarningKind::PastUltimate, {}, "", ""};
     double least = passed.front()->strain;
@@ -80,13 +80,13 @@ LimitWarning past_ultimate(const std::vector<const LawEnd*>& passed, const char*
         text::tr_text(
             "input",
             "%1为 %2，超过了所用混凝土本构的极限应变：%3；搜索会计算超过本构极限应变的混凝土，应在 -%4 到 0 之间。"),
-        {quoted_label(limit_control), limit_text, listed, strain_text(least)});
+        {quoted_label(limit_field), limit_text, listed, strain_text(least)});
     return w;
 }
 
-LimitWarning confinement_unseen(const LawEnd& e, const ColumnInput& in, const char* limit_control,
+LimitWarning confinement_unseen(const LawEnd& e, const ColumnInput& in, Field limit_field,
                                 double limit) {
-    const char* ecu_control = zone_control(*e.zone, LawRole::ECUM);
+    Field ecu_field = zone_field(*e.zone, LawRole::ECUM).value();
     return {
         LimitWarningKind::ConfinementUnseen,
         {e.zone},
@@ -94,14 +94,14 @@ LimitWarning confinement_unseen(const LawEnd& e, const ColumnInput& in, const ch
             text::tr_text(
                 "input",
                 "%1为 %2，超过%3（%4）的两倍：搜索只算到 %5，约束混凝土的强度和延性大多显示不出来；要计入约束效果，应把%3改为约 -%6。"),
-            {quoted_label(ecu_control), in.texts.text(ecu_control), quoted_label(limit_control),
-             in.texts.text(limit_control), strain_text(limit), strain_text(e.strain)}),
+            {quoted_label(ecu_field), in.texts.text(ecu_field), quoted_label(limit_field),
+             in.texts.text(limit_field), strain_text(limit), strain_text(e.strain)}),
         text::fill(text::tr_text("input", "%1 的 εcu %2 超过极限应变的两倍，约束效果显示不出来"),
                    {zone_name(*e.zone), strain_text(e.strain)})};
 }
 
 LimitWarning past_fracture(const LawEnd& e, const ColumnInput& in, double reach) {
-    const char* esu_control = zone_control(*e.zone, LawRole::ESU);
+    Field esu_field = zone_field(*e.zone, LawRole::ESU).value();
     return {
         LimitWarningKind::PastFracture,
         {e.zone},
@@ -109,14 +109,14 @@ LimitWarning past_fracture(const LawEnd& e, const ColumnInput& in, double reach)
             text::tr_text(
                 "input",
                 "%1为 %2，小于搜索可达的钢材应变 %3（受拉极限 %4，或更大的混凝土极限应变）：超过断裂应变的钢材按应力为 0 计算；应不小于 %3。"),
-            {quoted_label(esu_control), in.texts.text(esu_control), strain_text(reach),
+            {quoted_label(esu_field), in.texts.text(esu_field), strain_text(reach),
              strain_text(kTensionLimitStrain)}),
         text::fill(text::tr_text("input", "%1 的 εsu %2 小于 %3，超过处按断裂计算"),
                    {zone_name(*e.zone), strain_text(e.strain), strain_text(reach)})};
 }
 
-LimitWarning crushed_at_limit(const LawEnd& e, const ColumnInput& in, const char* limit_control) {
-    const char* fcu_control = zone_control(*e.zone, LawRole::FCU);
+LimitWarning crushed_at_limit(const LawEnd& e, const ColumnInput& in, Field limit_field) {
+    Field fcu_field = zone_field(*e.zone, LawRole::FCU).value();
     return {
         LimitWarningKind::CrushedAtLimit,
         {e.zone},
@@ -124,8 +124,8 @@ LimitWarning crushed_at_limit(const LawEnd& e, const ColumnInput& in, const char
             text::tr_text(
                 "input",
                 "%1为 %2：下降段在其极限应变 %3 处应力降为 0，而%4为 %5，搜索到达该应变：该区混凝土在那里不承受压力，NMAX 只计其余材料。"),
-            {quoted_label(fcu_control), in.texts.text(fcu_control), strain_text(e.strain),
-             quoted_label(limit_control), in.texts.text(limit_control)}),
+            {quoted_label(fcu_field), in.texts.text(fcu_field), strain_text(e.strain),
+             quoted_label(limit_field), in.texts.text(limit_field)}),
         text::fill(text::tr_text("input", "%1 的 fcu 为 0，极限应变处不承受压力"),
                    {zone_name(*e.zone)})};
 }
@@ -146,7 +146,7 @@ LimitStrainCheck check_limit_strain(const ColumnInput& in, Search search) {
     }
     const Checked<SweepSettings>& sweep = search == Search::PM ? in.pm_sweep : in.mm_sweep;
     if (!sweep.ok()) return check;
-    const char* limit_control = (search == Search::PM ? kPmSweepControls : kMmSweepControls).ecu;
+    Field limit_field = (search == Search::PM ? kPmSweepFields : kMmSweepFields).ecu;
     const double limit = std::fabs(sweep.get().ecu);
 
     std::vector<const LawEnd*> passed;
@@ -155,22 +155,21 @@ LimitStrainCheck check_limit_strain(const ColumnInput& in, Search search) {
             passed.push_back(&e);
     }
     if (!passed.empty())
-        check.warnings.push_back(
-            past_ultimate(passed, limit_control, in.texts.text(limit_control)));
+        check.warnings.push_back(past_ultimate(passed, limit_field, in.texts.text(limit_field)));
     for (const LawEnd& e : check.ends) {
         if (e.law == nullptr) continue;
         const double reach = std::max(kTensionLimitStrain, limit);
         switch (e.law->ultimate_warning) {
             case UltimateWarning::ConfinementUnseen:
                 if (e.strain > kConfinementFactor * limit)
-                    check.warnings.push_back(confinement_unseen(e, in, limit_control, limit));
+                    check.warnings.push_back(confinement_unseen(e, in, limit_field, limit));
                 break;
             case UltimateWarning::PastFracture:
                 if (e.strain < reach) check.warnings.push_back(past_fracture(e, in, reach));
                 break;
             case UltimateWarning::CrushedAtZeroStress:
                 if (e.strain <= limit && in.zone_material(*e.zone).FCU == 0)
-                    check.warnings.push_back(crushed_at_limit(e, in, limit_control));
+                    check.warnings.push_back(crushed_at_limit(e, in, limit_field));
                 break;
             case UltimateWarning::None: break;
         }

@@ -6,7 +6,8 @@
 
 namespace zelqor {
 
-// The two plane searches; each keeps its own concrete limit strain (Edit32, Edit34).
+// The two plane searches; each keeps its own concrete limit strain (kPmSweepFields.ecu,
+// kMmSweepFields.ecu).
 enum class Search { PM, MM };
 
 // Where the law of a zone in use ends: the size of its ultimate strain. `law` is nullptr when

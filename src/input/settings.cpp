@@ -12,22 +12,22 @@ namespace zelqor {
 namespace {
 
 // The analysis settings sit on the curve pages, whose labels do not change with the section type.
-[[noreturn]] void refuse(const FormInputs& in, const char* control, const std::string& allowed) {
+[[noreturn]] void refuse(const FormInputs& in, Field field, const std::string& allowed) {
     throw InputError(text::fill(text::tr_text("input", "“%1”为 %2，超出允许范围：%3。"),
-                                {field_label(control, 1), trim_blanks(in.text(control)), allowed}));
+                                {field_label(field, 1), trim_blanks(in.text(field)), allowed}));
 }
 
-int read_count(const FormInputs& in, const char* control, int least, int most) {
-    const int value = in.integer(control);
+int read_count(const FormInputs& in, Field field, int least, int most) {
+    const int value = in.integer(field);
     if (value < least || value > most) {
-        refuse(in, control,
+        refuse(in, field,
                text::fill(text::tr_text("input", "应为 %1 到 %2 之间的整数"),
                           {format_int(least), format_int(most)}));
     }
     return value;
 }
 
-SweepSettings read_sweep(const FormInputs& in, const SweepControls& c, int least_n) {
+SweepSettings read_sweep(const FormInputs& in, const SweepFields& c, int least_n) {
     SweepSettings s;
     s.K = read_count(in, c.K, 1, kMaxSweeps);
     s.N = read_count(in, c.N, least_n, kMaxSweepIntervals);
@@ -43,11 +43,15 @@ SweepSettings read_sweep(const FormInputs& in, const SweepControls& c, int least
 
 }  // namespace
 
-int read_npm(const FormInputs& in) { return read_count(in, kNpmControl, 1, kMaxCurveIntervals); }
-int read_nmm(const FormInputs& in) { return read_count(in, kNmmControl, 1, kMaxCurveIntervals); }
+int read_npm(const FormInputs& in) {
+    return read_count(in, Field::PmAxialIntervals, 1, kMaxCurveIntervals);
+}
+int read_nmm(const FormInputs& in) {
+    return read_count(in, Field::MmAngleIntervals, 1, kMaxCurveIntervals);
+}
 
-SweepSettings read_pm_sweep(const FormInputs& in) { return read_sweep(in, kPmSweepControls, 1); }
+SweepSettings read_pm_sweep(const FormInputs& in) { return read_sweep(in, kPmSweepFields, 1); }
 
-SweepSettings read_mm_sweep(const FormInputs& in) { return read_sweep(in, kMmSweepControls, 3); }
+SweepSettings read_mm_sweep(const FormInputs& in) { return read_sweep(in, kMmSweepFields, 3); }
 
 }  // namespace zelqor

@@ -22,15 +22,15 @@ struct SweepSettings {
     double ecu = -0.0035;
 };
 
-// The controls of the settings: the counts of the P-M and Mx-My curves and each search's
-// sweeps (K, N, λ, εcu).
-inline constexpr const char* kNpmControl = "Edit33";
-inline constexpr const char* kNmmControl = "Edit35";
-struct SweepControls {
-    const char *K, *N, *lambda, *ecu;
+// The fields of a search's sweeps (K, N, λ, εcu); the counts of the curves are
+// Field::PmAxialIntervals and Field::MmAngleIntervals.
+struct SweepFields {
+    Field K, N, lambda, ecu;
 };
-inline constexpr SweepControls kPmSweepControls = {"Edit52", "Edit53", "Edit60", "Edit32"};
-inline constexpr SweepControls kMmSweepControls = {"Edit61", "Edit62", "Edit63", "Edit34"};
+inline constexpr SweepFields kPmSweepFields = {Field::PmSweeps, Field::PmSweepIntervals,
+                                               Field::PmRangeFactor, Field::PmLimitStrain};
+inline constexpr SweepFields kMmSweepFields = {Field::MmSweeps, Field::MmSweepIntervals,
+                                               Field::MmRangeFactor, Field::MmLimitStrain};
 
 // The settings of the "PM曲线" page.
 struct PmSettings {
@@ -44,8 +44,8 @@ struct MmSettings {
     SweepSettings sweep;
 };
 
-// The sweeps of the P-M search (Edit52, Edit53, Edit60, Edit32) and of the Mx-My search
-// (Edit61, Edit62, Edit63, Edit34), converted and checked in this order. Refused (InputError
+// The sweeps of the P-M search (kPmSweepFields) and of the Mx-My search (kMmSweepFields),
+// converted and checked in this order. Refused (InputError
 // naming the field and the allowed range): K outside 1..kMaxSweeps, N outside
 // 1..kMaxSweepIntervals (Mx-My: 3..kMaxSweepIntervals, since the end planes of a sweep are never
 // chosen, at least two planes lie between them; with one, every sweep would choose the same
@@ -54,7 +54,8 @@ struct MmSettings {
 SweepSettings read_pm_sweep(const FormInputs& in);
 SweepSettings read_mm_sweep(const FormInputs& in);
 
-// The number of axial levels (Edit33) and of Mx-My intervals (Edit35), 1 to kMaxCurveIntervals.
+// The number of axial levels (Field::PmAxialIntervals) and of Mx-My intervals
+// (Field::MmAngleIntervals), 1 to kMaxCurveIntervals.
 int read_npm(const FormInputs& in);
 int read_nmm(const FormInputs& in);
 

@@ -60,7 +60,7 @@ const GradeRow& steel_row(const MaterialZone& zone, const std::vector<const Grad
         text::tr_text(
             "materials",
             "“%1”为 %2 mm，超过 %3 在强度表中的最大厚度 %4 mm（GB 50017-2017 表4.4.1）。请选“自定义”，直接填写 fy 和 Es。"),
-        {field_label(plate->control, type), format_exact_fixed(plate->thickness), grade,
+        {field_label(plate->field, type), format_exact_fixed(plate->thickness), grade,
          format_exact_fixed(rows.back()->thickness_max)}));
 }
 
@@ -94,14 +94,14 @@ std::optional<SteelPlate> thickest_steel_plate(const FormInputs& in) {
     std::optional<SteelPlate> thickest;
     for (const KindField& f : section_kind(in.section_type()).fields) {
         if (std::none_of(f.members.begin(), f.members.end(), is_steel_thickness)) continue;
-        const double t = in.real(f.control);
-        if (!thickest || t > thickest->thickness) thickest = SteelPlate{f.control, t};
+        const double t = in.real(f.field);
+        if (!thickest || t > thickest->thickness) thickest = SteelPlate{f.field, t};
     }
     return thickest;
 }
 
-std::vector<std::pair<std::string, std::string>> preset_texts(const MaterialZone& zone,
-                                                              const FormInputs& in) {
+std::vector<std::pair<Field, std::string>> preset_texts(const MaterialZone& zone,
+                                                        const FormInputs& in) {
     const std::vector<std::string> items = preset_items(zone);
     const int item = in.item_index(zone.preset, static_cast<int>(items.size()),
                                    text::tr_text("materials", "强度等级"));
@@ -130,11 +130,11 @@ std::vector<std::pair<std::string, std::string>> preset_texts(const MaterialZone
     } else {
         values = {{LawRole::FY, strength}, {LawRole::ES, modulus}};
     }
-    std::vector<std::pair<std::string, std::string>> texts;
-    for (const ZoneControl& c : zone.controls) {
+    std::vector<std::pair<Field, std::string>> texts;
+    for (const ZoneField& f : zone.fields) {
         const auto it = std::find_if(values.begin(), values.end(),
-                                     [&](const auto& v) { return v.first == c.role; });
-        if (it != values.end()) texts.emplace_back(c.control, it->second);
+                                     [&](const auto& v) { return v.first == f.role; });
+        if (it != values.end()) texts.emplace_back(f.field, it->second);
     }
     return texts;
 }
@@ -145,23 +145,24 @@ std::string descending_fcu_text(double fc) {
     return format_exact_fixed(std::round(fc * (kDescendingUltimateRatio * 100)) / 100);
 }
 
-std::vector<std::pair<std::string, std::string>> law_choice_texts(const MaterialZone& zone,
-                                                                  int code, const FormInputs& in) {
+std::vector<std::pair<Field, std::string>> law_choice_texts(const MaterialZone& zone, int code,
+                                                            const FormInputs& in) {
     if (!is_descending(zone, code)) return {};
-    const char* fc_control = zone_control(zone, LawRole::FC);
-    const char* fcu_control = zone_control(zone, LawRole::FCU);
+    const std::optional<Field> fc_field = zone_field(zone, LawRole::FC);
+    const std::optional<Field> fcu_field = zone_field(zone, LawRole::FCU);
+    if (!fc_field || !fcu_field) return {};
     double fc = 0.0, fcu = 0.0;
-    if (!try_parse_real(in.text(fc_control), fc) || !(fc > 0)) return {};
-    if (try_parse_real(in.text(fcu_control), fcu) && fcu < fc) return {};
-    return {{fcu_control, descending_fcu_text(fc)}};
+    if (!try_parse_real(in.text(*fc_field), fc) || !(fc > 0)) return {};
+    if (try_parse_real(in.text(*fcu_field), fcu) && fcu < fc) return {};
+    return {{*fcu_field, descending_fcu_text(fc)}};
 }
 
 void apply_presets(FormInputs& in) {
-    std::vector<std::pair<std::string, std::string>> all;
+    std::vector<std::pair<Field, std::string>> all;
     for (const MaterialZone& zone : material_zones()) {
         for (auto& text : preset_texts(zone, in)) all.push_back(std::move(text));
     }
-    for (const auto& [control, text] : all) in.set(control, text);
+    for (const auto& [field, text] : all) in.set(field, text);
 }
 
 }  // namespace zelqor

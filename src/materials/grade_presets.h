@@ -23,7 +23,7 @@ const std::vector<std::string>& preset_basis_items();
 // The thickest steel plate of the section (a flange, a web, a tube wall): the box holding it
 // and its thickness; nullopt when the section type has no steel shape or tube.
 struct SteelPlate {
-    std::string control;
+    Field field;
     double thickness = 0.0;
 };
 std::optional<SteelPlate> thickest_steel_plate(const FormInputs& in);
@@ -34,8 +34,8 @@ std::optional<SteelPlate> thickest_steel_plate(const FormInputs& in);
 // steel fy (design or standard) and Es. The steel shape's row is the first whose thickness holds
 // the thickest plate (GB 50017-2017 表4.4.1). Nothing for "自定义". Throws InputError for an item
 // out of its list, a section without steel for a steel grade, or a plate thicker than the table.
-std::vector<std::pair<std::string, std::string>> preset_texts(const MaterialZone& zone,
-                                                              const FormInputs& in);
+std::vector<std::pair<Field, std::string>> preset_texts(const MaterialZone& zone,
+                                                        const FormInputs& in);
 
 // The fcu of the descending branch (law 3) for a strength fc: kDescendingUltimateRatio·fc to
 // 0.01 MPa ("16.24" for 19.1), so the line from fc falls.
@@ -45,8 +45,8 @@ std::string descending_fcu_text(double fc);
 // when it does not lie below fc (the defaults' fcu = fc would make it a plateau, a grade's
 // earlier fcu may rise above it). Nothing for the other laws, for an fcu already below fc, or
 // when fc does not read.
-std::vector<std::pair<std::string, std::string>> law_choice_texts(const MaterialZone& zone,
-                                                                  int code, const FormInputs& in);
+std::vector<std::pair<Field, std::string>> law_choice_texts(const MaterialZone& zone, int code,
+                                                            const FormInputs& in);
 
 // Fills the boxes of every zone with a grade chosen (zelqor-cli --apply-presets); all zones are
 // read before any box changes, so a refused zone leaves `in` as it was.

@@ -9,16 +9,14 @@ namespace zelqor {
 namespace {
 
 // The four of law 1 (and 3), then the grade of law 2 and the three of law 4.
-std::vector<ZoneControl> concrete_controls(const char* fc, const char* e0, const char* fcu,
-                                           const char* ecu, const char* fcuk, const char* fl,
-                                           const char* ec, const char* ecum) {
+std::vector<ZoneField> concrete_fields(Field fc, Field e0, Field fcu, Field ecu, Field fcuk,
+                                       Field fl, Field ec, Field ecum) {
     return {{LawRole::FC, fc},     {LawRole::E0, e0}, {LawRole::FCU, fcu}, {LawRole::ECU, ecu},
             {LawRole::FCUK, fcuk}, {LawRole::FL, fl}, {LawRole::EC, ec},   {LawRole::ECUM, ecum}};
 }
 
 // The two of law 1, then the hardening ratio and the fracture strain of law 2.
-std::vector<ZoneControl> steel_controls(const char* es, const char* fy, const char* b,
-                                        const char* esu) {
+std::vector<ZoneField> steel_fields(Field es, Field fy, Field b, Field esu) {
     return {{LawRole::ES, es}, {LawRole::FY, fy}, {LawRole::B, b}, {LawRole::ESU, esu}};
 }
 
@@ -30,61 +28,68 @@ const std::vector<MaterialZone>& material_zones() {
         {ZTR_NOOP("materials", "边缘区混凝土本构"),
          Concrete,
          {FT_EDGE_CONCRETE, FT_EDGE_CONCRETE_DEDUCT},
-         "ComboBox2",
-         concrete_controls("Edit14", "Edit15", "Edit17", "Edit16", "Edit73", "Edit74", "Edit75",
-                           "Edit76"),
-         "Edit68",
+         Field::EdgeConcreteLaw,
+         concrete_fields(Field::EdgeConcreteFc, Field::EdgeConcreteE0, Field::EdgeConcreteFcu,
+                         Field::EdgeConcreteEcu, Field::EdgeConcreteFcuk,
+                         Field::EdgeConcreteConfining, Field::EdgeConcreteEc,
+                         Field::EdgeConcreteConfinedEcu),
+         Field::EdgeConcreteTag,
          "Image8",
          1,
          "concrete",
-         "ComboBox8",
-         "ComboBox9"},
+         Field::EdgeConcreteGrade,
+         Field::EdgeConcreteBasis},
         {ZTR_NOOP("materials", "核心区混凝土本构(1)"),
          Concrete,
          {FT_CORE_CONCRETE1, FT_CORE_CONCRETE1_DEDUCT},
-         "ComboBox3",
-         concrete_controls("Edit18", "Edit19", "Edit21", "Edit20", "Edit77", "Edit78", "Edit79",
-                           "Edit80"),
-         "Edit69",
+         Field::Core1ConcreteLaw,
+         concrete_fields(Field::Core1ConcreteFc, Field::Core1ConcreteE0, Field::Core1ConcreteFcu,
+                         Field::Core1ConcreteEcu, Field::Core1ConcreteFcuk,
+                         Field::Core1ConcreteConfining, Field::Core1ConcreteEc,
+                         Field::Core1ConcreteConfinedEcu),
+         Field::Core1ConcreteTag,
          "Image9",
          2,
          "concrete",
-         "ComboBox10",
-         "ComboBox11"},
+         Field::Core1ConcreteGrade,
+         Field::Core1ConcreteBasis},
         {ZTR_NOOP("materials", "核心区混凝土本构(2)"),
          Concrete,
          {FT_CORE_CONCRETE2, FT_CORE_CONCRETE2_DEDUCT},
-         "ComboBox4",
-         concrete_controls("Edit22", "Edit23", "Edit25", "Edit24", "Edit81", "Edit82", "Edit83",
-                           "Edit84"),
-         "Edit70",
+         Field::Core2ConcreteLaw,
+         concrete_fields(Field::Core2ConcreteFc, Field::Core2ConcreteE0, Field::Core2ConcreteFcu,
+                         Field::Core2ConcreteEcu, Field::Core2ConcreteFcuk,
+                         Field::Core2ConcreteConfining, Field::Core2ConcreteEc,
+                         Field::Core2ConcreteConfinedEcu),
+         Field::Core2ConcreteTag,
          "Image10",
          3,
          "concrete",
-         "ComboBox12",
-         "ComboBox13"},
+         Field::Core2ConcreteGrade,
+         Field::Core2ConcreteBasis},
         {ZTR_NOOP("materials", "钢筋本构"),
          Steel,
          {FT_REBAR},
-         "ComboBox5",
-         steel_controls("Edit26", "Edit27", "Edit85", "Edit86"),
-         "Edit71",
+         Field::BarLaw,
+         steel_fields(Field::BarEs, Field::BarFy, Field::BarHardening, Field::BarFractureStrain),
+         Field::BarTag,
          "Image6",
          1,
          "rebar",
-         "ComboBox14",
-         "ComboBox15"},
+         Field::BarGrade,
+         Field::BarBasis},
         {ZTR_NOOP("materials", "型钢本构"),
          Steel,
          {FT_STEEL},
-         "ComboBox6",
-         steel_controls("Edit28", "Edit29", "Edit87", "Edit88"),
-         "Edit72",
+         Field::SteelLaw,
+         steel_fields(Field::SteelEs, Field::SteelFy, Field::SteelHardening,
+                      Field::SteelFractureStrain),
+         Field::SteelTag,
          "Image7",
          2,
          "steel",
-         "ComboBox16",
-         "ComboBox17"},
+         Field::SteelGrade,
+         Field::SteelBasis},
     };
     return zones;
 }
@@ -108,11 +113,11 @@ const MaterialZone* zone_of_plot(MaterialFamily family, int group) {
     return nullptr;
 }
 
-const char* zone_control(const MaterialZone& zone, LawRole role) {
-    for (const ZoneControl& c : zone.controls) {
-        if (c.role == role) return c.control;
+std::optional<Field> zone_field(const MaterialZone& zone, LawRole role) {
+    for (const ZoneField& f : zone.fields) {
+        if (f.role == role) return f.field;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 }  // namespace zelqor

@@ -1,18 +1,20 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "materials/law_table.h"
+#include "model/field.h"
 
 namespace zelqor {
 
-// The input control of one law parameter in a zone.
-struct ZoneControl {
+// The input field of one law parameter in a zone.
+struct ZoneField {
     LawRole role;
-    const char* control;
+    Field field;
 };
 
-// One material zone of the section: the fibers it feeds and the controls of its column on the
+// One material zone of the section: the fibers it feeds and the fields of its column on the
 // material pages. The one table of these facts: the fiber material assignment, the law plots,
 // the window's law pages, the report's material chapter and the OpenSees export read it.
 struct MaterialZone {
@@ -20,15 +22,15 @@ struct MaterialZone {
     // text::tr_text("materials", caption).
     const char* caption;
     MaterialFamily family;
-    std::vector<int> fiber_types;       // the first is the zone's own type (deductions follow)
-    const char* selector;               // its law selector
-    std::vector<ZoneControl> controls;  // one per parameter role it offers, in the page's rows
-    const char* opensees;               // its OpenSees material number
-    const char* picture;                // the window's picture of its law
-    int plot_group;                     // its group number in the law plot of its family (1..)
+    std::vector<int> fiber_types;   // the first is the zone's own type (deductions follow)
+    Field selector;                 // its law selector
+    std::vector<ZoneField> fields;  // one per parameter role it offers, in the page's rows
+    Field opensees;                 // its OpenSees material number
+    const char* picture;            // the window's picture of its law
+    int plot_group;                 // its group number in the law plot of its family (1..)
     const char* grades;  // its table in the grade file (grade_table.h): concrete, rebar, steel
-    const char* preset;  // its grade selector: 自定义, then the grades of its table
-    const char* basis;   // beside it: the grade's design (0) or standard (1) values
+    Field preset;        // its grade selector: 自定义, then the grades of its table
+    Field basis;         // beside it: the grade's design (0) or standard (1) values
 };
 
 // The five zones, concrete first (edge, core 1, core 2), then steel (bars, shapes).
@@ -40,7 +42,7 @@ size_t zone_index(const MaterialZone& zone);
 const MaterialZone* zone_of_type(int TY);
 // The zone of a family's law plot group number, or nullptr when there is none.
 const MaterialZone* zone_of_plot(MaterialFamily family, int group);
-// The control of a role in a zone, or nullptr when the zone does not offer it.
-const char* zone_control(const MaterialZone& zone, LawRole role);
+// The field of a role in a zone, or nothing when the zone does not offer it.
+std::optional<Field> zone_field(const MaterialZone& zone, LawRole role);
 
 }  // namespace zelqor

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -14,13 +15,13 @@ namespace zelqor {
 
 namespace {
 
-const char* control_of(const MaterialZone& zone, LawRole role) {
-    const char* control = zone_control(zone, role);
-    if (control == nullptr) {
+Field field_of(const MaterialZone& zone, LawRole role) {
+    const std::optional<Field> field = zone_field(zone, role);
+    if (!field) {
         throw std::logic_error(std::string("the zone ") + zone.caption +
-                               " has no control for a parameter of its law");
+                               " has no field for a parameter of its law");
     }
-    return control;
+    return *field;
 }
 
 }  // namespace
@@ -31,17 +32,17 @@ TFIB read_zone_material(const FormInputs& in, const MaterialZone& zone) {
     m.*law_code_field(zone.family) = code;
     const Law* law = find_law(zone.family, code);
     if (law == nullptr) return m;
-    for (const LawParam& p : law->params) m.*role_field(p.role) = in.real(control_of(zone, p.role));
+    for (const LawParam& p : law->params) m.*role_field(p.role) = in.real(field_of(zone, p.role));
     // The refusals quote the texts as typed; the bounds a law derives are numbers of its own.
     const auto typed = [&](LawRole role) {
-        return std::string(trim_blanks(in.text(control_of(zone, role))));
+        return std::string(trim_blanks(in.text(field_of(zone, role))));
     };
     for (const LawOrder& o : law->orders) {
         if (m.*role_field(o.lower) > m.*role_field(o.upper)) {
             throw InputError(text::fill(
                 text::tr_text("materials", "“%1”为 %2，超出允许范围：不能大于“%3”（%4），%5。"),
-                {field_label(control_of(zone, o.lower), 1), typed(o.lower),
-                 field_label(control_of(zone, o.upper), 1), typed(o.upper),
+                {field_label(field_of(zone, o.lower), 1), typed(o.lower),
+                 field_label(field_of(zone, o.upper), 1), typed(o.upper),
                  text::tr_text("materials", o.reason)}));
         }
     }
@@ -55,7 +56,7 @@ TFIB read_zone_material(const FormInputs& in, const MaterialZone& zone) {
                                                : text::tr_text("materials", "无法算出");
             throw InputError(
                 text::fill(text::tr_text("materials", "“%1”为 %2，超出允许范围：%3。"),
-                           {field_label(control_of(zone, b.role), 1), typed(b.role),
+                           {field_label(field_of(zone, b.role), 1), typed(b.role),
                             text::fill(text::tr_text("materials", b.reason), {limit_text})}));
         }
     }
@@ -65,8 +66,8 @@ TFIB read_zone_material(const FormInputs& in, const MaterialZone& zone) {
 bool same_zone_material(const MaterialZone& zone, const TFIB& a, const TFIB& b) {
     int TFIB::*const code = law_code_field(zone.family);
     if (a.*code != b.*code) return false;
-    for (const ZoneControl& c : zone.controls) {
-        if (a.*role_field(c.role) != b.*role_field(c.role)) return false;
+    for (const ZoneField& f : zone.fields) {
+        if (a.*role_field(f.role) != b.*role_field(f.role)) return false;
     }
     return true;
 }
@@ -84,19 +85,19 @@ std::vector<const MaterialZone*> used_zones(const OneBased<TFIB>& fib) {
     return out;
 }
 
-std::vector<std::string> zone_controls_read(const FormInputs& in, const MaterialZone& zone) {
-    std::vector<std::string> controls = {zone.selector};
+std::vector<Field> zone_fields_read(const FormInputs& in, const MaterialZone& zone) {
+    std::vector<Field> fields = {zone.selector};
     const Law* law = nullptr;
     try {
         law = find_law(zone.family, in.law_code(zone.selector, law_count(zone.family)));
     } catch (const InputError&) {
     }
     if (law != nullptr) {
-        for (const LawParam& p : law->params) controls.emplace_back(control_of(zone, p.role));
+        for (const LawParam& p : law->params) fields.push_back(field_of(zone, p.role));
     } else {
-        for (const ZoneControl& c : zone.controls) controls.emplace_back(c.control);
+        for (const ZoneField& f : zone.fields) fields.push_back(f.field);
     }
-    return controls;
+    return fields;
 }
 
 void GEN_FIBER_MATPRO(const FormInputs& in, OneBased<TFIB>& fib) {
@@ -116,7 +117,7 @@ void GEN_FIBER_MATPRO(const ZoneMaterialOf& material_of, OneBased<TFIB>& fib) {
         const TFIB& m = material[zone];
         int TFIB::*const code = law_code_field(zone->family);
         f.*code = m.*code;
-        for (const ZoneControl& c : zone->controls) f.*role_field(c.role) = m.*role_field(c.role);
+        for (const ZoneField& z : zone->fields) f.*role_field(z.role) = m.*role_field(z.role);
     }
 }
 

@@ -15,9 +15,9 @@ namespace zelqor {
 // outside its range or two parameters out of the law's order throw InputError.
 TFIB read_zone_material(const FormInputs& in, const MaterialZone& zone);
 
-// The controls a zone's material is read from: its law selector and, when the selector's text
-// names a law, that law's parameter controls; every control the zone offers otherwise.
-std::vector<std::string> zone_controls_read(const FormInputs& in, const MaterialZone& zone);
+// The fields a zone's material is read from: its law selector and, when the selector's text
+// names a law, that law's parameter fields; every field the zone offers otherwise.
+std::vector<Field> zone_fields_read(const FormInputs& in, const MaterialZone& zone);
 
 // Whether two fiber records hold the same material of a zone: law code and every parameter
 // the zone offers.

@@ -259,10 +259,10 @@ std::string control_glossary_markdown() {
         "Generated from the control tables (model/form_inputs.cpp and model/control_glossary.cpp)\n"
         "by `scripts/glossary`; a test fails when it differs from them.\n\n"
         "### Input controls (window Form1, `--set`, section files)\n\n"
-        "| control | label | meaning | unit | default |\n|---|---|---|---|---|\n";
+        "| control | field | label | meaning | unit | default |\n|---|---|---|---|---|---|\n";
     for (const FormField& f : form_fields()) {
-        out += "| " + f.control + " | " + f.label + " | " + f.meaning + " | " + cell(f.unit) +
-               " | " + f.default_text + " |\n";
+        out += "| " + f.control + " | `" + field_name(f.field) + "` | " + f.label + " | " +
+               f.meaning + " | " + cell(f.unit) + " | " + f.default_text + " |\n";
     }
     out += "\n### Other controls\n\n| window | control | meaning |\n|---|---|---|\n";
     for (const WindowControl& c : window_controls()) {

@@ -62,88 +62,85 @@ constexpr FieldRange kCheckBox{0, 1, false, ZTR_NOOP("model", "只能是 0（不
 constexpr FieldRange kTorsionStiffness{
     1e4, 1e30, false, ZTR_NOOP("model", "应为 10000 到 1e30 之间的数（单位 N·mm²）")};
 
-// The box that is a concrete cover or, for the kinds with a steel wall, the wall.
-constexpr const char* kCoverOrWall = "Edit3";
-
-const std::map<std::string, FieldRange>& ranges() {
-    static const std::map<std::string, FieldRange> table = {
-        {"Edit1", kSectionSize},
-        {"Edit2", kSectionSize},
-        {kCoverOrWall, kCover},
-        {"Edit41", kSteelSize},
-        {"Edit7", kSteelSize},
-        {"Edit9", kSteelSize},
-        {"Edit11", kSteelSize},
-        {"Edit42", kSteelSize},
-        {"Edit43", kSteelSize},
-        {"Edit44", kSteelSize},
-        {"Edit45", kSteelSize},
-        {"Edit46", kSteelSize},
-        {"Edit47", kSteelSize},
-        {"Edit48", kSteelSize},
-        {"Edit49", kSteelSize},
-        {"Edit14", kStrength},
-        {"Edit18", kStrength},
-        {"Edit22", kStrength},
-        {"Edit15", kStrain},
-        {"Edit19", kStrain},
-        {"Edit23", kStrain},
-        {"Edit17", kUltimateStrength},
-        {"Edit21", kUltimateStrength},
-        {"Edit25", kUltimateStrength},
-        {"Edit16", kStrain},
-        {"Edit20", kStrain},
-        {"Edit24", kStrain},
-        {"Edit26", kModulus},
-        {"Edit28", kModulus},
-        {"Edit27", kStrength},
-        {"Edit29", kStrength},
-        {"Edit73", kGrade},
-        {"Edit77", kGrade},
-        {"Edit81", kGrade},
-        {"Edit74", kConfining},
-        {"Edit78", kConfining},
-        {"Edit82", kConfining},
-        {"Edit75", kModulus},
-        {"Edit79", kModulus},
-        {"Edit83", kModulus},
-        {"Edit76", kStrain},
-        {"Edit80", kStrain},
-        {"Edit84", kStrain},
-        {"Edit85", kHardening},
-        {"Edit87", kHardening},
-        {"Edit86", kStrain},
-        {"Edit88", kStrain},
-        {"Edit33", kAxialDivisions},
-        {"Edit60", kExtension},
-        {"Edit63", kExtension},
-        {"Edit30", kAxialLevel},
-        {"Edit64", kAxialBand},
-        {"Edit57", kForceFactor},
-        {"Edit58", kForceFactor},
-        {"Edit59", kForceFactor},
-        {"Edit65", kAxisFactor},
-        {"Edit66", kAxisFactor},
-        {"Edit67", kAxisFactor},
-        {"CheckBox1", kCheckBox},
-        {"CheckBox2", kCheckBox},
-        {"CheckBox3", kCheckBox},
-        {"Edit89", kTorsionStiffness},
+const std::map<Field, FieldRange>& ranges() {
+    static const std::map<Field, FieldRange> table = {
+        {Field::SectionWidth, kSectionSize},
+        {Field::SectionDepth, kSectionSize},
+        {Field::CoverOrWall, kCover},
+        {Field::PlateThicknessY, kSteelSize},
+        {Field::XBarDiameter, kSteelSize},
+        {Field::YBarDiameter, kSteelSize},
+        {Field::CornerBarDiameter, kSteelSize},
+        {Field::ShapeYDepth, kSteelSize},
+        {Field::ShapeYFlangeWidth, kSteelSize},
+        {Field::ShapeYFlangeThickness, kSteelSize},
+        {Field::ShapeYWebThickness, kSteelSize},
+        {Field::ShapeXDepth, kSteelSize},
+        {Field::ShapeXFlangeWidth, kSteelSize},
+        {Field::ShapeXFlangeThickness, kSteelSize},
+        {Field::ShapeXWebThickness, kSteelSize},
+        {Field::EdgeConcreteFc, kStrength},
+        {Field::Core1ConcreteFc, kStrength},
+        {Field::Core2ConcreteFc, kStrength},
+        {Field::EdgeConcreteE0, kStrain},
+        {Field::Core1ConcreteE0, kStrain},
+        {Field::Core2ConcreteE0, kStrain},
+        {Field::EdgeConcreteFcu, kUltimateStrength},
+        {Field::Core1ConcreteFcu, kUltimateStrength},
+        {Field::Core2ConcreteFcu, kUltimateStrength},
+        {Field::EdgeConcreteEcu, kStrain},
+        {Field::Core1ConcreteEcu, kStrain},
+        {Field::Core2ConcreteEcu, kStrain},
+        {Field::BarEs, kModulus},
+        {Field::SteelEs, kModulus},
+        {Field::BarFy, kStrength},
+        {Field::SteelFy, kStrength},
+        {Field::EdgeConcreteFcuk, kGrade},
+        {Field::Core1ConcreteFcuk, kGrade},
+        {Field::Core2ConcreteFcuk, kGrade},
+        {Field::EdgeConcreteConfining, kConfining},
+        {Field::Core1ConcreteConfining, kConfining},
+        {Field::Core2ConcreteConfining, kConfining},
+        {Field::EdgeConcreteEc, kModulus},
+        {Field::Core1ConcreteEc, kModulus},
+        {Field::Core2ConcreteEc, kModulus},
+        {Field::EdgeConcreteConfinedEcu, kStrain},
+        {Field::Core1ConcreteConfinedEcu, kStrain},
+        {Field::Core2ConcreteConfinedEcu, kStrain},
+        {Field::BarHardening, kHardening},
+        {Field::SteelHardening, kHardening},
+        {Field::BarFractureStrain, kStrain},
+        {Field::SteelFractureStrain, kStrain},
+        {Field::PmAxialIntervals, kAxialDivisions},
+        {Field::PmRangeFactor, kExtension},
+        {Field::MmRangeFactor, kExtension},
+        {Field::MmAxialLevel, kAxialLevel},
+        {Field::MmForceBand, kAxialBand},
+        {Field::ForceFactorP, kForceFactor},
+        {Field::ForceFactorMx, kForceFactor},
+        {Field::ForceFactorMy, kForceFactor},
+        {Field::ViewScaleX, kAxisFactor},
+        {Field::ViewScaleY, kAxisFactor},
+        {Field::ViewScaleZ, kAxisFactor},
+        {Field::NetConcrete, kCheckBox},
+        {Field::OpenSeesMaterials, kCheckBox},
+        {Field::OpenSees3d, kCheckBox},
+        {Field::OpenSeesGj, kTorsionStiffness},
     };
     return table;
 }
 
 }  // namespace
 
-const FieldRange* field_range(const std::string& control) {
-    const auto it = ranges().find(control);
+const FieldRange* field_range(Field f) {
+    const auto it = ranges().find(f);
     return it == ranges().end() ? nullptr : &it->second;
 }
 
-const FieldRange* field_range(const std::string& control, int sec_type) {
+const FieldRange* field_range(Field f, int sec_type) {
     const SectionKind* kind = find_section_kind(sec_type);
-    if (control == kCoverOrWall && kind != nullptr && kind->steel_wall) return &kSteelSize;
-    return field_range(control);
+    if (f == Field::CoverOrWall && kind != nullptr && kind->steel_wall) return &kSteelSize;
+    return field_range(f);
 }
 
 bool in_range(double value, const FieldRange& range) {

@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include "model/field.h"
 
 namespace zelqor {
 
@@ -18,12 +18,13 @@ struct FieldRange {
     const char* allowed = "";
 };
 
-// The range of a control whatever the section type, or nullptr when the control's number has
-// none here.
-const FieldRange* field_range(const std::string& control);
-// The range of a control for section type `sec_type`: Edit3 is a concrete cover (0 allowed) for
-// the kinds with bars and a steel tube's wall (at least 1 mm) for the kinds with a steel wall.
-const FieldRange* field_range(const std::string& control, int sec_type);
+// The range of a field whatever the section type, or nullptr when the field's number has none
+// here.
+const FieldRange* field_range(Field f);
+// The range of a field for section type `sec_type`: Field::CoverOrWall is a concrete cover (0
+// allowed) for the kinds with bars and a steel tube's wall (at least 1 mm) for the kinds with a
+// steel wall.
+const FieldRange* field_range(Field f, int sec_type);
 
 // Whether `value` lies in `range`.
 bool in_range(double value, const FieldRange& range);

@@ -8,13 +8,6 @@ namespace zelqor {
 
 namespace {
 
-const FormField* field_of(const std::string& control) {
-    for (const FormField& f : form_fields()) {
-        if (f.control == control) return &f;
-    }
-    return nullptr;
-}
-
 // What a unit of the control table means to the person typing.
 std::string unit_text(const std::string& unit) {
     if (unit.empty()) return "";
@@ -26,11 +19,10 @@ std::string unit_text(const std::string& unit) {
 
 }  // namespace
 
-std::string field_tooltip(const std::string& control, int sec_type) {
-    std::string tip = field_label(control, sec_type);
-    const FormField* field = field_of(control);
-    if (field == nullptr || is_selector(control)) return tip;
-    if (const FieldRange* range = field_range(control, sec_type)) {
+std::string field_tooltip(Field f, int sec_type) {
+    std::string tip = field_label(f, sec_type);
+    if (is_selector(f)) return tip;
+    if (const FieldRange* range = field_range(f, sec_type)) {
         // "应为 …" (must be …) reads "取值 …" (allowed: …) under the label.
         std::string allowed = text::tr_text("model", range->allowed);
         const std::string must = text::tr_text("model", "应为");
@@ -38,7 +30,7 @@ std::string field_tooltip(const std::string& control, int sec_type) {
             allowed = text::tr_text("model", "取值") + allowed.substr(must.size());
         return tip + "\n" + allowed;
     }
-    const std::string unit = unit_text(field->unit);
+    const std::string unit = unit_text(form_field(f).unit);
     return unit.empty() ? tip : tip + "\n" + unit;
 }
 

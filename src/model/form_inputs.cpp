@@ -1,6 +1,8 @@
 #include "model/form_inputs.h"
 
 #include <iterator>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -17,235 +19,303 @@ namespace zelqor {
 const std::vector<FormField>& form_fields() {
     static const std::vector<FormField> fields = {
         // Page "截面输入": section panel.
-        {"ComboBox1", "0", ZTR_NOOP("model", "截面类型"),
+        {Field::SectionType, "ComboBox1", "0", ZTR_NOOP("model", "截面类型"),
          "section type (item index: 0 = type 1 … 7 = type 8)", ""},
-        {"Edit1", "2200", ZTR_NOOP("model", "截面宽度B"),
+        {Field::SectionWidth, "Edit1", "2200", ZTR_NOOP("model", "截面宽度B"),
          "section width B; diameter D of a circular section or tube", "mm"},
-        {"Edit2", "2200", ZTR_NOOP("model", "截面宽度H"), "section depth H (rectangular sections)",
-         "mm"},
-        {"Edit3", "40", ZTR_NOOP("model", "保护层厚度as"),
+        {Field::SectionDepth, "Edit2", "2200", ZTR_NOOP("model", "截面宽度H"),
+         "section depth H (rectangular sections)", "mm"},
+        {Field::CoverOrWall, "Edit3", "40", ZTR_NOOP("model", "保护层厚度as"),
          "concrete cover to the bar centres; tube wall thickness of type 5", "mm"},
-        {"Edit41", "40", ZTR_NOOP("model", "Y方向板厚"),
+        {Field::PlateThicknessY, "Edit41", "40", ZTR_NOOP("model", "Y方向板厚"),
          "plate thickness of the rectangular tube (type 6)", "mm"},
-        {"CheckBox1", "0", ZTR_NOOP("model", "扣除钢筋和型钢占用的混凝土"),
+        {Field::NetConcrete, "CheckBox1", "0", ZTR_NOOP("model", "扣除钢筋和型钢占用的混凝土"),
          "net concrete: take out the concrete the bars and steel shapes displace (1 = on)", ""},
-        {"Edit12", "12", ZTR_NOOP("model", "X方向划分网格数量"),
+        {Field::MeshDivisionsX, "Edit12", "12", ZTR_NOOP("model", "X方向划分网格数量"),
          "mesh divisions along X; around the ring for circular sections", "count"},
-        {"Edit13", "12", ZTR_NOOP("model", "Y方向划分网格数量"),
+        {Field::MeshDivisionsY, "Edit13", "12", ZTR_NOOP("model", "Y方向划分网格数量"),
          "mesh divisions along Y; along the radius for circular sections", "count"},
-        {"Edit5", "2", ZTR_NOOP("model", "X方向钢筋：排数"),
+        {Field::XBarRows, "Edit5", "2", ZTR_NOOP("model", "X方向钢筋：排数"),
          "bars on the X faces: rows; ring bars: rings", "count"},
-        {"Edit6", "12", ZTR_NOOP("model", "X方向钢筋：根数"),
+        {Field::XBarsPerRow, "Edit6", "12", ZTR_NOOP("model", "X方向钢筋：根数"),
          "bars on the X faces: bars per row; ring bars: bars per ring", "count"},
-        {"Edit7", "25", ZTR_NOOP("model", "X方向钢筋：直径"),
+        {Field::XBarDiameter, "Edit7", "25", ZTR_NOOP("model", "X方向钢筋：直径"),
          "bars on the X faces (or ring bars): diameter", "mm"},
-        {"Edit4", "2", ZTR_NOOP("model", "Y方向钢筋：排数"), "bars on the Y faces: rows", "count"},
-        {"Edit8", "12", ZTR_NOOP("model", "Y方向钢筋：根数"), "bars on the Y faces: bars per row",
-         "count"},
-        {"Edit9", "25", ZTR_NOOP("model", "Y方向钢筋：直径"), "bars on the Y faces: diameter",
-         "mm"},
-        {"Edit10", "1", ZTR_NOOP("model", "角部钢筋：根数"), "corner bars: bars per corner",
-         "count"},
-        {"Edit11", "25", ZTR_NOOP("model", "角部钢筋：直径"), "corner bars: diameter", "mm"},
-        {"Edit42", "1600", ZTR_NOOP("model", "型钢Y方向：截面高度h"),
+        {Field::YBarRows, "Edit4", "2", ZTR_NOOP("model", "Y方向钢筋：排数"),
+         "bars on the Y faces: rows", "count"},
+        {Field::YBarsPerRow, "Edit8", "12", ZTR_NOOP("model", "Y方向钢筋：根数"),
+         "bars on the Y faces: bars per row", "count"},
+        {Field::YBarDiameter, "Edit9", "25", ZTR_NOOP("model", "Y方向钢筋：直径"),
+         "bars on the Y faces: diameter", "mm"},
+        {Field::CornerBars, "Edit10", "1", ZTR_NOOP("model", "角部钢筋：根数"),
+         "corner bars: bars per corner", "count"},
+        {Field::CornerBarDiameter, "Edit11", "25", ZTR_NOOP("model", "角部钢筋：直径"),
+         "corner bars: diameter", "mm"},
+        {Field::ShapeYDepth, "Edit42", "1600", ZTR_NOOP("model", "型钢Y方向：截面高度h"),
          "steel shape along Y: depth h (tube: outer size)", "mm"},
-        {"Edit43", "600", ZTR_NOOP("model", "型钢Y方向：截面宽度b"),
+        {Field::ShapeYFlangeWidth, "Edit43", "600", ZTR_NOOP("model", "型钢Y方向：截面宽度b"),
          "steel shape along Y: flange width b", "mm"},
-        {"Edit44", "60", ZTR_NOOP("model", "型钢Y方向：翼缘厚度tf"),
+        {Field::ShapeYFlangeThickness, "Edit44", "60", ZTR_NOOP("model", "型钢Y方向：翼缘厚度tf"),
          "steel shape along Y: flange thickness tf (tube: wall)", "mm"},
-        {"Edit45", "20", ZTR_NOOP("model", "型钢Y方向：腹板厚度tw"),
+        {Field::ShapeYWebThickness, "Edit45", "20", ZTR_NOOP("model", "型钢Y方向：腹板厚度tw"),
          "steel shape along Y: web thickness tw", "mm"},
-        {"Edit46", "1600", ZTR_NOOP("model", "型钢X方向：截面高度h"),
+        {Field::ShapeXDepth, "Edit46", "1600", ZTR_NOOP("model", "型钢X方向：截面高度h"),
          "steel shape along X: depth h", "mm"},
-        {"Edit47", "600", ZTR_NOOP("model", "型钢X方向：截面宽度b"),
+        {Field::ShapeXFlangeWidth, "Edit47", "600", ZTR_NOOP("model", "型钢X方向：截面宽度b"),
          "steel shape along X: flange width b", "mm"},
-        {"Edit48", "60", ZTR_NOOP("model", "型钢X方向：翼缘厚度tf"),
+        {Field::ShapeXFlangeThickness, "Edit48", "60", ZTR_NOOP("model", "型钢X方向：翼缘厚度tf"),
          "steel shape along X: flange thickness tf", "mm"},
-        {"Edit49", "20", ZTR_NOOP("model", "型钢X方向：腹板厚度tw"),
+        {Field::ShapeXWebThickness, "Edit49", "20", ZTR_NOOP("model", "型钢X方向：腹板厚度tw"),
          "steel shape along X: web thickness tw", "mm"},
-        {"Edit50", "12", ZTR_NOOP("model", "翼缘划分网格数量"),
+        {Field::FlangeDivisions, "Edit50", "12", ZTR_NOOP("model", "翼缘划分网格数量"),
          "mesh divisions of a flange (tube: around)", "count"},
-        {"Edit51", "6", ZTR_NOOP("model", "腹板划分网格数量"),
+        {Field::WebDivisions, "Edit51", "6", ZTR_NOOP("model", "腹板划分网格数量"),
          "mesh divisions of a web (tube: through the wall)", "count"},
         // Page "混凝土本构".
-        {"ComboBox2", "0", ZTR_NOOP("model", "边缘区混凝土本构：本构类型"), "edge concrete: law",
-         ""},
-        {"ComboBox8", "0", ZTR_NOOP("model", "边缘区混凝土本构：强度等级"),
+        {Field::EdgeConcreteLaw, "ComboBox2", "0", ZTR_NOOP("model", "边缘区混凝土本构：本构类型"),
+         "edge concrete: law", ""},
+        {Field::EdgeConcreteGrade, "ComboBox8", "0",
+         ZTR_NOOP("model", "边缘区混凝土本构：强度等级"),
          "edge concrete: grade preset (0 = 自定义, none; then the concrete grades of "  // untranslated
          "materials/grades.csv), filling fc, fcu,k and Ec",
          ""},
-        {"ComboBox9", "0", ZTR_NOOP("model", "边缘区混凝土本构：强度取值"),
+        {Field::EdgeConcreteBasis, "ComboBox9", "0",
+         ZTR_NOOP("model", "边缘区混凝土本构：强度取值"),
          "edge concrete: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)",  // untranslated
          ""},
-        {"Edit14", "27.5", ZTR_NOOP("model", "边缘区混凝土本构：受压屈服强度fc"),
+        {Field::EdgeConcreteFc, "Edit14", "27.5",
+         ZTR_NOOP("model", "边缘区混凝土本构：受压屈服强度fc"),
          "edge concrete: compressive strength fc", "MPa"},
-        {"Edit15", "0.002", ZTR_NOOP("model", "边缘区混凝土本构：屈服强度对应应变e0"),
+        {Field::EdgeConcreteE0, "Edit15", "0.002",
+         ZTR_NOOP("model", "边缘区混凝土本构：屈服强度对应应变e0"),
          "edge concrete: strain e0 at fc", "strain"},
-        {"Edit17", "27.5", ZTR_NOOP("model", "边缘区混凝土本构：极限强度fcu"),
-         "edge concrete: ultimate strength fcu", "MPa"},
-        {"Edit16", "0.0035", ZTR_NOOP("model", "边缘区混凝土本构：极限强度对应应变ecu"),
+        {Field::EdgeConcreteFcu, "Edit17", "27.5",
+         ZTR_NOOP("model", "边缘区混凝土本构：极限强度fcu"), "edge concrete: ultimate strength fcu",
+         "MPa"},
+        {Field::EdgeConcreteEcu, "Edit16", "0.0035",
+         ZTR_NOOP("model", "边缘区混凝土本构：极限强度对应应变ecu"),
          "edge concrete: strain ecu at fcu", "strain"},
-        {"Edit68", "1", ZTR_NOOP("model", "边缘区混凝土本构：OPENSEES材料编号"),
+        {Field::EdgeConcreteTag, "Edit68", "1",
+         ZTR_NOOP("model", "边缘区混凝土本构：OPENSEES材料编号"),
          "edge concrete: OpenSees material tag", ""},
-        {"Edit73", "60", ZTR_NOOP("model", "边缘区混凝土本构：立方体抗压强度标准值fcu,k"),
+        {Field::EdgeConcreteFcuk, "Edit73", "60",
+         ZTR_NOOP("model", "边缘区混凝土本构：立方体抗压强度标准值fcu,k"),
          "edge concrete: grade, cube strength fcu,k (code curve)", "MPa"},
-        {"Edit74", "2", ZTR_NOOP("model", "边缘区混凝土本构：有效侧向约束应力f'l"),
+        {Field::EdgeConcreteConfining, "Edit74", "2",
+         ZTR_NOOP("model", "边缘区混凝土本构：有效侧向约束应力f'l"),
          "edge concrete: effective lateral confining stress f'l (Mander)", "MPa"},
-        {"Edit75", "26220", ZTR_NOOP("model", "边缘区混凝土本构：弹性模量Ec"),
+        {Field::EdgeConcreteEc, "Edit75", "26220",
+         ZTR_NOOP("model", "边缘区混凝土本构：弹性模量Ec"),
          "edge concrete: elastic modulus Ec (Mander)", "MPa"},
-        {"Edit76", "0.015", ZTR_NOOP("model", "边缘区混凝土本构：约束混凝土极限应变εcu"),
+        {Field::EdgeConcreteConfinedEcu, "Edit76", "0.015",
+         ZTR_NOOP("model", "边缘区混凝土本构：约束混凝土极限应变εcu"),
          "edge concrete: ultimate strain εcu of the confined concrete (Mander)", "strain"},
-        {"ComboBox3", "0", ZTR_NOOP("model", "核心区混凝土本构(1)：本构类型"),
-         "core concrete 1: law", ""},
-        {"ComboBox10", "0", ZTR_NOOP("model", "核心区混凝土本构(1)：强度等级"),
+        {Field::Core1ConcreteLaw, "ComboBox3", "0",
+         ZTR_NOOP("model", "核心区混凝土本构(1)：本构类型"), "core concrete 1: law", ""},
+        {Field::Core1ConcreteGrade, "ComboBox10", "0",
+         ZTR_NOOP("model", "核心区混凝土本构(1)：强度等级"),
          "core concrete 1: grade preset (0 = 自定义, none; then the concrete grades of "  // untranslated
          "materials/grades.csv), filling fc, fcu,k and Ec",
          ""},
-        {"ComboBox11", "0", ZTR_NOOP("model", "核心区混凝土本构(1)：强度取值"),
+        {Field::Core1ConcreteBasis, "ComboBox11", "0",
+         ZTR_NOOP("model", "核心区混凝土本构(1)：强度取值"),
          "core concrete 1: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)",  // untranslated
          ""},
-        {"Edit18", "27.5", ZTR_NOOP("model", "核心区混凝土本构(1)：受压屈服强度fc"),
+        {Field::Core1ConcreteFc, "Edit18", "27.5",
+         ZTR_NOOP("model", "核心区混凝土本构(1)：受压屈服强度fc"),
          "core concrete 1: compressive strength fc", "MPa"},
-        {"Edit19", "0.002", ZTR_NOOP("model", "核心区混凝土本构(1)：屈服强度对应应变e0"),
+        {Field::Core1ConcreteE0, "Edit19", "0.002",
+         ZTR_NOOP("model", "核心区混凝土本构(1)：屈服强度对应应变e0"),
          "core concrete 1: strain e0 at fc", "strain"},
-        {"Edit21", "27.5", ZTR_NOOP("model", "核心区混凝土本构(1)：极限强度fcu"),
+        {Field::Core1ConcreteFcu, "Edit21", "27.5",
+         ZTR_NOOP("model", "核心区混凝土本构(1)：极限强度fcu"),
          "core concrete 1: ultimate strength fcu", "MPa"},
-        {"Edit20", "0.0035", ZTR_NOOP("model", "核心区混凝土本构(1)：极限强度对应应变ecu"),
+        {Field::Core1ConcreteEcu, "Edit20", "0.0035",
+         ZTR_NOOP("model", "核心区混凝土本构(1)：极限强度对应应变ecu"),
          "core concrete 1: strain ecu at fcu", "strain"},
-        {"Edit69", "2", ZTR_NOOP("model", "核心区混凝土本构(1)：OPENSEES材料编号"),
+        {Field::Core1ConcreteTag, "Edit69", "2",
+         ZTR_NOOP("model", "核心区混凝土本构(1)：OPENSEES材料编号"),
          "core concrete 1: OpenSees material tag", ""},
-        {"Edit77", "60", ZTR_NOOP("model", "核心区混凝土本构(1)：立方体抗压强度标准值fcu,k"),
+        {Field::Core1ConcreteFcuk, "Edit77", "60",
+         ZTR_NOOP("model", "核心区混凝土本构(1)：立方体抗压强度标准值fcu,k"),
          "core concrete 1: grade, cube strength fcu,k (code curve)", "MPa"},
-        {"Edit78", "2", ZTR_NOOP("model", "核心区混凝土本构(1)：有效侧向约束应力f'l"),
+        {Field::Core1ConcreteConfining, "Edit78", "2",
+         ZTR_NOOP("model", "核心区混凝土本构(1)：有效侧向约束应力f'l"),
          "core concrete 1: effective lateral confining stress f'l (Mander)", "MPa"},
-        {"Edit79", "26220", ZTR_NOOP("model", "核心区混凝土本构(1)：弹性模量Ec"),
+        {Field::Core1ConcreteEc, "Edit79", "26220",
+         ZTR_NOOP("model", "核心区混凝土本构(1)：弹性模量Ec"),
          "core concrete 1: elastic modulus Ec (Mander)", "MPa"},
-        {"Edit80", "0.015", ZTR_NOOP("model", "核心区混凝土本构(1)：约束混凝土极限应变εcu"),
+        {Field::Core1ConcreteConfinedEcu, "Edit80", "0.015",
+         ZTR_NOOP("model", "核心区混凝土本构(1)：约束混凝土极限应变εcu"),
          "core concrete 1: ultimate strain εcu of the confined concrete (Mander)", "strain"},
-        {"ComboBox4", "0", ZTR_NOOP("model", "核心区混凝土本构(2)：本构类型"),
-         "core concrete 2: law", ""},
-        {"ComboBox12", "0", ZTR_NOOP("model", "核心区混凝土本构(2)：强度等级"),
+        {Field::Core2ConcreteLaw, "ComboBox4", "0",
+         ZTR_NOOP("model", "核心区混凝土本构(2)：本构类型"), "core concrete 2: law", ""},
+        {Field::Core2ConcreteGrade, "ComboBox12", "0",
+         ZTR_NOOP("model", "核心区混凝土本构(2)：强度等级"),
          "core concrete 2: grade preset (0 = 自定义, none; then the concrete grades of "  // untranslated
          "materials/grades.csv), filling fc, fcu,k and Ec",
          ""},
-        {"ComboBox13", "0", ZTR_NOOP("model", "核心区混凝土本构(2)：强度取值"),
+        {Field::Core2ConcreteBasis, "ComboBox13", "0",
+         ZTR_NOOP("model", "核心区混凝土本构(2)：强度取值"),
          "core concrete 2: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)",  // untranslated
          ""},
-        {"Edit22", "11.9", ZTR_NOOP("model", "核心区混凝土本构(2)：受压屈服强度fc"),
+        {Field::Core2ConcreteFc, "Edit22", "11.9",
+         ZTR_NOOP("model", "核心区混凝土本构(2)：受压屈服强度fc"),
          "core concrete 2: compressive strength fc", "MPa"},
-        {"Edit23", "0.002", ZTR_NOOP("model", "核心区混凝土本构(2)：屈服强度对应应变e0"),
+        {Field::Core2ConcreteE0, "Edit23", "0.002",
+         ZTR_NOOP("model", "核心区混凝土本构(2)：屈服强度对应应变e0"),
          "core concrete 2: strain e0 at fc", "strain"},
-        {"Edit25", "11.9", ZTR_NOOP("model", "核心区混凝土本构(2)：极限强度fcu"),
+        {Field::Core2ConcreteFcu, "Edit25", "11.9",
+         ZTR_NOOP("model", "核心区混凝土本构(2)：极限强度fcu"),
          "core concrete 2: ultimate strength fcu", "MPa"},
-        {"Edit24", "0.0035", ZTR_NOOP("model", "核心区混凝土本构(2)：极限强度对应应变ecu"),
+        {Field::Core2ConcreteEcu, "Edit24", "0.0035",
+         ZTR_NOOP("model", "核心区混凝土本构(2)：极限强度对应应变ecu"),
          "core concrete 2: strain ecu at fcu", "strain"},
-        {"Edit70", "3", ZTR_NOOP("model", "核心区混凝土本构(2)：OPENSEES材料编号"),
+        {Field::Core2ConcreteTag, "Edit70", "3",
+         ZTR_NOOP("model", "核心区混凝土本构(2)：OPENSEES材料编号"),
          "core concrete 2: OpenSees material tag", ""},
-        {"Edit81", "25", ZTR_NOOP("model", "核心区混凝土本构(2)：立方体抗压强度标准值fcu,k"),
+        {Field::Core2ConcreteFcuk, "Edit81", "25",
+         ZTR_NOOP("model", "核心区混凝土本构(2)：立方体抗压强度标准值fcu,k"),
          "core concrete 2: grade, cube strength fcu,k (code curve)", "MPa"},
-        {"Edit82", "2", ZTR_NOOP("model", "核心区混凝土本构(2)：有效侧向约束应力f'l"),
+        {Field::Core2ConcreteConfining, "Edit82", "2",
+         ZTR_NOOP("model", "核心区混凝土本构(2)：有效侧向约束应力f'l"),
          "core concrete 2: effective lateral confining stress f'l (Mander)", "MPa"},
-        {"Edit83", "17248", ZTR_NOOP("model", "核心区混凝土本构(2)：弹性模量Ec"),
+        {Field::Core2ConcreteEc, "Edit83", "17248",
+         ZTR_NOOP("model", "核心区混凝土本构(2)：弹性模量Ec"),
          "core concrete 2: elastic modulus Ec (Mander)", "MPa"},
-        {"Edit84", "0.015", ZTR_NOOP("model", "核心区混凝土本构(2)：约束混凝土极限应变εcu"),
+        {Field::Core2ConcreteConfinedEcu, "Edit84", "0.015",
+         ZTR_NOOP("model", "核心区混凝土本构(2)：约束混凝土极限应变εcu"),
          "core concrete 2: ultimate strain εcu of the confined concrete (Mander)", "strain"},
         // Page "钢材本构".
-        {"ComboBox5", "0", ZTR_NOOP("model", "钢筋本构：本构类型"), "reinforcing bars: law", ""},
-        {"ComboBox14", "0", ZTR_NOOP("model", "钢筋本构：牌号"),
+        {Field::BarLaw, "ComboBox5", "0", ZTR_NOOP("model", "钢筋本构：本构类型"),
+         "reinforcing bars: law", ""},
+        {Field::BarGrade, "ComboBox14", "0", ZTR_NOOP("model", "钢筋本构：牌号"),
          "reinforcing bars: grade preset (0 = 自定义, none; then the bar grades of "  // untranslated
          "materials/grades.csv), filling fy and Es",
          ""},
-        {"ComboBox15", "0", ZTR_NOOP("model", "钢筋本构：强度取值"),
+        {Field::BarBasis, "ComboBox15", "0", ZTR_NOOP("model", "钢筋本构：强度取值"),
          "reinforcing bars: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)",  // untranslated
          ""},
-        {"Edit26", "206000", ZTR_NOOP("model", "钢筋本构：弹性模量 Es"),
+        {Field::BarEs, "Edit26", "206000", ZTR_NOOP("model", "钢筋本构：弹性模量 Es"),
          "reinforcing bars: elastic modulus Es", "MPa"},
-        {"Edit27", "330", ZTR_NOOP("model", "钢筋本构：屈服强度fy"),
+        {Field::BarFy, "Edit27", "330", ZTR_NOOP("model", "钢筋本构：屈服强度fy"),
          "reinforcing bars: yield strength fy", "MPa"},
-        {"Edit71", "11", ZTR_NOOP("model", "钢筋本构：OPENSEES材料编号"),
+        {Field::BarTag, "Edit71", "11", ZTR_NOOP("model", "钢筋本构：OPENSEES材料编号"),
          "reinforcing bars: OpenSees material tag", ""},
-        {"Edit85", "0.01", ZTR_NOOP("model", "钢筋本构：强化系数b"),
+        {Field::BarHardening, "Edit85", "0.01", ZTR_NOOP("model", "钢筋本构：强化系数b"),
          "reinforcing bars: hardening ratio b (slope b·Es after yield)", ""},
-        {"Edit86", "0.1", ZTR_NOOP("model", "钢筋本构：断裂应变εsu"),
+        {Field::BarFractureStrain, "Edit86", "0.1", ZTR_NOOP("model", "钢筋本构：断裂应变εsu"),
          "reinforcing bars: fracture strain εsu", "strain"},
-        {"ComboBox6", "0", ZTR_NOOP("model", "型钢本构：本构类型"), "steel shape: law", ""},
-        {"ComboBox16", "0", ZTR_NOOP("model", "型钢本构：牌号"),
+        {Field::SteelLaw, "ComboBox6", "0", ZTR_NOOP("model", "型钢本构：本构类型"),
+         "steel shape: law", ""},
+        {Field::SteelGrade, "ComboBox16", "0", ZTR_NOOP("model", "型钢本构：牌号"),
          "steel shape: grade preset (0 = 自定义, none; then the steel grades (f by the thickest "  // untranslated
          "plate) of materials/grades.csv), filling fy and Es",
          ""},
-        {"ComboBox17", "0", ZTR_NOOP("model", "型钢本构：强度取值"),
+        {Field::SteelBasis, "ComboBox17", "0", ZTR_NOOP("model", "型钢本构：强度取值"),
          "steel shape: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)",  // untranslated
          ""},
-        {"Edit28", "215000", ZTR_NOOP("model", "型钢本构：弹性模量 Es"),
+        {Field::SteelEs, "Edit28", "215000", ZTR_NOOP("model", "型钢本构：弹性模量 Es"),
          "steel shape: elastic modulus Es", "MPa"},
-        {"Edit29", "260", ZTR_NOOP("model", "型钢本构：屈服强度fy"),
+        {Field::SteelFy, "Edit29", "260", ZTR_NOOP("model", "型钢本构：屈服强度fy"),
          "steel shape: yield strength fy", "MPa"},
-        {"Edit72", "12", ZTR_NOOP("model", "型钢本构：OPENSEES材料编号"),
+        {Field::SteelTag, "Edit72", "12", ZTR_NOOP("model", "型钢本构：OPENSEES材料编号"),
          "steel shape: OpenSees material tag", ""},
-        {"Edit87", "0.01", ZTR_NOOP("model", "型钢本构：强化系数b"),
+        {Field::SteelHardening, "Edit87", "0.01", ZTR_NOOP("model", "型钢本构：强化系数b"),
          "steel shape: hardening ratio b (slope b·Es after yield)", ""},
-        {"Edit88", "0.1", ZTR_NOOP("model", "型钢本构：断裂应变εsu"),
+        {Field::SteelFractureStrain, "Edit88", "0.1", ZTR_NOOP("model", "型钢本构：断裂应变εsu"),
          "steel shape: fracture strain εsu", "strain"},
         // Page "PM曲线".
-        {"Edit32", "-0.0035", ZTR_NOOP("model", "PM曲线：混凝土极限应变"),
+        {Field::PmLimitStrain, "Edit32", "-0.0035", ZTR_NOOP("model", "PM曲线：混凝土极限应变"),
          "P-M curves: concrete limit strain εcu (negative)", "strain"},
-        {"Edit33", "10", ZTR_NOOP("model", "轴力划分点数"),
+        {Field::PmAxialIntervals, "Edit33", "10", ZTR_NOOP("model", "轴力划分点数"),
          "P-M curves: number of axial intervals NPM", "count"},
-        {"Edit52", "5", ZTR_NOOP("model", "PM曲线：外迭代步数K"), "P-M search: sweeps K", "count"},
-        {"Edit53", "100", ZTR_NOOP("model", "PM曲线：内迭代步数N"),
+        {Field::PmSweeps, "Edit52", "5", ZTR_NOOP("model", "PM曲线：外迭代步数K"),
+         "P-M search: sweeps K", "count"},
+        {Field::PmSweepIntervals, "Edit53", "100", ZTR_NOOP("model", "PM曲线：内迭代步数N"),
          "P-M search: intervals per sweep N", "count"},
-        {"Edit60", "1.2", ZTR_NOOP("model", "PM曲线：外延长系数"),
+        {Field::PmRangeFactor, "Edit60", "1.2", ZTR_NOOP("model", "PM曲线：外延长系数"),
          "P-M search: range factor λ of the first sweep", ""},
         // Page "MM曲线".
-        {"Edit30", "0", ZTR_NOOP("model", "轴力水平"),
+        {Field::MmAxialLevel, "Edit30", "0", ZTR_NOOP("model", "轴力水平"),
          "Mx-My curve: axial level P (compression positive)", "kN"},
-        {"ComboBox7", "0", ZTR_NOOP("model", "参考PM曲线"),
+        {Field::MmReferenceCurve, "ComboBox7", "0", ZTR_NOOP("model", "参考PM曲线"),
          "reference P-M curve shown beside the Mx-My curve (0 = about X, 1 = about Y)", ""},
-        {"Edit34", "-0.0035", ZTR_NOOP("model", "MM曲线：混凝土极限应变"),
+        {Field::MmLimitStrain, "Edit34", "-0.0035", ZTR_NOOP("model", "MM曲线：混凝土极限应变"),
          "Mx-My curve: concrete limit strain εcu (negative)", "strain"},
-        {"Edit35", "36", ZTR_NOOP("model", "MM曲线划分点数"),
+        {Field::MmAngleIntervals, "Edit35", "36", ZTR_NOOP("model", "MM曲线划分点数"),
          "Mx-My curve: number of angle intervals NMM", "count"},
-        {"Edit64", "500", ZTR_NOOP("model", "轴力范围(kN)"),
+        {Field::MmForceBand, "Edit64", "500", ZTR_NOOP("model", "轴力范围(kN)"),
          "Mx-My overlay: forces within this distance of the level are drawn", "kN"},
-        {"Edit61", "5", ZTR_NOOP("model", "MM曲线：外迭代步数K"), "Mx-My search: sweeps K",
-         "count"},
-        {"Edit62", "100", ZTR_NOOP("model", "MM曲线：内迭代步数N"),
+        {Field::MmSweeps, "Edit61", "5", ZTR_NOOP("model", "MM曲线：外迭代步数K"),
+         "Mx-My search: sweeps K", "count"},
+        {Field::MmSweepIntervals, "Edit62", "100", ZTR_NOOP("model", "MM曲线：内迭代步数N"),
          "Mx-My search: intervals per sweep N", "count"},
-        {"Edit63", "1.2", ZTR_NOOP("model", "MM曲线：外延长系数"),
+        {Field::MmRangeFactor, "Edit63", "1.2", ZTR_NOOP("model", "MM曲线：外延长系数"),
          "Mx-My search: range factor λ of the first sweep", ""},
         // Page "导入内力".
-        {"Edit54", "5", ZTR_NOOP("model", "轴力P：读取列数"),
+        {Field::ForceColumnP, "Edit54", "5", ZTR_NOOP("model", "轴力P：读取列数"),
          "force import: column of P in the CSV file (from 1)", "column"},
-        {"Edit57", "1.0", ZTR_NOOP("model", "轴力P：放大倍数"), "force import: factor on P", ""},
-        {"Edit55", "10", ZTR_NOOP("model", "弯矩MX：读取列数"),
+        {Field::ForceFactorP, "Edit57", "1.0", ZTR_NOOP("model", "轴力P：放大倍数"),
+         "force import: factor on P", ""},
+        {Field::ForceColumnMx, "Edit55", "10", ZTR_NOOP("model", "弯矩MX：读取列数"),
          "force import: column of MX in the CSV file (from 1)", "column"},
-        {"Edit58", "1.0", ZTR_NOOP("model", "弯矩MX：放大倍数"), "force import: factor on MX", ""},
-        {"Edit56", "9", ZTR_NOOP("model", "弯矩MY：读取列数"),
+        {Field::ForceFactorMx, "Edit58", "1.0", ZTR_NOOP("model", "弯矩MX：放大倍数"),
+         "force import: factor on MX", ""},
+        {Field::ForceColumnMy, "Edit56", "9", ZTR_NOOP("model", "弯矩MY：读取列数"),
          "force import: column of MY in the CSV file (from 1)", "column"},
-        {"Edit59", "1.0", ZTR_NOOP("model", "弯矩MY：放大倍数"), "force import: factor on MY", ""},
+        {Field::ForceFactorMy, "Edit59", "1.0", ZTR_NOOP("model", "弯矩MY：放大倍数"),
+         "force import: factor on MY", ""},
         // Page "PMM三维曲面".
-        {"Edit65", "1.0", ZTR_NOOP("model", "三轴显示相对比例：X方向"),
+        {Field::ViewScaleX, "Edit65", "1.0", ZTR_NOOP("model", "三轴显示相对比例：X方向"),
          "3D view: relative scale of the X (Mx) axis", ""},
-        {"Edit66", "1.0", ZTR_NOOP("model", "三轴显示相对比例：Y方向"),
+        {Field::ViewScaleY, "Edit66", "1.0", ZTR_NOOP("model", "三轴显示相对比例：Y方向"),
          "3D view: relative scale of the Y (My) axis", ""},
-        {"Edit67", "1.0", ZTR_NOOP("model", "三轴显示相对比例：Z方向"),
+        {Field::ViewScaleZ, "Edit67", "1.0", ZTR_NOOP("model", "三轴显示相对比例：Z方向"),
          "3D view: relative scale of the Z (P) axis", ""},
         // Page "OpenSEES截面代码". The default GJ is that of the default section: a 2200 mm
         // square of C60, Gc = 0.4·Ec = 14400 MPa, J = 0.141·B⁴.
-        {"CheckBox2", "0", ZTR_NOOP("model", "输出材料定义（uniaxialMaterial）"),
+        {Field::OpenSeesMaterials, "CheckBox2", "0",
+         ZTR_NOOP("model", "输出材料定义（uniaxialMaterial）"),
          "OpenSees commands: write the uniaxialMaterial command of every material used (0 = no, "
          "1 = yes)",
          ""},
-        {"CheckBox3", "0", ZTR_NOOP("model", "三维模型（截面加抗扭刚度 -GJ）"),
+        {Field::OpenSees3d, "CheckBox3", "0", ZTR_NOOP("model", "三维模型（截面加抗扭刚度 -GJ）"),
          "OpenSees commands: a section for a 3D model, with the torsional stiffness -GJ (0 = no, "
          "1 = yes)",
          ""},
-        {"Edit89", "4.76e16", ZTR_NOOP("model", "抗扭刚度GJ(N·mm²)"),
+        {Field::OpenSeesGj, "Edit89", "4.76e16", ZTR_NOOP("model", "抗扭刚度GJ(N·mm²)"),
          "OpenSees commands: torsional stiffness GJ of the 3D section (read with CheckBox3 ticked)",
          "N·mm²"},
     };
     return fields;
 }
+
+const FormField& form_field(Field f) { return form_fields()[field_index(f)]; }
+
+const char* field_name(Field f) {
+    static constexpr const char* names[] = {
+#define ZELQOR_FIELD_NAME(name) #name,
+        ZELQOR_FIELDS(ZELQOR_FIELD_NAME)
+#undef ZELQOR_FIELD_NAME
+    };
+    return names[field_index(f)];
+}
+
+std::ostream& operator<<(std::ostream& out, Field f) { return out << field_name(f); }
+
+const std::string& control_name(Field f) { return form_field(f).control; }
+
+std::optional<Field> find_field(std::string_view control) {
+    for (const FormField& f : form_fields()) {
+        if (f.control == control) return f.field;
+    }
+    return std::nullopt;
+}
+
+bool is_selector(Field f) { return control_name(f).starts_with("ComboBox"); }
+
+bool is_check_box(Field f) { return control_name(f).starts_with("CheckBox"); }
 
 const std::vector<std::string>& section_type_names() {
     // The names as written, and once in the translator's language (there is one translation).
@@ -277,15 +347,12 @@ LabelParts split_label(const std::string& label) {
     return {label.substr(0, at), label.substr(at + size)};
 }
 
-std::string field_label(const std::string& control, int sec_type) {
+std::string field_label(Field f, int sec_type) {
     if (const SectionKind* kind = find_section_kind(sec_type)) {
-        if (const std::string* label = kind->label_of(control))
+        if (const std::string* label = kind->label_of(f))
             return text::tr_text("model", label->c_str());
     }
-    for (const FormField& f : form_fields()) {
-        if (f.control == control) return text::tr_text("model", f.label.c_str());
-    }
-    return control;
+    return text::tr_text("model", form_field(f).label.c_str());
 }
 
 FormInputs FormInputs::defaults() {
@@ -305,6 +372,10 @@ namespace {
 }
 
 }  // namespace
+
+const std::string& FormInputs::text(Field f) const { return text(control_name(f)); }
+
+void FormInputs::set(Field f, const std::string& text) { set(control_name(f), text); }
 
 const std::string& FormInputs::text(const std::string& control) const {
     auto it = texts_.find(control);
@@ -332,13 +403,13 @@ std::string chinese_count(size_t n) {
 
 int FormInputs::label_type() const {
     int index = 0;
-    if (try_parse_int(text("ComboBox1"), index) && selector_kind(index) != nullptr)
+    if (try_parse_int(text(Field::SectionType), index) && selector_kind(index) != nullptr)
         return selector_kind(index)->number;
     return section_kinds().front().number;
 }
 
 int FormInputs::section_type() const {
-    const int index = parse_int(text("ComboBox1"), text::tr_text("model", "截面类型"));
+    const int index = parse_int(text(Field::SectionType), text::tr_text("model", "截面类型"));
     const SectionKind* kind = selector_kind(index);
     if (kind == nullptr) {
         const size_t kinds = section_kinds().size();
@@ -347,55 +418,52 @@ int FormInputs::section_type() const {
             text::tr_text(
                 "model",
                 "“截面类型”的选择“%1”无效：只能是 0 到 %2 之间的项目序号（1 到 %3 %4种截面）。"),
-            {text("ComboBox1"), format_int(n - 1), format_int(n), chinese_count(kinds)}));
+            {text(Field::SectionType), format_int(n - 1), format_int(n), chinese_count(kinds)}));
     }
     return kind->number;
 }
 
 // The label is looked up only for a refused text.
-double FormInputs::real(const std::string& control) const {
+double FormInputs::real(Field f) const {
     double value = 0.0;
-    if (!try_parse_real(text(control), value))
-        value = parse_real(text(control), field_label(control, label_type()));
-    check_range(control, value);
+    if (!try_parse_real(text(f), value)) value = parse_real(text(f), field_label(f, label_type()));
+    check_range(f, value);
     return value;
 }
 
-int FormInputs::integer(const std::string& control) const {
+int FormInputs::integer(Field f) const {
     int value = 0;
-    if (!try_parse_int(text(control), value))
-        value = parse_int(text(control), field_label(control, label_type()));
-    check_range(control, value);
+    if (!try_parse_int(text(f), value)) value = parse_int(text(f), field_label(f, label_type()));
+    check_range(f, value);
     return value;
 }
 
-bool FormInputs::ticked(const std::string& control) const { return integer(control) == 1; }
+bool FormInputs::ticked(Field f) const { return integer(f) == 1; }
 
-void FormInputs::check_range(const std::string& control, double value) const {
-    const FieldRange* range = field_range(control, label_type());
+void FormInputs::check_range(Field f, double value) const {
+    const FieldRange* range = field_range(f, label_type());
     if (range == nullptr || in_range(value, *range)) return;
-    throw InputError(
-        text::fill(text::tr_text("model", "“%1”为 %2，超出允许范围：%3。"),
-                   {field_label(control, label_type()), shown_text(trim_blanks(text(control))),
-                    text::tr_text("model", range->allowed)}));
+    throw InputError(text::fill(text::tr_text("model", "“%1”为 %2，超出允许范围：%3。"),
+                                {field_label(f, label_type()), shown_text(trim_blanks(text(f))),
+                                 text::tr_text("model", range->allowed)}));
 }
 
-int FormInputs::law_code(const std::string& control, int count) const {
-    return item_index(control, count, text::tr_text("model", "本构类型")) + 1;
+int FormInputs::law_code(Field f, int count) const {
+    return item_index(f, count, text::tr_text("model", "本构类型")) + 1;
 }
 
-int FormInputs::item_index(const std::string& control, int count, const std::string& what) const {
+int FormInputs::item_index(Field f, int count, const std::string& what) const {
     // An index outside the list names no item (for a law: it would leave every stress at zero).
-    const int index = integer(control);
+    const int index = integer(f);
     if (index < 0 || index >= count) {
         const std::string item = text::tr_text("model", what.c_str());
         const std::string allowed =
             count == 1 ? text::fill(text::tr_text("model", "只能是 0（列表中唯一的%1）"), {item})
                        : text::fill(text::tr_text("model", "只能是 0 到 %1（列表中的%2）"),
                                     {std::to_string(count - 1), item});
-        throw InputError(text::fill(
-            text::tr_text("model", "“%1”为 %2，超出允许范围：%3。"),
-            {field_label(control, label_type()), shown_text(trim_blanks(text(control))), allowed}));
+        throw InputError(
+            text::fill(text::tr_text("model", "“%1”为 %2，超出允许范围：%3。"),
+                       {field_label(f, label_type()), shown_text(trim_blanks(text(f))), allowed}));
     }
     return index;
 }

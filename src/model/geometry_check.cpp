@@ -17,39 +17,38 @@ namespace zelqor {
 
 namespace {
 
-std::string label(const char* control, int type) {
-    return text::fill(text::tr_text("model", "“%1”"), {field_label(control, type)});
+std::string label(Field field, int type) {
+    return text::fill(text::tr_text("model", "“%1”"), {field_label(field, type)});
 }
 // A length as typed (exact) and one computed from several inputs (two decimals).
 std::string mm(double value) { return format_exact(value) + " mm"; }
 std::string mm_computed(double value) { return format_f2(value) + " mm"; }
 
-[[noreturn]] void refuse(const char* control, int type, const std::string& value,
-                         const std::string& why) {
+[[noreturn]] void refuse(Field field, int type, const std::string& value, const std::string& why) {
     throw InputError(text::fill(text::tr_text("model", "%1为 %2，超出允许范围：%3。"),
-                                {label(control, type), value, why}));
+                                {label(field, type), value, why}));
 }
 
 // One group of bars: `rows` rows (or rings) of `per_row` bars of diameter `d`.
 struct BarGroup {
-    const char* rows_control;
-    const char* count_control;
-    const char* diameter_control;
+    Field rows_field;
+    Field count_field;
+    Field diameter_field;
     int rows;
     int per_row;
     double d;
 };
 
 // A bar's centre lies `as` inside the face: the bar stays in the concrete when d ≤ 2·as.
-void require_bar_inside(const char* diameter_control, double d, double as, int type) {
+void require_bar_inside(Field diameter_field, double d, double as, int type) {
     if (d > 2 * as) {
         refuse(
-            diameter_control, type, format_exact(d),
+            diameter_field, type, format_exact(d),
             text::fill(
                 text::tr_text(
                     "model",
                     "钢筋中心距截面边缘为%1 %2，直径不能大于其两倍（%3），否则钢筋伸出截面：请加大保护层厚度或减小直径"),
-                {label("Edit3", type), mm(as), mm_computed(2 * as)}));
+                {label(Field::CoverOrWall, type), mm(as), mm_computed(2 * as)}));
     }
 }
 
@@ -57,7 +56,7 @@ void require_bar_inside(const char* diameter_control, double d, double as, int t
 void require_rows_apart(const BarGroup& g, int type) {
     if (g.rows >= 2 && g.d > kRowPitch) {
         refuse(
-            g.rows_control, type, format_int(g.rows),
+            g.rows_field, type, format_int(g.rows),
             text::fill(
                 text::tr_text(
                     "model",
@@ -70,7 +69,7 @@ void require_rows_apart(const BarGroup& g, int type) {
 void require_spacing(const BarGroup& g, double spacing, int type) {
     if (g.per_row >= 1 && spacing < g.d) {
         refuse(
-            g.count_control, type, format_int(g.per_row),
+            g.count_field, type, format_int(g.per_row),
             text::fill(text::tr_text(
                            "model", "钢筋中心距为 %1，小于直径 %2，钢筋相互重叠：请减少根数或直径"),
                        {mm_computed(spacing), mm(g.d)}));
@@ -82,7 +81,7 @@ void require_rows_before_centre(const BarGroup& g, double as, double half, int t
     const double inner = as + (g.rows - 1) * kRowPitch;
     if (g.rows >= 1 && inner + g.d / 2 > half) {
         refuse(
-            g.rows_control, type, format_int(g.rows),
+            g.rows_field, type, format_int(g.rows),
             text::fill(
                 text::tr_text(
                     "model",
@@ -93,25 +92,28 @@ void require_rows_before_centre(const BarGroup& g, double as, double half, int t
 
 void check_face_bars(const SectionVars& v, int t) {
     const double as = v.COVER_AS, bc = v.SEC_B - 2 * as, hc = v.SEC_H - 2 * as;
-    const BarGroup x{"Edit5", "Edit6", "Edit7", v.NROW_X, v.NBAR_X, v.DBAR_X};
-    const BarGroup y{"Edit4", "Edit8", "Edit9", v.NROW_Y, v.NBAR_Y, v.DBAR_Y};
+    const BarGroup x{Field::XBarRows, Field::XBarsPerRow, Field::XBarDiameter,
+                     v.NROW_X,        v.NBAR_X,           v.DBAR_X};
+    const BarGroup y{Field::YBarRows, Field::YBarsPerRow, Field::YBarDiameter,
+                     v.NROW_Y,        v.NBAR_Y,           v.DBAR_Y};
     for (const BarGroup* g : {&x, &y}) {
         if (g->rows < 1 || g->per_row < 1) continue;
-        require_bar_inside(g->diameter_control, g->d, as, t);
+        require_bar_inside(g->diameter_field, g->d, as, t);
         require_rows_apart(*g, t);
     }
     if (x.rows >= 1) require_spacing(x, bc / (x.per_row + 1), t);
     if (y.rows >= 1) require_spacing(y, hc / (y.per_row + 1), t);
     if (x.per_row >= 1) require_rows_before_centre(x, as, v.SEC_H / 2, t);
     if (y.per_row >= 1) require_rows_before_centre(y, as, v.SEC_B / 2, t);
-    if (v.NBAR_C >= 1) require_bar_inside("Edit11", v.DBAR_C, as, t);
+    if (v.NBAR_C >= 1) require_bar_inside(Field::CornerBarDiameter, v.DBAR_C, as, t);
 }
 
 void check_ring_bars(const SectionVars& v, int t) {
-    const BarGroup g{"Edit5", "Edit6", "Edit7", v.NROW_X, v.NBAR_X, v.DBAR_X};
+    const BarGroup g{Field::XBarRows, Field::XBarsPerRow, Field::XBarDiameter,
+                     v.NROW_X,        v.NBAR_X,           v.DBAR_X};
     if (g.rows < 1 || g.per_row < 1) return;
     const double as = v.COVER_AS;
-    require_bar_inside(g.diameter_control, g.d, as, t);
+    require_bar_inside(g.diameter_field, g.d, as, t);
     require_rows_apart(g, t);
     const double Rc = v.SEC_H / 2 - as;
     require_rows_before_centre(g, as, v.SEC_H / 2, t);
@@ -123,68 +125,68 @@ void check_ring_bars(const SectionVars& v, int t) {
 
 // An I-shape centred on a rectangle: its depth and its widest plate must fit the rectangle's
 // sides along them.
-void require_shape_in_rect(const char* h_control, double h, const char* b_control, double b,
-                           double tw, double along_h, const char* along_h_control, double across,
-                           const char* across_control, int t) {
+void require_shape_in_rect(Field h_field, double h, Field b_field, double b, double tw,
+                           double along_h, Field along_h_field, double across, Field across_field,
+                           int t) {
     if (h > along_h) {
-        refuse(h_control, t, format_exact(h),
+        refuse(h_field, t, format_exact(h),
                text::fill(text::tr_text("model", "型钢截面高度不能大于%1（%2），否则型钢伸出截面"),
-                          {label(along_h_control, t), mm(along_h)}));
+                          {label(along_h_field, t), mm(along_h)}));
     }
     if (std::max(b, tw) > across) {
-        refuse(b_control, t, format_exact(b),
+        refuse(b_field, t, format_exact(b),
                text::fill(text::tr_text("model",
                                         "型钢翼缘（或腹板）宽度不能大于%1（%2），否则型钢伸出截面"),
-                          {label(across_control, t), mm(across)}));
+                          {label(across_field, t), mm(across)}));
     }
 }
 
 // An I-shape centred on a circle: its four corners must lie inside it.
-void require_shape_in_circle(const char* h_control, double h, double b, double tw, double D,
-                             int t) {
+void require_shape_in_circle(Field h_field, double h, double b, double tw, double D, int t) {
     const double diagonal = std::hypot(h, std::max(b, tw));
     if (diagonal > D) {
         refuse(
-            h_control, t, format_exact(h),
+            h_field, t, format_exact(h),
             text::fill(
                 text::tr_text(
                     "model",
                     "型钢的四角须在圆截面以内：截面高度与翼缘宽度构成的对角线为 %1，大于%2（%3）"),
-                {mm_computed(diagonal), label("Edit1", t), mm(D)}));
+                {mm_computed(diagonal), label(Field::SectionWidth, t), mm(D)}));
     }
 }
 
 // A shape inside the bars' centre lines, clear of the cover: a rectangle's depth and widest
 // plate within the core, a circle's corners within the circle through the outer bars' centres.
-void require_shape_in_core_rect(const char* h_control, double h, const char* b_control, double b,
-                                double tw, double along_h, const char* along_h_control,
-                                double across, const char* across_control, double as, int t) {
-    // `size` of the box `control` (typed as `value`) against the side `side_control`.
-    const auto require_within = [&](const char* control, double value, double size,
-                                    const char* side_control, double side) {
+void require_shape_in_core_rect(Field h_field, double h, Field b_field, double b, double tw,
+                                double along_h, Field along_h_field, double across,
+                                Field across_field, double as, int t) {
+    // `size` of the box `field` (typed as `value`) against the side `side_field`.
+    const auto require_within = [&](Field field, double value, double size, Field side_field,
+                                    double side) {
         if (size <= side - 2 * as) return;
         refuse(
-            control, t, format_exact(value),
-            text::fill(text::tr_text(
-                           "model",
-                           "型钢伸入了保护层：型钢须在钢筋中心线以内，不能大于%1减去两倍%2（%3）"),
-                       {label(side_control, t), label("Edit3", t), mm_computed(side - 2 * as)}));
+            field, t, format_exact(value),
+            text::fill(
+                text::tr_text(
+                    "model",
+                    "型钢伸入了保护层：型钢须在钢筋中心线以内，不能大于%1减去两倍%2（%3）"),
+                {label(side_field, t), label(Field::CoverOrWall, t), mm_computed(side - 2 * as)}));
     };
-    require_within(h_control, h, h, along_h_control, along_h);
-    require_within(b_control, b, std::max(b, tw), across_control, across);
+    require_within(h_field, h, h, along_h_field, along_h);
+    require_within(b_field, b, std::max(b, tw), across_field, across);
 }
 
-void require_shape_in_core_circle(const char* h_control, double h, double b, double tw, double D,
-                                  double as, int t) {
+void require_shape_in_core_circle(Field h_field, double h, double b, double tw, double D, double as,
+                                  int t) {
     const double diagonal = std::hypot(h, std::max(b, tw));
     if (diagonal > D - 2 * as) {
         refuse(
-            h_control, t, format_exact(h),
+            h_field, t, format_exact(h),
             text::fill(
                 text::tr_text(
                     "model",
                     "型钢伸入了保护层：型钢的四角须在钢筋中心所在的圆以内，截面高度与翼缘宽度构成的对角线为 %1，大于%2减去两倍%3（%4）"),
-                {mm_computed(diagonal), label("Edit1", t), label("Edit3", t),
+                {mm_computed(diagonal), label(Field::SectionWidth, t), label(Field::CoverOrWall, t),
                  mm_computed(D - 2 * as)}));
     }
 }
@@ -221,7 +223,7 @@ void check_cross(const SectionVars& v, int t) {
         for (int j = 0; j < 2; ++j) {
             if (!interiors_meet(y[i], x[j])) continue;
             refuse(
-                "Edit43", t, format_exact(v.BS_Y),
+                Field::ShapeYFlangeWidth, t, format_exact(v.BS_Y),
                 text::fill(
                     text::tr_text(
                         "model",
@@ -230,18 +232,18 @@ void check_cross(const SectionVars& v, int t) {
                      mm_computed(v.BS_X / 2), mm_computed(v.HS_Y / 2 - v.TF_Y)}));
         }
     }
-    const auto require_web_within = [&](const char* h_control, double h, double tf,
-                                        const char* other_tw_control, double other_tw) {
+    const auto require_web_within = [&](Field h_field, double h, double tf, Field other_tw_field,
+                                        double other_tw) {
         if (other_tw > h - 2 * tf) {
-            refuse(h_control, t, format_exact(h),
+            refuse(h_field, t, format_exact(h),
                    text::fill(
                        text::tr_text("model",
                                      "腹板净高 %1 小于%2（%3），另一型钢的腹板会穿过本型钢的翼缘"),
-                       {mm_computed(h - 2 * tf), label(other_tw_control, t), mm(other_tw)}));
+                       {mm_computed(h - 2 * tf), label(other_tw_field, t), mm(other_tw)}));
         }
     };
-    require_web_within("Edit42", v.HS_Y, v.TF_Y, "Edit49", v.TW_X);
-    require_web_within("Edit46", v.HS_X, v.TF_X, "Edit45", v.TW_Y);
+    require_web_within(Field::ShapeYDepth, v.HS_Y, v.TF_Y, Field::ShapeXWebThickness, v.TW_X);
+    require_web_within(Field::ShapeXDepth, v.HS_X, v.TF_X, Field::ShapeYWebThickness, v.TW_Y);
 }
 
 // No bar may overlap a plate of a shape: the bars as the mesh places them, each a circle of
@@ -253,14 +255,14 @@ void check_shape_clear_of_bars(const SectionKind& k, const SectionVars& v, int t
     const OneBased<TFIB> bars = w.finish();
     struct Shape {
         bool present, along_y;
-        const char *h_control, *b_control;
+        Field h_field, b_field;
         double h, b;
         std::array<Plate, 3> plates;
     };
     const Shape shapes[] = {
-        {k.shape_y, true, "Edit42", "Edit43", v.HS_Y, v.BS_Y,
+        {k.shape_y, true, Field::ShapeYDepth, Field::ShapeYFlangeWidth, v.HS_Y, v.BS_Y,
          shape_plates(v.HS_Y, v.BS_Y, v.TF_Y, v.TW_Y, true)},
-        {k.shape_x, false, "Edit46", "Edit47", v.HS_X, v.BS_X,
+        {k.shape_x, false, Field::ShapeXDepth, Field::ShapeXFlangeWidth, v.HS_X, v.BS_X,
          shape_plates(v.HS_X, v.BS_X, v.TF_X, v.TW_X, false)},
     };
     for (const Shape& s : shapes) {
@@ -282,7 +284,7 @@ void check_shape_clear_of_bars(const SectionKind& k, const SectionVars& v, int t
                 // shape's depth by a shallower shape.
                 const double across = s.along_y ? bar.X : bar.Y;
                 const bool beside = !p.web && std::fabs(across) > s.b / 2;
-                refuse(beside ? s.b_control : s.h_control, t, format_exact(beside ? s.b : s.h),
+                refuse(beside ? s.b_field : s.h_field, t, format_exact(beside ? s.b : s.h),
                        text::fill(pattern, {format_f2(bar.X), format_f2(bar.Y), mm(bar.DB)}));
             }
         }
@@ -293,13 +295,13 @@ void check_tube(const SectionVars& v, int t) {
     const double D = v.HS_Y, wall = v.TF_Y;
     if (!(D - 2 * wall > 0)) {
         refuse(
-            "Edit44", t, format_exact(wall),
+            Field::ShapeYFlangeThickness, t, format_exact(wall),
             text::fill(text::tr_text("model", "钢管壁厚应小于外径%1（%2）的一半，钢管内才有混凝土"),
-                       {label("Edit42", t), mm(D)}));
+                       {label(Field::ShapeYDepth, t), mm(D)}));
     }
     const double core = std::min(v.SEC_B, v.SEC_H) - 2 * v.COVER_AS;
     if (D > core) {
-        refuse("Edit42", t, format_exact(D),
+        refuse(Field::ShapeYDepth, t, format_exact(D),
                text::fill(text::tr_text("model",
                                         "钢管须在钢筋中心线以内：外径不能大于核心区的较小边长 %1"),
                           {mm_computed(core)}));
@@ -315,28 +317,36 @@ void check_geometry(const SectionVars& v) {
     if (k.ring_bars()) check_ring_bars(v, t);
     const double as = v.COVER_AS;
     if (k.circular) {
-        if (k.shape_y) require_shape_in_circle("Edit42", v.HS_Y, v.BS_Y, v.TW_Y, v.SEC_H, t);
-        if (k.shape_x) require_shape_in_circle("Edit46", v.HS_X, v.BS_X, v.TW_X, v.SEC_H, t);
+        if (k.shape_y)
+            require_shape_in_circle(Field::ShapeYDepth, v.HS_Y, v.BS_Y, v.TW_Y, v.SEC_H, t);
+        if (k.shape_x)
+            require_shape_in_circle(Field::ShapeXDepth, v.HS_X, v.BS_X, v.TW_X, v.SEC_H, t);
         if (k.shape_y && k.bars)
-            require_shape_in_core_circle("Edit42", v.HS_Y, v.BS_Y, v.TW_Y, v.SEC_H, as, t);
+            require_shape_in_core_circle(Field::ShapeYDepth, v.HS_Y, v.BS_Y, v.TW_Y, v.SEC_H, as,
+                                         t);
         if (k.shape_x && k.bars)
-            require_shape_in_core_circle("Edit46", v.HS_X, v.BS_X, v.TW_X, v.SEC_H, as, t);
+            require_shape_in_core_circle(Field::ShapeXDepth, v.HS_X, v.BS_X, v.TW_X, v.SEC_H, as,
+                                         t);
     } else {
         if (k.shape_y) {
-            require_shape_in_rect("Edit42", v.HS_Y, "Edit43", v.BS_Y, v.TW_Y, v.SEC_H, "Edit2",
-                                  v.SEC_B, "Edit1", t);
+            require_shape_in_rect(Field::ShapeYDepth, v.HS_Y, Field::ShapeYFlangeWidth, v.BS_Y,
+                                  v.TW_Y, v.SEC_H, Field::SectionDepth, v.SEC_B,
+                                  Field::SectionWidth, t);
         }
         if (k.shape_x) {
-            require_shape_in_rect("Edit46", v.HS_X, "Edit47", v.BS_X, v.TW_X, v.SEC_B, "Edit1",
-                                  v.SEC_H, "Edit2", t);
+            require_shape_in_rect(Field::ShapeXDepth, v.HS_X, Field::ShapeXFlangeWidth, v.BS_X,
+                                  v.TW_X, v.SEC_B, Field::SectionWidth, v.SEC_H,
+                                  Field::SectionDepth, t);
         }
         if (k.shape_y && k.bars) {
-            require_shape_in_core_rect("Edit42", v.HS_Y, "Edit43", v.BS_Y, v.TW_Y, v.SEC_H, "Edit2",
-                                       v.SEC_B, "Edit1", as, t);
+            require_shape_in_core_rect(Field::ShapeYDepth, v.HS_Y, Field::ShapeYFlangeWidth, v.BS_Y,
+                                       v.TW_Y, v.SEC_H, Field::SectionDepth, v.SEC_B,
+                                       Field::SectionWidth, as, t);
         }
         if (k.shape_x && k.bars) {
-            require_shape_in_core_rect("Edit46", v.HS_X, "Edit47", v.BS_X, v.TW_X, v.SEC_B, "Edit1",
-                                       v.SEC_H, "Edit2", as, t);
+            require_shape_in_core_rect(Field::ShapeXDepth, v.HS_X, Field::ShapeXFlangeWidth, v.BS_X,
+                                       v.TW_X, v.SEC_B, Field::SectionWidth, v.SEC_H,
+                                       Field::SectionDepth, as, t);
         }
     }
     if (k.shape_y && k.shape_x) check_cross(v, t);

@@ -13,13 +13,13 @@ void INPUT(const FormInputs& in, SectionVars& v) {
     for (const KindField& f : kind.fields) {
         for (const SectionMember& member : f.members) {
             if (const auto* real = std::get_if<double SectionVars::*>(&member)) {
-                next.*(*real) = in.real(f.control);
+                next.*(*real) = in.real(f.field);
             } else {
-                next.*std::get<int SectionVars::*>(member) = in.integer(f.control);
+                next.*std::get<int SectionVars::*>(member) = in.integer(f.field);
             }
         }
     }
-    next.NET_CONCRETE = in.ticked(kNetConcreteControl) ? 1 : 0;
+    next.NET_CONCRETE = in.ticked(Field::NetConcrete) ? 1 : 0;
     v = next;
 }
 

@@ -4,13 +4,10 @@
 
 namespace zelqor {
 
-// The check box that takes the concrete displaced by bars and steel shapes out (NET_CONCRETE).
-inline constexpr const char* kNetConcreteControl = "CheckBox1";
-
-// Reads the section type from ComboBox1, the boxes of its kind (section_kinds), in the
-// kind's order, and the net-concrete check box into `v`. Variables the kind does not read keep
-// their values. Every text is converted before `v` changes, so a refused text leaves `v` exactly as
-// it was.
+// Reads the section type (Field::SectionType), the boxes of its kind (section_kinds), in the
+// kind's order, and the net-concrete check box (Field::NetConcrete) into `v`. Variables the kind
+// does not read keep their values. Every text is converted before `v` changes, so a refused text
+// leaves `v` exactly as it was.
 void INPUT(const FormInputs& in, SectionVars& v);
 
 }  // namespace zelqor

@@ -18,23 +18,22 @@ namespace zelqor {
 
 namespace {
 
-std::string label(const char* control, int type) {
-    return text::fill(text::tr_text("model", "“%1”"), {field_label(control, type)});
+std::string label(Field field, int type) {
+    return text::fill(text::tr_text("model", "“%1”"), {field_label(field, type)});
 }
 
-[[noreturn]] void refuse(const char* control, int type, const std::string& value,
+[[noreturn]] void refuse(Field field, int type, const std::string& value,
                          const std::string& allowed) {
     throw InputError(text::fill(text::tr_text("model", "%1为 %2，超出允许范围：%3。"),
-                                {label(control, type), value, allowed}));
+                                {label(field, type), value, allowed}));
 }
 
 // A count lies between its least value and kMaxFibers: no mesh needs more of anything, and the
 // bound keeps every loop and every product of two counts far from integer overflow. `why`
 // says, for a least value above 0, what fewer would lose.
-void require_count(int value, int least, const char* control, int type,
-                   const std::string& why = "") {
+void require_count(int value, int least, Field field, int type, const std::string& why = "") {
     if (value < least || value > kMaxFibers) {
-        refuse(control, type, format_int(value),
+        refuse(field, type, format_int(value),
                why.empty() ? text::fill(text::tr_text("model", "应为 %1 到 %2 之间的整数"),
                                         {format_int(least), format_int(kMaxFibers)})
                            : text::fill(text::tr_text("model", "应为 %1 到 %2 之间的整数%3"),
@@ -42,62 +41,63 @@ void require_count(int value, int least, const char* control, int type,
     }
 }
 
-void require_not_negative(double value, const char* control, int type) {
+void require_not_negative(double value, Field field, int type) {
     if (!(value >= 0))
-        refuse(control, type, format_exact(value), text::tr_text("model", "不能为负数"));
+        refuse(field, type, format_exact(value), text::tr_text("model", "不能为负数"));
 }
 
-void require_positive(double value, const char* control, int type) {
-    if (!(value > 0))
-        refuse(control, type, format_exact(value), text::tr_text("model", "应大于 0"));
+void require_positive(double value, Field field, int type) {
+    if (!(value > 0)) refuse(field, type, format_exact(value), text::tr_text("model", "应大于 0"));
 }
 
 // A cover or wall of thickness t on both sides of a width leaves width − 2t, which must be > 0.
-void require_core(double width, double t, const char* width_control, const char* t_control,
-                  int type) {
+void require_core(double width, double t, Field width_field, Field t_field, int type) {
     const double core = width - 2 * t;
     if (!(core > 0)) {
         throw InputError(text::fill(
             text::tr_text(
                 "model",
                 "%1为 %2，超出允许范围：%3减去两倍%1后须大于 0（当前为 %4），否则截面没有核心区。"),
-            {label(t_control, type), format_exact(t), label(width_control, type),
-             format_exact(core)}));
+            {label(t_field, type), format_exact(t), label(width_field, type), format_exact(core)}));
     }
 }
 
 // An I-shape of depth h, flange width b, flange thickness tf and web thickness tw: no negative
 // size (it would give negative areas), and h at least 2·tf so the web's clear depth is not
 // negative (h = 2·tf gives a web of zero area).
-void require_shape(const char* h_control, double h, const char* b_control, double b,
-                   const char* tf_control, double tf, const char* tw_control, double tw, int type) {
-    require_not_negative(h, h_control, type);
-    require_not_negative(b, b_control, type);
-    require_not_negative(tf, tf_control, type);
-    require_not_negative(tw, tw_control, type);
+void require_shape(Field h_field, double h, Field b_field, double b, Field tf_field, double tf,
+                   Field tw_field, double tw, int type) {
+    require_not_negative(h, h_field, type);
+    require_not_negative(b, b_field, type);
+    require_not_negative(tf, tf_field, type);
+    require_not_negative(tw, tw_field, type);
     if (h < 2 * tf) {
         throw InputError(text::fill(
             text::tr_text(
                 "model",
                 "%1为 %2，超出允许范围：两倍翼缘厚度不能大于%3（当前为 %4），否则腹板高度为负。"),
-            {label(tf_control, type), format_exact(tf), label(h_control, type), format_exact(h)}));
+            {label(tf_field, type), format_exact(tf), label(h_field, type), format_exact(h)}));
     }
 }
 
-// The two controls whose counts multiply into the largest block of the mesh, for the message
+// The two fields whose counts multiply into the largest block of the mesh, for the message
 // that refuses a mesh above kMaxFibers.
-std::pair<const char*, const char*> largest_block(const SectionVars& v, const SectionKind& k) {
+std::pair<Field, Field> largest_block(const SectionVars& v, const SectionKind& k) {
     struct Block {
         long double fibers;
-        const char* first;
-        const char* second;
+        Field first;
+        Field second;
     };
-    std::vector<Block> blocks = {{(long double)v.NDIV_X * v.NDIV_Y, "Edit12", "Edit13"}};
-    if (k.bars) blocks.push_back({(long double)v.NROW_X * v.NBAR_X, "Edit5", "Edit6"});
-    if (k.face_bars()) blocks.push_back({(long double)v.NROW_Y * v.NBAR_Y, "Edit4", "Edit8"});
+    std::vector<Block> blocks = {
+        {(long double)v.NDIV_X * v.NDIV_Y, Field::MeshDivisionsX, Field::MeshDivisionsY}};
+    if (k.bars)
+        blocks.push_back({(long double)v.NROW_X * v.NBAR_X, Field::XBarRows, Field::XBarsPerRow});
+    if (k.face_bars())
+        blocks.push_back({(long double)v.NROW_Y * v.NBAR_Y, Field::YBarRows, Field::YBarsPerRow});
     if (k.steel_group()) {
         const long double fl = v.NDIV_FL, web = v.NDIV_WEB;
-        blocks.push_back({k.tube ? fl * web : fl + web, "Edit50", "Edit51"});
+        blocks.push_back(
+            {k.tube ? fl * web : fl + web, Field::FlangeDivisions, Field::WebDivisions});
     }
     const Block* largest = &blocks[0];
     for (const Block& b : blocks) {
@@ -237,69 +237,72 @@ long long fiber_count(const SectionVars& v) {
 void check_mesh_limits(const SectionVars& v) {
     const int t = v.SEC_TYPE;
     const SectionKind& k = section_kind(t);
-    require_positive(v.SEC_B, "Edit1", t);
-    if (!k.circular) require_positive(v.SEC_H, "Edit2", t);
+    require_positive(v.SEC_B, Field::SectionWidth, t);
+    if (!k.circular) require_positive(v.SEC_H, Field::SectionDepth, t);
 
     // Fewer cells would lose material or its lever arm: a rectangle needs three core cells
     // inside its two cover cells in each direction, a circle three sectors and one ring.
     if (k.circular) {
-        require_count(v.NDIV_X, 3, "Edit12", t,
+        require_count(v.NDIV_X, 3, Field::MeshDivisionsX, t,
                       text::tr_text("model", "（少于 3 个扇区时圆截面的抗弯无法表示）"));
-        require_count(v.NDIV_Y, 1, "Edit13", t,
+        require_count(v.NDIV_Y, 1, Field::MeshDivisionsY, t,
                       text::tr_text("model", "（至少 1 环，否则核心区没有混凝土）"));
     } else {
         const std::string why =
             text::tr_text("model", "（两侧各 1 格为保护层或钢板，核心区至少还要 3 格）");
-        require_count(v.NDIV_X, 5, "Edit12", t, why);
-        require_count(v.NDIV_Y, 5, "Edit13", t, why);
+        require_count(v.NDIV_X, 5, Field::MeshDivisionsX, t, why);
+        require_count(v.NDIV_Y, 5, Field::MeshDivisionsY, t, why);
     }
 
     if (k.bars) {
-        require_not_negative(v.COVER_AS, "Edit3", t);
-        require_count(v.NROW_X, 0, "Edit5", t);
-        require_count(v.NBAR_X, 0, "Edit6", t);
-        require_not_negative(v.DBAR_X, "Edit7", t);
+        require_not_negative(v.COVER_AS, Field::CoverOrWall, t);
+        require_count(v.NROW_X, 0, Field::XBarRows, t);
+        require_count(v.NBAR_X, 0, Field::XBarsPerRow, t);
+        require_not_negative(v.DBAR_X, Field::XBarDiameter, t);
     }
     if (k.face_bars()) {
-        require_count(v.NROW_Y, 0, "Edit4", t);
-        require_count(v.NBAR_Y, 0, "Edit8", t);
-        require_not_negative(v.DBAR_Y, "Edit9", t);
-        require_count(v.NBAR_C, 0, "Edit10", t);
-        require_not_negative(v.DBAR_C, "Edit11", t);
-        require_core(v.SEC_B, v.COVER_AS, "Edit1", "Edit3", t);
-        require_core(v.SEC_H, v.COVER_AS, "Edit2", "Edit3", t);
+        require_count(v.NROW_Y, 0, Field::YBarRows, t);
+        require_count(v.NBAR_Y, 0, Field::YBarsPerRow, t);
+        require_not_negative(v.DBAR_Y, Field::YBarDiameter, t);
+        require_count(v.NBAR_C, 0, Field::CornerBars, t);
+        require_not_negative(v.DBAR_C, Field::CornerBarDiameter, t);
+        require_core(v.SEC_B, v.COVER_AS, Field::SectionWidth, Field::CoverOrWall, t);
+        require_core(v.SEC_H, v.COVER_AS, Field::SectionDepth, Field::CoverOrWall, t);
     }
-    if (k.ring_bars()) require_core(v.SEC_H, v.COVER_AS, "Edit1", "Edit3", t);
+    if (k.ring_bars())
+        require_core(v.SEC_H, v.COVER_AS, Field::SectionWidth, Field::CoverOrWall, t);
     if (k.steel_wall) {
-        require_not_negative(v.TW_Y, "Edit3", t);
+        require_not_negative(v.TW_Y, Field::CoverOrWall, t);
         if (k.circular) {
-            require_core(v.SEC_H, v.TW_Y, "Edit1", "Edit3", t);
+            require_core(v.SEC_H, v.TW_Y, Field::SectionWidth, Field::CoverOrWall, t);
         } else {
-            require_not_negative(v.TW_X, "Edit41", t);
-            require_core(v.SEC_B, v.TW_Y, "Edit1", "Edit3", t);
-            require_core(v.SEC_H, v.TW_X, "Edit2", "Edit41", t);
+            require_not_negative(v.TW_X, Field::PlateThicknessY, t);
+            require_core(v.SEC_B, v.TW_Y, Field::SectionWidth, Field::CoverOrWall, t);
+            require_core(v.SEC_H, v.TW_X, Field::SectionDepth, Field::PlateThicknessY, t);
         }
     }
     if (k.tube) {
-        require_count(v.NDIV_FL, 3, "Edit50", t,
+        require_count(v.NDIV_FL, 3, Field::FlangeDivisions, t,
                       text::tr_text("model", "（少于 3 个扇区时钢管的抗弯无法表示）"));
-        require_count(v.NDIV_WEB, 1, "Edit51", t,
+        require_count(v.NDIV_WEB, 1, Field::WebDivisions, t,
                       text::tr_text("model", "（至少 1 环，否则钢管内没有混凝土）"));
     } else if (k.shape_y) {
         const std::string why =
             text::tr_text("model", "（少于 2 格时翼缘或腹板绕自身中心的抗弯无法表示）");
-        require_count(v.NDIV_FL, 2, "Edit50", t, why);
-        require_count(v.NDIV_WEB, 2, "Edit51", t, why);
+        require_count(v.NDIV_FL, 2, Field::FlangeDivisions, t, why);
+        require_count(v.NDIV_WEB, 2, Field::WebDivisions, t, why);
     }
     if (k.shape_y) {
-        require_shape("Edit42", v.HS_Y, "Edit43", v.BS_Y, "Edit44", v.TF_Y, "Edit45", v.TW_Y, t);
+        require_shape(Field::ShapeYDepth, v.HS_Y, Field::ShapeYFlangeWidth, v.BS_Y,
+                      Field::ShapeYFlangeThickness, v.TF_Y, Field::ShapeYWebThickness, v.TW_Y, t);
     }
     if (k.shape_x) {
-        require_shape("Edit46", v.HS_X, "Edit47", v.BS_X, "Edit48", v.TF_X, "Edit49", v.TW_X, t);
+        require_shape(Field::ShapeXDepth, v.HS_X, Field::ShapeXFlangeWidth, v.BS_X,
+                      Field::ShapeXFlangeThickness, v.TF_X, Field::ShapeXWebThickness, v.TW_X, t);
     }
     if (k.tube) {
-        require_not_negative(v.HS_Y, "Edit42", t);
-        require_not_negative(v.TF_Y, "Edit44", t);
+        require_not_negative(v.HS_Y, Field::ShapeYDepth, t);
+        require_not_negative(v.TF_Y, Field::ShapeYFlangeThickness, t);
     }
     check_geometry(v);
 

@@ -81,7 +81,8 @@ std::string section_file_text(const SectionFile& file) {
     j["format"] = kFormat;
     j["version"] = kSectionFileVersion;
     int index = 0;
-    if (try_parse_int(file.inputs.text("ComboBox1"), index) && selector_kind(index) != nullptr) {
+    if (try_parse_int(file.inputs.text(Field::SectionType), index) &&
+        selector_kind(index) != nullptr) {
         j["section"] = selector_kind(index)->name;  // as written, whatever the language
     }
     nlohmann::ordered_json controls = nlohmann::ordered_json::object();
@@ -141,7 +142,7 @@ SectionFile parse_section_file(const std::string& text, const std::string& name)
         file.inputs.set(control, value.get<std::string>());
     }
     int index = -1;
-    const std::string& type_text = file.inputs.text("ComboBox1");
+    const std::string& type_text = file.inputs.text(Field::SectionType);
     if (!try_parse_int(type_text, index) || selector_kind(index) == nullptr) {
         const auto kinds = static_cast<long long>(section_kinds().size());
         throw InputError(text::fill(

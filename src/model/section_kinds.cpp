@@ -26,11 +26,13 @@ Fields joined(std::initializer_list<Fields> parts) {
 // the concrete is meshed last.
 const Fields& face_bar_fields() {
     static const Fields fields = {
-        {"Edit1", {&V::SEC_B}, ""},   {"Edit2", {&V::SEC_H}, ""},   {"Edit3", {&V::COVER_AS}, ""},
-        {"Edit5", {&V::NROW_X}, ""},  {"Edit6", {&V::NBAR_X}, ""},  {"Edit7", {&V::DBAR_X}, ""},
-        {"Edit4", {&V::NROW_Y}, ""},  {"Edit8", {&V::NBAR_Y}, ""},  {"Edit9", {&V::DBAR_Y}, ""},
-        {"Edit10", {&V::NBAR_C}, ""}, {"Edit11", {&V::DBAR_C}, ""}, {"Edit12", {&V::NDIV_X}, ""},
-        {"Edit13", {&V::NDIV_Y}, ""},
+        {Field::SectionWidth, {&V::SEC_B}, ""},       {Field::SectionDepth, {&V::SEC_H}, ""},
+        {Field::CoverOrWall, {&V::COVER_AS}, ""},     {Field::XBarRows, {&V::NROW_X}, ""},
+        {Field::XBarsPerRow, {&V::NBAR_X}, ""},       {Field::XBarDiameter, {&V::DBAR_X}, ""},
+        {Field::YBarRows, {&V::NROW_Y}, ""},          {Field::YBarsPerRow, {&V::NBAR_Y}, ""},
+        {Field::YBarDiameter, {&V::DBAR_Y}, ""},      {Field::CornerBars, {&V::NBAR_C}, ""},
+        {Field::CornerBarDiameter, {&V::DBAR_C}, ""}, {Field::MeshDivisionsX, {&V::NDIV_X}, ""},
+        {Field::MeshDivisionsY, {&V::NDIV_Y}, ""},
     };
     return fields;
 }
@@ -38,35 +40,36 @@ const Fields& face_bar_fields() {
 // A circle of diameter D in a cover, with rings of bars; sectors and rings of concrete.
 const Fields& ring_bar_fields() {
     static const Fields fields = {
-        {"Edit1", {&V::SEC_B, &V::SEC_H}, ZTR_NOOP("model", "直径D")},
-        {"Edit3", {&V::COVER_AS}, ""},
-        {"Edit5", {&V::NROW_X}, ZTR_NOOP("model", "环向钢筋：排数")},
-        {"Edit6", {&V::NBAR_X}, ZTR_NOOP("model", "环向钢筋：根数")},
-        {"Edit7", {&V::DBAR_X}, ZTR_NOOP("model", "环向钢筋：直径")},
-        {"Edit12", {&V::NDIV_X}, ZTR_NOOP("model", "环向划分网格数量")},
-        {"Edit13", {&V::NDIV_Y}, ZTR_NOOP("model", "径向划分网格数量")},
+        {Field::SectionWidth, {&V::SEC_B, &V::SEC_H}, ZTR_NOOP("model", "直径D")},
+        {Field::CoverOrWall, {&V::COVER_AS}, ""},
+        {Field::XBarRows, {&V::NROW_X}, ZTR_NOOP("model", "环向钢筋：排数")},
+        {Field::XBarsPerRow, {&V::NBAR_X}, ZTR_NOOP("model", "环向钢筋：根数")},
+        {Field::XBarDiameter, {&V::DBAR_X}, ZTR_NOOP("model", "环向钢筋：直径")},
+        {Field::MeshDivisionsX, {&V::NDIV_X}, ZTR_NOOP("model", "环向划分网格数量")},
+        {Field::MeshDivisionsY, {&V::NDIV_Y}, ZTR_NOOP("model", "径向划分网格数量")},
     };
     return fields;
 }
 
 const Fields& shape_y_fields() {
-    static const Fields fields = {{"Edit42", {&V::HS_Y}, ""},
-                                  {"Edit43", {&V::BS_Y}, ""},
-                                  {"Edit44", {&V::TF_Y}, ""},
-                                  {"Edit45", {&V::TW_Y}, ""}};
+    static const Fields fields = {{Field::ShapeYDepth, {&V::HS_Y}, ""},
+                                  {Field::ShapeYFlangeWidth, {&V::BS_Y}, ""},
+                                  {Field::ShapeYFlangeThickness, {&V::TF_Y}, ""},
+                                  {Field::ShapeYWebThickness, {&V::TW_Y}, ""}};
     return fields;
 }
 
 const Fields& shape_x_fields() {
-    static const Fields fields = {{"Edit46", {&V::HS_X}, ""},
-                                  {"Edit47", {&V::BS_X}, ""},
-                                  {"Edit48", {&V::TF_X}, ""},
-                                  {"Edit49", {&V::TW_X}, ""}};
+    static const Fields fields = {{Field::ShapeXDepth, {&V::HS_X}, ""},
+                                  {Field::ShapeXFlangeWidth, {&V::BS_X}, ""},
+                                  {Field::ShapeXFlangeThickness, {&V::TF_X}, ""},
+                                  {Field::ShapeXWebThickness, {&V::TW_X}, ""}};
     return fields;
 }
 
 const Fields& shape_mesh_fields() {
-    static const Fields fields = {{"Edit50", {&V::NDIV_FL}, ""}, {"Edit51", {&V::NDIV_WEB}, ""}};
+    static const Fields fields = {{Field::FlangeDivisions, {&V::NDIV_FL}, ""},
+                                  {Field::WebDivisions, {&V::NDIV_WEB}, ""}};
     return fields;
 }
 
@@ -110,22 +113,22 @@ std::vector<SectionKind> make_kinds() {
          .menu_item = "N25",
          .circular = true,
          .steel_wall = true,
-         .fields = {{"Edit1", {&V::SEC_B, &V::SEC_H}, ZTR_NOOP("model", "钢管直径D")},
-                    {"Edit3", {&V::TW_Y}, ZTR_NOOP("model", "钢管厚度tw")},
-                    {"Edit12", {&V::NDIV_X}, ZTR_NOOP("model", "环向划分网格数量")},
-                    {"Edit13", {&V::NDIV_Y}, ZTR_NOOP("model", "径向划分网格数量")}},
+         .fields = {{Field::SectionWidth, {&V::SEC_B, &V::SEC_H}, ZTR_NOOP("model", "钢管直径D")},
+                    {Field::CoverOrWall, {&V::TW_Y}, ZTR_NOOP("model", "钢管厚度tw")},
+                    {Field::MeshDivisionsX, {&V::NDIV_X}, ZTR_NOOP("model", "环向划分网格数量")},
+                    {Field::MeshDivisionsY, {&V::NDIV_Y}, ZTR_NOOP("model", "径向划分网格数量")}},
          .generate = FORM_FIBER_CFT,
          .fiber_count = fiber_count_cft},
         {.number = 6,
          .name = ZTR_NOOP("model", "矩形钢管混凝土柱"),
          .menu_item = "N22",
          .steel_wall = true,
-         .fields = {{"Edit1", {&V::SEC_B}, ""},
-                    {"Edit2", {&V::SEC_H}, ""},
-                    {"Edit3", {&V::TW_Y}, ZTR_NOOP("model", "X方向板厚")},
-                    {"Edit41", {&V::TW_X}, ""},
-                    {"Edit12", {&V::NDIV_X}, ""},
-                    {"Edit13", {&V::NDIV_Y}, ""}},
+         .fields = {{Field::SectionWidth, {&V::SEC_B}, ""},
+                    {Field::SectionDepth, {&V::SEC_H}, ""},
+                    {Field::CoverOrWall, {&V::TW_Y}, ZTR_NOOP("model", "X方向板厚")},
+                    {Field::PlateThicknessY, {&V::TW_X}, ""},
+                    {Field::MeshDivisionsX, {&V::NDIV_X}, ""},
+                    {Field::MeshDivisionsY, {&V::NDIV_Y}, ""}},
          .generate = FORM_FIBER_RFT,
          .fiber_count = fiber_count_rft},
         {.number = 7,
@@ -144,47 +147,37 @@ std::vector<SectionKind> make_kinds() {
          .menu_item = "N24",
          .bars = true,
          .tube = true,
-         .fields = joined({face_bar_fields(),
-                           {{"Edit42", {&V::HS_Y}, ZTR_NOOP("model", "钢管：截面高度h")},
-                            {"Edit44", {&V::TF_Y}, ZTR_NOOP("model", "钢管：翼缘厚度tf")},
-                            {"Edit50", {&V::NDIV_FL}, ZTR_NOOP("model", "钢管内环向划分数量")},
-                            {"Edit51", {&V::NDIV_WEB}, ZTR_NOOP("model", "钢管内径向划分数量")}}}),
+         .fields = joined(
+             {face_bar_fields(),
+              {{Field::ShapeYDepth, {&V::HS_Y}, ZTR_NOOP("model", "钢管：截面高度h")},
+               {Field::ShapeYFlangeThickness, {&V::TF_Y}, ZTR_NOOP("model", "钢管：翼缘厚度tf")},
+               {Field::FlangeDivisions, {&V::NDIV_FL}, ZTR_NOOP("model", "钢管内环向划分数量")},
+               {Field::WebDivisions, {&V::NDIV_WEB}, ZTR_NOOP("model", "钢管内径向划分数量")}}}),
          .generate = FORM_FIBER_SIC_RECT,
          .fiber_count = fiber_count_sic_rect},
     };
 }
 
-// The position of a control in form_fields, which lists the panel's boxes in the panel's order.
-size_t form_position(const std::string& control) {
-    const std::vector<FormField>& all = form_fields();
-    const auto it = std::find_if(all.begin(), all.end(),
-                                 [&](const FormField& f) { return f.control == control; });
-    return static_cast<size_t>(it - all.begin());
-}
-
 }  // namespace
 
-std::vector<std::string> SectionKind::panel_controls() const {
-    std::vector<std::string> controls;
+// Field values follow form_fields, which lists the panel's boxes in the panel's order.
+std::vector<Field> SectionKind::panel_fields() const {
+    std::vector<Field> panel;
     for (const KindField& f : fields) {
-        if (std::find(controls.begin(), controls.end(), f.control) == controls.end())
-            controls.push_back(f.control);
+        if (std::find(panel.begin(), panel.end(), f.field) == panel.end()) panel.push_back(f.field);
     }
-    std::stable_sort(controls.begin(), controls.end(),
-                     [](const std::string& a, const std::string& b) {
-                         return form_position(a) < form_position(b);
-                     });
-    return controls;
+    std::sort(panel.begin(), panel.end());
+    return panel;
 }
 
-bool SectionKind::reads(const std::string& control) const {
+bool SectionKind::reads(Field f) const {
     return std::any_of(fields.begin(), fields.end(),
-                       [&](const KindField& f) { return f.control == control; });
+                       [&](const KindField& k) { return k.field == f; });
 }
 
-const std::string* SectionKind::label_of(const std::string& control) const {
-    for (const KindField& f : fields) {
-        if (f.control == control && !f.label.empty()) return &f.label;
+const std::string* SectionKind::label_of(Field f) const {
+    for (const KindField& k : fields) {
+        if (k.field == f && !k.label.empty()) return &k.label;
     }
     return nullptr;
 }

@@ -14,8 +14,8 @@ namespace {
 
 // The field part of a field's label "group：field" (in English "group: field"), in the language
 // in use.
-std::string label_field(const std::string& control, int sec_type) {
-    return split_label(text::tr_text("model", field_label(control, sec_type).c_str())).row;
+std::string label_field(Field field, int sec_type) {
+    return split_label(text::tr_text("model", field_label(field, sec_type).c_str())).row;
 }
 
 // A zone's law, or nullptr when its selector names none.
@@ -67,16 +67,16 @@ ReportTable material_table(const std::vector<const MaterialZone*>& zones, const 
     t.rows.push_back({text::tr_text("plots", "本构类型")});
     t.rows.push_back({label_field(zones.front()->preset, sec_type)});
     t.rows.push_back({label_field(zones.front()->basis, sec_type)});
-    // The rows of parameters: the roles of the first zone's controls some chosen law reads.
+    // The rows of parameters: the roles of the first zone's fields some chosen law reads.
     const MaterialZone& first = *zones.front();
     std::vector<LawRole> roles;
-    for (const ZoneControl& c : first.controls) {
+    for (const ZoneField& f : first.fields) {
         const bool read = std::any_of(zones.begin(), zones.end(), [&](const MaterialZone* z) {
-            return reads(zone_law(*z, in), c.role);
+            return reads(zone_law(*z, in), f.role);
         });
         if (!read) continue;
-        roles.push_back(c.role);
-        t.rows.push_back({label_field(c.control, sec_type)});
+        roles.push_back(f.role);
+        t.rows.push_back({label_field(f.field, sec_type)});
     }
     // The rows of derived values, in the order they first come.
     std::vector<std::string> derived;
@@ -101,9 +101,9 @@ ReportTable material_table(const std::vector<const MaterialZone*>& zones, const 
         t.rows[2].push_back(basis_cell(*z, in.texts));
         size_t row = 3;
         for (const LawRole role : roles) {
-            const char* control = zone_control(*z, role);
-            const bool shown = control != nullptr && reads(law, role);
-            t.rows[row++].push_back(shown ? in.texts.text(control) : "—");
+            const std::optional<Field> field = zone_field(*z, role);
+            const bool shown = field && reads(law, role);
+            t.rows[row++].push_back(shown ? in.texts.text(*field) : "—");
         }
         std::vector<DerivedValue> values;
         if (law != nullptr) values = law_derived_values(*law, in.zone_material(*z));

@@ -9,7 +9,7 @@
 #include "forces/force_statistics.h"
 #include "input/limit_strains.h"
 #include "materials/matpro.h"
-#include "model/section_controls.h"
+#include "model/section_fields.h"
 #include "model/statistics.h"
 #include "plots/canvas.h"
 #include "plots/law_plots.h"
@@ -82,8 +82,8 @@ SectionModel curve_copy(const SectionModel& m) {
 }
 
 // The label of a field in the language in use.
-std::string shown_label(const std::string& control, int sec_type) {
-    return text::tr_text("model", field_label(control, sec_type).c_str());
+std::string shown_label(Field field, int sec_type) {
+    return text::tr_text("model", field_label(field, sec_type).c_str());
 }
 
 }  // namespace
@@ -118,8 +118,8 @@ void add_section_chapter(ReportBlocks& blocks, const SectionModel& m, const Sect
                    {section_title_line(m), format_int(m.SEC_TYPE), section_size_line(m),
                     format_int(m.FIB.size())})});
     std::vector<std::pair<std::string, std::string>> fields;
-    for (const std::string& control : section_controls(m.SEC_TYPE)) {
-        fields.emplace_back(shown_label(control, m.SEC_TYPE), in.text(control));
+    for (const Field field : section_fields(m.SEC_TYPE)) {
+        fields.emplace_back(shown_label(field, m.SEC_TYPE), in.text(field));
     }
     blocks.push_back(pair_table(fields, text::tr_text("plots", "输入值")));
 
@@ -269,13 +269,14 @@ void add_settings_chapter(ReportBlocks& blocks, const FormInputs& in) {
     blocks.push_back(ReportHeading{text::tr_text("plots", "6 分析设置")});
     std::vector<std::pair<std::string, std::string>> pairs;
     // In the pages' order: the limit strain, the count, then the sweeps.
-    const SweepControls& pm = kPmSweepControls;
-    for (const char* c : {pm.ecu, kNpmControl, pm.K, pm.N, pm.lambda}) {
+    const SweepFields& pm = kPmSweepFields;
+    for (const Field c : {pm.ecu, Field::PmAxialIntervals, pm.K, pm.N, pm.lambda}) {
         pairs.emplace_back(shown_label(c, 1), in.text(c));
     }
     pairs.emplace_back("", "");
-    const SweepControls& mm = kMmSweepControls;
-    for (const char* c : {mm.ecu, kNmmControl, mm.K, mm.N, mm.lambda, kLevelBandControl}) {
+    const SweepFields& mm = kMmSweepFields;
+    for (const Field c :
+         {mm.ecu, Field::MmAngleIntervals, mm.K, mm.N, mm.lambda, Field::MmForceBand}) {
         pairs.emplace_back(shown_label(c, 1), in.text(c));
     }
     blocks.push_back(pair_table(pairs, text::tr_text("plots", "输入值")));

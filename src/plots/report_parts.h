@@ -24,7 +24,7 @@ void add_section_chapter(ReportBlocks& blocks, const SectionModel& m, const Sect
 // The laws of the zones the fibers use: a table and the law plots per family, with what the
 // laws compute when a zone has chosen other than its family's first law (report_laws.h).
 void add_material_chapter(ReportBlocks& blocks, const SectionModel& m, const ColumnInput& in);
-// P-M and Mx-My curves; `band` is the axial band of the Mx-My force circles (Edit64).
+// P-M and Mx-My curves; `band` is the axial band of the Mx-My force circles (Field::MmForceBand).
 void add_curve_chapters(ReportBlocks& blocks, const SectionModel& m, double band);
 void add_force_chapter(ReportBlocks& blocks, const SectionModel& m);
 void add_settings_chapter(ReportBlocks& blocks, const FormInputs& in);

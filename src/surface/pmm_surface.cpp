@@ -23,9 +23,10 @@ void check_surface_size(int NPM, int NMM) {
             text::tr_text(
                 "surface",
                 "曲面网格过密：“%1”为 %2、“%3”为 %4 时曲面有 %5 个节点，超过上限 %6 个。请减少划分点数。"),
-            {text::tr_text("model", field_label("Edit33", 1).c_str()), format_int(NPM),
-             text::tr_text("model", field_label("Edit35", 1).c_str()), format_int(NMM),
-             format_int(nodes), format_int(kMaxSurfaceNodes)}));
+            {text::tr_text("model", field_label(Field::PmAxialIntervals, 1).c_str()),
+             format_int(NPM),
+             text::tr_text("model", field_label(Field::MmAngleIntervals, 1).c_str()),
+             format_int(NMM), format_int(nodes), format_int(kMaxSurfaceNodes)}));
     }
 }
 

@@ -31,11 +31,11 @@ void GEN_PMM_NODE(SectionModel& m);
 // then the meridians between neighbouring levels (kind 3).
 void GEN_PMM_LINE(SectionModel& m);
 
-// "生成三维PMM曲面图" without the view: NMM from Edit35, NPM from Edit33, build
-// the section, CALC_NMAX, one Mx-My curve per level (all levels in parallel) and the surface
-// tables. MM_X, MM_Y and P_LEVEL are left at the curve of the last level. Every input is checked
-// and everything computed before the model changes; progress 0..100, then 0. Whoever shows the
-// surface then resets its view (show_new_surface) and fits it (ZOOM_ALL twice).
+// "生成三维PMM曲面图" without the view: NMM from Field::MmAngleIntervals, NPM from
+// Field::PmAxialIntervals, build the section, CALC_NMAX, one Mx-My curve per level (all levels in
+// parallel) and the surface tables. MM_X, MM_Y and P_LEVEL are left at the curve of the last level.
+// Every input is checked and everything computed before the model changes; progress 0..100, then 0.
+// Whoever shows the surface then resets its view (show_new_surface) and fits it (ZOOM_ALL twice).
 // Returns the warning about ring points that missed their levels ("" when none did).
 std::string run_surface_chain(SectionModel& m, const ColumnInput& in, Progress& progress);
 

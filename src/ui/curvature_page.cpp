@@ -205,7 +205,7 @@ void CurvaturePage::Button41Click() {
                 const std::vector<double> levels = parse_level_list(
                     levels_->text().toStdString(),
                     QCoreApplication::translate("CurvaturePage", "轴力 P").toStdString(),
-                    *field_range(kLevelControl), kMaxCurvatureLevels);
+                    *field_range(Field::MmAxialLevel), kMaxCurvatureLevels);
                 const double angle = parse_real(
                     angle_->text().toStdString(),
                     QCoreApplication::translate("CurvaturePage", "弯矩方向角").toStdString());
@@ -251,7 +251,7 @@ void CurvaturePage::Button42Click() { runner_->cancel(); }
 
 void CurvaturePage::show_curves(std::vector<MomentCurvature> curves,
                                 std::shared_ptr<const SectionModel> section,
-                                std::map<std::string, std::string> source) {
+                                std::map<Field, std::string> source) {
     curves_ = std::move(curves);
     section_ = std::move(section);
     source_ = std::move(source);

@@ -63,14 +63,14 @@ class CurvaturePage : public QWidget {
                                        const QString& suffix);
     void show_curves(std::vector<MomentCurvature> curves,
                      std::shared_ptr<const SectionModel> section,
-                     std::map<std::string, std::string> source);
+                     std::map<Field, std::string> source);
     void show_selected();
 
     HandlerRunner* runner_;
     std::function<FormInputs()> inputs_;
     std::vector<MomentCurvature> curves_;
     std::shared_ptr<const SectionModel> section_;  // the fibers the curves were computed on
-    std::map<std::string, std::string> source_;    // the texts their chain read
+    std::map<Field, std::string> source_;          // the texts their chain read
     bool outdated_ = false;
     StateWindow* state_window_ = nullptr;  // created when first needed
     QLineEdit* levels_ = nullptr;

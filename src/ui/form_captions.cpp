@@ -32,6 +32,8 @@ QString group_of(const std::string& label) {
 
 }  // namespace
 
+QString object_name(Field f) { return QString::fromStdString(control_name(f)); }
+
 QString default_text(const QString& control) {
     return QString::fromStdString(field(control).default_text);
 }
@@ -41,11 +43,11 @@ QString row_caption(const QString& control) { return row_of(field(control).label
 QString group_caption(const QString& control) { return group_of(field(control).label); }
 
 QString row_caption(const QString& control, int sec_type) {
-    return row_of(field_label(control.toStdString(), sec_type));
+    return row_of(field_label(field(control).field, sec_type));
 }
 
 QString group_caption(const QString& control, int sec_type) {
-    return group_of(field_label(control.toStdString(), sec_type));
+    return group_of(field_label(field(control).field, sec_type));
 }
 
 }  // namespace zelqor

@@ -215,8 +215,8 @@ void HoopDialog::recompute() {
         double fc = 0.0;
         if (zone_ != nullptr) {
             const FormInputs in = inputs_();
-            const char* fc_control = zone_control(*zone_, LawRole::FC);
-            if (fc_control != nullptr && try_parse_real(in.text(fc_control), fc) && fc > 0 &&
+            const std::optional<Field> fc_field = zone_field(*zone_, LawRole::FC);
+            if (fc_field && try_parse_real(in.text(*fc_field), fc) && fc > 0 &&
                 c.fl > kManderMostConfinementRatio * fc) {
                 warning =
                     QCoreApplication::translate(

@@ -9,30 +9,30 @@ namespace zelqor {
 
 namespace {
 
-// The controls the chain of `kind` reads, from the tables of section kinds, material zones and
+// The fields the chain of `kind` reads, from the tables of section kinds, material zones and
 // settings: a result goes out of date exactly when one of these texts changes.
-std::set<std::string> controls_read_by(ResultKind kind, const FormInputs& in) {
-    std::vector<std::string> all = section_controls_read(in);
-    auto add = [&all](const std::vector<std::string>& more) {
+std::set<Field> fields_read_by(ResultKind kind, const FormInputs& in) {
+    std::vector<Field> all = section_fields_read(in);
+    auto add = [&all](const std::vector<Field>& more) {
         all.insert(all.end(), more.begin(), more.end());
     };
-    if (kind != ResultKind::Section) add(material_controls_read(in));
+    if (kind != ResultKind::Section) add(material_fields_read(in));
     switch (kind) {
         case ResultKind::Section: break;
         case ResultKind::PmCurves:
-            add({kNpmControl});
-            add(sweep_controls_read(kPmSweepControls));
+            add({Field::PmAxialIntervals});
+            add(sweep_fields_read(kPmSweepFields));
             break;
         case ResultKind::MmCurve:
-            add({kNmmControl});
-            add(sweep_controls_read(kMmSweepControls));
+            add({Field::MmAngleIntervals});
+            add(sweep_fields_read(kMmSweepFields));
             break;
         case ResultKind::Surface:  // its levels follow the P-M count
-            add({kNpmControl, kNmmControl});
-            add(sweep_controls_read(kMmSweepControls));
+            add({Field::PmAxialIntervals, Field::MmAngleIntervals});
+            add(sweep_fields_read(kMmSweepFields));
             break;
         case ResultKind::Curvature:  // of the P-M sweeps only the limit strain shapes a curve
-            add({kPmSweepControls.ecu});
+            add({kPmSweepFields.ecu});
             break;
     }
     return {all.begin(), all.end()};
@@ -40,9 +40,9 @@ std::set<std::string> controls_read_by(ResultKind kind, const FormInputs& in) {
 
 }  // namespace
 
-std::map<std::string, std::string> texts_read_by(ResultKind kind, const FormInputs& in) {
-    std::map<std::string, std::string> texts;
-    for (const std::string& control : controls_read_by(kind, in)) texts[control] = in.text(control);
+std::map<Field, std::string> texts_read_by(ResultKind kind, const FormInputs& in) {
+    std::map<Field, std::string> texts;
+    for (const Field field : fields_read_by(kind, in)) texts[field] = in.text(field);
     return texts;
 }
 

@@ -20,6 +20,6 @@ enum class ResultKind {
 // of that kind out of date. The axial level, the band of the force circles, the reference
 // curve, the force columns and factors, the display ratios and the OpenSees numbers are read
 // by no chain.
-std::map<std::string, std::string> texts_read_by(ResultKind kind, const FormInputs& in);
+std::map<Field, std::string> texts_read_by(ResultKind kind, const FormInputs& in);
 
 }  // namespace zelqor

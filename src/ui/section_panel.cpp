@@ -15,27 +15,31 @@ const QString kBlank = QStringLiteral(" ");
 // (the part of the label before "："). A label whose box the kind does not read is blank.
 struct Caption {
     const char* label;
-    const char* control;
+    Field field;
     bool group;
 };
 
 constexpr Caption kCaptions[] = {
-    {"Label2", "Edit1", false},   {"Label3", "Edit2", false},   {"Label4", "Edit3", false},
-    {"Label49", "Edit41", false}, {"Label12", "Edit12", false}, {"Label13", "Edit13", false},
-    {"Label5", "Edit5", true},    {"Label10", "Edit4", true},   {"Label11", "Edit10", true},
-    {"Label54", "Edit42", true},  {"Label57", "Edit50", false}, {"Label56", "Edit51", false},
+    {"Label2", Field::SectionWidth, false},     {"Label3", Field::SectionDepth, false},
+    {"Label4", Field::CoverOrWall, false},      {"Label49", Field::PlateThicknessY, false},
+    {"Label12", Field::MeshDivisionsX, false},  {"Label13", Field::MeshDivisionsY, false},
+    {"Label5", Field::XBarRows, true},          {"Label10", Field::YBarRows, true},
+    {"Label11", Field::CornerBars, true},       {"Label54", Field::ShapeYDepth, true},
+    {"Label57", Field::FlangeDivisions, false}, {"Label56", Field::WebDivisions, false},
 };
 
 // Labels shown exactly when the kind reads their box.
-constexpr std::pair<const char*, const char*> kLabelsOfBoxes[] = {
-    {"Label49", "Edit41"}, {"Label51", "Edit43"}, {"Label53", "Edit45"}, {"Label55", "Edit46"}};
+constexpr std::pair<const char*, Field> kLabelsOfBoxes[] = {{"Label49", Field::PlateThicknessY},
+                                                            {"Label51", Field::ShapeYFlangeWidth},
+                                                            {"Label53", Field::ShapeYWebThickness},
+                                                            {"Label55", Field::ShapeXDepth}};
 
 // Every box of the section panel: the boxes some kind reads.
-const std::set<std::string>& panel_boxes() {
-    static const std::set<std::string> boxes = [] {
-        std::set<std::string> all;
+const std::set<Field>& panel_boxes() {
+    static const std::set<Field> boxes = [] {
+        std::set<Field> all;
         for (const SectionKind& k : section_kinds()) {
-            for (const KindField& f : k.fields) all.insert(f.control);
+            for (const KindField& f : k.fields) all.insert(f.field);
         }
         return all;
     }();
@@ -48,13 +52,13 @@ SectionPanel section_panel(const SectionKind& kind) {
     SectionPanel p;
     const int t = kind.number;
     for (const Caption& c : kCaptions) {
-        const QString control = QString::fromLatin1(c.control);
-        p.labels[QString::fromLatin1(c.label)] = !kind.reads(c.control) ? kBlank
-                                                 : c.group              ? group_caption(control, t)
-                                                                        : row_caption(control, t);
+        const QString control = QString::fromStdString(control_name(c.field));
+        p.labels[QString::fromLatin1(c.label)] = !kind.reads(c.field) ? kBlank
+                                                 : c.group            ? group_caption(control, t)
+                                                                      : row_caption(control, t);
     }
-    for (const std::string& box : panel_boxes())
-        p.shown[QString::fromStdString(box)] = kind.reads(box);
+    for (const Field box : panel_boxes())
+        p.shown[QString::fromStdString(control_name(box))] = kind.reads(box);
     for (const auto& [label, box] : kLabelsOfBoxes)
         p.shown[QString::fromLatin1(label)] = kind.reads(box);
     p.shown[QStringLiteral("Label3")] = true;

@@ -20,6 +20,7 @@
 #include "ui/colour_swatch.h"
 #include "ui/curvature_page.h"
 #include "ui/fonts.h"
+#include "ui/form_captions.h"
 #include "ui/handler_runner.h"
 #include "ui/help_window.h"
 #include "ui/image_box.h"
@@ -83,9 +84,9 @@ FormInputs TForm1::inputs() const {
     FormInputs in = FormInputs::defaults();
     for (const FormField& field : form_fields()) {
         const QString name = QString::fromStdString(field.control);
-        if (is_selector(field.control)) {
+        if (is_selector(field.field)) {
             in.set(field.control, std::to_string(named<QComboBox>(name)->currentIndex()));
-        } else if (is_check_box(field.control)) {
+        } else if (is_check_box(field.field)) {
             in.set(field.control, named<QCheckBox>(name)->isChecked() ? "1" : "0");
         } else {
             in.set(field.control, edit(name)->text().toStdString());
@@ -196,8 +197,8 @@ void TForm1::connect_handlers() {
     connect(named<ColourSwatch>(QStringLiteral("Shape5")), &ColourSwatch::mouse_down, this,
             &TForm1::Shape5MouseDown);
     for (const MaterialZone& zone : material_zones()) {
-        for (const char* selector : {zone.preset, zone.basis}) {
-            auto* combo = named<QComboBox>(QString::fromLatin1(selector));
+        for (const Field selector : {zone.preset, zone.basis}) {
+            auto* combo = named<QComboBox>(object_name(selector));
             connect(combo, &QComboBox::activated, this,
                     [this, &zone, combo] { choose_grade(zone, combo); });
         }
@@ -205,10 +206,10 @@ void TForm1::connect_handlers() {
     // Any change of the input shows in the title and on the results it leaves out of date.
     for (const FormField& field : form_fields()) {
         const QString name = QString::fromStdString(field.control);
-        if (is_selector(field.control)) {
+        if (is_selector(field.field)) {
             connect(named<QComboBox>(name), &QComboBox::currentIndexChanged, this,
                     &TForm1::input_changed);
-        } else if (is_check_box(field.control)) {
+        } else if (is_check_box(field.field)) {
             connect(named<QCheckBox>(name), &QCheckBox::toggled, this, &TForm1::input_changed);
         } else {
             connect(edit(name), &QLineEdit::textChanged, this, &TForm1::input_changed);

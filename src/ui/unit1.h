@@ -363,7 +363,7 @@ class TForm1 : public QMainWindow {
     // What a result on show was computed from: the texts its chain read and, for the Mx-My
     // curve, its level; for the surface, the force table and its factors.
     struct ResultSource {
-        std::map<std::string, std::string> inputs;
+        std::map<Field, std::string> inputs;
         double P_LEVEL = 0.0;
         int force_imports = 0;
         double AMP_P = 0.0, AMP_MX = 0.0, AMP_MY = 0.0;

@@ -138,9 +138,9 @@ void TForm1::show_section_file(const SectionFile& file) {
     for (const FormField& field : form_fields()) {
         const QString name = QString::fromStdString(field.control);
         const QString text = QString::fromStdString(file.inputs.text(field.control));
-        if (is_selector(field.control)) {
+        if (is_selector(field.field)) {
             named<QComboBox>(name)->setCurrentIndex(text.toInt());
-        } else if (is_check_box(field.control)) {
+        } else if (is_check_box(field.field)) {
             named<QCheckBox>(name)->setChecked(text == QStringLiteral("1"));
         } else {
             edit(name)->setText(text);
@@ -165,7 +165,7 @@ TForm1::Opened TForm1::take_section_file(const QString& path) {
     // Every selector's item must exist, every check box must be ticked or not, and the
     // section must build, before anything changes.
     for (const FormField& field : form_fields()) {
-        if (is_check_box(field.control)) {
+        if (is_check_box(field.field)) {
             const std::string& text = file.inputs.text(field.control);
             if (text != "0" && text != "1") {
                 throw InputError(
@@ -177,7 +177,7 @@ TForm1::Opened TForm1::take_section_file(const QString& path) {
             }
             continue;
         }
-        if (!is_selector(field.control)) continue;
+        if (!is_selector(field.field)) continue;
         const std::string& text = file.inputs.text(field.control);
         const int items = named<QComboBox>(QString::fromStdString(field.control))->count();
         bool ok = false;

@@ -13,6 +13,7 @@
 #include "plots/law_plots.h"
 #include "text/input_error.h"
 #include "ui/colour_swatch.h"
+#include "ui/form_captions.h"
 #include "ui/image_box.h"
 #include "ui/law_notes.h"
 #include "ui/ui_controls.h"
@@ -99,8 +100,8 @@ void TForm1::Button11Click() {
 void TForm1::choose_grade(const MaterialZone& zone, QComboBox* selector) {
     handle([this, &zone, selector] {
         try {
-            for (const auto& [control, text] : preset_texts(zone, inputs()))
-                edit(QString::fromStdString(control))->setText(QString::fromStdString(text));
+            for (const auto& [field, text] : preset_texts(zone, inputs()))
+                edit(object_name(field))->setText(QString::fromStdString(text));
         } catch (...) {
             revert_choice(selector);
             throw;

@@ -53,7 +53,7 @@ void TForm1::ComboBox7Change() {
 }
 
 void TForm1::draw_reference() {
-    const double level = inputs().real(kLevelControl);
+    const double level = inputs().real(Field::MmAxialLevel);
     model_.P_LEVEL = level;
     ImageBox* reference = image(QStringLiteral("Image4"));
     reference->show_drawing(reference_source()->drawing());
@@ -79,7 +79,7 @@ void TForm1::Button3Click() {
 
 void TForm1::Button8Click() {
     handle([&] {
-        const double level = inputs().real(kLevelControl);
+        const double level = inputs().real(Field::MmAxialLevel);
         check_level_in_range(level, {model_.NMAX, model_.NMIN});
         model_.P_LEVEL = level;
         Button3Click();
@@ -130,8 +130,8 @@ void TForm1::Button7Click() {
         run_chain(QStringLiteral("ProgressBar2"), QStringLiteral("Button27"), [this] {
             const FormInputs in = inputs();
             // The curve is drawn at the level the box shows, taken with "输入轴力" or not.
-            const double level = in.real(kLevelControl);
-            const double band = in.real(kLevelBandControl);  // refused before the long search
+            const double level = in.real(Field::MmAxialLevel);
+            const double band = in.real(Field::MmForceBand);  // refused before the long search
             auto work =
                 std::make_shared<SectionModel>(chain_workspace(model_, SurfaceTables::Left));
             work->P_LEVEL = level;
@@ -162,7 +162,7 @@ void TForm1::Button7Click() {
 
 void TForm1::Button12Click() {
     handle([&] {
-        const double band = inputs().real(kLevelBandControl);
+        const double band = inputs().real(Field::MmForceBand);
         const auto forces = picture_copy(model_);
         image(QStringLiteral("Image5"))
             ->add_overlay([forces, band](Canvas& c, const PlotBounds& b) {

@@ -22,7 +22,7 @@ TForm1::ResultSource TForm1::result_source(ResultKind kind, const FormInputs& in
         // The curve belongs to the level the box shows: a level typed and not yet computed, or
         // a text that is no level, leaves it out of date.
         double level = 0.0;
-        source.P_LEVEL = try_parse_real(in.text(kLevelControl), level)
+        source.P_LEVEL = try_parse_real(in.text(Field::MmAxialLevel), level)
                              ? level
                              : std::numeric_limits<double>::quiet_NaN();
     }

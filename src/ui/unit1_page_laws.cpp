@@ -44,7 +44,7 @@ QStringList law_items(MaterialFamily family) {
 // A row of a zone's column: its control with its label and box, and a button beside the box
 // (the confining stress's hoop calculation) or nullptr.
 struct LawRow {
-    const char* control;
+    Field field;
     QLabel* label;
     QLineEdit* edit;
     QPushButton* beside = nullptr;
@@ -55,12 +55,10 @@ struct LawRow {
 void show_law_rows(const MaterialZone& zone, const std::vector<LawRow>& rows, int index) {
     const Law* law = find_law(zone.family, index + 1);
     for (const LawRow& row : rows) {
-        bool shown = law == nullptr || row.control == std::string_view(zone.opensees);
+        bool shown = law == nullptr || row.field == zone.opensees;
         if (law != nullptr) {
-            for (const LawParam& p : law->params) {
-                const char* c = zone_control(zone, p.role);
-                shown = shown || (c != nullptr && row.control == std::string_view(c));
-            }
+            for (const LawParam& p : law->params)
+                shown = shown || row.field == zone_field(zone, p.role);
         }
         row.label->setVisible(shown);
         row.edit->setVisible(shown);
@@ -80,12 +78,11 @@ QStringList to_items(const std::vector<std::string>& items) {
 // values (TForm1::choose_grade fills the boxes).
 QHBoxLayout* grade_row(QWidget* group, const MaterialZone& zone) {
     auto* row = new QHBoxLayout;
-    row->addWidget(make_label(group, row_caption(QString::fromLatin1(zone.preset))));
-    row->addWidget(make_revertible_combo(group, QString::fromLatin1(zone.preset),
-                                         to_items(preset_items(zone))),
-                   1);
-    row->addWidget(make_revertible_combo(group, QString::fromLatin1(zone.basis),
-                                         to_items(preset_basis_items())));
+    row->addWidget(make_label(group, row_caption(object_name(zone.preset))));
+    row->addWidget(
+        make_revertible_combo(group, object_name(zone.preset), to_items(preset_items(zone))), 1);
+    row->addWidget(
+        make_revertible_combo(group, object_name(zone.basis), to_items(preset_basis_items())));
     return row;
 }
 
@@ -93,8 +90,8 @@ QHBoxLayout* grade_row(QWidget* group, const MaterialZone& zone) {
 // OpenSees material number), then its curve picture.
 QVBoxLayout* material_column(QWidget* page, const MaterialGroup& g) {
     const MaterialZone& zone = *g.zone;
-    std::vector<const char*> edits;
-    for (const ZoneControl& c : zone.controls) edits.push_back(c.control);
+    std::vector<Field> edits;
+    for (const ZoneField& f : zone.fields) edits.push_back(f.field);
     edits.push_back(zone.opensees);
     auto* column = new QVBoxLayout;
     column->setSpacing(4);
@@ -106,7 +103,7 @@ QVBoxLayout* material_column(QWidget* page, const MaterialGroup& g) {
     auto* law_row = new QHBoxLayout;
     law_row->addWidget(new ColourSwatch(QString::fromLatin1(g.swatch), to_qcolor(g.colour), group));
     law_row->addSpacing(4);
-    const QString selector = QString::fromLatin1(zone.selector);
+    const QString selector = object_name(zone.selector);
     law_row->addWidget(make_label(group, row_caption(selector)));
     QComboBox* combo = make_combo(group, selector, law_items(zone.family));
     law_row->addWidget(combo, 1);
@@ -114,14 +111,14 @@ QVBoxLayout* material_column(QWidget* page, const MaterialGroup& g) {
     grid->addLayout(grade_row(group, zone), 1, 0, 1, 2);
     int r = 2;
     std::vector<LawRow> rows;
-    const char* confining = zone_control(zone, LawRole::FL);
-    for (const char* name : edits) {
-        const QString edit_name = QString::fromLatin1(name);
+    const std::optional<Field> confining = zone_field(zone, LawRole::FL);
+    for (const Field name : edits) {
+        const QString edit_name = object_name(name);
         QLabel* label = make_label(group, row_caption(edit_name));
         QLineEdit* edit = make_edit(group, edit_name, 90);
         grid->addWidget(label, r, 0);
         QPushButton* beside = nullptr;
-        if (confining != nullptr && std::string_view(name) == confining) {
+        if (name == confining) {
             // f'l from the hoops (HoopDialog), beside its box.
             beside = make_button(group, hoop_button_name(zone),
                                  QCoreApplication::translate("TForm1", "箍筋…"));
@@ -202,11 +199,11 @@ QWidget* TForm1::build_concrete_page() {
     for (const MaterialZone& zone : material_zones()) {
         if (zone.family != MaterialFamily::Concrete) continue;
         // A law chosen by the person: the descending branch gets an fcu below fc.
-        auto* selector = page->findChild<QComboBox*>(QString::fromLatin1(zone.selector));
+        auto* selector = page->findChild<QComboBox*>(object_name(zone.selector));
         connect(selector, &QComboBox::activated, this, [this, &zone](int index) {
             handle([&] {
-                for (const auto& [control, text] : law_choice_texts(zone, index + 1, inputs()))
-                    edit(QString::fromStdString(control))->setText(QString::fromStdString(text));
+                for (const auto& [field, text] : law_choice_texts(zone, index + 1, inputs()))
+                    edit(object_name(field))->setText(QString::fromStdString(text));
             });
         });
         // f'l from the hoops: the zone's box takes what the calculation gives.
@@ -214,7 +211,7 @@ QWidget* TForm1::build_concrete_page() {
         connect(hoops, &QPushButton::clicked, this, [this, &zone] {
             auto* dialog = findChild<HoopDialog*>();
             if (dialog == nullptr) dialog = new HoopDialog([this] { return inputs(); }, this);
-            QLineEdit* box = edit(QString::fromLatin1(zone_control(zone, LawRole::FL)));
+            QLineEdit* box = edit(object_name(zone_field(zone, LawRole::FL).value()));
             dialog->show_for(zone, [box](const QString& fl) { box->setText(fl); });
         });
     }

@@ -43,7 +43,7 @@ void TForm1::open_plot_window(const QString& picture) {
             window = new PlotWindow(QCoreApplication::translate("TForm1", "Y方向PM曲线(角度=90度)"),
                                     pm_axis_plot(m, 90), false, this);
         } else if (picture == QStringLiteral("Image5")) {
-            const double band = m->FORCE.empty() ? 0.0 : inputs().real(kLevelBandControl);
+            const double band = m->FORCE.empty() ? 0.0 : inputs().real(Field::MmForceBand);
             window = new PlotWindow(QCoreApplication::translate("TForm1", "Mx-My曲线 (P = %1 kN)")
                                         .arg(QString::fromStdString(level)),
                                     mm_axis_plot(m, band), true, this);

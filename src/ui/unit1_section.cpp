@@ -25,7 +25,7 @@ void TForm1::relabel_section_panel() {
     for (const auto& [name, shown] : panel.shown) named<QWidget>(name)->setVisible(shown);
     for (const FormField& field : form_fields()) {
         named<QWidget>(QString::fromStdString(field.control))
-            ->setToolTip(QString::fromStdString(field_tooltip(field.control, index + 1)));
+            ->setToolTip(QString::fromStdString(field_tooltip(field.field, index + 1)));
     }
 }
 

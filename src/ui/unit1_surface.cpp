@@ -82,9 +82,9 @@ void TForm1::Button19Click() {
 void TForm1::Button24Click() {
     handle([&] {
         const FormInputs in = inputs();
-        const double rx = in.real("Edit65");
-        const double ry = in.real("Edit66");
-        const double rz = in.real("Edit67");
+        const double rx = in.real(Field::ViewScaleX);
+        const double ry = in.real(Field::ViewScaleY);
+        const double rz = in.real(Field::ViewScaleZ);
         view_.AXIS_RX = rx;
         view_.AXIS_RY = ry;
         view_.AXIS_RZ = rz;

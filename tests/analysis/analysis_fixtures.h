@@ -16,25 +16,24 @@
 namespace zelqor::testing {
 
 // The default inputs with some texts changed.
-inline FormInputs inputs_with(std::initializer_list<std::pair<const char*, const char*>> texts) {
+inline FormInputs inputs_with(std::initializer_list<std::pair<Field, const char*>> texts) {
     FormInputs in = FormInputs::defaults();
-    for (const auto& [control, text] : texts) in.set(control, text);
+    for (const auto& [field, text] : texts) in.set(field, text);
     return in;
 }
 
 // A 600 × 600 column with 16 bars of 25 (one row of three on each face and the corner bars),
 // meshed 60 × 60, with some texts changed.
-inline FormInputs column_600(
-    std::initializer_list<std::pair<const char*, const char*>> texts = {}) {
-    FormInputs in = inputs_with({{"Edit1", "600"},
-                                 {"Edit2", "600"},
-                                 {"Edit5", "1"},
-                                 {"Edit4", "1"},
-                                 {"Edit6", "3"},
-                                 {"Edit8", "3"},
-                                 {"Edit12", "60"},
-                                 {"Edit13", "60"}});
-    for (const auto& [control, text] : texts) in.set(control, text);
+inline FormInputs column_600(std::initializer_list<std::pair<Field, const char*>> texts = {}) {
+    FormInputs in = inputs_with({{Field::SectionWidth, "600"},
+                                 {Field::SectionDepth, "600"},
+                                 {Field::XBarRows, "1"},
+                                 {Field::YBarRows, "1"},
+                                 {Field::XBarsPerRow, "3"},
+                                 {Field::YBarsPerRow, "3"},
+                                 {Field::MeshDivisionsX, "60"},
+                                 {Field::MeshDivisionsY, "60"}});
+    for (const auto& [field, text] : texts) in.set(field, text);
     return in;
 }
 

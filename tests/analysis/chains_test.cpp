@@ -17,16 +17,16 @@ using testing::expect_same_results;
 using testing::inputs_with;
 
 // Coarse searches keep the chains quick where only the flow matters.
-FormInputs coarse(std::initializer_list<std::pair<const char*, const char*>> more = {}) {
-    FormInputs in = inputs_with({{"Edit12", "6"},
-                                 {"Edit13", "6"},
-                                 {"Edit33", "4"},
-                                 {"Edit52", "2"},
-                                 {"Edit53", "10"},
-                                 {"Edit35", "8"},
-                                 {"Edit61", "2"},
-                                 {"Edit62", "10"}});
-    for (const auto& [control, text] : more) in.set(control, text);
+FormInputs coarse(std::initializer_list<std::pair<Field, const char*>> more = {}) {
+    FormInputs in = inputs_with({{Field::MeshDivisionsX, "6"},
+                                 {Field::MeshDivisionsY, "6"},
+                                 {Field::PmAxialIntervals, "4"},
+                                 {Field::PmSweeps, "2"},
+                                 {Field::PmSweepIntervals, "10"},
+                                 {Field::MmAngleIntervals, "8"},
+                                 {Field::MmSweeps, "2"},
+                                 {Field::MmSweepIntervals, "10"}});
+    for (const auto& [field, text] : more) in.set(field, text);
     return in;
 }
 
@@ -58,53 +58,66 @@ std::string refusal(const FormInputs& in, bool pm) {
 // what is allowed; the model keeps its section and curves.
 TEST(Chains, RefusedSettingsLeaveTheModelAsItWas) {
     struct Case {
-        const char* control;
+        Field field;
         const char* text;
         bool pm;
         std::vector<std::string> message_parts;
     };
     const Case cases[] = {
-        {"Edit33", "-1", true, {"“轴力划分点数”", "-1", "1 到 1000000"}},
-        {"Edit33", "0", true, {"“轴力划分点数”", "1 到 1000000"}},  // one point is no curve
-        {"Edit33", "1000001", true, {"“轴力划分点数”", "1000001"}},
-        {"Edit52", "0", true, {"“PM曲线：外迭代步数K”", "0", "1 到 100 之间"}},
-        {"Edit52", "2147483647", true, {"“PM曲线：外迭代步数K”", "2147483647", "1 到 100 之间"}},
-        {"Edit53", "0", true, {"“PM曲线：内迭代步数N”", "1 到 100000 之间"}},
-        {"Edit53", "100001", true, {"“PM曲线：内迭代步数N”", "100001"}},
-        {"Edit60", "0", true, {"“PM曲线：外延长系数”", "正数"}},
-        {"Edit60", "-1.2", true, {"“PM曲线：外延长系数”", "-1.2"}},
-        {"Edit60", "1e300", true, {"“PM曲线：外延长系数”", "1e300", "不大于 1e12"}},
-        {"Edit32", "abc", true, {"PM曲线：混凝土极限应变", "abc"}},
-        {"Edit32", "0.0035", true, {"PM曲线：混凝土极限应变", "0.0035", "负数"}},
-        {"Edit32", "0", true, {"PM曲线：混凝土极限应变", "负数"}},
-        {"Edit32", "-0.5", true, {"PM曲线：混凝土极限应变", "-0.1 到 0"}},
-        {"Edit35", "0", false, {"“MM曲线划分点数”", "1 到 1000000"}},
-        {"Edit61", "0", false, {"“MM曲线：外迭代步数K”"}},
-        {"Edit61", "101", false, {"“MM曲线：外迭代步数K”", "1 到 100 之间"}},
-        {"Edit62", "2", false, {"“MM曲线：内迭代步数N”", "3 到 100000 之间"}},
-        {"Edit63", "0", false, {"“MM曲线：外延长系数”", "正数"}},
-        {"Edit34", "", false, {"MM曲线：混凝土极限应变"}},
-        {"Edit34", "0.0035", false, {"MM曲线：混凝土极限应变", "负数"}},
-        {"Edit1", "x", true, {"截面宽度B", "x"}},  // a section text is refused first
+        {Field::PmAxialIntervals, "-1", true, {"“轴力划分点数”", "-1", "1 到 1000000"}},
+        {Field::PmAxialIntervals,
+         "0",
+         true,
+         {"“轴力划分点数”", "1 到 1000000"}},  // one point is no curve
+        {Field::PmAxialIntervals, "1000001", true, {"“轴力划分点数”", "1000001"}},
+        {Field::PmSweeps, "0", true, {"“PM曲线：外迭代步数K”", "0", "1 到 100 之间"}},
+        {Field::PmSweeps,
+         "2147483647",
+         true,
+         {"“PM曲线：外迭代步数K”", "2147483647", "1 到 100 之间"}},
+        {Field::PmSweepIntervals, "0", true, {"“PM曲线：内迭代步数N”", "1 到 100000 之间"}},
+        {Field::PmSweepIntervals, "100001", true, {"“PM曲线：内迭代步数N”", "100001"}},
+        {Field::PmRangeFactor, "0", true, {"“PM曲线：外延长系数”", "正数"}},
+        {Field::PmRangeFactor, "-1.2", true, {"“PM曲线：外延长系数”", "-1.2"}},
+        {Field::PmRangeFactor, "1e300", true, {"“PM曲线：外延长系数”", "1e300", "不大于 1e12"}},
+        {Field::PmLimitStrain, "abc", true, {"PM曲线：混凝土极限应变", "abc"}},
+        {Field::PmLimitStrain, "0.0035", true, {"PM曲线：混凝土极限应变", "0.0035", "负数"}},
+        {Field::PmLimitStrain, "0", true, {"PM曲线：混凝土极限应变", "负数"}},
+        {Field::PmLimitStrain, "-0.5", true, {"PM曲线：混凝土极限应变", "-0.1 到 0"}},
+        {Field::MmAngleIntervals, "0", false, {"“MM曲线划分点数”", "1 到 1000000"}},
+        {Field::MmSweeps, "0", false, {"“MM曲线：外迭代步数K”"}},
+        {Field::MmSweeps, "101", false, {"“MM曲线：外迭代步数K”", "1 到 100 之间"}},
+        {Field::MmSweepIntervals, "2", false, {"“MM曲线：内迭代步数N”", "3 到 100000 之间"}},
+        {Field::MmRangeFactor, "0", false, {"“MM曲线：外延长系数”", "正数"}},
+        {Field::MmLimitStrain, "", false, {"MM曲线：混凝土极限应变"}},
+        {Field::MmLimitStrain, "0.0035", false, {"MM曲线：混凝土极限应变", "负数"}},
+        {Field::SectionWidth, "x", true, {"截面宽度B", "x"}},  // a section text is refused first
     };
     for (const Case& c : cases) {
-        const std::string message = refusal(coarse({{c.control, c.text}}), c.pm);
+        const std::string message = refusal(coarse({{c.field, c.text}}), c.pm);
         for (const std::string& part : c.message_parts) {
             EXPECT_NE(message.find(part), std::string::npos)
-                << c.control << "=" << c.text << ": " << message;
+                << c.field << "=" << c.text << ": " << message;
         }
     }
 }
 
 TEST(Chains, AcceptedLimitsAndPositiveStrain) {
-    EXPECT_EQ(refusal(coarse({{"Edit33", "1"}}), true), "(accepted)");
-    EXPECT_EQ(refusal(coarse({{"Edit53", "1"}, {"Edit52", "1"}}), true), "(accepted)");
-    EXPECT_EQ(refusal(coarse({{"Edit62", "3"}}), false), "(accepted)");
-    EXPECT_EQ(refusal(coarse({{"Edit60", "0.5"}, {"Edit63", "0.5"}}), true), "(accepted)");
-    EXPECT_EQ(refusal(coarse({{"Edit60", "0.5"}, {"Edit63", "0.5"}}), false), "(accepted)");
-    EXPECT_EQ(refusal(coarse({{"Edit52", "100"}, {"Edit53", "3"}, {"Edit32", "-0.1"}}), true),
+    EXPECT_EQ(refusal(coarse({{Field::PmAxialIntervals, "1"}}), true), "(accepted)");
+    EXPECT_EQ(refusal(coarse({{Field::PmSweepIntervals, "1"}, {Field::PmSweeps, "1"}}), true),
               "(accepted)");
-    EXPECT_EQ(refusal(coarse({{"Edit60", "1e12"}}), true), "(accepted)");
+    EXPECT_EQ(refusal(coarse({{Field::MmSweepIntervals, "3"}}), false), "(accepted)");
+    EXPECT_EQ(refusal(coarse({{Field::PmRangeFactor, "0.5"}, {Field::MmRangeFactor, "0.5"}}), true),
+              "(accepted)");
+    EXPECT_EQ(
+        refusal(coarse({{Field::PmRangeFactor, "0.5"}, {Field::MmRangeFactor, "0.5"}}), false),
+        "(accepted)");
+    EXPECT_EQ(refusal(coarse({{Field::PmSweeps, "100"},
+                              {Field::PmSweepIntervals, "3"},
+                              {Field::PmLimitStrain, "-0.1"}}),
+                      true),
+              "(accepted)");
+    EXPECT_EQ(refusal(coarse({{Field::PmRangeFactor, "1e12"}}), true), "(accepted)");
 }
 
 TEST(Chains, PmChainStoresBothCurvesAndEndsWithProgressZero) {
@@ -137,7 +150,8 @@ TEST(Chains, MmChainStoresTheLevelAndLeavesProgressAtHundred) {
 // model keeps its section and curves.
 TEST(Chains, CancelledChainsLeaveTheModelAsItWas) {
     const SectionModel before = analysed();
-    const FormInputs other = coarse({{"Edit1", "1500"}, {"Edit33", "6"}});
+    const FormInputs other =
+        coarse({{Field::SectionWidth, "1500"}, {Field::PmAxialIntervals, "6"}});
     for (bool at_first_step : {false, true}) {
         SectionModel m = before;
         Progress progress;

@@ -50,7 +50,7 @@ TEST(Capacity, DefaultSectionEqualsTheHandSums) {
 // is, so NMAX is the default's plus the tube's steel and its inner concrete at fc 11.9, minus
 // the same area at 27.5.
 TEST(Capacity, DeductionFibersSubtract) {
-    const SectionModel m = built(inputs_with({{"ComboBox1", "7"}}));
+    const SectionModel m = built(inputs_with({{Field::SectionType, "7"}}));
     double concrete2 = 0, deduct = 0, steel = 0, rest = 0;
     for (int i = 1; i <= m.FIB.size(); ++i) {
         const TFIB& f = m.FIB[i];
@@ -70,7 +70,8 @@ TEST(Capacity, DeductionFibersSubtract) {
 }
 
 TEST(Capacity, AllConcreteSectionHasNoTensionCapacity) {
-    SectionModel m = built(inputs_with({{"Edit5", "0"}, {"Edit4", "0"}, {"Edit10", "0"}}));
+    SectionModel m = built(
+        inputs_with({{Field::XBarRows, "0"}, {Field::YBarRows, "0"}, {Field::CornerBars, "0"}}));
     EXPECT_EQ(m.NMIN, 0);
     EXPECT_NEAR(m.NMAX, 2200.0 * 2200.0 * 27.5 / 1000, 1e-6);
     Progress progress;
@@ -89,9 +90,10 @@ TEST(PmCurve, EqualsThePlainSearchBitForBit) {
     };
     const Case cases[] = {
         {FormInputs::defaults(), pm_settings(10, 5, 100)},
-        {inputs_with({{"ComboBox1", "2"}}), pm_settings(7, 4, 33)},
-        {inputs_with({{"ComboBox1", "7"}, {"Edit2", "1800"}}), pm_settings(6, 3, 40)},
-        {inputs_with({{"ComboBox1", "1"}}), pm_settings(6, 3, 40)},  // a circle
+        {inputs_with({{Field::SectionType, "2"}}), pm_settings(7, 4, 33)},
+        {inputs_with({{Field::SectionType, "7"}, {Field::SectionDepth, "1800"}}),
+         pm_settings(6, 3, 40)},
+        {inputs_with({{Field::SectionType, "1"}}), pm_settings(6, 3, 40)},  // a circle
     };
     for (const Case& c : cases) {
         SectionModel m = built(c.in);
@@ -158,7 +160,7 @@ TEST(PmCurve, CurvesAboutXAndYCoincideForASquareSymmetricSection) {
         double tolerance;  // relative to the largest moment
     };
     const Case cases[] = {
-        {inputs_with({{"ComboBox1", "1"}}), 1e-9},  // circle, 12 sectors, 12 bars per ring
+        {inputs_with({{Field::SectionType, "1"}}), 1e-9},  // circle, 12 sectors, 12 bars per ring
         {FormInputs::defaults(), 1e-3},
     };
     for (const Case& c : cases) {
@@ -184,10 +186,10 @@ TEST(MmCurve, EqualsThePlainSearchBitForBit) {
     };
     const Case cases[] = {
         {FormInputs::defaults(), mm_settings(36, 5, 100), 0},
-        {inputs_with({{"ComboBox1", "3"}}), mm_settings(10, 3, 25), 30000},
-        {inputs_with({{"ComboBox1", "7"}}), mm_settings(8, 4, 30), -5000},
-        {inputs_with({{"ComboBox1", "1"}}), mm_settings(12, 4, 40), 20000},  // a circle
-        {inputs_with({{"ComboBox1", "6"}}), mm_settings(12, 4, 40), 9000},
+        {inputs_with({{Field::SectionType, "3"}}), mm_settings(10, 3, 25), 30000},
+        {inputs_with({{Field::SectionType, "7"}}), mm_settings(8, 4, 30), -5000},
+        {inputs_with({{Field::SectionType, "1"}}), mm_settings(12, 4, 40), 20000},  // a circle
+        {inputs_with({{Field::SectionType, "6"}}), mm_settings(12, 4, 40), 9000},
     };
     for (const Case& c : cases) {
         SectionModel m = built(c.in);
@@ -257,7 +259,7 @@ TEST(MmCurve, LevelsOutsideTheAxialCapacitiesAreRefusedAndTheLimitsArePoints) {
 }
 
 TEST(Parallel, ResultsDoNotDependOnTheNumberOfThreads) {
-    SectionModel one = built(inputs_with({{"ComboBox1", "2"}}));
+    SectionModel one = built(inputs_with({{Field::SectionType, "2"}}));
     SectionModel many = one;
     const int threads = omp_get_max_threads();
     Progress progress;

@@ -23,7 +23,7 @@ using testing::built;
 // A law choice for every concrete zone and both steel zones, with its parameters typed.
 struct LawChoice {
     std::string name;
-    std::vector<std::pair<const char*, const char*>> texts;
+    std::vector<std::pair<Field, const char*>> texts;
     // The law written out for the strip integration: concrete and bar stress at a strain.
     std::function<double(double)> concrete;
     std::function<double(double)> steel;
@@ -49,11 +49,11 @@ std::vector<LawChoice> law_choices() {
     const double r = 26220 / (26220 - fcc / ecc);
     return {
         {"code curve C60",
-         {{"ComboBox2", "1"},
-          {"ComboBox3", "1"},
-          {"ComboBox4", "1"},
-          {"Edit22", "27.5"},
-          {"Edit81", "60"}},
+         {{Field::EdgeConcreteLaw, "1"},
+          {Field::Core1ConcreteLaw, "1"},
+          {Field::Core2ConcreteLaw, "1"},
+          {Field::Core2ConcreteFc, "27.5"},
+          {Field::Core2ConcreteFcuk, "60"}},
          [=](double e) {
              if (e >= 0) return 0.0;
              if (e < -0.00205) return -fc;
@@ -61,16 +61,16 @@ std::vector<LawChoice> law_choices() {
          },
          steel_law1},
         {"descending branch",
-         {{"ComboBox2", "2"},
-          {"ComboBox3", "2"},
-          {"ComboBox4", "2"},
-          {"Edit22", "27.5"},
-          {"Edit17", "18"},
-          {"Edit21", "18"},
-          {"Edit25", "18"},
-          {"Edit16", "0.003"},
-          {"Edit20", "0.003"},
-          {"Edit24", "0.003"}},
+         {{Field::EdgeConcreteLaw, "2"},
+          {Field::Core1ConcreteLaw, "2"},
+          {Field::Core2ConcreteLaw, "2"},
+          {Field::Core2ConcreteFc, "27.5"},
+          {Field::EdgeConcreteFcu, "18"},
+          {Field::Core1ConcreteFcu, "18"},
+          {Field::Core2ConcreteFcu, "18"},
+          {Field::EdgeConcreteEcu, "0.003"},
+          {Field::Core1ConcreteEcu, "0.003"},
+          {Field::Core2ConcreteEcu, "0.003"}},
          [=](double e) {
              if (e >= 0) return 0.0;
              if (e >= -0.002) return parabola(e, fc, 0.002);
@@ -79,11 +79,11 @@ std::vector<LawChoice> law_choices() {
          },
          steel_law1},
         {"Mander",
-         {{"ComboBox2", "3"},
-          {"ComboBox3", "3"},
-          {"ComboBox4", "3"},
-          {"Edit22", "27.5"},
-          {"Edit83", "26220"}},
+         {{Field::EdgeConcreteLaw, "3"},
+          {Field::Core1ConcreteLaw, "3"},
+          {Field::Core2ConcreteLaw, "3"},
+          {Field::Core2ConcreteFc, "27.5"},
+          {Field::Core2ConcreteEc, "26220"}},
          [=](double e) {
              if (e >= 0 || e < -0.015) return 0.0;
              const double x = -e / ecc;
@@ -91,11 +91,11 @@ std::vector<LawChoice> law_choices() {
          },
          steel_law1},
         {"hardening steel",
-         {{"ComboBox5", "1"},
-          {"Edit27", "400"},
-          {"Edit85", "0.02"},
-          {"Edit86", "0.05"},
-          {"Edit22", "27.5"}},
+         {{Field::BarLaw, "1"},
+          {Field::BarFy, "400"},
+          {Field::BarHardening, "0.02"},
+          {Field::BarFractureStrain, "0.05"},
+          {Field::Core2ConcreteFc, "27.5"}},
          [=](double e) {
              if (e >= 0) return 0.0;
              if (e < -0.002) return -fc;
@@ -115,15 +115,15 @@ std::vector<LawChoice> law_choices() {
 
 // A 400 × 600 rectangle with 4 + 4 bars of 25 on its X faces, finely meshed.
 FormInputs small_section(const LawChoice& law) {
-    FormInputs in = testing::inputs_with({{"Edit1", "400"},
-                                          {"Edit2", "600"},
-                                          {"Edit5", "1"},
-                                          {"Edit6", "4"},
-                                          {"Edit4", "1"},
-                                          {"Edit8", "2"},
-                                          {"Edit12", "40"},
-                                          {"Edit13", "60"}});
-    for (const auto& [control, text] : law.texts) in.set(control, text);
+    FormInputs in = testing::inputs_with({{Field::SectionWidth, "400"},
+                                          {Field::SectionDepth, "600"},
+                                          {Field::XBarRows, "1"},
+                                          {Field::XBarsPerRow, "4"},
+                                          {Field::YBarRows, "1"},
+                                          {Field::YBarsPerRow, "2"},
+                                          {Field::MeshDivisionsX, "40"},
+                                          {Field::MeshDivisionsY, "60"}});
+    for (const auto& [field, text] : law.texts) in.set(field, text);
     return in;
 }
 
@@ -160,16 +160,16 @@ TEST(DesignLaws, KernelGivesThePlainLoopBitsForEveryLaw) {
         // A rectangle, a circle and the composite type 8 with its deduction fibers.
         for (const char* type : {"0", "1", "7"}) {
             FormInputs in = small_section(law);
-            in.set("ComboBox1", type);
-            for (const auto& [control, text] : {std::pair{"Edit42", "300"},
-                                                {"Edit43", "150"},
-                                                {"Edit44", "15"},
-                                                {"Edit45", "10"},
-                                                {"Edit46", "200"},
-                                                {"Edit47", "150"},
-                                                {"Edit48", "15"},
-                                                {"Edit49", "10"}})
-                in.set(control, text);
+            in.set(Field::SectionType, type);
+            for (const auto& [field, text] : {std::pair{Field::ShapeYDepth, "300"},
+                                              {Field::ShapeYFlangeWidth, "150"},
+                                              {Field::ShapeYFlangeThickness, "15"},
+                                              {Field::ShapeYWebThickness, "10"},
+                                              {Field::ShapeXDepth, "200"},
+                                              {Field::ShapeXFlangeWidth, "150"},
+                                              {Field::ShapeXFlangeThickness, "15"},
+                                              {Field::ShapeXWebThickness, "10"}})
+                in.set(field, text);
             const SectionModel m = built(in);
             const SearchSection sec = make_search_section(m);
             ASSERT_FALSE(sec.runs.empty());

@@ -35,8 +35,11 @@ TEST(LevelCheck, CoarseSettingsAreFlaggedAndTheDefaultsAreNot) {
     // One sweep of one interval, and a first range 10^10 times the section: the points land
     // far from their levels; they are still computed, and flagged.
     for (const FormInputs& in :
-         {inputs_with({{"Edit52", "1"}, {"Edit53", "1"}, {"Edit61", "1"}, {"Edit62", "3"}}),
-          inputs_with({{"Edit60", "1e10"}, {"Edit63", "1e10"}})}) {
+         {inputs_with({{Field::PmSweeps, "1"},
+                       {Field::PmSweepIntervals, "1"},
+                       {Field::MmSweeps, "1"},
+                       {Field::MmSweepIntervals, "3"}}),
+          inputs_with({{Field::PmRangeFactor, "1e10"}, {Field::MmRangeFactor, "1e10"}})}) {
         SectionModel coarse;
         run_pm_chain(coarse, read_column_input(in), progress);
         run_mm_chain(coarse, read_column_input(in), 20000, progress);

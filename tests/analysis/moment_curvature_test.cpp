@@ -232,7 +232,7 @@ TEST(MomentCurvature, EveryStepHoldsTheLevelByAPlainFiberSum) {
 TEST(MomentCurvature, UltimateMatchesThePmCurves) {
     SectionModel m;
     Progress progress;
-    const ColumnInput in = read_column_input(column_600({{"Edit33", "10"}}));
+    const ColumnInput in = read_column_input(column_600({{Field::PmAxialIntervals, "10"}}));
     run_pm_chain(m, in, progress);
     int compared = 0;
     for (int i = 1; i < m.NPM; ++i) {

@@ -15,7 +15,9 @@ namespace {
 
 using testing::built;
 
-SectionModel column(const char* net) { return built(testing::column_600({{"CheckBox1", net}})); }
+SectionModel column(const char* net) {
+    return built(testing::column_600({{Field::NetConcrete, net}}));
+}
 
 // Mx (kN·m) about X at an axial level, found by the search and by the independent bisection.
 struct AtLevel {

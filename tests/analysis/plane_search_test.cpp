@@ -54,12 +54,14 @@ PlaneSet planes_for(const SectionModel& m, double t) {
 TEST(SweepKernel, EveryInstructionSetGivesThePlainLoopBits) {
     const std::vector<FormInputs> sections = {
         FormInputs::defaults(),
-        inputs_with({{"ComboBox1", "2"}, {"Edit12", "8"}, {"Edit13", "6"}}),
-        inputs_with({{"ComboBox1", "7"},
-                     {"Edit12", "6"},
-                     {"Edit13", "6"},
-                     {"Edit50", "8"},
-                     {"Edit51", "3"}}),
+        inputs_with({{Field::SectionType, "2"},
+                     {Field::MeshDivisionsX, "8"},
+                     {Field::MeshDivisionsY, "6"}}),
+        inputs_with({{Field::SectionType, "7"},
+                     {Field::MeshDivisionsX, "6"},
+                     {Field::MeshDivisionsY, "6"},
+                     {Field::FlangeDivisions, "8"},
+                     {Field::WebDivisions, "3"}}),
     };
     for (const FormInputs& in : sections) {
         const SectionModel m = built(in);

@@ -32,9 +32,9 @@ struct Section {
 std::vector<Section> sections() {
     return {
         {"600x600", testing::column_600()},
-        {"circle", inputs_with({{"ComboBox1", "1"}})},
-        {"steel-reinforced", inputs_with({{"ComboBox1", "2"}})},
-        {"composite", inputs_with({{"ComboBox1", "7"}})},
+        {"circle", inputs_with({{Field::SectionType, "1"}})},
+        {"steel-reinforced", inputs_with({{Field::SectionType, "2"}})},
+        {"composite", inputs_with({{Field::SectionType, "7"}})},
     };
 }
 
@@ -74,7 +74,8 @@ TEST(Reach, EveryPmPointOfEveryTypeIsAtItsLevel) {
     PmSettings s;
     s.NPM = 40;
     for (int type = 0; type < 8; ++type) {
-        const SectionModel m = built(inputs_with({{"ComboBox1", std::to_string(type).c_str()}}));
+        const SectionModel m =
+            built(inputs_with({{Field::SectionType, std::to_string(type).c_str()}}));
         Progress progress;
         const std::vector<PmPoints> curves = compute_pm_points(m, s, {0.0, 90.0}, progress);
         for (const PmPoints& c : curves) {

@@ -27,14 +27,14 @@ constexpr double kD = 800, kCover = 50, kBarD = 25;
 constexpr int kBars = 16;
 
 SectionModel round_column() {
-    return built(inputs_with({{"ComboBox1", "1"},
-                              {"Edit1", "800"},
-                              {"Edit3", "50"},
-                              {"Edit5", "1"},
-                              {"Edit6", "16"},
-                              {"Edit7", "25"},
-                              {"Edit12", "144"},
-                              {"Edit13", "40"}}));
+    return built(inputs_with({{Field::SectionType, "1"},
+                              {Field::SectionWidth, "800"},
+                              {Field::CoverOrWall, "50"},
+                              {Field::XBarRows, "1"},
+                              {Field::XBarsPerRow, "16"},
+                              {Field::XBarDiameter, "25"},
+                              {Field::MeshDivisionsX, "144"},
+                              {Field::MeshDivisionsY, "40"}}));
 }
 
 // The first fiber of a type: the parameters of its zone's law.

@@ -137,7 +137,7 @@ TEST_F(BuildingCheckTest, ChangedForcesAreCheckedAgainWithoutNewSurfaces) {
 
     // A section whose content changed is generated again; the other one is not.
     FormInputs wider = test_building().section_b;
-    wider.set("Edit1", "900");
+    wider.set(Field::SectionWidth, "900");
     write_section_file(folder.file("sections/B.zsec"), {wider, default_section_colours()});
     run_building_check(read_building_file(zbld), cache, 2);
     EXPECT_EQ(cache.generated(), 3);
@@ -148,8 +148,8 @@ TEST_F(BuildingCheckTest, SectionFilesForceFactorsApplyAsInTheirOwnCheck) {
     const BuildingCheck base = run_building_check(read_building_file(zbld), cache, 1);
     // Moments × 1.1 at the same P: every ratio of section B grows by exactly that factor.
     FormInputs factored = test_building().section_b;
-    factored.set("Edit58", "1.1");
-    factored.set("Edit59", "1.1");
+    factored.set(Field::ForceFactorMx, "1.1");
+    factored.set(Field::ForceFactorMy, "1.1");
     write_section_file(folder.file("sections/B.zsec"), {factored, default_section_colours()});
     const BuildingCheck c = run_building_check(read_building_file(zbld), cache, 1);
     ASSERT_EQ(c.members.size(), base.members.size());
@@ -169,7 +169,7 @@ TEST_F(BuildingCheckTest, SectionFilesForceFactorsApplyAsInTheirOwnCheck) {
     }
     EXPECT_EQ(on_b, 10);  // C1 on L3 and L4, C3 and C4 on every story
 
-    factored.set("Edit57", "x");
+    factored.set(Field::ForceFactorP, "x");
     write_section_file(folder.file("sections/B.zsec"), {factored, default_section_colours()});
     try {
         run_building_check(read_building_file(zbld), cache, 1);

@@ -77,9 +77,9 @@ inline std::string etabs_table(const std::vector<EtabsRow>& rows) {
 // A rectangular concrete column of B × B mm with `bars` bars a face row.
 inline FormInputs square_column(const char* B, const char* bars) {
     FormInputs in = FormInputs::defaults();
-    for (const char* box : {"Edit1", "Edit2"}) in.set(box, B);
-    for (const char* box : {"Edit5", "Edit4"}) in.set(box, "1");
-    for (const char* box : {"Edit6", "Edit8"}) in.set(box, bars);
+    for (Field box : {Field::SectionWidth, Field::SectionDepth}) in.set(box, B);
+    for (Field box : {Field::XBarRows, Field::YBarRows}) in.set(box, "1");
+    for (Field box : {Field::XBarsPerRow, Field::YBarsPerRow}) in.set(box, bars);
     return in;
 }
 

@@ -59,7 +59,7 @@ TEST(BuildingRules, AForceFactorOfZeroIsSaid) {
     TempFolder folder;
     const std::string zbld = test::test_building().write(folder);
     FormInputs b = test::test_building().section_b;
-    b.set("Edit58", "0");
+    b.set(Field::ForceFactorMx, "0");
     write_section_file(folder.file("sections/B.zsec"), SectionFile{b, default_section_colours()});
     SurfaceCache cache;
     const BuildingCheck c = run_building_check(read_building_file(zbld), cache, 1);

@@ -38,7 +38,7 @@ TEST(HostileInput, AnyTextInAnyControlIsMeshedOrRefusedWithAMessage) {
                     EXPECT_TRUE(r.out.empty()) << where;
                     // The only text changed from the defaults is this control's: the message names
                     // it.
-                    const std::string label = field_label(field.control, type);
+                    const std::string label = field_label(field.field, type);
                     EXPECT_NE(r.err.find(label), std::string::npos) << where << ": " << r.err;
                 } else {
                     EXPECT_NE(r.out.find("NFib = "), std::string::npos) << where;

@@ -113,9 +113,9 @@ TEST(MmReport, RowCountFollowsTheSettingWithinThePointsHeld) {
 
 TEST(Reports, ABadRowSettingIsRefused) {
     FormInputs in = FormInputs::defaults();
-    in.set("Edit33", "10.5");
+    in.set(Field::PmAxialIntervals, "10.5");
     EXPECT_THROW(GEN_PM_DATA(with_pm_curves(10), read_column_input(in)), InputError);
-    in.set("Edit35", "");
+    in.set(Field::MmAngleIntervals, "");
     EXPECT_THROW(GEN_MM_DATA(with_mm_curve(36), read_column_input(in)), InputError);
 }
 

@@ -19,9 +19,9 @@ namespace {
 const MaterialZone& zone(int index) { return material_zones()[static_cast<size_t>(index)]; }
 
 // The material a zone reads from the default texts with some of them changed.
-TFIB zone_material(int index, const std::vector<std::pair<const char*, const char*>>& texts) {
+TFIB zone_material(int index, const std::vector<std::pair<Field, const char*>>& texts) {
     FormInputs in = FormInputs::defaults();
-    for (const auto& [control, text] : texts) in.set(control, text);
+    for (const auto& [field, text] : texts) in.set(field, text);
     return read_zone_material(in, zone(index));
 }
 
@@ -31,7 +31,7 @@ enum class Differs { Nowhere, Rising, PastFracture };
 struct MaterialCase {
     const char* name;
     int zone;  // index in material_zones()
-    std::vector<std::pair<const char*, const char*>> texts;
+    std::vector<std::pair<Field, const char*>> texts;
     int tag;
     const char* command;
     const char* difference;
@@ -49,27 +49,30 @@ const std::vector<MaterialCase>& material_cases() {
          ""},
         {"law 2 of C25: n, ε0 and εcu at their bounds 2, 0.002 and 0.0033: exact",
          2,
-         {{"ComboBox4", "1"}},
+         {{Field::Core2ConcreteLaw, "1"}},
          3,
          "uniaxialMaterial Concrete01 3 -1.1900E+001 -2.0000E-003 -1.1900E+001 -3.3000E-003",
          ""},
         // fcu,k 60: n = 2 − 10/60, ε0 = 0.002 + 0.5·10e-5, εcu = 0.0033 − 10e-5.
         {"law 2 of C60: n = 1.833 is written as Concrete01's parabola, with a comment",
          0,
-         {{"ComboBox2", "1"}},
+         {{Field::EdgeConcreteLaw, "1"}},
          1,
          "uniaxialMaterial Concrete01 1 -2.7500E+001 -2.0500E-003 -2.7500E+001 -3.2000E-003",
          "峰值 fc、ε0 与极限应变 εcu 相同，上升段 Concrete01 为 n = 2 的抛物线，本程序 n = 1.833",
          Differs::Rising},
         {"law 3: the line down to fcu at ecu",
          1,
-         {{"ComboBox3", "2"}, {"Edit18", "30"}, {"Edit21", "6"}, {"Edit20", "0.004"}},
+         {{Field::Core1ConcreteLaw, "2"},
+          {Field::Core1ConcreteFc, "30"},
+          {Field::Core1ConcreteFcu, "6"},
+          {Field::Core1ConcreteEcu, "0.004"}},
          2,
          "uniaxialMaterial Concrete01 2 -3.0000E+001 -2.0000E-003 -6.0000E+000 -4.0000E-003",
          ""},
         {"law 3 down to nothing: fcu 0 is written without a sign",
          1,
-         {{"ComboBox3", "2"}, {"Edit21", "0"}},
+         {{Field::Core1ConcreteLaw, "2"}, {Field::Core1ConcreteFcu, "0"}},
          2,
          "uniaxialMaterial Concrete01 2 -2.7500E+001 -2.0000E-003 0.0000E+000 -3.5000E-003",
          ""},
@@ -77,11 +80,11 @@ const std::vector<MaterialCase>& material_cases() {
         // εcc = 0.002·(1 + 5·(46.950/30 − 1)) = 0.0076501.
         {"law 4: Concrete04 with the confined peak, the ultimate strain and Ec",
          1,
-         {{"ComboBox3", "3"},
-          {"Edit18", "30"},
-          {"Edit78", "3"},
-          {"Edit79", "30000"},
-          {"Edit80", "0.02"}},
+         {{Field::Core1ConcreteLaw, "3"},
+          {Field::Core1ConcreteFc, "30"},
+          {Field::Core1ConcreteConfining, "3"},
+          {Field::Core1ConcreteEc, "30000"},
+          {Field::Core1ConcreteConfinedEcu, "0.02"}},
          7,
          "uniaxialMaterial Concrete04 7 -4.6950E+001 -7.6501E-003 -2.0000E-002 3.0000E+004",
          ""},
@@ -93,7 +96,7 @@ const std::vector<MaterialCase>& material_cases() {
          ""},
         {"steel law 2: Steel01 with b, a comment for the fracture at εsu",
          4,
-         {{"ComboBox6", "1"}, {"Edit87", "0.02"}},
+         {{Field::SteelLaw, "1"}, {Field::SteelHardening, "0.02"}},
          12,
          "uniaxialMaterial Steel01 12 2.6000E+002 2.1500E+005 2.0000E-002",
          "本程序在断裂应变 εsu 之后应力为 0，Steel01 一直强化、不断裂；需要断裂时可用 MinMax "
@@ -187,7 +190,7 @@ TEST(OpenSeesMaterial, TheUsedZonesAreWrittenOnceEachInZoneOrder) {
     OneBased<TFIB> fib;
     // Bars, edge concrete, bars again: the edge comes first, each zone once, unused zones not.
     for (int TY : {FT_REBAR, FT_EDGE_CONCRETE, FT_REBAR}) {
-        TFIB f = zone_material(TY == FT_REBAR ? 3 : 0, {{"ComboBox5", "1"}});
+        TFIB f = zone_material(TY == FT_REBAR ? 3 : 0, {{Field::BarLaw, "1"}});
         f.TY = TY;
         fib.push_back(f);
     }

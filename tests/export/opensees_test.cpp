@@ -32,7 +32,7 @@ TEST(OpenSeesSection, AMaterialNumberChangesOnlyItsFibers) {
     SectionModel m;
     FormInputs in = FormInputs::defaults();
     const std::vector<std::string> before = GEN_OPENSEES_SECTION(m, read_column_input(in));
-    in.set("Edit71", "7");
+    in.set(Field::BarTag, "7");
     const std::vector<std::string> after = GEN_OPENSEES_SECTION(m, read_column_input(in));
     ASSERT_EQ(after.size(), before.size());
     int changed = 0;
@@ -50,8 +50,8 @@ TEST(OpenSeesSection, AMaterialNumberChangesOnlyItsFibers) {
 TEST(OpenSeesSection, DeductionFibersTakeCoreConcreteWithNegativeArea) {
     SectionModel m;
     FormInputs in = FormInputs::defaults();
-    in.set("ComboBox1", "7");  // the composite section with a deduction disc
-    in.set("Edit69", "21");
+    in.set(Field::SectionType, "7");  // the composite section with a deduction disc
+    in.set(Field::Core1ConcreteTag, "21");
     const std::vector<std::string> lines = GEN_OPENSEES_SECTION(m, read_column_input(in));
     ASSERT_EQ(lines.size(), static_cast<size_t>(m.FIB.size()) + 2);
     int deductions = 0;
@@ -84,8 +84,8 @@ TEST(OpenSeesSection, ABadMaterialNumberLeavesTheSectionAsItWas) {
     build_section(m, read_column_input(FormInputs::defaults()));
     const int fibers = m.FIB.size();
     FormInputs in = FormInputs::defaults();
-    in.set("Edit1", "2400");
-    in.set("Edit70", "3a");
+    in.set(Field::SectionWidth, "2400");
+    in.set(Field::Core2ConcreteTag, "3a");
     EXPECT_THROW(GEN_OPENSEES_SECTION(m, read_column_input(in)), InputError);
     EXPECT_EQ(m.FIB.size(), fibers);
     EXPECT_EQ(m.SEC_B, 2200.0);
@@ -95,7 +95,7 @@ TEST(OpenSeesOptions, MaterialsComeBeforeTheSameSection) {
     SectionModel m;
     FormInputs in = FormInputs::defaults();
     const std::vector<std::string> plain = GEN_OPENSEES_SECTION(m, read_column_input(in));
-    in.set("CheckBox2", "1");
+    in.set(Field::OpenSeesMaterials, "1");
     const std::vector<std::string> lines = GEN_OPENSEES_SECTION(m, read_column_input(in));
     // The default section uses the edge and core concrete 1 and the bars, not core 2 or shapes.
     const std::vector<std::string> materials = {
@@ -127,8 +127,8 @@ TEST(OpenSeesOptions, TheTorsionalStiffnessOnlyFor3dModels) {
     for (const Case& c : cases) {
         SectionModel m;
         FormInputs in = FormInputs::defaults();
-        in.set("CheckBox3", c.three_d);
-        in.set("Edit89", c.GJ);
+        in.set(Field::OpenSees3d, c.three_d);
+        in.set(Field::OpenSeesGj, c.GJ);
         const std::string name = std::string(c.three_d) + " \"" + c.GJ + "\"";
         if (c.first_line == nullptr) {
             try {
@@ -149,16 +149,16 @@ TEST(OpenSeesOptions, TheTorsionalStiffnessOnlyFor3dModels) {
 }
 
 TEST(OpenSeesOptions, ACheckBoxHoldsZeroOrOne) {
-    for (const char* control : {"CheckBox2", "CheckBox3"}) {
+    for (Field field : {Field::OpenSeesMaterials, Field::OpenSees3d}) {
         for (const char* text : {"2", "-1", "yes", ""}) {
             FormInputs in = FormInputs::defaults();
-            in.set(control, text);
+            in.set(field, text);
             SectionModel m;
             try {
                 GEN_OPENSEES_SECTION(m, read_column_input(in));
-                ADD_FAILURE() << control << " \"" << text << "\" was accepted";
+                ADD_FAILURE() << field << " \"" << text << "\" was accepted";
             } catch (const InputError& e) {
-                EXPECT_NE(std::string(e.what()).find(field_label(control, 1)), std::string::npos)
+                EXPECT_NE(std::string(e.what()).find(field_label(field, 1)), std::string::npos)
                     << e.what();
             }
         }
@@ -169,15 +169,15 @@ TEST(OpenSeesOptions, ZonesSharingANumberMustShareTheirMaterial) {
     SectionModel m;
     build_section(m, read_column_input(FormInputs::defaults()));
     FormInputs in = FormInputs::defaults();
-    in.set("CheckBox2", "1");
-    in.set("Edit69", "1");  // core concrete 1 under the edge concrete's number
+    in.set(Field::OpenSeesMaterials, "1");
+    in.set(Field::Core1ConcreteTag, "1");  // core concrete 1 under the edge concrete's number
     const std::vector<std::string> shared = GEN_OPENSEES_SECTION(m, read_column_input(in));
     EXPECT_EQ(shared[0].rfind("uniaxialMaterial Concrete01 1 ", 0), 0u);
     EXPECT_EQ(shared[1].rfind("uniaxialMaterial Steel01 11 ", 0), 0u) << "written once";
     EXPECT_EQ(shared[2], "section Fiber 1 {");
 
-    in.set("Edit18", "30");  // now the two materials differ
-    in.set("Edit1", "2400");
+    in.set(Field::Core1ConcreteFc, "30");  // now the two materials differ
+    in.set(Field::SectionWidth, "2400");
     try {
         GEN_OPENSEES_SECTION(m, read_column_input(in));
         ADD_FAILURE() << "two materials under one number were accepted";
@@ -190,7 +190,8 @@ TEST(OpenSeesOptions, ZonesSharingANumberMustShareTheirMaterial) {
     }
     EXPECT_EQ(m.SEC_B, 2200.0) << "the model changed";
 
-    in.set("CheckBox2", "0");  // without the materials, sharing a number is the user's choice
+    in.set(Field::OpenSeesMaterials,
+           "0");  // without the materials, sharing a number is the user's choice
     EXPECT_EQ(GEN_OPENSEES_SECTION(m, read_column_input(in)).front(), "section Fiber 1 {");
 }
 
@@ -205,8 +206,8 @@ TEST(OpenSeesFiberCount, AWarningPastTenThousandFibers) {
 
     // A fine mesh of the default section: 101 × 100 concrete cells and the bars.
     FormInputs in = FormInputs::defaults();
-    in.set("Edit12", "101");
-    in.set("Edit13", "100");
+    in.set(Field::MeshDivisionsX, "101");
+    in.set(Field::MeshDivisionsY, "100");
     SectionModel m;
     GEN_OPENSEES_SECTION(m, read_column_input(in));
     EXPECT_GT(m.FIB.size(), kOpenSeesMostFibers);

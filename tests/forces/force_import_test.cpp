@@ -52,9 +52,9 @@ TEST(LoadEtabsForce, ReadsAMultiStoryExportOfTheOldLayout) {
 
 TEST(LoadEtabsForce, ReadsTheNewLayoutByColumnNumberAndByName) {
     FormInputs in = FormInputs::defaults();
-    in.set("Edit54", "8");
-    in.set("Edit55", "13");
-    in.set("Edit56", "12");
+    in.set(Field::ForceColumnP, "8");
+    in.set(Field::ForceColumnMx, "13");
+    in.set(Field::ForceColumnMy, "12");
     const Rows expected = {{{"Case", "P", "Mx", "My"},
                             {"N,max", "2531", "25", "-7"},
                             {"N,min", "-310", "180", "60"},
@@ -131,8 +131,8 @@ TEST(LoadEtabsForce, ARefusedImportChangesNothing) {
                "1,2O\r\n";
     }
     FormInputs settings = FormInputs::defaults();
-    settings.set("Edit57", "1.5");
-    settings.set("Edit54", "5");
+    settings.set(Field::ForceFactorP, "1.5");
+    settings.set(Field::ForceColumnP, "5");
     SectionModel m;
     ForceImportView view;
     LOAD_ETABS_FORCE(m, data_file("etabs_columns_old.csv"), settings, view);
@@ -140,31 +140,33 @@ TEST(LoadEtabsForce, ARefusedImportChangesNothing) {
 
     struct Attempt {
         std::string path;
-        const char* control;
+        Field field;
         const char* text;
         const char* says;
     };
     const Attempt attempts[] = {
-        {bad_file, "Edit57", "1.0", "第 3 行第 10 列（弯矩MX）的内容“2O”"},
-        {(dir / "missing.csv").string(), "Edit57", "1.0", "missing.csv"},
-        {dir.string(), "Edit57", "1.0", "文件夹"},
-        {data_file("etabs_columns_new.csv"), "Edit57", "1.0", "第 3 行第 5 列（轴力P）是空的"},
-        {data_file("etabs_columns_new.csv"), "Edit59", "1,5", "“1,5”"},
-        {data_file("etabs_columns_new.csv"), "Edit54", "0", "1 到 40"},
-        {data_file("etabs_columns_new.csv"), "Edit56", "41", "1 到 40"},
-        {data_file("etabs_columns_new.csv"), "Edit55", "5.5", "“5.5”"},
+        {bad_file, Field::ForceFactorP, "1.0", "第 3 行第 10 列（弯矩MX）的内容“2O”"},
+        {(dir / "missing.csv").string(), Field::ForceFactorP, "1.0", "missing.csv"},
+        {dir.string(), Field::ForceFactorP, "1.0", "文件夹"},
+        {data_file("etabs_columns_new.csv"), Field::ForceFactorP, "1.0",
+         "第 3 行第 5 列（轴力P）是空的"},
+        {data_file("etabs_columns_new.csv"), Field::ForceFactorMy, "1,5", "“1,5”"},
+        {data_file("etabs_columns_new.csv"), Field::ForceColumnP, "0", "1 到 40"},
+        {data_file("etabs_columns_new.csv"), Field::ForceColumnMy, "41", "1 到 40"},
+        {data_file("etabs_columns_new.csv"), Field::ForceColumnMx, "5.5", "“5.5”"},
     };
     for (const Attempt& a : attempts) {
         FormInputs in = settings;
-        in.set("Edit57", "2.0");  // a factor that would change if the import went through
-        in.set(a.control, a.text);
+        in.set(Field::ForceFactorP,
+               "2.0");  // a factor that would change if the import went through
+        in.set(a.field, a.text);
         try {
             LOAD_ETABS_FORCE(m, a.path, in, view);
             ADD_FAILURE() << a.path << " was imported";
         } catch (const InputError& e) {
             EXPECT_NE(std::string(e.what()).find(a.says), std::string::npos) << e.what();
         }
-        EXPECT_TRUE(Snapshot(m, view) == before) << a.path << " " << a.control;
+        EXPECT_TRUE(Snapshot(m, view) == before) << a.path << " " << a.field;
     }
     std::filesystem::remove_all(dir);
 }
@@ -174,13 +176,13 @@ TEST(ReadForceFactors, TakesAllThreeOrNone) {
     ForceImportView view;
     LOAD_ETABS_FORCE(m, data_file("etabs_columns_old.csv"), FormInputs::defaults(), view);
     FormInputs in = FormInputs::defaults();
-    in.set("Edit57", "1.5");
-    in.set("Edit58", "1.2");
-    in.set("Edit59", "abc");
+    in.set(Field::ForceFactorP, "1.5");
+    in.set(Field::ForceFactorMx, "1.2");
+    in.set(Field::ForceFactorMy, "abc");
     EXPECT_THROW(READ_FORCE_FACTORS(m, in), InputError);
     EXPECT_EQ(m.AMP_P, 1.0);
     EXPECT_EQ(m.AMP_MX, 1.0);
-    in.set("Edit59", "0.8");
+    in.set(Field::ForceFactorMy, "0.8");
     READ_FORCE_FACTORS(m, in);
     EXPECT_EQ(m.AMP_P, 1.5);
     EXPECT_EQ(m.AMP_MX, 1.2);

@@ -44,10 +44,10 @@ void expect_english(const std::string& text, const std::string& what) {
     EXPECT_FALSE(text.empty()) << what;
 }
 
-FormInputs inputs(int type, const std::vector<std::pair<const char*, const char*>>& texts) {
+FormInputs inputs(int type, const std::vector<std::pair<Field, const char*>>& texts) {
     FormInputs in = FormInputs::defaults();
-    in.set("ComboBox1", std::to_string(type - 1));
-    for (const auto& [control, text] : texts) in.set(control, text);
+    in.set(Field::SectionType, std::to_string(type - 1));
+    for (const auto& [field, text] : texts) in.set(field, text);
     return in;
 }
 
@@ -72,22 +72,22 @@ TEST(EnglishInputTexts, RefusalsOfBadInput) {
     const std::vector<Case> cases = {
         {"not a number",
          [] {
-             inputs(1, {{"Edit1", "abc"}}).real("Edit1");
+             inputs(1, {{Field::SectionWidth, "abc"}}).real(Field::SectionWidth);
          },
          {"The input \"abc\" for \"Section width B\" is not a valid number"}},
         {"a circular section's own label",
          [] {
-             inputs(2, {{"Edit1", "1e"}}).real("Edit1");
+             inputs(2, {{Field::SectionWidth, "1e"}}).real(Field::SectionWidth);
          },
          {"The input \"1e\" for \"Diameter D\""}},
         {"not a whole number",
          [] {
-             inputs(1, {{"Edit12", "1.5"}}).integer("Edit12");
+             inputs(1, {{Field::MeshDivisionsX, "1.5"}}).integer(Field::MeshDivisionsX);
          },
          {"The input \"1.5\" for \"Mesh divisions, X\" is not a whole number or is out of range"}},
         {"outside a control's range",
          [] {
-             inputs(1, {{"Edit1", "0"}}).real("Edit1");
+             inputs(1, {{Field::SectionWidth, "0"}}).real(Field::SectionWidth);
          },
          {"\"Section width B\" is 0, out of range: must be a number from 1 to 100000 (mm)."}},
         {"no such control",
@@ -95,53 +95,55 @@ TEST(EnglishInputTexts, RefusalsOfBadInput) {
          {"There is no input control named \"Edit999\""}},
         {"no such section type",
          [] {
-             inputs(1, {{"ComboBox1", "9"}}).section_type();
+             inputs(1, {{Field::SectionType, "9"}}).section_type();
          },
          {"The choice \"9\" of \"Section type\" is invalid",
           "from 0 to 7 (section types 1 to 8)."}},
         {"no such law",
          [] {
-             inputs(1, {{"ComboBox2", "7"}}).law_code("ComboBox2", 4);
+             inputs(1, {{Field::EdgeConcreteLaw, "7"}}).law_code(Field::EdgeConcreteLaw, 4);
          },
          {"\"Edge concrete: Law\" is 7, out of range: can only be 0 to 3 (a law in the list)."}},
         {"too few mesh divisions",
          [] {
-             section_fibers(read_column_input(inputs(1, {{"Edit12", "2"}})));
+             section_fibers(read_column_input(inputs(1, {{Field::MeshDivisionsX, "2"}})));
          },
          {"\"Mesh divisions, X\" is 2, out of range: must be a whole number from 5 to",
           " (1 cell on each side is cover or plate"}},
         {"bars sticking out of the section",
          [] {
-             section_fibers(read_column_input(inputs(1, {{"Edit7", "100"}})));
+             section_fibers(read_column_input(inputs(1, {{Field::XBarDiameter, "100"}})));
          },
          {"\"X bars: Diameter\" is 100, out of range:",
           "lie 40 mm from the face of the section (\"Cover as\")", "(80.00 mm)"}},
         {"a cover that leaves no core",
          [] {
-             section_fibers(read_column_input(inputs(1, {{"Edit3", "1100"}})));
+             section_fibers(read_column_input(inputs(1, {{Field::CoverOrWall, "1100"}})));
          },
          {"\"Cover as\" is 1100, out of range: \"Section width B\" minus twice \"Cover as\""}},
         {"peak strain after the ultimate strain",
          [] {
-             read_column_input(inputs(1, {{"Edit15", "0.004"}})).zone_material(material_zones()[0]);
+             read_column_input(inputs(1, {{Field::EdgeConcreteE0, "0.004"}}))
+                 .zone_material(material_zones()[0]);
          },
          {"\"Edge concrete: Strain e0 at fc\" is 0.004, out of range: it must not exceed "
           "\"Edge concrete: Strain ecu at fcu\" (0.0035); the peak strain must come before the "
           "ultimate strain."}},
         {"a near-zero modulus",
          [] {
-             inputs(1, {{"Edit26", "1e-320"}}).real("Edit26");
+             inputs(1, {{Field::BarEs, "1e-320"}}).real(Field::BarEs);
          },
          {"\"Rebar: Elastic modulus Es\" is 1e-320, out of range: must be a number from 1000 to "
           "10000000 (MPa)."}},
         {"a tube without a wall",
          [] {
-             inputs(5, {{"Edit3", "0"}}).real("Edit3");
+             inputs(5, {{Field::CoverOrWall, "0"}}).real(Field::CoverOrWall);
          },
          {"\"Tube wall tw\" is 0, out of range: must be a number from 1 to 100000 (mm;"}},
         {"a descending branch that would rise",
          [] {
-             read_column_input(inputs(1, {{"ComboBox2", "2"}, {"Edit17", "30"}}))
+             read_column_input(
+                 inputs(1, {{Field::EdgeConcreteLaw, "2"}, {Field::EdgeConcreteFcu, "30"}}))
                  .zone_material(material_zones()[0]);
          },
          {"\"Edge concrete: Ultimate strength fcu\" is 30, out of range: it must not exceed "
@@ -149,7 +151,8 @@ TEST(EnglishInputTexts, RefusalsOfBadInput) {
           "its peak fc to fcu; with fcu above fc it would rise instead."}},
         {"confinement past Mander's calibration",
          [] {
-             read_column_input(inputs(1, {{"ComboBox2", "3"}, {"Edit74", "600"}}))
+             read_column_input(
+                 inputs(1, {{Field::EdgeConcreteLaw, "3"}, {Field::EdgeConcreteConfining, "600"}}))
                  .zone_material(material_zones()[0]);
          },
          {"is 600, out of range: it must be at most 0.3 fc (8.25 MPa), the range Mander's "
@@ -169,12 +172,12 @@ TEST(EnglishInputTexts, RefusalsOfBadInput) {
           "diameter (10 mm)"}},
         {"a sweep count of 0",
          [] {
-             read_column_input(inputs(1, {{"Edit52", "0"}})).pm_sweep.get();
+             read_column_input(inputs(1, {{Field::PmSweeps, "0"}})).pm_sweep.get();
          },
          {"\"P-M curves: Sweeps K\" is 0, out of range: must be a whole number from 1 to"}},
         {"a steel grade without steel",
          [&steel_zone] {
-             preset_texts(steel_zone, inputs(1, {{"ComboBox16", "1"}}));
+             preset_texts(steel_zone, inputs(1, {{Field::SteelGrade, "1"}}));
          },
          {"the section type \"Rectangular RC column\" has no steel shape or tube",
           "Choose \"Custom\""}},
@@ -209,7 +212,9 @@ TEST(EnglishInputTexts, RefusalsOfBadInput) {
 TEST(EnglishInputTexts, LimitStrainWarnings) {
     const LanguageScope english(Language::English);
     const LimitStrainCheck past = check_limit_strain(
-        read_column_input(inputs(1, {{"ComboBox2", "1"}, {"Edit32", "-0.0040"}})), Search::PM);
+        read_column_input(
+            inputs(1, {{Field::EdgeConcreteLaw, "1"}, {Field::PmLimitStrain, "-0.0040"}})),
+        Search::PM);
     ASSERT_EQ(past.warnings.size(), 1u);
     const std::string text = limit_warning_lines(past);
     expect_english(text, "past the ultimate strain");
@@ -226,7 +231,8 @@ TEST(EnglishInputTexts, LimitStrainWarnings) {
         "Ultimate strains of the laws in use: Edge concrete 0.0032, Core concrete (1) 0.0035.");
 
     const LimitStrainCheck steel = check_limit_strain(
-        read_column_input(inputs(1, {{"ComboBox5", "1"}, {"Edit86", "0.008"}})), Search::PM);
+        read_column_input(inputs(1, {{Field::BarLaw, "1"}, {Field::BarFractureStrain, "0.008"}})),
+        Search::PM);
     ASSERT_EQ(steel.warnings.size(), 1u);
     expect_english(steel.warnings[0].text, "past fracture");
     expect_english(steel.warnings[0].brief, "past fracture, brief");
@@ -237,7 +243,9 @@ TEST(EnglishInputTexts, LimitStrainWarnings) {
               "εsu 0.008 of Rebar is less than 0.01; steel beyond it counts as fractured");
 
     const LimitStrainCheck mander = check_limit_strain(
-        read_column_input(inputs(1, {{"ComboBox3", "3"}, {"Edit34", "-0.005"}})), Search::MM);
+        read_column_input(
+            inputs(1, {{Field::Core1ConcreteLaw, "3"}, {Field::MmLimitStrain, "-0.005"}})),
+        Search::MM);
     ASSERT_EQ(mander.warnings.size(), 2u);
     const LimitWarning& unseen = mander.warnings[1];
     ASSERT_EQ(unseen.kind, LimitWarningKind::ConfinementUnseen);
@@ -257,10 +265,10 @@ TEST(EnglishInputTexts, LabelsAndNames) {
         const LanguageScope english(Language::English);
         for (const FormField& f : form_fields()) {
             for (const SectionKind& k : section_kinds()) {
-                expect_english(field_label(f.control, k.number), f.control);
-                expect_english(field_tooltip(f.control, k.number), f.control + " (tooltip)");
+                expect_english(field_label(f.field, k.number), f.control);
+                expect_english(field_tooltip(f.field, k.number), f.control + " (tooltip)");
             }
-            if (const FieldRange* range = field_range(f.control))
+            if (const FieldRange* range = field_range(f.field))
                 expect_english(text::tr_text("model", range->allowed), f.control + " (range)");
         }
         ASSERT_EQ(section_type_names().size(), section_kinds().size());
@@ -277,34 +285,36 @@ TEST(EnglishInputTexts, LabelsAndNames) {
 
         // The tooltip: the label, then the range ("Allowed: …") or what the control takes.
         struct Tip {
-            const char* control;
+            Field field;
             int type;
             const char* tip;
         };
         for (const Tip& t : std::vector<Tip>{
-                 {"Edit1", 1, "Section width B\nAllowed: a number from 1 to 100000 (mm)"},
-                 {"Edit1", 2, "Diameter D\nAllowed: a number from 1 to 100000 (mm)"},
-                 {"Edit12", 1, "Mesh divisions, X\nWhole number"},
-                 {"CheckBox1", 1,
+                 {Field::SectionWidth, 1,
+                  "Section width B\nAllowed: a number from 1 to 100000 (mm)"},
+                 {Field::SectionWidth, 2, "Diameter D\nAllowed: a number from 1 to 100000 (mm)"},
+                 {Field::MeshDivisionsX, 1, "Mesh divisions, X\nWhole number"},
+                 {Field::NetConcrete, 1,
                   "Deduct concrete under bars and steel\ncan only be 0 (not ticked) or "
                   "1 (ticked)"},
-                 {"ComboBox2", 1, "Edge concrete: Law"},
+                 {Field::EdgeConcreteLaw, 1, "Edge concrete: Law"},
              })
-            EXPECT_EQ(field_tooltip(t.control, t.type), t.tip) << t.control;
+            EXPECT_EQ(field_tooltip(t.field, t.type), t.tip) << t.field;
     }
-    EXPECT_EQ(field_label("Edit1", 1), "截面宽度B");
-    EXPECT_EQ(field_label("Edit1", 2), "直径D");
+    EXPECT_EQ(field_label(Field::SectionWidth, 1), "截面宽度B");
+    EXPECT_EQ(field_label(Field::SectionWidth, 2), "直径D");
     EXPECT_EQ(section_type_names().front(), "矩形混凝土柱");
     EXPECT_EQ(preset_items(material_zones().front()).front(), "自定义");
     EXPECT_EQ(preset_basis_items().front(), "设计值");
     EXPECT_EQ(quote_text("a"), "“a”");
-    EXPECT_EQ(field_tooltip("Edit1", 1), "截面宽度B\n取值 1 到 100000 之间的数（单位 mm）");
+    EXPECT_EQ(field_tooltip(Field::SectionWidth, 1),
+              "截面宽度B\n取值 1 到 100000 之间的数（单位 mm）");
 }
 
 // A section file is data: its text does not change with the language.
 TEST(EnglishInputTexts, SectionFilesDoNotChange) {
     SectionFile file;
-    file.inputs = inputs(2, {{"Edit1", "800"}});
+    file.inputs = inputs(2, {{Field::SectionWidth, "800"}});
     const std::string chinese = section_file_text(file);
     const LanguageScope english(Language::English);
     EXPECT_EQ(section_file_text(file), chinese);

@@ -8,14 +8,14 @@
 namespace zelqor {
 namespace {
 
-bool has(const std::vector<std::string>& controls, const std::string& c) {
-    return std::find(controls.begin(), controls.end(), c) != controls.end();
+bool has(const std::vector<Field>& fields, Field f) {
+    return std::find(fields.begin(), fields.end(), f) != fields.end();
 }
 
 TEST(ColumnInput, ABadTextStopsOnlyThePartsThatReadIt) {
     FormInputs in = FormInputs::defaults();
-    in.set("Edit61", "5x");  // the Mx-My sweeps
-    in.set("Edit70", "");    // the OpenSees number of core concrete 2
+    in.set(Field::MmSweeps, "5x");        // the Mx-My sweeps
+    in.set(Field::Core2ConcreteTag, "");  // the OpenSees number of core concrete 2
     const ColumnInput c = read_column_input(in);
     EXPECT_EQ(c.pm().NPM, 10);
     EXPECT_EQ(c.pm().sweep.K, 5);
@@ -29,27 +29,28 @@ TEST(ColumnInput, ABadTextStopsOnlyThePartsThatReadIt) {
         EXPECT_NE(std::string(e.what()).find("5x"), std::string::npos) << e.what();
     }
     EXPECT_FALSE(c.opensees_numbers.ok());
-    EXPECT_EQ(c.texts.text("Edit61"), "5x");  // the texts as typed
+    EXPECT_EQ(c.texts.text(Field::MmSweeps), "5x");  // the texts as typed
 }
 
-TEST(ColumnInput, ControlsReadFollowTheKindAndTheChosenLaws) {
+TEST(ColumnInput, FieldsReadFollowTheKindAndTheChosenLaws) {
     FormInputs in = FormInputs::defaults();  // type 1, law 1 everywhere
-    const std::vector<std::string> section = section_controls_read(in);
-    EXPECT_TRUE(has(section, "ComboBox1"));
-    EXPECT_TRUE(has(section, "Edit2"));
-    EXPECT_FALSE(has(section, "Edit42")) << "type 1 has no steel shape";
-    in.set("ComboBox1", "2");  // type 3: shapes along both axes
-    EXPECT_TRUE(has(section_controls_read(in), "Edit46"));
-    in.set("ComboBox1", "x");  // refused: every kind's boxes count
-    EXPECT_TRUE(has(section_controls_read(in), "Edit41"));
+    const std::vector<Field> section = section_fields_read(in);
+    EXPECT_TRUE(has(section, Field::SectionType));
+    EXPECT_TRUE(has(section, Field::SectionDepth));
+    EXPECT_FALSE(has(section, Field::ShapeYDepth)) << "type 1 has no steel shape";
+    in.set(Field::SectionType, "2");  // type 3: shapes along both axes
+    EXPECT_TRUE(has(section_fields_read(in), Field::ShapeXDepth));
+    in.set(Field::SectionType, "x");  // refused: every kind's boxes count
+    EXPECT_TRUE(has(section_fields_read(in), Field::PlateThicknessY));
 
     in = FormInputs::defaults();
-    const std::vector<std::string> materials = material_controls_read(in);
-    for (const char* c : {"ComboBox2", "Edit14", "Edit15", "ComboBox6", "Edit28", "Edit29"}) {
+    const std::vector<Field> materials = material_fields_read(in);
+    for (const Field c : {Field::EdgeConcreteLaw, Field::EdgeConcreteFc, Field::EdgeConcreteE0,
+                          Field::SteelLaw, Field::SteelEs, Field::SteelFy}) {
         EXPECT_TRUE(has(materials, c)) << c;
     }
-    EXPECT_FALSE(has(materials, "Edit68")) << "an OpenSees number is no material";
-    EXPECT_FALSE(has(materials, "Edit30"));
+    EXPECT_FALSE(has(materials, Field::EdgeConcreteTag)) << "an OpenSees number is no material";
+    EXPECT_FALSE(has(materials, Field::MmAxialLevel));
 }
 
 }  // namespace

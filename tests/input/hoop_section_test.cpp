@@ -12,7 +12,7 @@ namespace {
 
 FormInputs section(int type) {
     FormInputs in = FormInputs::defaults();
-    in.set("ComboBox1", std::to_string(type - 1));
+    in.set(Field::SectionType, std::to_string(type - 1));
     return in;
 }
 
@@ -40,8 +40,8 @@ TEST(HoopSection, RectangleCoreAndBarsFromTheSection) {
     EXPECT_EQ(t.spacing, "100");  // what the section does not know stays
 
     FormInputs only_corners = section(1);
-    only_corners.set("Edit5", "0");
-    only_corners.set("Edit2", "1000");
+    only_corners.set(Field::XBarRows, "0");
+    only_corners.set(Field::SectionDepth, "1000");
     const HoopTexts c = hoop_texts_from_section(only_corners, hoops("10"));
     EXPECT_EQ(c.bars_x, "2");
     EXPECT_EQ(c.bars_y, "14");
@@ -70,7 +70,7 @@ TEST(HoopSection, TubesAndRefusedTextsGiveNothing) {
         }
     }
     FormInputs bad = section(1);
-    bad.set("Edit1", "x");
+    bad.set(Field::SectionWidth, "x");
     EXPECT_THROW(hoop_texts_from_section(bad, hoops("10")), InputError);
     EXPECT_THROW(hoop_texts_from_section(section(1), hoops("")), InputError);
 }

@@ -14,7 +14,7 @@
 namespace zelqor {
 namespace {
 
-using Changes = std::initializer_list<std::pair<const char*, const char*>>;
+using Changes = std::initializer_list<std::pair<Field, const char*>>;
 
 struct Case {
     int type;
@@ -24,14 +24,15 @@ struct Case {
 
 FormInputs panel(int type, Changes changes) {
     FormInputs in = FormInputs::defaults();
-    in.set("ComboBox1", std::to_string(type - 1));
-    for (const auto& [control, text] : changes) in.set(control, text);
+    in.set(Field::SectionType, std::to_string(type - 1));
+    for (const auto& [field, text] : changes) in.set(field, text);
     return in;
 }
 
 std::string describe(const Case& c) {
     std::string text = "type " + std::to_string(c.type);
-    for (const auto& [control, value] : c.changes) text += std::string(" ") + control + "=" + value;
+    for (const auto& [field, value] : c.changes)
+        text += std::string(" ") + field_name(field) + "=" + value;
     return text;
 }
 
@@ -75,23 +76,23 @@ void expect_checked(const Case* begin, const Case* end) {
 // Mesh counts too small to hold the section's material or its lever arms.
 TEST(InputCheck, Meshes) {
     const Case cases[] = {
-        {1, {{"Edit12", "2"}}, "X方向划分网格数量"},  // no core cells at all
-        {1, {{"Edit13", "4"}}, "Y方向划分网格数量"},
-        {6, {{"Edit12", "2"}, {"Edit13", "2"}}, "X方向划分网格数量"},
-        {5, {{"Edit12", "0"}}, "环向划分网格数量"},  // no fibers
-        {2, {{"Edit12", "1"}}, "环向划分网格数量"},  // the whole disc at one point
-        {7, {{"Edit12", "2"}}, "环向划分网格数量"},
-        {5, {{"Edit13", "0"}}, "径向划分网格数量"},
-        {3, {{"Edit50", "1"}}, "翼缘划分网格数量"},
-        {4, {{"Edit51", "0"}}, "腹板划分网格数量"},
-        {8, {{"Edit50", "2"}}, "钢管内环向划分数量"},
-        {8, {{"Edit51", "0"}}, "钢管内径向划分数量"},
+        {1, {{Field::MeshDivisionsX, "2"}}, "X方向划分网格数量"},  // no core cells at all
+        {1, {{Field::MeshDivisionsY, "4"}}, "Y方向划分网格数量"},
+        {6, {{Field::MeshDivisionsX, "2"}, {Field::MeshDivisionsY, "2"}}, "X方向划分网格数量"},
+        {5, {{Field::MeshDivisionsX, "0"}}, "环向划分网格数量"},  // no fibers
+        {2, {{Field::MeshDivisionsX, "1"}}, "环向划分网格数量"},  // the whole disc at one point
+        {7, {{Field::MeshDivisionsX, "2"}}, "环向划分网格数量"},
+        {5, {{Field::MeshDivisionsY, "0"}}, "径向划分网格数量"},
+        {3, {{Field::FlangeDivisions, "1"}}, "翼缘划分网格数量"},
+        {4, {{Field::WebDivisions, "0"}}, "腹板划分网格数量"},
+        {8, {{Field::FlangeDivisions, "2"}}, "钢管内环向划分数量"},
+        {8, {{Field::WebDivisions, "0"}}, "钢管内径向划分数量"},
         // The coarsest meshes that still represent their sections.
-        {1, {{"Edit12", "5"}, {"Edit13", "5"}}, nullptr},
-        {6, {{"Edit12", "5"}, {"Edit13", "7"}}, nullptr},
-        {2, {{"Edit12", "3"}, {"Edit13", "1"}}, nullptr},
-        {3, {{"Edit50", "2"}, {"Edit51", "2"}}, nullptr},
-        {8, {{"Edit50", "3"}, {"Edit51", "1"}}, nullptr},
+        {1, {{Field::MeshDivisionsX, "5"}, {Field::MeshDivisionsY, "5"}}, nullptr},
+        {6, {{Field::MeshDivisionsX, "5"}, {Field::MeshDivisionsY, "7"}}, nullptr},
+        {2, {{Field::MeshDivisionsX, "3"}, {Field::MeshDivisionsY, "1"}}, nullptr},
+        {3, {{Field::FlangeDivisions, "2"}, {Field::WebDivisions, "2"}}, nullptr},
+        {8, {{Field::FlangeDivisions, "3"}, {Field::WebDivisions, "1"}}, nullptr},
     };
     expect_checked(std::begin(cases), std::end(cases));
 }
@@ -100,61 +101,88 @@ TEST(InputCheck, Meshes) {
 TEST(InputCheck, Geometry) {
     const Case cases[] = {
         {3,
-         {{"Edit1", "1500"}, {"Edit2", "1500"}, {"Edit42", "1600"}, {"Edit46", "1600"}},
+         {{Field::SectionWidth, "1500"},
+          {Field::SectionDepth, "1500"},
+          {Field::ShapeYDepth, "1600"},
+          {Field::ShapeXDepth, "1600"}},
          "型钢Y方向：截面高度h"},
-        {3, {{"Edit47", "2300"}}, "型钢X方向：截面宽度b"},
-        {4, {{"Edit43", "2300"}}, "型钢Y方向：截面宽度b"},
+        {3, {{Field::ShapeXFlangeWidth, "2300"}}, "型钢X方向：截面宽度b"},
+        {4, {{Field::ShapeYFlangeWidth, "2300"}}, "型钢Y方向：截面宽度b"},
         {7,
-         {{"Edit42", "2100"}, {"Edit43", "900"}},
-         "型钢Y方向：截面高度h"},                     // corners outside the circle
-        {1, {{"Edit7", "3000"}}, "X方向钢筋：直径"},  // bars sticking out
-        {1, {{"Edit11", "81"}}, "角部钢筋：直径"},
-        {1, {{"Edit6", "100"}, {"Edit7", "30"}}, "X方向钢筋：根数"},  // overlapping in a row
-        {2, {{"Edit6", "400"}}, "环向钢筋：根数"},                    // overlapping on a ring
+         {{Field::ShapeYDepth, "2100"}, {Field::ShapeYFlangeWidth, "900"}},
+         "型钢Y方向：截面高度h"},                                 // corners outside the circle
+        {1, {{Field::XBarDiameter, "3000"}}, "X方向钢筋：直径"},  // bars sticking out
+        {1, {{Field::CornerBarDiameter, "81"}}, "角部钢筋：直径"},
         {1,
-         {{"Edit5", "2"}, {"Edit7", "50"}, {"Edit3", "60"}},
-         "X方向钢筋：排数"},                        // rows 40 apart
-        {1, {{"Edit5", "30"}}, "X方向钢筋：排数"},  // rows past the centre
-        {8, {{"Edit4", "30"}}, "Y方向钢筋：排数"},
-        {2, {{"Edit5", "30"}}, "环向钢筋：排数"},  // rings past the centre
+         {{Field::XBarsPerRow, "100"}, {Field::XBarDiameter, "30"}},
+         "X方向钢筋：根数"},                                   // overlapping in a row
+        {2, {{Field::XBarsPerRow, "400"}}, "环向钢筋：根数"},  // overlapping on a ring
+        {1,
+         {{Field::XBarRows, "2"}, {Field::XBarDiameter, "50"}, {Field::CoverOrWall, "60"}},
+         "X方向钢筋：排数"},                                // rows 40 apart
+        {1, {{Field::XBarRows, "30"}}, "X方向钢筋：排数"},  // rows past the centre
+        {8, {{Field::YBarRows, "30"}}, "Y方向钢筋：排数"},
+        {2, {{Field::XBarRows, "30"}}, "环向钢筋：排数"},  // rings past the centre
         // Steel shapes in the cover, on the bars, or crossing each other but at their webs.
-        {3, {{"Edit42", "2150"}}, "型钢Y方向：截面高度h"},  // inside the section, in the cover
-        {4, {{"Edit43", "2130"}}, "型钢Y方向：截面宽度b"},
-        {7, {{"Edit42", "2000"}, {"Edit43", "800"}}, "型钢Y方向：截面高度h"},
-        {3, {{"Edit42", "2060"}}, "型钢Y方向：截面高度h"},  // a flange on the inner row of bars
-        {7, {{"Edit42", "2030"}, {"Edit43", "100"}}, "型钢Y方向：截面高度h"},  // on a ring bar
         {3,
-         {{"Edit43", "1000"}, {"Edit46", "800"}, {"Edit47", "1600"}},
-         "型钢Y方向：截面宽度b"},                          // flanges crossing
-        {3, {{"Edit42", "130"}}, "型钢Y方向：截面高度h"},  // the X web through the Y flanges
-        {7, {{"Edit46", "130"}}, "型钢X方向：截面高度h"},
-        {8, {{"Edit42", "5000"}}, "钢管：截面高度h"},  // tube larger than the section
-        {8, {{"Edit42", "2150"}}, "钢管：截面高度h"},  // crossing the bars
-        {8, {{"Edit44", "800"}}, "钢管：翼缘厚度tf"},  // wall as thick as the radius
-        {5, {{"Edit3", "1100"}}, "钢管厚度tw"},
-        {5, {{"Edit3", "0"}}, "钢管厚度tw"},  // a tube without steel
+         {{Field::ShapeYDepth, "2150"}},
+         "型钢Y方向：截面高度h"},  // inside the section, in the cover
+        {4, {{Field::ShapeYFlangeWidth, "2130"}}, "型钢Y方向：截面宽度b"},
+        {7,
+         {{Field::ShapeYDepth, "2000"}, {Field::ShapeYFlangeWidth, "800"}},
+         "型钢Y方向：截面高度h"},
+        {3,
+         {{Field::ShapeYDepth, "2060"}},
+         "型钢Y方向：截面高度h"},  // a flange on the inner row of bars
+        {7,
+         {{Field::ShapeYDepth, "2030"}, {Field::ShapeYFlangeWidth, "100"}},
+         "型钢Y方向：截面高度h"},  // on a ring bar
+        {3,
+         {{Field::ShapeYFlangeWidth, "1000"},
+          {Field::ShapeXDepth, "800"},
+          {Field::ShapeXFlangeWidth, "1600"}},
+         "型钢Y方向：截面宽度b"},  // flanges crossing
+        {3,
+         {{Field::ShapeYDepth, "130"}},
+         "型钢Y方向：截面高度h"},  // the X web through the Y flanges
+        {7, {{Field::ShapeXDepth, "130"}}, "型钢X方向：截面高度h"},
+        {8, {{Field::ShapeYDepth, "5000"}}, "钢管：截面高度h"},  // tube larger than the section
+        {8, {{Field::ShapeYDepth, "2150"}}, "钢管：截面高度h"},  // crossing the bars
+        {8,
+         {{Field::ShapeYFlangeThickness, "800"}},
+         "钢管：翼缘厚度tf"},  // wall as thick as the radius
+        {5, {{Field::CoverOrWall, "1100"}}, "钢管厚度tw"},
+        {5, {{Field::CoverOrWall, "0"}}, "钢管厚度tw"},  // a tube without steel
         // Unusual but meaningful: no bars and no cover, the thinnest tube wall, a large cross just
         // inside the inner ring of bars, flanges touching at their corners, bars of 40 in rows 40
         // apart, a small column.
-        {1, {{"Edit3", "0"}, {"Edit5", "0"}, {"Edit4", "0"}, {"Edit10", "0"}}, nullptr},
-        {5, {{"Edit3", "1"}}, nullptr},
-        {7,
-         {{"Edit42", "1700"}, {"Edit43", "1000"}, {"Edit46", "1700"}, {"Edit47", "1000"}},
+        {1,
+         {{Field::CoverOrWall, "0"},
+          {Field::XBarRows, "0"},
+          {Field::YBarRows, "0"},
+          {Field::CornerBars, "0"}},
          nullptr},
-        {3, {{"Edit43", "1480"}, {"Edit47", "1480"}}, nullptr},
-        {1, {{"Edit7", "40"}, {"Edit9", "40"}}, nullptr},
+        {5, {{Field::CoverOrWall, "1"}}, nullptr},
+        {7,
+         {{Field::ShapeYDepth, "1700"},
+          {Field::ShapeYFlangeWidth, "1000"},
+          {Field::ShapeXDepth, "1700"},
+          {Field::ShapeXFlangeWidth, "1000"}},
+         nullptr},
+        {3, {{Field::ShapeYFlangeWidth, "1480"}, {Field::ShapeXFlangeWidth, "1480"}}, nullptr},
+        {1, {{Field::XBarDiameter, "40"}, {Field::YBarDiameter, "40"}}, nullptr},
         {4,
-         {{"Edit1", "400"},
-          {"Edit2", "600"},
-          {"Edit3", "35"},
-          {"Edit6", "2"},
-          {"Edit8", "3"},
-          {"Edit5", "1"},
-          {"Edit4", "1"},
-          {"Edit42", "300"},
-          {"Edit43", "200"},
-          {"Edit44", "12"},
-          {"Edit45", "8"}},
+         {{Field::SectionWidth, "400"},
+          {Field::SectionDepth, "600"},
+          {Field::CoverOrWall, "35"},
+          {Field::XBarsPerRow, "2"},
+          {Field::YBarsPerRow, "3"},
+          {Field::XBarRows, "1"},
+          {Field::YBarRows, "1"},
+          {Field::ShapeYDepth, "300"},
+          {Field::ShapeYFlangeWidth, "200"},
+          {Field::ShapeYFlangeThickness, "12"},
+          {Field::ShapeYWebThickness, "8"}},
          nullptr},
     };
     expect_checked(std::begin(cases), std::end(cases));
@@ -163,23 +191,27 @@ TEST(InputCheck, Geometry) {
 // Strengths, strains and moduli that no material has, and law selectors outside their list.
 TEST(InputCheck, Materials) {
     const Case cases[] = {
-        {1, {{"Edit14", "-27.5"}, {"Edit18", "-27.5"}}, "核心区混凝土本构(1)：受压屈服强度fc"},
-        {2, {{"Edit14", "-27.5"}}, "边缘区混凝土本构：受压屈服强度fc"},
-        {1, {{"Edit18", "0"}}, "核心区混凝土本构(1)：受压屈服强度fc"},
-        {1, {{"Edit15", "0"}}, "边缘区混凝土本构：屈服强度对应应变e0"},
-        {1, {{"Edit19", "0.004"}}, "核心区混凝土本构(1)：屈服强度对应应变e0"},  // beyond ecu
-        {8, {{"Edit24", "-0.0035"}}, "核心区混凝土本构(2)：极限强度对应应变ecu"},
-        {1, {{"Edit26", "-206000"}}, "钢筋本构：弹性模量 Es"},
-        {1, {{"Edit27", "0"}}, "钢筋本构：屈服强度fy"},
-        {3, {{"Edit29", "-1"}}, "型钢本构：屈服强度fy"},
-        {1, {{"ComboBox2", "-1"}}, "边缘区混凝土本构：本构类型"},
-        {1, {{"ComboBox5", "2"}}, "钢筋本构：本构类型"},  // past the last law
+        {1,
+         {{Field::EdgeConcreteFc, "-27.5"}, {Field::Core1ConcreteFc, "-27.5"}},
+         "核心区混凝土本构(1)：受压屈服强度fc"},
+        {2, {{Field::EdgeConcreteFc, "-27.5"}}, "边缘区混凝土本构：受压屈服强度fc"},
+        {1, {{Field::Core1ConcreteFc, "0"}}, "核心区混凝土本构(1)：受压屈服强度fc"},
+        {1, {{Field::EdgeConcreteE0, "0"}}, "边缘区混凝土本构：屈服强度对应应变e0"},
+        {1,
+         {{Field::Core1ConcreteE0, "0.004"}},
+         "核心区混凝土本构(1)：屈服强度对应应变e0"},  // beyond ecu
+        {8, {{Field::Core2ConcreteEcu, "-0.0035"}}, "核心区混凝土本构(2)：极限强度对应应变ecu"},
+        {1, {{Field::BarEs, "-206000"}}, "钢筋本构：弹性模量 Es"},
+        {1, {{Field::BarFy, "0"}}, "钢筋本构：屈服强度fy"},
+        {3, {{Field::SteelFy, "-1"}}, "型钢本构：屈服强度fy"},
+        {1, {{Field::EdgeConcreteLaw, "-1"}}, "边缘区混凝土本构：本构类型"},
+        {1, {{Field::BarLaw, "2"}}, "钢筋本构：本构类型"},  // past the last law
         // Unusual but meaningful: the peak at the ultimate strain, an unused fcu of 0, ultra-high
         // performance concrete, high-strength steel.
-        {1, {{"Edit19", "0.0035"}}, nullptr},
-        {1, {{"Edit17", "0"}}, nullptr},
-        {1, {{"Edit14", "150"}, {"Edit18", "150"}}, nullptr},
-        {3, {{"Edit27", "1000"}, {"Edit29", "960"}}, nullptr},
+        {1, {{Field::Core1ConcreteE0, "0.0035"}}, nullptr},
+        {1, {{Field::EdgeConcreteFcu, "0"}}, nullptr},
+        {1, {{Field::EdgeConcreteFc, "150"}, {Field::Core1ConcreteFc, "150"}}, nullptr},
+        {3, {{Field::BarFy, "1000"}, {Field::SteelFy, "960"}}, nullptr},
     };
     expect_checked(std::begin(cases), std::end(cases));
 }
@@ -187,18 +219,25 @@ TEST(InputCheck, Materials) {
 // Finite texts so large (or so small) that products of them overflow or vanish.
 TEST(InputCheck, Overflow) {
     const Case cases[] = {
-        {1, {{"Edit1", "1e103"}, {"Edit2", "1e103"}}, "截面宽度B"},
-        {2, {{"Edit1", "1e200"}}, "直径D"},
-        {1, {{"Edit1", "1e-200"}, {"Edit2", "1e-200"}}, "截面宽度B"},  // a section of zero area
-        {1, {{"Edit3", "1e200"}}, "保护层厚度as"},
-        {1, {{"Edit14", "1e308"}}, "边缘区混凝土本构：受压屈服强度fc"},
-        {1, {{"Edit27", "1e308"}}, "钢筋本构：屈服强度fy"},
-        {1, {{"Edit26", "1e308"}}, "钢筋本构：弹性模量 Es"},
-        {3, {{"Edit43", "1e300"}}, "型钢Y方向：截面宽度b"},
-        {1, {{"Edit7", "1"}, {"Edit9", "1e300"}}, "Y方向钢筋：直径"},
+        {1, {{Field::SectionWidth, "1e103"}, {Field::SectionDepth, "1e103"}}, "截面宽度B"},
+        {2, {{Field::SectionWidth, "1e200"}}, "直径D"},
+        {1,
+         {{Field::SectionWidth, "1e-200"}, {Field::SectionDepth, "1e-200"}},
+         "截面宽度B"},  // a section of zero area
+        {1, {{Field::CoverOrWall, "1e200"}}, "保护层厚度as"},
+        {1, {{Field::EdgeConcreteFc, "1e308"}}, "边缘区混凝土本构：受压屈服强度fc"},
+        {1, {{Field::BarFy, "1e308"}}, "钢筋本构：屈服强度fy"},
+        {1, {{Field::BarEs, "1e308"}}, "钢筋本构：弹性模量 Es"},
+        {3, {{Field::ShapeYFlangeWidth, "1e300"}}, "型钢Y方向：截面宽度b"},
+        {1, {{Field::XBarDiameter, "1"}, {Field::YBarDiameter, "1e300"}}, "Y方向钢筋：直径"},
         // The bounds themselves still compute: a section of 100 m, a tiny cover.
-        {1, {{"Edit1", "100000"}, {"Edit2", "100000"}}, nullptr},
-        {1, {{"Edit3", "1e-300"}, {"Edit5", "0"}, {"Edit4", "0"}, {"Edit10", "0"}}, nullptr},
+        {1, {{Field::SectionWidth, "100000"}, {Field::SectionDepth, "100000"}}, nullptr},
+        {1,
+         {{Field::CoverOrWall, "1e-300"},
+          {Field::XBarRows, "0"},
+          {Field::YBarRows, "0"},
+          {Field::CornerBars, "0"}},
+         nullptr},
     };
     expect_checked(std::begin(cases), std::end(cases));
 }

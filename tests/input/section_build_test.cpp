@@ -11,12 +11,12 @@
 namespace zelqor {
 namespace {
 
-using Changes = std::initializer_list<std::pair<const char*, const char*>>;
+using Changes = std::initializer_list<std::pair<Field, const char*>>;
 
 FormInputs panel(int type, Changes changes = {}) {
     FormInputs in = FormInputs::defaults();
-    in.set("ComboBox1", std::to_string(type - 1));
-    for (const auto& [control, text] : changes) in.set(control, text);
+    in.set(Field::SectionType, std::to_string(type - 1));
+    for (const auto& [field, text] : changes) in.set(field, text);
     return in;
 }
 
@@ -29,10 +29,22 @@ SectionModel built(int type, Changes changes = {}) {
 // Distinct texts in every material box, to see which box feeds which field (each within its
 // range: a modulus is at least 1000 MPa).
 const Changes kNumberedMaterials = {
-    {"Edit14", "1.1"},  {"Edit15", "0.0012"}, {"Edit16", "0.0013"}, {"Edit17", "1.4"},
-    {"Edit18", "2.1"},  {"Edit19", "0.0022"}, {"Edit20", "0.0023"}, {"Edit21", "2.4"},
-    {"Edit22", "3.1"},  {"Edit23", "0.0032"}, {"Edit24", "0.0033"}, {"Edit25", "3.4"},
-    {"Edit26", "4100"}, {"Edit27", "4.2"},    {"Edit28", "5100"},   {"Edit29", "5.2"},
+    {Field::EdgeConcreteFc, "1.1"},
+    {Field::EdgeConcreteE0, "0.0012"},
+    {Field::EdgeConcreteEcu, "0.0013"},
+    {Field::EdgeConcreteFcu, "1.4"},
+    {Field::Core1ConcreteFc, "2.1"},
+    {Field::Core1ConcreteE0, "0.0022"},
+    {Field::Core1ConcreteEcu, "0.0023"},
+    {Field::Core1ConcreteFcu, "2.4"},
+    {Field::Core2ConcreteFc, "3.1"},
+    {Field::Core2ConcreteE0, "0.0032"},
+    {Field::Core2ConcreteEcu, "0.0033"},
+    {Field::Core2ConcreteFcu, "3.4"},
+    {Field::BarEs, "4100"},
+    {Field::BarFy, "4.2"},
+    {Field::SteelEs, "5100"},
+    {Field::SteelFy, "5.2"},
 };
 
 TEST(FiberMaterials, EachFiberTypeGetsItsGroupWithTheCrossedFcuEcuBoxes) {
@@ -73,7 +85,7 @@ TEST(FiberMaterials, EachFiberTypeGetsItsGroupWithTheCrossedFcuEcuBoxes) {
 
 TEST(FiberMaterials, AGroupNoFiberUsesIsNotRead) {
     // Type 1 has no steel shape and no core concrete (2).
-    const SectionModel m = built(1, {{"Edit28", "0"}, {"Edit22", "abc"}});
+    const SectionModel m = built(1, {{Field::SteelEs, "0"}, {Field::Core2ConcreteFc, "abc"}});
     EXPECT_EQ(m.FIB.size(), 248);
 }
 
@@ -95,58 +107,65 @@ TEST(BuildSection, RefusedInputNamesTheFieldAndChangesNothing) {
     };
     const Case cases[] = {
         // Counts below their limits, or above the fiber cap.
-        {1, {{"Edit12", "1"}}, "X方向划分网格数量"},
-        {1, {{"Edit13", "0"}}, "Y方向划分网格数量"},
-        {6, {{"Edit12", "1"}}, "X方向划分网格数量"},
-        {2, {{"Edit12", "-1"}}, "环向划分网格数量"},
-        {5, {{"Edit13", "-1"}}, "径向划分网格数量"},
-        {7, {{"Edit50", "-1"}}, "翼缘划分网格数量"},
-        {8, {{"Edit51", "-1"}}, "钢管内径向划分数量"},
-        {1, {{"Edit5", "3000000"}}, "X方向钢筋：排数"},
+        {1, {{Field::MeshDivisionsX, "1"}}, "X方向划分网格数量"},
+        {1, {{Field::MeshDivisionsY, "0"}}, "Y方向划分网格数量"},
+        {6, {{Field::MeshDivisionsX, "1"}}, "X方向划分网格数量"},
+        {2, {{Field::MeshDivisionsX, "-1"}}, "环向划分网格数量"},
+        {5, {{Field::MeshDivisionsY, "-1"}}, "径向划分网格数量"},
+        {7, {{Field::FlangeDivisions, "-1"}}, "翼缘划分网格数量"},
+        {8, {{Field::WebDivisions, "-1"}}, "钢管内径向划分数量"},
+        {1, {{Field::XBarRows, "3000000"}}, "X方向钢筋：排数"},
         // Negative bar counts and diameters.
-        {1, {{"Edit6", "-1"}}, "X方向钢筋：根数"},
-        {1, {{"Edit4", "-2"}}, "Y方向钢筋：排数"},
-        {2, {{"Edit5", "-1"}}, "环向钢筋：排数"},
-        {1, {{"Edit7", "-25"}}, "X方向钢筋：直径"},
-        {1, {{"Edit10", "-1"}}, "角部钢筋：根数"},
-        {1, {{"Edit11", "-0.1"}}, "角部钢筋：直径"},
+        {1, {{Field::XBarsPerRow, "-1"}}, "X方向钢筋：根数"},
+        {1, {{Field::YBarRows, "-2"}}, "Y方向钢筋：排数"},
+        {2, {{Field::XBarRows, "-1"}}, "环向钢筋：排数"},
+        {1, {{Field::XBarDiameter, "-25"}}, "X方向钢筋：直径"},
+        {1, {{Field::CornerBars, "-1"}}, "角部钢筋：根数"},
+        {1, {{Field::CornerBarDiameter, "-0.1"}}, "角部钢筋：直径"},
         // Zero or negative sizes; covers and walls that leave no core.
-        {1, {{"Edit1", "0"}}, "截面宽度B"},
-        {1, {{"Edit2", "-2200"}}, "截面宽度H"},
-        {2, {{"Edit1", "0"}}, "直径D"},
-        {5, {{"Edit1", "-1"}}, "钢管直径D"},
-        {1, {{"Edit3", "1100"}}, "保护层厚度as"},
-        {1, {{"Edit3", "-1"}}, "保护层厚度as"},
-        {2, {{"Edit3", "1100"}}, "保护层厚度as"},
-        {5, {{"Edit3", "1100"}}, "钢管厚度tw"},
-        {6, {{"Edit41", "1100"}}, "Y方向板厚"},
-        {6, {{"Edit3", "-5"}}, "X方向板厚"},
+        {1, {{Field::SectionWidth, "0"}}, "截面宽度B"},
+        {1, {{Field::SectionDepth, "-2200"}}, "截面宽度H"},
+        {2, {{Field::SectionWidth, "0"}}, "直径D"},
+        {5, {{Field::SectionWidth, "-1"}}, "钢管直径D"},
+        {1, {{Field::CoverOrWall, "1100"}}, "保护层厚度as"},
+        {1, {{Field::CoverOrWall, "-1"}}, "保护层厚度as"},
+        {2, {{Field::CoverOrWall, "1100"}}, "保护层厚度as"},
+        {5, {{Field::CoverOrWall, "1100"}}, "钢管厚度tw"},
+        {6, {{Field::PlateThicknessY, "1100"}}, "Y方向板厚"},
+        {6, {{Field::CoverOrWall, "-5"}}, "X方向板厚"},
         // Steel shapes with negative sizes or flanges thicker than half the depth.
-        {3, {{"Edit44", "900"}}, "型钢Y方向：翼缘厚度tf"},
-        {3, {{"Edit47", "-600"}}, "型钢X方向：截面宽度b"},
-        {4, {{"Edit45", "-20"}}, "型钢Y方向：腹板厚度tw"},
-        {8, {{"Edit44", "900"}}, "钢管：翼缘厚度tf"},
+        {3, {{Field::ShapeYFlangeThickness, "900"}}, "型钢Y方向：翼缘厚度tf"},
+        {3, {{Field::ShapeXFlangeWidth, "-600"}}, "型钢X方向：截面宽度b"},
+        {4, {{Field::ShapeYWebThickness, "-20"}}, "型钢Y方向：腹板厚度tw"},
+        {8, {{Field::ShapeYFlangeThickness, "900"}}, "钢管：翼缘厚度tf"},
         // Meshes above two million fibers name the counts that make them.
-        {1, {{"Edit12", "1500"}, {"Edit13", "1500"}}, "X方向划分网格数量"},
-        {8, {{"Edit50", "1500"}, {"Edit51", "1500"}}, "钢管内环向划分数量"},
+        {1,
+         {{Field::MeshDivisionsX, "1500"}, {Field::MeshDivisionsY, "1500"}},
+         "X方向划分网格数量"},
+        {8,
+         {{Field::FlangeDivisions, "1500"}, {Field::WebDivisions, "1500"}},
+         "钢管内环向划分数量"},
         // Texts that are not numbers, and selectors outside their items.
-        {1, {{"Edit6", "12.5"}}, "X方向钢筋：根数"},
-        {1, {{"Edit1", "abc"}}, "截面宽度B"},
-        {1, {{"ComboBox1", "8"}}, "截面类型"},
-        {1, {{"ComboBox2", "4"}}, "边缘区混凝土本构：本构类型"},      // past the last law
-        {8, {{"ComboBox3", "-1"}}, "核心区混凝土本构(1)：本构类型"},  // nothing selected: no law
-        {8, {{"ComboBox6", "-1"}}, "型钢本构：本构类型"},
+        {1, {{Field::XBarsPerRow, "12.5"}}, "X方向钢筋：根数"},
+        {1, {{Field::SectionWidth, "abc"}}, "截面宽度B"},
+        {1, {{Field::SectionType, "8"}}, "截面类型"},
+        {1, {{Field::EdgeConcreteLaw, "4"}}, "边缘区混凝土本构：本构类型"},  // past the last law
+        {8,
+         {{Field::Core1ConcreteLaw, "-1"}},
+         "核心区混凝土本构(1)：本构类型"},  // nothing selected: no law
+        {8, {{Field::SteelLaw, "-1"}}, "型钢本构：本构类型"},
         // Material boxes, found through the fibers that read them.
-        {1, {{"Edit26", "0"}}, "钢筋本构：弹性模量 Es"},
-        {5, {{"Edit28", "0"}}, "型钢本构：弹性模量 Es"},
-        {8, {{"Edit22", "abc"}}, "核心区混凝土本构(2)：受压屈服强度fc"},
-        {1, {{"Edit16", "x"}}, "边缘区混凝土本构：极限强度对应应变ecu"},
+        {1, {{Field::BarEs, "0"}}, "钢筋本构：弹性模量 Es"},
+        {5, {{Field::SteelEs, "0"}}, "型钢本构：弹性模量 Es"},
+        {8, {{Field::Core2ConcreteFc, "abc"}}, "核心区混凝土本构(2)：受压屈服强度fc"},
+        {1, {{Field::EdgeConcreteEcu, "x"}}, "边缘区混凝土本构：极限强度对应应变ecu"},
     };
     SectionModel m = built(3, kNumberedMaterials);
     const SectionModel before = snapshot_of(m);
     for (const Case& c : cases) {
         const std::string where = "type " + std::to_string(c.type) + ", " +
-                                  c.changes.begin()->first + " = " + c.changes.begin()->second;
+                                  field_name(c.changes.begin()->first) + std::string(" = ") +
+                                  c.changes.begin()->second;
         try {
             build_section(m, read_column_input(panel(c.type, c.changes)));
             ADD_FAILURE() << "accepted: " << where;
@@ -164,10 +183,10 @@ TEST(BuildSection, MessagesSayWhatIsAllowed) {
         const char* allowed;
     };
     const Case cases[] = {
-        {{{"Edit12", "1"}}, "5 到 2000000"},
-        {{{"Edit6", "-1"}}, "0 到 2000000"},
-        {{{"Edit12", "1500"}, {"Edit13", "1500"}}, "2000000"},
-        {{{"Edit7", "-25"}}, "1 到 100000"},
+        {{{Field::MeshDivisionsX, "1"}}, "5 到 2000000"},
+        {{{Field::XBarsPerRow, "-1"}}, "0 到 2000000"},
+        {{{Field::MeshDivisionsX, "1500"}, {Field::MeshDivisionsY, "1500"}}, "2000000"},
+        {{{Field::XBarDiameter, "-25"}}, "1 到 100000"},
     };
     for (const Case& c : cases) {
         SectionModel m;
@@ -182,7 +201,8 @@ TEST(BuildSection, MessagesSayWhatIsAllowed) {
 
 TEST(BuildSection, AGoodPanelAfterARefusedOneRebuildsEverything) {
     SectionModel m = built(3);
-    EXPECT_THROW(build_section(m, read_column_input(panel(8, {{"Edit51", "-1"}}))), InputError);
+    EXPECT_THROW(build_section(m, read_column_input(panel(8, {{Field::WebDivisions, "-1"}}))),
+                 InputError);
     build_section(m, read_column_input(panel(8)));
     EXPECT_EQ(m.SEC_TYPE, 8);
     EXPECT_EQ(m.FIB.size(), 404);

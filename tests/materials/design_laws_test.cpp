@@ -143,42 +143,50 @@ TEST(DesignLaws, DefaultsReadAndImpossibleParametersAreRefused) {
         }
     }
     struct Refused {
-        const char* selector;
+        Field selector;
         const char* index;
-        const char* control;
+        Field field;
         const char* text;
         const char* label;
     };
     const Refused cases[] = {
         // Ec below the secant modulus at the confined peak (r would be negative).
-        {"ComboBox2", "3", "Edit75", "5000", "边缘区混凝土本构：弹性模量Ec"},
+        {Field::EdgeConcreteLaw, "3", Field::EdgeConcreteEc, "5000",
+         "边缘区混凝土本构：弹性模量Ec"},
         // The ultimate strain before the confined peak.
-        {"ComboBox3", "3", "Edit80", "0.004", "核心区混凝土本构(1)：约束混凝土极限应变εcu"},
+        {Field::Core1ConcreteLaw, "3", Field::Core1ConcreteConfinedEcu, "0.004",
+         "核心区混凝土本构(1)：约束混凝土极限应变εcu"},
         // Fracture before yield (εy = 330/206000).
-        {"ComboBox5", "1", "Edit86", "0.001", "钢筋本构：断裂应变εsu"},
+        {Field::BarLaw, "1", Field::BarFractureStrain, "0.001", "钢筋本构：断裂应变εsu"},
         // Out of the grade's range.
-        {"ComboBox4", "1", "Edit81", "85", "核心区混凝土本构(2)：立方体抗压强度标准值fcu,k"},
+        {Field::Core2ConcreteLaw, "1", Field::Core2ConcreteFcuk, "85",
+         "核心区混凝土本构(2)：立方体抗压强度标准值fcu,k"},
         // A "descending" line that would rise: fcu above fc.
-        {"ComboBox2", "2", "Edit17", "27.6", "边缘区混凝土本构：极限强度fcu"},
+        {Field::EdgeConcreteLaw, "2", Field::EdgeConcreteFcu, "27.6",
+         "边缘区混凝土本构：极限强度fcu"},
         // Confinement past Mander's calibration (0.3 · 27.5 = 8.25), far past (f'cc negative),
         // too small to raise f'cc above fc, and none at all.
-        {"ComboBox3", "3", "Edit78", "8.26", "核心区混凝土本构(1)：有效侧向约束应力f'l"},
-        {"ComboBox3", "3", "Edit78", "600", "核心区混凝土本构(1)：有效侧向约束应力f'l"},
-        {"ComboBox4", "3", "Edit82", "1e-300", "核心区混凝土本构(2)：有效侧向约束应力f'l"},
-        {"ComboBox2", "3", "Edit74", "0", "边缘区混凝土本构：有效侧向约束应力f'l"},
+        {Field::Core1ConcreteLaw, "3", Field::Core1ConcreteConfining, "8.26",
+         "核心区混凝土本构(1)：有效侧向约束应力f'l"},
+        {Field::Core1ConcreteLaw, "3", Field::Core1ConcreteConfining, "600",
+         "核心区混凝土本构(1)：有效侧向约束应力f'l"},
+        {Field::Core2ConcreteLaw, "3", Field::Core2ConcreteConfining, "1e-300",
+         "核心区混凝土本构(2)：有效侧向约束应力f'l"},
+        {Field::EdgeConcreteLaw, "3", Field::EdgeConcreteConfining, "0",
+         "边缘区混凝土本构：有效侧向约束应力f'l"},
     };
     for (const Refused& c : cases) {
         FormInputs in = FormInputs::defaults();
         in.set(c.selector, c.index);
-        in.set(c.control, c.text);
+        in.set(c.field, c.text);
         const MaterialZone* zone = nullptr;
         for (const MaterialZone& z : material_zones()) {
-            if (std::string(z.selector) == c.selector) zone = &z;
+            if (z.selector == c.selector) zone = &z;
         }
         ASSERT_NE(zone, nullptr);
         try {
             read_zone_material(in, *zone);
-            ADD_FAILURE() << c.control << " " << c.text << " accepted";
+            ADD_FAILURE() << c.field << " " << c.text << " accepted";
         } catch (const InputError& e) {
             EXPECT_EQ(std::string(e.what()).rfind(std::string("“") + c.label + "”为 " + c.text, 0),
                       0U)
@@ -186,7 +194,7 @@ TEST(DesignLaws, DefaultsReadAndImpossibleParametersAreRefused) {
         }
         // The same text under law 1 is not read.
         in.set(c.selector, "0");
-        EXPECT_NO_THROW(read_zone_material(in, *zone)) << c.control;
+        EXPECT_NO_THROW(read_zone_material(in, *zone)) << c.field;
     }
 }
 
@@ -196,34 +204,40 @@ TEST(DesignLaws, DefaultsReadAndImpossibleParametersAreRefused) {
 TEST(DesignLaws, DescendingBranchAndConfinementBounds) {
     const MaterialZone& edge = material_zones()[0];
     FormInputs in = FormInputs::defaults();
-    in.set("ComboBox2", "2");
+    in.set(Field::EdgeConcreteLaw, "2");
     for (const char* fcu : {"27.5", "0", "13.75"}) {
-        in.set("Edit17", fcu);
+        in.set(Field::EdgeConcreteFcu, fcu);
         EXPECT_NO_THROW(read_zone_material(in, edge)) << fcu;
     }
     struct Refused {
-        const char* selector;
-        const char* control;
+        const char* selector;  // the law item
+        Field field;
         const char* text;
         std::vector<std::string> parts;
     };
     const Refused cases[] = {
         {"2",
-         "Edit17",
+         Field::EdgeConcreteFcu,
          " 100 ",
          {"“边缘区混凝土本构：极限强度fcu”为 100，",
           "不能大于“边缘区混凝土本构：受压屈服强度fc”（27.5）", "曲线反而上升"}},
-        {"3", "Edit74", "8.26", {"为 8.26，", "应不大于 0.3 fc（8.25 MPa）", "标定"}},
-        {"3", "Edit74", "600", {"为 600，", "8.25 MPa"}},
-        {"3", "Edit74", "1e-300", {"为 1e-300，", "f'cc 应大于 fc（27.5 MPa）"}},
+        {"3",
+         Field::EdgeConcreteConfining,
+         "8.26",
+         {"为 8.26，", "应不大于 0.3 fc（8.25 MPa）", "标定"}},
+        {"3", Field::EdgeConcreteConfining, "600", {"为 600，", "8.25 MPa"}},
+        {"3",
+         Field::EdgeConcreteConfining,
+         "1e-300",
+         {"为 1e-300，", "f'cc 应大于 fc（27.5 MPa）"}},
     };
     for (const Refused& c : cases) {
         FormInputs bad = FormInputs::defaults();
-        bad.set("ComboBox2", c.selector);
-        bad.set(c.control, c.text);
+        bad.set(Field::EdgeConcreteLaw, c.selector);
+        bad.set(c.field, c.text);
         try {
             read_zone_material(bad, edge);
-            ADD_FAILURE() << c.control << "=" << c.text << " accepted";
+            ADD_FAILURE() << c.field << "=" << c.text << " accepted";
         } catch (const InputError& e) {
             for (const std::string& part : c.parts)
                 EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
@@ -232,8 +246,8 @@ TEST(DesignLaws, DescendingBranchAndConfinementBounds) {
     }
     // At the calibrated bound f'cc = 27.5 · (−1.254 + 2.254·√3.382 − 0.6) = 63.0 MPa, more than
     // twice fc: the curve is still rising there.
-    in.set("ComboBox2", "3");
-    in.set("Edit74", "8.25");
+    in.set(Field::EdgeConcreteLaw, "3");
+    in.set(Field::EdgeConcreteConfining, "8.25");
     const TFIB m = read_zone_material(in, edge);
     EXPECT_NEAR(mander_shape(m.FC, m.FL, m.EC).fcc,
                 27.5 * (-1.254 + 2.254 * std::sqrt(3.382) - 0.6), 1e-9);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,32 +44,24 @@ struct Ops {
 
 namespace {
 
-const FormField* find_field(const std::string& control) {
-    for (const FormField& f : form_fields()) {
-        if (f.control == control) return &f;
-    }
-    return nullptr;
-}
-
-// Every control a zone names: selectors (law, grade, its values), parameters, OpenSees number.
-std::vector<std::string> zone_controls(const MaterialZone& z) {
-    std::vector<std::string> out = {z.selector, z.preset, z.basis, z.opensees};
-    for (const ZoneControl& c : z.controls) out.emplace_back(c.control);
+// Every field a zone names: selectors (law, grade, its values), parameters, OpenSees number.
+std::vector<Field> zone_fields(const MaterialZone& z) {
+    std::vector<Field> out = {z.selector, z.preset, z.basis, z.opensees};
+    for (const ZoneField& f : z.fields) out.push_back(f.field);
     return out;
 }
 
-TEST(MaterialZones, ControlsAreInputFieldsLabelledWithTheZoneCaption) {
-    std::set<std::string> seen;
+TEST(MaterialZones, FieldsAreLabelledWithTheZoneCaption) {
+    std::set<Field> seen;
     for (const MaterialZone& z : material_zones()) {
-        for (const std::string& control : zone_controls(z)) {
-            EXPECT_TRUE(seen.insert(control).second) << control << " named twice";
-            ASSERT_NE(find_field(control), nullptr) << control;
+        for (const Field field : zone_fields(z)) {
+            EXPECT_TRUE(seen.insert(field).second) << field << " named twice";
             for (int type = 1; type <= 8; ++type) {
-                EXPECT_EQ(field_label(control, type).rfind(std::string(z.caption) + "：", 0), 0U)
-                    << control << " in " << z.caption << ", section type " << type;
+                EXPECT_EQ(field_label(field, type).rfind(std::string(z.caption) + "：", 0), 0U)
+                    << field << " in " << z.caption << ", section type " << type;
             }
         }
-        for (const char* selector : {z.selector, z.preset, z.basis})
+        for (const Field selector : {z.selector, z.preset, z.basis})
             EXPECT_TRUE(is_selector(selector)) << selector;
     }
     EXPECT_EQ(seen.size(), 5U * 4 + 3 * 8 + 2 * 4);
@@ -116,9 +109,9 @@ TEST(LawTable, EveryZoneOffersEveryParameterOfItsFamilysLaws) {
             for (const MaterialZone& z : material_zones()) {
                 if (z.family != family) continue;
                 for (const LawParam& p : law.params) {
-                    const char* control = zone_control(z, p.role);
-                    ASSERT_NE(control, nullptr) << z.caption << " " << p.symbol;
-                    const std::string label = field_label(control, 1);
+                    const std::optional<Field> field = zone_field(z, p.role);
+                    ASSERT_TRUE(field.has_value()) << z.caption << " " << p.symbol;
+                    const std::string label = field_label(*field, 1);
                     const std::string symbol = p.symbol;
                     ASSERT_GE(label.size(), symbol.size());
                     EXPECT_EQ(label.substr(label.size() - symbol.size()), symbol) << label;
@@ -249,8 +242,8 @@ TEST(LawTable, EveryLawAnswersForItselfAndItsKernelNameFindsIt) {
 // some fiber uses are read (a refused text in any other zone does not matter).
 TEST(ZoneMaterial, FibersTakeTheirZonesAndOnlyUsedZonesAreRead) {
     FormInputs in = FormInputs::defaults();
-    in.set("Edit22", "27.25");
-    in.set("Edit28", "200000");
+    in.set(Field::Core2ConcreteFc, "27.25");
+    in.set(Field::SteelEs, "200000");
     OneBased<TFIB> fib;
     const int types[] = {FT_STEEL, FT_CORE_CONCRETE1_DEDUCT, 99, FT_CORE_CONCRETE2};
     for (int ty : types) {
@@ -263,7 +256,9 @@ TEST(ZoneMaterial, FibersTakeTheirZonesAndOnlyUsedZonesAreRead) {
     EXPECT_EQ(used[0], zone_of_type(FT_CORE_CONCRETE1));
     EXPECT_EQ(used[1], zone_of_type(FT_CORE_CONCRETE2));
     EXPECT_EQ(used[2], zone_of_type(FT_STEEL));
-    for (const char* unused : {"Edit14", "Edit26", "ComboBox2", "ComboBox5"}) in.set(unused, "x");
+    for (const Field unused :
+         {Field::EdgeConcreteFc, Field::BarEs, Field::EdgeConcreteLaw, Field::BarLaw})
+        in.set(unused, "x");
     GEN_FIBER_MATPRO(in, fib);
     for (int i = 1; i <= fib.size(); ++i) {
         const MaterialZone* zone = zone_of_type(fib[i].TY);

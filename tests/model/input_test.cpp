@@ -84,7 +84,7 @@ TEST(Input, RefusedTextChangesNoVariableAndNamesItsField) {
     const SectionVars before = v;
     for (const char* text : {"12.5", "abc", "", "1e3"}) {
         try {
-            INPUT(panel(1, {{"Edit1", "1800"}, {"Edit6", text}}), v);
+            INPUT(panel(1, {{Field::SectionWidth, "1800"}, {Field::XBarsPerRow, text}}), v);
             FAIL() << "“" << text << "” accepted as a bar count";
         } catch (const InputError& e) {
             EXPECT_NE(std::string(e.what()).find("X方向钢筋：根数"), std::string::npos) << e.what();
@@ -92,7 +92,7 @@ TEST(Input, RefusedTextChangesNoVariableAndNamesItsField) {
         EXPECT_EQ(v, before) << text;
     }
     // The next good run reads every field of the type again.
-    INPUT(panel(1, {{"Edit1", "1800"}, {"Edit6", "10"}}), v);
+    INPUT(panel(1, {{Field::SectionWidth, "1800"}, {Field::XBarsPerRow, "10"}}), v);
     EXPECT_EQ(v.SEC_TYPE, 1);
     EXPECT_EQ(v.SEC_B, 1800.0);
     EXPECT_EQ(v.NBAR_X, 10);
@@ -102,7 +102,7 @@ TEST(Input, SectionTypeOutsideTheSelectorIsRefused) {
     for (const char* index : {"8", "-1", "x", "0.5"}) {
         SectionVars v = sentinel();
         FormInputs in = FormInputs::defaults();
-        in.set("ComboBox1", index);
+        in.set(Field::SectionType, index);
         EXPECT_THROW(INPUT(in, v), InputError) << index;
         EXPECT_EQ(v, sentinel()) << index;
     }
@@ -118,22 +118,22 @@ TEST(FormFiber, RefusedMeshLeavesTheTableAsItWas) {
 }
 
 TEST(FormFields, LabelsFollowTheSectionType) {
-    EXPECT_EQ(field_label("Edit1", 1), "截面宽度B");
-    EXPECT_EQ(field_label("Edit1", 2), "直径D");
-    EXPECT_EQ(field_label("Edit1", 5), "钢管直径D");
-    EXPECT_EQ(field_label("Edit3", 5), "钢管厚度tw");
-    EXPECT_EQ(field_label("Edit3", 6), "X方向板厚");
-    EXPECT_EQ(field_label("Edit41", 6), "Y方向板厚");
-    EXPECT_EQ(field_label("Edit12", 7), "环向划分网格数量");
-    EXPECT_EQ(field_label("Edit13", 8), "Y方向划分网格数量");
-    EXPECT_EQ(field_label("Edit50", 8), "钢管内环向划分数量");
-    EXPECT_EQ(field_label("Edit16", 1), "边缘区混凝土本构：极限强度对应应变ecu");
-    EXPECT_EQ(field_label("Edit17", 1), "边缘区混凝土本构：极限强度fcu");
+    EXPECT_EQ(field_label(Field::SectionWidth, 1), "截面宽度B");
+    EXPECT_EQ(field_label(Field::SectionWidth, 2), "直径D");
+    EXPECT_EQ(field_label(Field::SectionWidth, 5), "钢管直径D");
+    EXPECT_EQ(field_label(Field::CoverOrWall, 5), "钢管厚度tw");
+    EXPECT_EQ(field_label(Field::CoverOrWall, 6), "X方向板厚");
+    EXPECT_EQ(field_label(Field::PlateThicknessY, 6), "Y方向板厚");
+    EXPECT_EQ(field_label(Field::MeshDivisionsX, 7), "环向划分网格数量");
+    EXPECT_EQ(field_label(Field::MeshDivisionsY, 8), "Y方向划分网格数量");
+    EXPECT_EQ(field_label(Field::FlangeDivisions, 8), "钢管内环向划分数量");
+    EXPECT_EQ(field_label(Field::EdgeConcreteEcu, 1), "边缘区混凝土本构：极限强度对应应变ecu");
+    EXPECT_EQ(field_label(Field::EdgeConcreteFcu, 1), "边缘区混凝土本构：极限强度fcu");
     // Every control is listed once, and its default text is what a fresh panel holds.
     const FormInputs defaults = FormInputs::defaults();
     EXPECT_EQ(defaults.texts().size(), form_fields().size());
-    EXPECT_EQ(defaults.text("Edit51"), "6");
-    EXPECT_EQ(defaults.text("Edit32"), "-0.0035");
+    EXPECT_EQ(defaults.text(Field::WebDivisions), "6");
+    EXPECT_EQ(defaults.text(Field::PmLimitStrain), "-0.0035");
     EXPECT_THROW(defaults.text("Edit999"), InputError);
 }
 

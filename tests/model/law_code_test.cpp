@@ -28,13 +28,13 @@ TEST(LawCode, AcceptsTheIndexesOfTheSelectorsItems) {
     };
     for (const Case& c : cases) {
         FormInputs in = FormInputs::defaults();
-        in.set("ComboBox5", c.text);
+        in.set(Field::BarLaw, c.text);
         if (c.code != 0) {
-            EXPECT_EQ(in.law_code("ComboBox5", c.count), c.code) << c.text;
+            EXPECT_EQ(in.law_code(Field::BarLaw, c.count), c.code) << c.text;
             continue;
         }
         try {
-            in.law_code("ComboBox5", c.count);
+            in.law_code(Field::BarLaw, c.count);
             ADD_FAILURE() << c.text << " accepted";
         } catch (const InputError& e) {
             const std::string expected =

@@ -26,13 +26,13 @@ OutlineExtent slope_extent(const LimitOutline& o, double t) {
 // the square's corner values to the bit, the slope tan 90° of the P-M search about Y included.
 TEST(LimitOutline, RectangleCornersAndCircleRadius) {
     SectionModel rect;
-    INPUT(panel(1, {{"Edit1", "600"}, {"Edit2", "900"}}), rect);
+    INPUT(panel(1, {{Field::SectionWidth, "600"}, {Field::SectionDepth, "900"}}), rect);
     const LimitOutline r = limit_outline(rect);
     EXPECT_EQ(r.corner_radius, 0.0);
     EXPECT_EQ(r.breadth(), 1500.0);
 
     SectionModel circ;
-    INPUT(panel(2, {{"Edit1", "2200"}}), circ);
+    INPUT(panel(2, {{Field::SectionWidth, "2200"}}), circ);
     const LimitOutline c = limit_outline(circ);
     EXPECT_EQ(c.corner_radius, 1100.0);
     LimitOutline square = c;

@@ -46,15 +46,15 @@ TEST(CircleMesh, BarsAngleByAngleOuterCircleFirst) {
 }
 
 TEST(CircleMesh, EdgeCasesKeepTheirGeometry) {
-    EXPECT_EQ(meshed(2, {{"Edit5", "0"}}).FIB.size(), 156);
-    EXPECT_EQ(meshed(2, {{"Edit6", "0"}}).FIB.size(), 156);
-    EXPECT_EQ(meshed(2, {{"Edit3", "0"}}).FIB[145].A, 0.0);
+    EXPECT_EQ(meshed(2, {{Field::XBarRows, "0"}}).FIB.size(), 156);
+    EXPECT_EQ(meshed(2, {{Field::XBarsPerRow, "0"}}).FIB.size(), 156);
+    EXPECT_EQ(meshed(2, {{Field::CoverOrWall, "0"}}).FIB[145].A, 0.0);
     // 30 circles do not fit: the 30th has diameter 2120 - 29·80 = -200, its bars land mirrored.
-    const SectionModel deep = meshed(2, {{"Edit5", "30"}});
+    const SectionModel deep = meshed(2, {{Field::XBarRows, "30"}});
     expect_fiber(deep.FIB[156 + 30], -100 * std::cos(30 * kDeg), -100 * std::sin(30 * kDeg),
                  490.625, FT_REBAR);
     // No sectors: no concrete at all, only the bars.
-    const SectionModel bars_only = meshed(2, {{"Edit12", "0"}});
+    const SectionModel bars_only = meshed(2, {{Field::MeshDivisionsX, "0"}});
     EXPECT_EQ(bars_only.FIB.size(), 24);
     EXPECT_EQ(count_type(bars_only, FT_REBAR), 24);
 }
@@ -105,7 +105,8 @@ TEST(CircularSteelShapeMesh, DiscRingBarsThenTheCross) {
     EXPECT_NEAR(total_area(m, FT_CORE_CONCRETE1) + total_area(m, FT_EDGE_CONCRETE), 3799400, 1e-6);
     EXPECT_NEAR(total_area(m, FT_STEEL), 203200 - 20 * 20, 1e-6);  // the web crossing once
 
-    const SectionModel one_ring = meshed(7, {{"Edit13", "1"}, {"Edit2", "999"}});
+    const SectionModel one_ring =
+        meshed(7, {{Field::MeshDivisionsY, "1"}, {Field::SectionDepth, "999"}});
     EXPECT_EQ(one_ring.FIB.size(), 12 + 12 + 24 + 60);
     expect_sector(one_ring.FIB[1], 0, 1060, 30, 60);  // Edit2 plays no part
 }

@@ -23,39 +23,52 @@ TEST(MeshCount, DefaultPanelOfEachSectionType) {
 TEST(MeshCount, FormulaMatchesTheFibersWrittenForOtherCounts) {
     struct Case {
         int type;
-        std::initializer_list<std::pair<const char*, const char*>> changes;
+        std::initializer_list<std::pair<Field, const char*>> changes;
         int nfib;
     };
     const Case cases[] = {
         // core 3·5, strips 2·5 + 2·7, X bars 2·3·4, Y bars 2·1·0, corners 4
         {1,
-         {{"Edit12", "5"},
-          {"Edit13", "7"},
-          {"Edit5", "3"},
-          {"Edit6", "4"},
-          {"Edit4", "1"},
-          {"Edit8", "0"}},
+         {{Field::MeshDivisionsX, "5"},
+          {Field::MeshDivisionsY, "7"},
+          {Field::XBarRows, "3"},
+          {Field::XBarsPerRow, "4"},
+          {Field::YBarRows, "1"},
+          {Field::YBarsPerRow, "0"}},
          67},
-        {1, {{"Edit12", "2"}, {"Edit13", "2"}, {"Edit5", "0"}, {"Edit4", "0"}}, 12},
-        {2, {{"Edit12", "7"}, {"Edit13", "3"}, {"Edit5", "1"}, {"Edit6", "5"}}, 21 + 7 + 5},
-        {2, {{"Edit12", "0"}}, 24},  // no concrete, only the bars
+        {1,
+         {{Field::MeshDivisionsX, "2"},
+          {Field::MeshDivisionsY, "2"},
+          {Field::XBarRows, "0"},
+          {Field::YBarRows, "0"}},
+         12},
+        {2,
+         {{Field::MeshDivisionsX, "7"},
+          {Field::MeshDivisionsY, "3"},
+          {Field::XBarRows, "1"},
+          {Field::XBarsPerRow, "5"}},
+         21 + 7 + 5},
+        {2, {{Field::MeshDivisionsX, "0"}}, 24},  // no concrete, only the bars
         {3,
-         {{"Edit12", "4"}, {"Edit13", "4"}, {"Edit50", "3"}, {"Edit51", "2"}},
+         {{Field::MeshDivisionsX, "4"},
+          {Field::MeshDivisionsY, "4"},
+          {Field::FlangeDivisions, "3"},
+          {Field::WebDivisions, "2"}},
          4 + 16 + 96 + 4 + 12 + 4},
-        {3, {{"Edit51", "5"}}, 248 + 4 * 12 + 5 + 2 * 3},  // the X web: two pieces of 3
-        {4, {{"Edit50", "0"}, {"Edit51", "5"}}, 248 + 5},
-        {5, {{"Edit12", "1"}, {"Edit13", "0"}}, 1},
-        {5, {{"Edit12", "0"}, {"Edit13", "5"}}, 0},
-        {6, {{"Edit12", "2"}, {"Edit13", "9"}}, 0 + 4 + 18},
+        {3, {{Field::WebDivisions, "5"}}, 248 + 4 * 12 + 5 + 2 * 3},  // the X web: two pieces of 3
+        {4, {{Field::FlangeDivisions, "0"}, {Field::WebDivisions, "5"}}, 248 + 5},
+        {5, {{Field::MeshDivisionsX, "1"}, {Field::MeshDivisionsY, "0"}}, 1},
+        {5, {{Field::MeshDivisionsX, "0"}, {Field::MeshDivisionsY, "5"}}, 0},
+        {6, {{Field::MeshDivisionsX, "2"}, {Field::MeshDivisionsY, "9"}}, 0 + 4 + 18},
         {7,
-         {{"Edit12", "0"},
-          {"Edit13", "5"},
-          {"Edit5", "1"},
-          {"Edit6", "8"},
-          {"Edit50", "1"},
-          {"Edit51", "0"}},
+         {{Field::MeshDivisionsX, "0"},
+          {Field::MeshDivisionsY, "5"},
+          {Field::XBarRows, "1"},
+          {Field::XBarsPerRow, "8"},
+          {Field::FlangeDivisions, "1"},
+          {Field::WebDivisions, "0"}},
          8 + 4},
-        {8, {{"Edit50", "5"}, {"Edit51", "3"}}, 248 + 2 * 15 + 5},
+        {8, {{Field::FlangeDivisions, "5"}, {Field::WebDivisions, "3"}}, 248 + 2 * 15 + 5},
     };
     for (const Case& c : cases) {
         const SectionModel m = meshed(c.type, c.changes);
@@ -68,9 +81,11 @@ TEST(MeshCount, FormulaMatchesTheFibersWrittenForOtherCounts) {
 // its default panel and with a coarser mesh and fewer bars.
 TEST(MeshCount, KindFiberTypesAreTheTypesTheMeshWrites) {
     for (const SectionKind& kind : section_kinds()) {
-        for (const auto& changes :
-             {std::initializer_list<std::pair<const char*, const char*>>{},
-              {{"Edit12", "4"}, {"Edit13", "4"}, {"Edit5", "1"}, {"Edit6", "2"}}}) {
+        for (const auto& changes : {std::initializer_list<std::pair<Field, const char*>>{},
+                                    {{Field::MeshDivisionsX, "4"},
+                                     {Field::MeshDivisionsY, "4"},
+                                     {Field::XBarRows, "1"},
+                                     {Field::XBarsPerRow, "2"}}}) {
             const SectionModel m = meshed(kind.number, changes);
             std::set<int> written;
             for (const TFIB& f : m.FIB) written.insert(f.TY);

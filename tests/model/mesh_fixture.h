@@ -15,9 +15,9 @@ namespace zelqor::test {
 
 // The panel's default texts for section type `type`, with some controls changed.
 inline FormInputs panel(int type,
-                        std::initializer_list<std::pair<const char*, const char*>> changes = {}) {
+                        std::initializer_list<std::pair<Field, const char*>> changes = {}) {
     FormInputs in = FormInputs::defaults();
-    in.set("ComboBox1", std::to_string(type - 1));
+    in.set(Field::SectionType, std::to_string(type - 1));
     for (const auto& [control, text] : changes) in.set(control, text);
     return in;
 }
@@ -25,8 +25,8 @@ inline FormInputs panel(int type,
 // INPUT and the type's generator on a fresh model. The generators are tested for every count
 // they are defined for, including meshes the input check refuses as too coarse to represent a
 // section (those refusals are tested with the input check).
-inline SectionModel meshed(
-    int type, std::initializer_list<std::pair<const char*, const char*>> changes = {}) {
+inline SectionModel meshed(int type,
+                           std::initializer_list<std::pair<Field, const char*>> changes = {}) {
     SectionModel m;
     INPUT(panel(type, changes), m);
     m.FIB = generate_fibers(m);

@@ -55,10 +55,10 @@ TEST(RectMesh, FourLumpedCornerBarsAndEveryBarOfTheDefaultHas490625) {
         EXPECT_EQ(m.FIB[i].A, 490.625) << i;
         EXPECT_EQ(m.FIB[i].DB, 25.0) << i;
     }
-    const SectionModel four = meshed(1, {{"Edit10", "4"}});
+    const SectionModel four = meshed(1, {{Field::CornerBars, "4"}});
     EXPECT_DOUBLE_EQ(four.FIB[245].A, 0.785 * 25 * 25 * 4);
     EXPECT_DOUBLE_EQ(four.FIB[245].DB, 50.0);  // one bar of the same total area
-    const SectionModel none = meshed(1, {{"Edit10", "0"}});
+    const SectionModel none = meshed(1, {{Field::CornerBars, "0"}});
     ASSERT_EQ(none.FIB.size(), 248);
     EXPECT_EQ(none.FIB[248].TY, FT_REBAR);
     EXPECT_EQ(none.FIB[248].A, 0.0);
@@ -66,11 +66,11 @@ TEST(RectMesh, FourLumpedCornerBarsAndEveryBarOfTheDefaultHas490625) {
 }
 
 TEST(RectMesh, ConcreteCoversTheWholeSectionAndBarsDoNotReduceIt) {
-    const SectionModel sections[] = {meshed(1), meshed(1, {{"Edit1", "600"},
-                                                           {"Edit2", "900"},
-                                                           {"Edit3", "35"},
-                                                           {"Edit12", "5"},
-                                                           {"Edit13", "7"}})};
+    const SectionModel sections[] = {meshed(1), meshed(1, {{Field::SectionWidth, "600"},
+                                                           {Field::SectionDepth, "900"},
+                                                           {Field::CoverOrWall, "35"},
+                                                           {Field::MeshDivisionsX, "5"},
+                                                           {Field::MeshDivisionsY, "7"}})};
     for (const SectionModel& m : sections) {
         const double concrete = total_area(m, FT_EDGE_CONCRETE) + total_area(m, FT_CORE_CONCRETE1);
         EXPECT_NEAR(concrete, m.SEC_B * m.SEC_H, 1e-6) << m.SEC_B << " × " << m.SEC_H;
@@ -78,18 +78,19 @@ TEST(RectMesh, ConcreteCoversTheWholeSectionAndBarsDoNotReduceIt) {
 }
 
 TEST(RectMesh, SmallestAndBarelessMeshes) {
-    const SectionModel three = meshed(1, {{"Edit12", "3"}, {"Edit13", "3"}});
+    const SectionModel three =
+        meshed(1, {{Field::MeshDivisionsX, "3"}, {Field::MeshDivisionsY, "3"}});
     EXPECT_EQ(three.FIB.size(), 1 + 6 + 6 + 48 + 48 + 4);
     expect_fiber(three.FIB[1], 0, 0, 2120.0 * 2120.0, FT_CORE_CONCRETE1);
 
-    const SectionModel two = meshed(1, {{"Edit12", "2"}});
+    const SectionModel two = meshed(1, {{Field::MeshDivisionsX, "2"}});
     EXPECT_EQ(count_type(two, FT_CORE_CONCRETE1), 0);
     EXPECT_EQ(two.FIB[1].TY, FT_EDGE_CONCRETE);
 
-    const SectionModel bare = meshed(1, {{"Edit5", "0"}, {"Edit4", "0"}});
+    const SectionModel bare = meshed(1, {{Field::XBarRows, "0"}, {Field::YBarRows, "0"}});
     EXPECT_EQ(count_type(bare, FT_REBAR), 4);
 
-    const SectionModel no_cover = meshed(1, {{"Edit3", "0"}});
+    const SectionModel no_cover = meshed(1, {{Field::CoverOrWall, "0"}});
     EXPECT_EQ(no_cover.FIB[101].A, 0.0);
     expect_fiber(no_cover.FIB[no_cover.FIB.size() - 3], -1100, -1100, 490.625,
                  FT_REBAR);  // bars on the faces
@@ -127,31 +128,34 @@ TEST(SteelShapeMesh, TwoShapesAfterTheConcreteAndBars) {
 }
 
 TEST(SteelShapeMesh, FlangeAndWebCountsAtTheirEdges) {
-    const SectionModel no_flanges = meshed(3, {{"Edit50", "0"}});
+    const SectionModel no_flanges = meshed(3, {{Field::FlangeDivisions, "0"}});
     EXPECT_EQ(no_flanges.FIB.size(), 248 + 12);
     expect_fiber(no_flanges.FIB[249], 0, -740 + 1480.0 / 12, 1480.0 * 20 / 6, FT_STEEL);
 
     // One web cell: the Y web whole, the X web one cell on either side of it.
-    const SectionModel one_web_cell = meshed(3, {{"Edit51", "1"}});
+    const SectionModel one_web_cell = meshed(3, {{Field::WebDivisions, "1"}});
     ASSERT_EQ(one_web_cell.FIB.size(), 248 + 48 + 1 + 2);
     expect_fiber(one_web_cell.FIB[297], 0, 0, 1480.0 * 20, FT_STEEL);
     expect_fiber(one_web_cell.FIB[298], -375, 0, 730.0 * 20, FT_STEEL);
     expect_fiber(one_web_cell.FIB[299], 375, 0, 730.0 * 20, FT_STEEL);
 
-    const SectionModel flat = meshed(3, {{"Edit42", "120"}});  // h = 2·tf: webs of zero area
+    const SectionModel flat =
+        meshed(3, {{Field::ShapeYDepth, "120"}});  // h = 2·tf: webs of zero area
     EXPECT_EQ(flat.FIB.size(), 308);
     EXPECT_EQ(flat.FIB[297].A, 0.0);
     EXPECT_EQ(flat.FIB[302].A, 0.0);
     EXPECT_GT(flat.FIB[303].A, 0.0);
 
-    const SectionModel no_core = meshed(3, {{"Edit12", "2"}});
+    const SectionModel no_core = meshed(3, {{Field::MeshDivisionsX, "2"}});
     EXPECT_EQ(no_core.FIB[1].TY, FT_EDGE_CONCRETE);
     EXPECT_EQ(count_type(no_core, FT_STEEL), 60);
 }
 
 TEST(SteelShapeMesh, OneShapeIgnoresTheXDirectionInputs) {
-    const SectionModel m =
-        meshed(4, {{"Edit46", "900"}, {"Edit47", "300"}, {"Edit48", "30"}, {"Edit49", "15"}});
+    const SectionModel m = meshed(4, {{Field::ShapeXDepth, "900"},
+                                      {Field::ShapeXFlangeWidth, "300"},
+                                      {Field::ShapeXFlangeThickness, "30"},
+                                      {Field::ShapeXWebThickness, "15"}});
     ASSERT_EQ(m.FIB.size(), 278);
     for (int i = 249; i <= 278; ++i) EXPECT_EQ(m.FIB[i].TY, FT_STEEL) << i;
     expect_fiber(m.FIB[249], -275, -770, 3000, FT_STEEL);
@@ -173,12 +177,12 @@ TEST(RectTubeMesh, PlatesAreTheCoverStripsInSteel) {
 }
 
 TEST(RectTubeMesh, EachDirectionHasItsOwnPlateThickness) {
-    const SectionModel m = meshed(6, {{"Edit1", "600"},
-                                      {"Edit2", "800"},
-                                      {"Edit3", "30"},
-                                      {"Edit41", "50"},
-                                      {"Edit12", "6"},
-                                      {"Edit13", "6"}});
+    const SectionModel m = meshed(6, {{Field::SectionWidth, "600"},
+                                      {Field::SectionDepth, "800"},
+                                      {Field::CoverOrWall, "30"},
+                                      {Field::PlateThicknessY, "50"},
+                                      {Field::MeshDivisionsX, "6"},
+                                      {Field::MeshDivisionsY, "6"}});
     ASSERT_EQ(m.FIB.size(), 16 + 12 + 12);
     expect_corners(m.FIB[1],
                    {{-270, -175}, {-135, -175}, {-135, -350}, {-270, -350}});  // 540/4 by 700/4
@@ -188,7 +192,8 @@ TEST(RectTubeMesh, EachDirectionHasItsOwnPlateThickness) {
     expect_corners(
         m.FIB[29],
         {{-300, -350 + 700.0 / 6}, {-270, -350 + 700.0 / 6}, {-270, -350}, {-300, -350}});
-    EXPECT_EQ(meshed(6, {{"Edit12", "3"}, {"Edit13", "3"}}).FIB.size(), 13);
+    EXPECT_EQ(meshed(6, {{Field::MeshDivisionsX, "3"}, {Field::MeshDivisionsY, "3"}}).FIB.size(),
+              13);
 }
 
 // Type 8 defaults: tube D = 1600, t = 60, 12 sectors and 6 rings inside it.
@@ -221,12 +226,13 @@ TEST(CompositeMesh, TubeConcreteDeductionAndWall) {
 }
 
 TEST(CompositeMesh, TubeCountsAtTheirEdges) {
-    const SectionModel no_tube = meshed(8, {{"Edit50", "0"}});
+    const SectionModel no_tube = meshed(8, {{Field::FlangeDivisions, "0"}});
     EXPECT_EQ(no_tube.FIB.size(), 248);
-    const SectionModel wall_only = meshed(8, {{"Edit51", "0"}});
+    const SectionModel wall_only = meshed(8, {{Field::WebDivisions, "0"}});
     EXPECT_EQ(wall_only.FIB.size(), 260);
     for (int i = 249; i <= 260; ++i) EXPECT_EQ(wall_only.FIB[i].TY, FT_STEEL) << i;
-    const SectionModel solid = meshed(8, {{"Edit44", "800"}});  // wall as thick as the radius
+    const SectionModel solid =
+        meshed(8, {{Field::ShapeYFlangeThickness, "800"}});  // wall as thick as the radius
     EXPECT_EQ(solid.FIB[249].A, 0.0);
     EXPECT_NEAR(total_area(solid, FT_STEEL), 3.14 * 800 * 800, 1e-6);
 }

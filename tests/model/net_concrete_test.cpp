@@ -15,12 +15,12 @@ namespace zelqor::test {
 namespace {
 
 // One row of bars on each face: every bar on the line between the cover and the core.
-constexpr std::initializer_list<std::pair<const char*, const char*>> kOneRow = {{"Edit5", "1"},
-                                                                                {"Edit4", "1"}};
+constexpr std::initializer_list<std::pair<Field, const char*>> kOneRow = {{Field::XBarRows, "1"},
+                                                                          {Field::YBarRows, "1"}};
 
 SectionModel meshed_net(int type, const char* net = "1", bool one_row = false) {
     SectionModel m;
-    FormInputs in = panel(type, {{"CheckBox1", net}});
+    FormInputs in = panel(type, {{Field::NetConcrete, net}});
     if (one_row) {
         for (const auto& [control, text] : kOneRow) in.set(control, text);
     }
@@ -96,11 +96,11 @@ TEST(NetConcrete, TheTubeOfTypeEightComesOutOfTheRectangleCore) {
 TEST(NetConcrete, TheCheckBoxTakesOnlyZeroOrOne) {
     for (const char* text : {"2", "yes", "", "-1"}) {
         SectionModel m;
-        EXPECT_THROW(INPUT(panel(1, {{"CheckBox1", text}}), m), InputError) << text;
+        EXPECT_THROW(INPUT(panel(1, {{Field::NetConcrete, text}}), m), InputError) << text;
     }
     try {
         SectionModel m;
-        INPUT(panel(1, {{"CheckBox1", "2"}}), m);
+        INPUT(panel(1, {{Field::NetConcrete, "2"}}), m);
         ADD_FAILURE() << "2 accepted";
     } catch (const InputError& e) {
         EXPECT_STREQ(

@@ -139,10 +139,10 @@ TEST(SectionFile, LaterLawsAndTheirParametersSaveAndOpen) {
     std::filesystem::remove(path);
     EXPECT_EQ(back.inputs.texts(), file.inputs.texts());
     for (const auto& [control, text] : texts) EXPECT_EQ(back.inputs.text(control), text) << control;
-    EXPECT_EQ(back.inputs.law_code("ComboBox3", 4), 4);
-    EXPECT_EQ(back.inputs.law_code("ComboBox2", 4), 2);
-    EXPECT_EQ(back.inputs.law_code("ComboBox4", 4), 3);
-    EXPECT_EQ(back.inputs.law_code("ComboBox6", 2), 2);
+    EXPECT_EQ(back.inputs.law_code(Field::Core1ConcreteLaw, 4), 4);
+    EXPECT_EQ(back.inputs.law_code(Field::EdgeConcreteLaw, 4), 2);
+    EXPECT_EQ(back.inputs.law_code(Field::Core2ConcreteLaw, 4), 3);
+    EXPECT_EQ(back.inputs.law_code(Field::SteelLaw, 2), 2);
     EXPECT_EQ(section_file_text(back), section_file_text(file));
 }
 

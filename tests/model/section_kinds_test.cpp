@@ -10,7 +10,7 @@
 #include "model/form_inputs.h"
 #include "model/input.h"
 #include "model/mesh.h"
-#include "model/section_controls.h"
+#include "model/section_fields.h"
 #include "model/section_file.h"
 #include "text/input_error.h"
 
@@ -46,27 +46,22 @@ void set_value(SectionVars& v, const SectionMember& m, int value) {
     std::visit([&](auto p) { v.*p = value; }, m);
 }
 
-// The form with the selector on `kind` and each of the kind's boxes holding its own number
-// as text (Edit42 holds "42"), so a variable's value tells which box filled it.
+// A number of its own for each field (its place in form_fields, from 1), as text.
+std::string own_number(Field f) { return std::to_string(field_index(f) + 1); }
+
+// The form with the selector on `kind` and each of the kind's boxes holding its own number,
+// so a variable's value tells which box filled it.
 FormInputs numbered(const SectionKind& kind) {
     FormInputs in = FormInputs::defaults();
-    in.set("ComboBox1", std::to_string(kind.number - 1));
-    for (const KindField& f : kind.fields) in.set(f.control, f.control.substr(4));
+    in.set(Field::SectionType, std::to_string(kind.number - 1));
+    for (const KindField& f : kind.fields) in.set(f.field, own_number(f.field));
     return in;
 }
 
-bool in_form(const std::string& control) {
+bool in_form(Field field) {
     const std::vector<FormField>& all = form_fields();
     return std::any_of(all.begin(), all.end(),
-                       [&](const FormField& f) { return f.control == control; });
-}
-
-size_t form_position(const std::string& control) {
-    const std::vector<FormField>& all = form_fields();
-    return static_cast<size_t>(
-        std::find_if(all.begin(), all.end(),
-                     [&](const FormField& f) { return f.control == control; }) -
-        all.begin());
+                       [&](const FormField& f) { return f.field == field; });
 }
 
 TEST(SectionKinds, AreNumberedInTheSelectorsOrderAndNameTheItems) {
@@ -95,12 +90,12 @@ TEST(SectionKinds, AreNumberedInTheSelectorsOrderAndNameTheItems) {
 TEST(SectionKinds, FieldsAreWindowControlsFillingEachVariableOnce) {
     for (const SectionKind& k : section_kinds()) {
         std::set<std::string> filled;
-        std::set<std::string> controls;
+        std::set<Field> boxes;
         for (const KindField& f : k.fields) {
-            EXPECT_TRUE(controls.insert(f.control).second) << k.number << " " << f.control;
-            EXPECT_TRUE(in_form(f.control)) << k.number << " " << f.control;
-            EXPECT_FALSE(is_selector(f.control)) << k.number << " " << f.control;
-            EXPECT_FALSE(f.members.empty()) << k.number << " " << f.control;
+            EXPECT_TRUE(boxes.insert(f.field).second) << k.number << " " << f.field;
+            EXPECT_TRUE(in_form(f.field)) << k.number << " " << f.field;
+            EXPECT_FALSE(is_selector(f.field)) << k.number << " " << f.field;
+            EXPECT_FALSE(f.members.empty()) << k.number << " " << f.field;
             for (const SectionMember& m : f.members) {
                 const auto it = std::find_if(all_members().begin(), all_members().end(),
                                              [&](const Member& a) { return a.member == m; });
@@ -109,17 +104,14 @@ TEST(SectionKinds, FieldsAreWindowControlsFillingEachVariableOnce) {
                     << "kind " << k.number << " fills " << it->name << " twice";
             }
         }
-        const std::vector<std::string>& panel = section_controls(k.number);
-        EXPECT_EQ(panel, k.panel_controls());
-        EXPECT_EQ(std::set<std::string>(panel.begin(), panel.end()).size(), panel.size());
+        const std::vector<Field>& panel = section_fields(k.number);
+        EXPECT_EQ(panel, k.panel_fields());
+        EXPECT_EQ(std::set<Field>(panel.begin(), panel.end()).size(), panel.size());
         for (const KindField& f : k.fields) {
-            EXPECT_NE(std::find(panel.begin(), panel.end(), f.control), panel.end());
+            EXPECT_NE(std::find(panel.begin(), panel.end(), f.field), panel.end());
         }
-        EXPECT_TRUE(std::is_sorted(panel.begin(), panel.end(),
-                                   [](const std::string& a, const std::string& b) {
-                                       return form_position(a) < form_position(b);
-                                   }))
-            << "kind " << k.number;
+        // The window's order is the order of form_fields, which is the order of Field.
+        EXPECT_TRUE(std::is_sorted(panel.begin(), panel.end())) << "kind " << k.number;
     }
 }
 
@@ -128,18 +120,20 @@ TEST(SectionKinds, FieldsAreWindowControlsFillingEachVariableOnce) {
 TEST(SectionKinds, PropertiesMatchTheBoxesRead) {
     for (const SectionKind& k : section_kinds()) {
         SCOPED_TRACE("kind " + std::to_string(k.number));
-        EXPECT_EQ(k.reads("Edit2"), !k.circular);
-        EXPECT_EQ(k.reads("Edit41"), k.steel_wall && !k.circular);
-        EXPECT_EQ(k.reads("Edit5"), k.bars);
-        EXPECT_EQ(k.reads("Edit4"), k.face_bars());
-        EXPECT_EQ(k.reads("Edit43"), k.shape_y);
-        EXPECT_EQ(k.reads("Edit46"), k.shape_x);
-        EXPECT_EQ(k.reads("Edit42"), k.shape_y || k.tube);
-        EXPECT_EQ(k.reads("Edit50"), k.steel_group());
-        EXPECT_TRUE(k.reads("Edit1") && k.reads("Edit3") && k.reads("Edit12") && k.reads("Edit13"));
-        EXPECT_NE(k.bars, k.steel_wall);  // Edit3 is a concrete cover or a steel wall
+        EXPECT_EQ(k.reads(Field::SectionDepth), !k.circular);
+        EXPECT_EQ(k.reads(Field::PlateThicknessY), k.steel_wall && !k.circular);
+        EXPECT_EQ(k.reads(Field::XBarRows), k.bars);
+        EXPECT_EQ(k.reads(Field::YBarRows), k.face_bars());
+        EXPECT_EQ(k.reads(Field::ShapeYFlangeWidth), k.shape_y);
+        EXPECT_EQ(k.reads(Field::ShapeXDepth), k.shape_x);
+        EXPECT_EQ(k.reads(Field::ShapeYDepth), k.shape_y || k.tube);
+        EXPECT_EQ(k.reads(Field::FlangeDivisions), k.steel_group());
+        EXPECT_TRUE(k.reads(Field::SectionWidth) && k.reads(Field::CoverOrWall) &&
+                    k.reads(Field::MeshDivisionsX) && k.reads(Field::MeshDivisionsY));
+        EXPECT_NE(k.bars, k.steel_wall);  // the cover box is a concrete cover or a steel wall
         EXPECT_FALSE(k.shape_x && !k.shape_y);
-        EXPECT_FALSE(k.tube && k.shape_y);  // Edit42 and Edit44 belong to one of them
+        EXPECT_FALSE(k.tube &&
+                     k.shape_y);  // the shape Y depth and flange boxes belong to one of them
     }
 }
 
@@ -155,7 +149,7 @@ TEST(SectionKinds, InputFillsExactlyTheTablesVariables) {
             double expected = -1;
             for (const KindField& f : k.fields) {
                 if (std::find(f.members.begin(), f.members.end(), m.member) != f.members.end())
-                    expected = std::stod(f.control.substr(4));
+                    expected = std::stod(own_number(f.field));
             }
             EXPECT_EQ(value_of(v, m.member), expected) << m.name << " of kind " << k.number;
         }
@@ -167,19 +161,19 @@ TEST(SectionKinds, InputFillsExactlyTheTablesVariables) {
 TEST(SectionKinds, FirstRefusedBoxInTheKindsOrderIsNamed) {
     for (const SectionKind& k : section_kinds()) {
         FormInputs in = numbered(k);
-        for (const KindField& f : k.fields) in.set(f.control, "x");
+        for (const KindField& f : k.fields) in.set(f.field, "x");
         for (const KindField& f : k.fields) {
-            const std::string label = "“" + field_label(f.control, k.number) + "”";
+            const std::string label = "“" + field_label(f.field, k.number) + "”";
             SectionVars v;
             try {
                 INPUT(in, v);
-                ADD_FAILURE() << "kind " << k.number << " accepted " << f.control << " = x";
+                ADD_FAILURE() << "kind " << k.number << " accepted " << f.field << " = x";
             } catch (const InputError& e) {
                 EXPECT_EQ(std::string(e.what()).rfind(label, 0), 0u)
-                    << "kind " << k.number << ", " << f.control << ": " << e.what();
+                    << "kind " << k.number << ", " << f.field << ": " << e.what();
             }
             EXPECT_EQ(v, SectionVars{});
-            in.set(f.control, f.control.substr(4));
+            in.set(f.field, own_number(f.field));
         }
         SectionVars v;
         EXPECT_NO_THROW(INPUT(in, v)) << "kind " << k.number;
@@ -189,7 +183,7 @@ TEST(SectionKinds, FirstRefusedBoxInTheKindsOrderIsNamed) {
 // The messages refusing a type no kind has count the kinds (eight today).
 TEST(SectionKinds, UnknownTypeMessagesCountTheKinds) {
     FormInputs in = FormInputs::defaults();
-    in.set("ComboBox1", "8");
+    in.set(Field::SectionType, "8");
     try {
         (void)in.section_type();
         ADD_FAILURE() << "item 8 accepted";
@@ -207,7 +201,7 @@ TEST(SectionKinds, UnknownTypeMessagesCountTheKinds) {
     }
     EXPECT_THROW(generate_fibers(v), InputError);
     SectionFile file;
-    file.inputs.set("ComboBox1", "8");
+    file.inputs.set(Field::SectionType, "8");
     try {
         (void)parse_section_file(section_file_text(file), "a.zsec");
         ADD_FAILURE() << "file of item 8 accepted";

@@ -35,7 +35,7 @@ TEST(Statistics, EachSectionTypeOfTheDefaultPanel) {
 TEST(Statistics, CircularGrossAreaComesFromTheOutlineWhateverTheMesh) {
     for (int type : {2, 5, 7}) {
         for (const char* sectors : {"12", "5", "0"}) {
-            const SectionStats s = CALC_RATIO(meshed(type, {{"Edit12", sectors}}));
+            const SectionStats s = CALC_RATIO(meshed(type, {{Field::MeshDivisionsX, sectors}}));
             EXPECT_EQ(s.Ag, 3.14 * 2200 * 2200 / 4) << type << " with " << sectors;
         }
     }

@@ -12,13 +12,19 @@ namespace {
 
 // The cross of the type 3 example: 1000 × 1000, cover 50, one row of four bars of 25 on each
 // face and a corner bar; both shapes 600 × 300 × 28 × 16, 8 flange and 4 web cells.
-const std::initializer_list<std::pair<const char*, const char*>> kExample = {
-    {"Edit1", "1000"}, {"Edit2", "1000"}, {"Edit3", "50"},  {"Edit5", "1"},    {"Edit6", "4"},
-    {"Edit4", "1"},    {"Edit8", "4"},    {"Edit12", "20"}, {"Edit13", "20"},  {"Edit42", "600"},
-    {"Edit43", "300"}, {"Edit44", "28"},  {"Edit45", "16"}, {"Edit46", "600"}, {"Edit47", "300"},
-    {"Edit48", "28"},  {"Edit49", "16"},  {"Edit50", "8"},  {"Edit51", "4"}};
+const std::initializer_list<std::pair<Field, const char*>> kExample = {
+    {Field::SectionWidth, "1000"},     {Field::SectionDepth, "1000"},
+    {Field::CoverOrWall, "50"},        {Field::XBarRows, "1"},
+    {Field::XBarsPerRow, "4"},         {Field::YBarRows, "1"},
+    {Field::YBarsPerRow, "4"},         {Field::MeshDivisionsX, "20"},
+    {Field::MeshDivisionsY, "20"},     {Field::ShapeYDepth, "600"},
+    {Field::ShapeYFlangeWidth, "300"}, {Field::ShapeYFlangeThickness, "28"},
+    {Field::ShapeYWebThickness, "16"}, {Field::ShapeXDepth, "600"},
+    {Field::ShapeXFlangeWidth, "300"}, {Field::ShapeXFlangeThickness, "28"},
+    {Field::ShapeXWebThickness, "16"}, {Field::FlangeDivisions, "8"},
+    {Field::WebDivisions, "4"}};
 
-SectionModel example(int type, std::initializer_list<std::pair<const char*, const char*>> more) {
+SectionModel example(int type, std::initializer_list<std::pair<Field, const char*>> more) {
     FormInputs in = panel(type, kExample);
     for (const auto& [control, text] : more) in.set(control, text);
     SectionModel m;
@@ -33,16 +39,16 @@ SectionModel example(int type, std::initializer_list<std::pair<const char*, cons
 TEST(SteelCross, TheWebCrossingCountsOnce) {
     struct Case {
         int type;
-        std::initializer_list<std::pair<const char*, const char*>> changes;
+        std::initializer_list<std::pair<Field, const char*>> changes;
         double steel;
         int web_x_cells;  // the X web's cells: two pieces of ⌈NDIV_WEB/2⌉
     };
     const double flanges = 4 * 300.0 * 28;
     const Case cases[] = {
         {3, {}, flanges + 544 * 16 + 544 * 16 - 16 * 16, 4},  // 51 008 − 256 = 50 752
-        {3, {{"Edit51", "5"}}, flanges + 544 * 16 + 544 * 16 - 16 * 16, 6},
-        {3, {{"Edit45", "30"}}, flanges + 544 * 30 + 544 * 16 - 30 * 16, 4},
-        {7, {{"Edit49", "25"}}, flanges + 544 * 16 + 544 * 25 - 16 * 25, 4},
+        {3, {{Field::WebDivisions, "5"}}, flanges + 544 * 16 + 544 * 16 - 16 * 16, 6},
+        {3, {{Field::ShapeYWebThickness, "30"}}, flanges + 544 * 30 + 544 * 16 - 30 * 16, 4},
+        {7, {{Field::ShapeXWebThickness, "25"}}, flanges + 544 * 16 + 544 * 25 - 16 * 25, 4},
     };
     for (const Case& c : cases) {
         const SectionModel m = example(c.type, c.changes);
@@ -67,33 +73,54 @@ TEST(SteelCross, TheWebCrossingCountsOnce) {
 TEST(SteelCross, OverlapsAreRefusedWithTheReason) {
     struct Case {
         int type;
-        std::initializer_list<std::pair<const char*, const char*>> changes;
+        std::initializer_list<std::pair<Field, const char*>> changes;
         const char* label;   // nullptr: accepted
         const char* reason;  // a part of the message
     };
     const Case cases[] = {
         // The command line's --set Edit42=980 --set Edit43=980 --set Edit46=980 --set Edit47=980.
         {3,
-         {{"Edit42", "980"}, {"Edit43", "980"}, {"Edit46", "980"}, {"Edit47", "980"}},
+         {{Field::ShapeYDepth, "980"},
+          {Field::ShapeYFlangeWidth, "980"},
+          {Field::ShapeXDepth, "980"},
+          {Field::ShapeXFlangeWidth, "980"}},
          "型钢Y方向：截面高度h",
          "型钢伸入了保护层"},
-        {3, {{"Edit47", "920"}}, "型钢X方向：截面宽度b", "型钢伸入了保护层"},
-        {7, {{"Edit42", "860"}, {"Edit43", "300"}}, "型钢Y方向：截面高度h", "钢筋中心所在的圆"},
+        {3, {{Field::ShapeXFlangeWidth, "920"}}, "型钢X方向：截面宽度b", "型钢伸入了保护层"},
+        {7,
+         {{Field::ShapeYDepth, "860"}, {Field::ShapeYFlangeWidth, "300"}},
+         "型钢Y方向：截面高度h",
+         "钢筋中心所在的圆"},
         {3,
-         {{"Edit42", "700"}, {"Edit43", "700"}, {"Edit46", "700"}, {"Edit47", "700"}},
+         {{Field::ShapeYDepth, "700"},
+          {Field::ShapeYFlangeWidth, "700"},
+          {Field::ShapeXDepth, "700"},
+          {Field::ShapeXFlangeWidth, "700"}},
          "型钢Y方向：截面宽度b",
          "翼缘在角部重叠"},
-        {3, {{"Edit42", "70"}}, "型钢Y方向：截面高度h", "另一型钢的腹板会穿过本型钢的翼缘"},
-        {7, {{"Edit46", "70"}}, "型钢X方向：截面高度h", "腹板会穿过"},
-        {3, {{"Edit42", "880"}}, "型钢Y方向：截面高度h", "型钢的翼缘与一根钢筋重叠"},
-        {3, {{"Edit43", "880"}, {"Edit47", "200"}}, "型钢Y方向：截面宽度b", "与一根钢筋重叠"},
-        {7, {{"Edit42", "890"}, {"Edit43", "40"}}, "型钢Y方向：截面高度h", "与一根钢筋重叠"},
+        {3,
+         {{Field::ShapeYDepth, "70"}},
+         "型钢Y方向：截面高度h",
+         "另一型钢的腹板会穿过本型钢的翼缘"},
+        {7, {{Field::ShapeXDepth, "70"}}, "型钢X方向：截面高度h", "腹板会穿过"},
+        {3, {{Field::ShapeYDepth, "880"}}, "型钢Y方向：截面高度h", "型钢的翼缘与一根钢筋重叠"},
+        {3,
+         {{Field::ShapeYFlangeWidth, "880"}, {Field::ShapeXFlangeWidth, "200"}},
+         "型钢Y方向：截面宽度b",
+         "与一根钢筋重叠"},
+        {7,
+         {{Field::ShapeYDepth, "890"}, {Field::ShapeYFlangeWidth, "40"}},
+         "型钢Y方向：截面高度h",
+         "与一根钢筋重叠"},
         // Flanges meeting edge to edge, a flange on the face of a bar: accepted.
         {3,
-         {{"Edit42", "700"}, {"Edit43", "644"}, {"Edit46", "700"}, {"Edit47", "644"}},
+         {{Field::ShapeYDepth, "700"},
+          {Field::ShapeYFlangeWidth, "644"},
+          {Field::ShapeXDepth, "700"},
+          {Field::ShapeXFlangeWidth, "644"}},
          nullptr,
          ""},
-        {4, {{"Edit42", "875"}}, nullptr, ""},
+        {4, {{Field::ShapeYDepth, "875"}}, nullptr, ""},
     };
     for (const Case& c : cases) {
         FormInputs in = panel(c.type, kExample);

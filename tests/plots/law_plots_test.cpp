@@ -96,11 +96,11 @@ TEST(LawPlots, GroupsReadTheMaterialPagesAndRefuseBadTextsBeforeDrawing) {
     draw_concrete_group(c, in, 3);      // fc 11.9: plateau at 11.9 of 15
     EXPECT_EQ(pixel(c, 200, 63), RED);  // 20 + 3.1 / 15 · 207 = 62.8
     Canvas before = c;
-    in.set("Edit16", "0.0035x");
+    in.set(Field::EdgeConcreteEcu, "0.0035x");
     EXPECT_THROW(draw_concrete_group(c, in, 1), InputError);
     EXPECT_EQ(c.image(), before.image());
     in = FormInputs::defaults();
-    in.set("Edit28", "0");
+    in.set(Field::SteelEs, "0");
     EXPECT_THROW(draw_steel_group(c, in, 2), InputError);
     EXPECT_THROW(draw_steel_group(c, FormInputs::defaults(), 3), InputError);
     EXPECT_EQ(c.image(), before.image());

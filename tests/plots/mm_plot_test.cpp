@@ -94,7 +94,7 @@ TEST(MmPlot, BadBandTextDrawsNothing) {
     const PlotBounds b = DRAW_MM_CURVE(c, m);
     m.FORCE.push_back({0, 100, 100});
     FormInputs in = FormInputs::defaults();
-    in.set("Edit64", "5OO");
+    in.set(Field::MmForceBand, "5OO");
     const Canvas before = c;
     EXPECT_THROW(DRAW_MM_FORCE(c, m, b, read_column_input(in).level_band.get()), InputError);
     EXPECT_EQ(c.image(), before.image());

@@ -96,12 +96,12 @@ TEST(PmPlot, AxialLineAtTheLevelSetsPLevel) {
     Canvas c = pm_picture();
     const PlotBounds b = DRAW_PM_CURVE(c, m, 0);
     FormInputs in = FormInputs::defaults();
-    in.set("Edit30", "20000");
+    in.set(Field::MmAxialLevel, "20000");
     DRAW_AXIAL_LINE(c, m, b, read_column_input(in).level.get());
     EXPECT_EQ(m.P_LEVEL, 20000);
     EXPECT_EQ(pixel(c, 100, 196), PURPLE);
     EXPECT_EQ(c.pen_width(), 1);
-    in.set("Edit30", "abc");
+    in.set(Field::MmAxialLevel, "abc");
     const Canvas before = c;
     EXPECT_THROW(DRAW_AXIAL_LINE(c, m, b, read_column_input(in).level.get()), InputError);
     EXPECT_EQ(m.P_LEVEL, 20000);

@@ -409,10 +409,10 @@ TEST(AnalysisReport, DefaultLawsKeepTheirRowsAndAddNothing) {
 // the laws in use are described; the limit strains' warnings follow the settings.
 TEST(AnalysisReport, ChosenLawsShowTheirParametersDerivedValuesAndWarnings) {
     FormInputs in = FormInputs::defaults();
-    in.set("ComboBox1", "7");  // type 8: edge, core 1 and core 2 concrete, bars, tube
-    in.set("ComboBox2", "1");  // edge: the code curve of C60
-    in.set("ComboBox4", "3");  // core 2: Mander
-    in.set("ComboBox5", "1");  // bars: hardening
+    in.set(Field::SectionType, "7");       // type 8: edge, core 1 and core 2 concrete, bars, tube
+    in.set(Field::EdgeConcreteLaw, "1");   // edge: the code curve of C60
+    in.set(Field::Core2ConcreteLaw, "3");  // core 2: Mander
+    in.set(Field::BarLaw, "1");            // bars: hardening
     const ReportDocument doc =
         analysis_report(default_model(in), kColours, read_column_input(in), nullptr, "2026-12-16");
     const auto tables = material_tables(doc);
@@ -466,7 +466,7 @@ TEST(AnalysisReport, ChosenLawsShowTheirParametersDerivedValuesAndWarnings) {
 TEST(AnalysisReport, NetConcreteIsStatedWithTheStatistics) {
     for (const char* net : {"0", "1"}) {
         FormInputs in = FormInputs::defaults();
-        in.set("CheckBox1", net);
+        in.set(Field::NetConcrete, net);
         const ReportDocument doc = analysis_report(default_model(in), kColours,
                                                    read_column_input(in), nullptr, "2026-12-16");
         EXPECT_EQ(any_starts_with(paragraphs(doc), "已扣除钢筋和型钢占用的混凝土"),
@@ -482,24 +482,26 @@ TEST(AnalysisReport, RefusedReportsLeaveTheFileThatWasThere) {
     write_file_atomically(path, "the previous report");
 
     struct Case {
-        const char* control;
+        Field field;
         const char* text;
         const char* message;
     };
     const Case cases[] = {
-        {"Edit1", "1000", "截面输入在上次计算之后已修改"},  // the picture would show 2200
-        {"Edit14", "30", "材料本构在上次计算之后已修改"},
-        {"Edit64", "abc", "轴力范围(kN)"},  // read when forces are drawn on the Mx-My curve
+        {Field::SectionWidth, "1000",
+         "截面输入在上次计算之后已修改"},  // the picture would show 2200
+        {Field::EdgeConcreteFc, "30", "材料本构在上次计算之后已修改"},
+        {Field::MmForceBand, "abc",
+         "轴力范围(kN)"},  // read when forces are drawn on the Mx-My curve
     };
     SectionModel with_forces = m;
     with_forces.FORCE = {TFORCE{1000, 10, 20}};
     with_forces.AMP_P = with_forces.AMP_MX = with_forces.AMP_MY = 1;
     for (const Case& c : cases) {
         FormInputs changed = in;
-        changed.set(c.control, c.text);
+        changed.set(c.field, c.text);
         try {
             write_analysis_report(path, with_forces, kColours, read_column_input(changed));
-            ADD_FAILURE() << c.control << " was accepted";
+            ADD_FAILURE() << c.field << " was accepted";
         } catch (const InputError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }

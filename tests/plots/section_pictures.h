@@ -16,7 +16,7 @@ namespace zelqor::test {
 inline SectionModel built_section(int type) {
     SectionModel m;
     FormInputs in = FormInputs::defaults();
-    in.set("ComboBox1", std::to_string(type - 1));
+    in.set(Field::SectionType, std::to_string(type - 1));
     build_section(m, read_column_input(in));
     return m;
 }

@@ -87,8 +87,8 @@ TEST(SectionPicture, TextLinesNameTheTypeTheSizeAndTheFiberCount) {
 TEST(SectionPicture, WideSectionIsScaledByItsWidth) {
     SectionModel m;
     FormInputs in = FormInputs::defaults();
-    in.set("Edit1", "2400");
-    in.set("Edit2", "600");
+    in.set(Field::SectionWidth, "2400");
+    in.set(Field::SectionDepth, "600");
     build_section(m, read_column_input(in));
     const Canvas c = section_picture(m);
     EXPECT_DOUBLE_EQ(section_scale(m, 607, 447), 0.8 * 607 / 2400);

@@ -26,7 +26,7 @@ struct Computed {
 // The moment-curvature curve of a default section of `type` at `level`, the fibers kept.
 Computed computed(int type, double level, double angle, int steps) {
     FormInputs in = FormInputs::defaults();
-    in.set("ComboBox1", std::to_string(type - 1));
+    in.set(Field::SectionType, std::to_string(type - 1));
     Computed c;
     Progress progress;
     c.curve = run_curvature_chain(c.m, read_column_input(in), level, angle, steps, progress);

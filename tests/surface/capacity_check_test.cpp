@@ -132,7 +132,7 @@ TEST(CapacityCheck, DemandNearTheSquashLoadFailsOnEverySurface) {
     const double capacity =
         std::fabs(reference::plane_at_level(section, 0.0001, P, -0.0035).Sx) / 1e6;
     for (const char* NPM : {"10", "20", "40"}) {
-        in.set("Edit33", NPM);
+        in.set(Field::PmAxialIntervals, NPM);
         SectionModel m;
         Progress progress;
         run_surface_chain(m, read_column_input(in), progress);

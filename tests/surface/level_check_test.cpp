@@ -19,11 +19,15 @@ using testing::inputs_with;
 TEST(LevelCheck, SurfaceRingsOffTheirLevelsAreReported) {
     Progress progress;
     SectionModel m;
-    EXPECT_EQ(run_surface_chain(m, read_column_input(inputs_with({{"Edit33", "6"}})), progress),
+    EXPECT_EQ(run_surface_chain(m, read_column_input(inputs_with({{Field::PmAxialIntervals, "6"}})),
+                                progress),
               "");
-    const std::string warning = run_surface_chain(
-        m, read_column_input(inputs_with({{"Edit33", "6"}, {"Edit61", "1"}, {"Edit62", "3"}})),
-        progress);
+    const std::string warning =
+        run_surface_chain(m,
+                          read_column_input(inputs_with({{Field::PmAxialIntervals, "6"},
+                                                         {Field::MmSweeps, "1"},
+                                                         {Field::MmSweepIntervals, "3"}})),
+                          progress);
     EXPECT_NE(warning.find("PMM曲面有 "), std::string::npos) << warning;
     EXPECT_NE(warning.find(" 层第 "), std::string::npos) << warning;
     EXPECT_NE(warning.find("“MM曲线：内迭代步数N”"), std::string::npos) << warning;

@@ -114,13 +114,13 @@ TEST(Surface, RegeneratingWritesTheNewPositions) {
 
 FormInputs coarse() {
     FormInputs in = FormInputs::defaults();
-    for (auto [control, text] : {std::pair{"Edit12", "6"},
-                                 {"Edit13", "6"},
-                                 {"Edit33", "4"},
-                                 {"Edit35", "8"},
-                                 {"Edit61", "2"},
-                                 {"Edit62", "12"}}) {
-        in.set(control, text);
+    for (auto [field, text] : {std::pair{Field::MeshDivisionsX, "6"},
+                               {Field::MeshDivisionsY, "6"},
+                               {Field::PmAxialIntervals, "4"},
+                               {Field::MmAngleIntervals, "8"},
+                               {Field::MmSweeps, "2"},
+                               {Field::MmSweepIntervals, "12"}}) {
+        in.set(field, text);
     }
     return in;
 }
@@ -150,7 +150,7 @@ TEST(SurfaceChain, BuildsTheTables) {
 TEST(SurfaceChain, FewLevelsGiveTheEndPointsOnly) {
     SectionModel m;
     FormInputs in = coarse();
-    in.set("Edit33", "1");
+    in.set(Field::PmAxialIntervals, "1");
     Progress progress;
     run_surface_chain(m, read_column_input(in), progress);
     EXPECT_EQ(m.NODE.size(), 16);
@@ -164,21 +164,23 @@ TEST(SurfaceChain, RefusedInputLeavesTheSurfaceAsItWas) {
     run_surface_chain(m, read_column_input(coarse()), progress);
     const SectionModel before = m;
     struct Case {
-        const char* control;
+        Field field;
         const char* text;
         const char* part;
     };
     const Case cases[] = {
-        {"Edit35", "0", "MM曲线划分点数"},     {"Edit33", "-2", "轴力划分点数"},
-        {"Edit33", "1000000", "曲面网格过密"}, {"Edit62", "1", "MM曲线：内迭代步数N"},
-        {"Edit13", "1", "Y方向划分网格数量"},
+        {Field::MmAngleIntervals, "0", "MM曲线划分点数"},
+        {Field::PmAxialIntervals, "-2", "轴力划分点数"},
+        {Field::PmAxialIntervals, "1000000", "曲面网格过密"},
+        {Field::MmSweepIntervals, "1", "MM曲线：内迭代步数N"},
+        {Field::MeshDivisionsY, "1", "Y方向划分网格数量"},
     };
     for (const Case& c : cases) {
         FormInputs in = coarse();
-        in.set(c.control, c.text);
+        in.set(c.field, c.text);
         try {
             run_surface_chain(m, read_column_input(in), progress);
-            ADD_FAILURE() << c.control << "=" << c.text << " accepted";
+            ADD_FAILURE() << c.field << "=" << c.text << " accepted";
         } catch (const InputError& e) {
             EXPECT_NE(std::string(e.what()).find(c.part), std::string::npos) << e.what();
         }
@@ -190,7 +192,7 @@ TEST(SurfaceChain, RefusedInputLeavesTheSurfaceAsItWas) {
     Progress cancelled;
     cancelled.cancel();
     FormInputs other = coarse();
-    other.set("Edit33", "6");
+    other.set(Field::PmAxialIntervals, "6");
     EXPECT_THROW(run_surface_chain(m, read_column_input(other), cancelled), Cancelled);
     EXPECT_EQ(m.NODE.size(), before.NODE.size());
     EXPECT_EQ(m.PMM_P, before.PMM_P);

@@ -162,7 +162,7 @@ void DesktopHabitsTest::every_input_says_what_it_takes() {
     WindowFixture w;
     for (const zelqor::FormField& f : zelqor::form_fields()) {
         const QString tip = w.control<QWidget>(QString::fromStdString(f.control))->toolTip();
-        QVERIFY2(tip.startsWith(QString::fromStdString(zelqor::field_label(f.control, 1))),
+        QVERIFY2(tip.startsWith(QString::fromStdString(zelqor::field_label(f.field, 1))),
                  f.control.c_str());
     }
     QVERIFY(w.control<QWidget>("Edit1")->toolTip().startsWith("截面宽度B\n"));

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "model/form_inputs.h"
-#include "model/section_controls.h"
+#include "model/section_fields.h"
 #include "model/section_file.h"
 #include "test_registry.h"
 #include "ui/image_box.h"
@@ -76,7 +76,7 @@ void save_section(WindowFixture& w, const QString& path) {
 // options, a colour.
 void make_non_default_column(WindowFixture& w, int index) {
     w.choose("ComboBox1", index);
-    const std::string first = zelqor::section_controls(index + 1).front();
+    const std::string first = zelqor::control_name(zelqor::section_fields(index + 1).front());
     const QString name = QString::fromStdString(first);
     w.type(name, QString::number(std::round(w.text(name).toDouble() * 0.9)));
     w.type("Edit33", "8");
@@ -140,7 +140,8 @@ void SectionFileTest::saved_column_of_each_type_opens_equal_in_a_fresh_window() 
         for (int k = 0; k < saved.pictures.size(); ++k)
             QVERIFY(opened.pictures[k] == saved.pictures[k]);
         // The panel is labelled for the opened type, as choosing it would.
-        const QString label = QString::fromStdString(zelqor::field_label("Edit1", index + 1));
+        const QString label =
+            QString::fromStdString(zelqor::field_label(zelqor::Field::SectionWidth, index + 1));
         bool labelled = false;
         for (auto* l : w.form().findChildren<QLabel*>()) {
             labelled |= l->isVisibleTo(&w.form()) && l->text() == label;
