@@ -1,3 +1,5 @@
+// Pictures as files: built with the plots (the commands that draw need them).
+#ifdef ZELQOR_HAVE_PLOTS
 #include "cli/picture_file.h"
 
 #include <QBuffer>
@@ -35,3 +37,5 @@ void write_picture(const QImage& image, const std::string& path, PictureFormat f
 }
 
 }  // namespace zelqor
+
+#endif  // ZELQOR_HAVE_PLOTS

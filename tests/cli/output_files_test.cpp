@@ -54,6 +54,7 @@ TEST_F(OutputFiles, NoCommandWritesOverItsInputsOrTwiceOnOneFile) {
     const std::string zbld_before = test::read_text(zbld);
     const std::string section_before = test::read_text(section);
     for (const auto& c : cases) {
+        if (!test::kToolDraws && test::needs_pictures(c.args)) continue;
         std::string line;
         for (const std::string& a : c.args) line += a + " ";
         const auto r = run(c.args);
@@ -70,6 +71,7 @@ TEST_F(OutputFiles, NoCommandWritesOverItsInputsOrTwiceOnOneFile) {
 
 // A picture is written in the format its name says, PNG or JPEG, or refused.
 TEST_F(OutputFiles, PicturesFollowTheirExtension) {
+    if (!test::kToolDraws) GTEST_SKIP() << "built without pictures";
     const auto head = [](const std::string& path) { return test::read_text(path).substr(0, 4); };
     const std::string png = "\x89PNG", jpeg = "\xFF\xD8\xFF";
     const struct {

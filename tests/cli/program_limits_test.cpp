@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "../building/building_fixture.h"
+#include "cli_run.h"
 
 namespace zelqor {
 namespace {
@@ -117,6 +118,7 @@ TEST_F(ProgramLimits, EveryWriteToAFullDeviceFailsWithItsReason) {
         {{"building", zbld, "--pdf", "/dev/full"}, null_out},
     };
     for (const auto& [args, out] : cases) {
+        if (!test::kToolDraws && test::needs_pictures(args)) continue;
         const Ended e = run_program(args, out);
         EXPECT_TRUE(e.exited) << line_of(args) << e.err;
         EXPECT_EQ(e.status, 2) << line_of(args) << e.err;
@@ -144,7 +146,10 @@ TEST_F(ProgramLimits, MemoryRunningOutIsReportedNotAborted) {
          300'000'000,
          true},
     };
+    if (!test::kAddressSpaceCanBeLimited)
+        GTEST_SKIP() << "AddressSanitizer needs its shadow memory";
     for (const auto& c : cases) {
+        if (!test::kToolDraws && test::needs_pictures(c.args)) continue;
         const Ended e = run_program(c.args, null_out, {c.address_space, 0});
         EXPECT_TRUE(e.exited) << line_of(c.args) << e.err;
         EXPECT_TRUE(e.status == 0 || e.status == 2) << line_of(c.args) << e.err;
@@ -162,12 +167,16 @@ TEST_F(ProgramLimits, MemoryRunningOutIsReportedNotAborted) {
 // the small search threads can start: the picture is still converted and written, the building
 // still checked (on the calling thread), with the same table.
 TEST_F(ProgramLimits, ThreadsThatCannotStartLeaveTheirWorkToOthers) {
+    if (!test::kAddressSpaceCanBeLimited)
+        GTEST_SKIP() << "AddressSanitizer needs its shadow memory";
     const Limits no_threads{1'500'000'000, 1'000'000'000};
     const std::string picture = folder.file("surface.jpg");
-    const Ended plot = run_program({"plot", "pmm", "--out", picture}, null_out, no_threads);
-    EXPECT_TRUE(plot.exited) << plot.err;
-    EXPECT_EQ(plot.status, 0) << plot.err;
-    EXPECT_EQ(test::read_text(picture).substr(0, 3), "\xFF\xD8\xFF");
+    if (test::kToolDraws) {
+        const Ended plot = run_program({"plot", "pmm", "--out", picture}, null_out, no_threads);
+        EXPECT_TRUE(plot.exited) << plot.err;
+        EXPECT_EQ(plot.status, 0) << plot.err;
+        EXPECT_EQ(test::read_text(picture).substr(0, 3), "\xFF\xD8\xFF");
+    }
 
     const std::string table = folder.file("table.txt"), limited = folder.file("limited.txt");
     ASSERT_EQ(run_program({"building", zbld, "--jobs", "4"}, table).status, 0);

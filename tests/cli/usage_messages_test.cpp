@@ -34,6 +34,7 @@ const Usage kUsages[] = {
 
 TEST(UsageMessages, RefusedCommandLinesSpeakTheUsersLanguage) {
     for (const Usage& u : kUsages) {
+        if (!test::kToolDraws && test::needs_pictures(u.args)) continue;
         std::string line;
         for (const std::string& a : u.args) line += a + " ";
         const auto zh = run(u.args);
@@ -66,6 +67,7 @@ TEST(UsageMessages, HugeTextsAreQuotedShort) {
         {{"--set", "Edit26=" + std::string(300, '1'), "pm"}, true},  // a number, out of range
     };
     for (const auto& c : cases) {
+        if (!test::kToolDraws && test::needs_pictures(c.args)) continue;
         const auto r = run(c.args);
         EXPECT_EQ(r.status, 2) << c.args[1];
         EXPECT_LT(r.err.size(), 600u) << r.err;
@@ -73,8 +75,7 @@ TEST(UsageMessages, HugeTextsAreQuotedShort) {
             EXPECT_NE(r.err.find("…"), std::string::npos) << r.err;
         }
     }
-    const auto angle =
-        run({"state", "--level", "2000", "--angle", "1e300", "--ultimate", "--out", "s.png"});
+    const auto angle = run({"mphi", "--level", "2000", "--angle", "1e300"});
     EXPECT_NE(angle.err.find("“--angle”为 1e300"), std::string::npos) << angle.err;
 }
 
