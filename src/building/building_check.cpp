@@ -116,7 +116,7 @@ BuildingCheck check_building(const BuildingFile& file, ColumnForces forces, Surf
     const std::vector<int>& rule_of = assigned.rule_of;
 
     // The distinct sections the covering rules use, in rule order.
-    std::map<std::map<std::string, std::string>, int> slot_of_inputs;
+    std::map<std::vector<std::string>, int> slot_of_inputs;
     std::vector<int> slot_of_rule(file.rules.size(), -1);
     std::vector<const BuildingRule*> sections;
     // The rules that give a member with rows its section; the others are reported.

@@ -10,11 +10,12 @@ namespace {
 
 std::string key_of(const FormInputs& inputs) {
     std::string key;
-    for (const auto& [control, text] : inputs.texts()) {
-        key += control;
-        key += '\0';
+    // Every field's text in the order of Field, each after its length, so no two lists of
+    // texts give one key.
+    for (const std::string& text : inputs.texts()) {
+        key += std::to_string(text.size());
+        key += ':';
         key += text;
-        key += '\n';
     }
     return key;
 }

@@ -20,8 +20,9 @@ void print_fields(CliContext& ctx) {
     } catch (...) {
     }
     for (const FormField& f : form_fields()) {
-        ctx.out << f.control << "\t" << text::tr_text("model", field_label(f.field, type).c_str())
-                << "\t" << ctx.inputs.text(f.control) << "\n";
+        ctx.out << control_name(f.field) << "\t"
+                << text::tr_text("model", field_label(f.field, type).c_str()) << "\t"
+                << ctx.inputs.text(f.field) << "\n";
     }
 }
 

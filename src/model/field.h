@@ -8,10 +8,10 @@
 namespace zelqor {
 
 // Every input field of the column, by what it holds. The core names a field by this identifier;
-// its control name (the window's object name, the key of `--set` and of a section file), default
-// text, label, meaning and unit are one row of form_fields() (model/form_inputs.cpp), in this
-// order, and its range is field_range(Field). A new field is a name in this list and its row
-// there.
+// its default text, label, meaning and unit are one row of form_fields() (model/form_inputs.cpp),
+// in this order, its range is field_range(Field), and its control name (the window's object name,
+// the key of `--set` and of a section file) is in the glossary (model/control_glossary.cpp). A new
+// field is a name in this list, its row there and its control name in the glossary.
 #define ZELQOR_FIELDS(X)        \
     X(SectionType)              \
     X(SectionWidth)             \

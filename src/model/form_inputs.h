@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <string>
 #include <vector>
 
@@ -7,24 +6,22 @@
 
 namespace zelqor {
 
-// One input field: its identifier, its control name in the window, its default text, its on-screen
-// label, its meaning in English and its unit ("" for a plain number or a choice; "strain" for a
-// strain, "count" for a whole number of things). The label is written in Chinese, as the glossary
-// and the window's layout name it; field_label gives it in the language in use. Selectors
-// (ComboBox*) hold their selected item index as text ("0" = first item); check boxes (CheckBox*)
-// hold "1" when ticked, "0" when not.
+// One input field: its identifier, its default text, its on-screen label, its meaning in English
+// and its unit ("" for a plain number or a choice; "strain" for a strain, "count" for a whole
+// number of things). The label is written in Chinese, as the glossary and the window's layout name
+// it; field_label gives it in the language in use. Selectors (ComboBox*) hold their selected item
+// index as text ("0" = first item); check boxes (CheckBox*) hold "1" when ticked, "0" when not.
 struct FormField {
     Field field;
-    std::string control;
     std::string default_text;
     std::string label;
     std::string meaning;
     std::string unit;
 };
 
-// Every input field, page by page (in the order of Field), with its control name and default
-// text. The one table of fields: the window, the command-line tool and section files all start
-// from it.
+// Every input field, page by page (in the order of Field), with its default text. The one table
+// of fields: the window, the command-line tool and section files all start from it; the edges
+// find a field's control name with control_name (model/control_glossary.cpp).
 const std::vector<FormField>& form_fields();
 // The row of form_fields for `f`.
 const FormField& form_field(Field f);
@@ -60,8 +57,9 @@ class FormInputs {
     const std::string& text(const std::string& control) const;
     // Sets the text of a control; throws InputError for a name that is not an input control.
     void set(const std::string& control, const std::string& text);
-    bool has(const std::string& control) const { return texts_.count(control) != 0; }
-    const std::map<std::string, std::string>& texts() const { return texts_; }
+    bool has(const std::string& control) const { return find_field(control).has_value(); }
+    // Every field's text, in the order of Field: inputs alike are texts alike.
+    const std::vector<std::string>& texts() const { return texts_; }
 
     // Section type (SEC_TYPE) from the section type selector, which holds SEC_TYPE − 1; throws
     // InputError for an index that names no section kind.
@@ -84,7 +82,7 @@ class FormInputs {
    private:
     int label_type() const;
     void check_range(Field f, double value) const;
-    std::map<std::string, std::string> texts_;
+    std::vector<std::string> texts_ = std::vector<std::string>(kFieldCount);  // by field_index
 };
 
 }  // namespace zelqor

@@ -86,7 +86,8 @@ std::string section_file_text(const SectionFile& file) {
         j["section"] = selector_kind(index)->name;  // as written, whatever the language
     }
     nlohmann::ordered_json controls = nlohmann::ordered_json::object();
-    for (const FormField& f : form_fields()) controls[f.control] = file.inputs.text(f.control);
+    for (const FormField& f : form_fields())
+        controls[control_name(f.field)] = file.inputs.text(f.field);
     j["controls"] = controls;
     nlohmann::ordered_json colours = nlohmann::ordered_json::object();
     for (const ColourSlot& slot : kColours)

@@ -12,7 +12,7 @@ namespace {
 const FormField& field(const QString& control) {
     const std::string name = control.toStdString();
     for (const FormField& f : form_fields()) {
-        if (f.control == name) return f;
+        if (control_name(f.field) == name) return f;
     }
     throw std::logic_error("no input control named " + name);
 }

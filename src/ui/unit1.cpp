@@ -83,13 +83,13 @@ bool TForm1::busy() const { return runner_->busy(); }
 FormInputs TForm1::inputs() const {
     FormInputs in = FormInputs::defaults();
     for (const FormField& field : form_fields()) {
-        const QString name = QString::fromStdString(field.control);
+        const QString name = QString::fromStdString(control_name(field.field));
         if (is_selector(field.field)) {
-            in.set(field.control, std::to_string(named<QComboBox>(name)->currentIndex()));
+            in.set(field.field, std::to_string(named<QComboBox>(name)->currentIndex()));
         } else if (is_check_box(field.field)) {
-            in.set(field.control, named<QCheckBox>(name)->isChecked() ? "1" : "0");
+            in.set(field.field, named<QCheckBox>(name)->isChecked() ? "1" : "0");
         } else {
-            in.set(field.control, edit(name)->text().toStdString());
+            in.set(field.field, edit(name)->text().toStdString());
         }
     }
     return in;
@@ -205,7 +205,7 @@ void TForm1::connect_handlers() {
     }
     // Any change of the input shows in the title and on the results it leaves out of date.
     for (const FormField& field : form_fields()) {
-        const QString name = QString::fromStdString(field.control);
+        const QString name = QString::fromStdString(control_name(field.field));
         if (is_selector(field.field)) {
             connect(named<QComboBox>(name), &QComboBox::currentIndexChanged, this,
                     &TForm1::input_changed);

@@ -136,8 +136,8 @@ bool TForm1::may_discard_input() {
 void TForm1::show_section_file(const SectionFile& file) {
     showing_file_ = true;
     for (const FormField& field : form_fields()) {
-        const QString name = QString::fromStdString(field.control);
-        const QString text = QString::fromStdString(file.inputs.text(field.control));
+        const QString name = QString::fromStdString(control_name(field.field));
+        const QString text = QString::fromStdString(file.inputs.text(field.field));
         if (is_selector(field.field)) {
             named<QComboBox>(name)->setCurrentIndex(text.toInt());
         } else if (is_check_box(field.field)) {
@@ -166,7 +166,7 @@ TForm1::Opened TForm1::take_section_file(const QString& path) {
     // section must build, before anything changes.
     for (const FormField& field : form_fields()) {
         if (is_check_box(field.field)) {
-            const std::string& text = file.inputs.text(field.control);
+            const std::string& text = file.inputs.text(field.field);
             if (text != "0" && text != "1") {
                 throw InputError(
                     QCoreApplication::translate(
@@ -178,8 +178,9 @@ TForm1::Opened TForm1::take_section_file(const QString& path) {
             continue;
         }
         if (!is_selector(field.field)) continue;
-        const std::string& text = file.inputs.text(field.control);
-        const int items = named<QComboBox>(QString::fromStdString(field.control))->count();
+        const std::string& text = file.inputs.text(field.field);
+        const int items =
+            named<QComboBox>(QString::fromStdString(control_name(field.field)))->count();
         bool ok = false;
         const int index = QString::fromStdString(text).toInt(&ok);
         if (!ok || index < 0 || index >= items) {

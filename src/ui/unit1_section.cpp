@@ -24,7 +24,7 @@ void TForm1::relabel_section_panel() {
     for (const auto& [name, text] : panel.labels) named<QLabel>(name)->setText(text);
     for (const auto& [name, shown] : panel.shown) named<QWidget>(name)->setVisible(shown);
     for (const FormField& field : form_fields()) {
-        named<QWidget>(QString::fromStdString(field.control))
+        named<QWidget>(QString::fromStdString(control_name(field.field)))
             ->setToolTip(QString::fromStdString(field_tooltip(field.field, index + 1)));
     }
 }

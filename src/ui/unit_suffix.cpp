@@ -43,7 +43,7 @@ class UnitPlacer : public QObject {
 QString shown_unit(const QString& control) {
     const std::string name = control.toStdString();
     for (const FormField& f : form_fields()) {
-        if (f.control != name) continue;
+        if (control_name(f.field) != name) continue;
         if (f.unit.empty() || f.unit == "count" || f.unit == "strain" || f.unit == "column")
             return {};
         if (f.label.find("(" + f.unit + ")") != std::string::npos) return {};

@@ -28,10 +28,11 @@ TEST(HostileInput, AnyTextInAnyControlIsMeshedOrRefusedWithAMessage) {
     for (const FormField& field : form_fields()) {
         for (const std::string& text : texts) {
             for (int type = 1; type <= 8; ++type) {
-                const CliResult r = run({"--type", std::to_string(type), "--set",
-                                         field.control + "=" + text, "mesh", "--summary"});
+                const CliResult r =
+                    run({"--type", std::to_string(type), "--set",
+                         control_name(field.field) + "=" + text, "mesh", "--summary"});
                 const std::string where =
-                    field.control + " = “" + text + "”, type " + std::to_string(type);
+                    control_name(field.field) + " = “" + text + "”, type " + std::to_string(type);
                 ASSERT_TRUE(r.status == 0 || r.status == 2) << where << ": status " << r.status;
                 if (r.status == 2) {
                     ++refused;

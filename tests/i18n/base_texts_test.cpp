@@ -265,11 +265,13 @@ TEST(EnglishInputTexts, LabelsAndNames) {
         const LanguageScope english(Language::English);
         for (const FormField& f : form_fields()) {
             for (const SectionKind& k : section_kinds()) {
-                expect_english(field_label(f.field, k.number), f.control);
-                expect_english(field_tooltip(f.field, k.number), f.control + " (tooltip)");
+                expect_english(field_label(f.field, k.number), control_name(f.field));
+                expect_english(field_tooltip(f.field, k.number),
+                               control_name(f.field) + " (tooltip)");
             }
             if (const FieldRange* range = field_range(f.field))
-                expect_english(text::tr_text("model", range->allowed), f.control + " (range)");
+                expect_english(text::tr_text("model", range->allowed),
+                               control_name(f.field) + " (range)");
         }
         ASSERT_EQ(section_type_names().size(), section_kinds().size());
         for (const std::string& name : section_type_names()) expect_english(name, "section type");

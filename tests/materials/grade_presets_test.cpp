@@ -180,8 +180,8 @@ TEST(GradePresets, GradeFillsExactlyItsBoxes) {
         // apply_presets changes those boxes and nothing else.
         FormInputs applied = in;
         apply_presets(applied);
-        std::map<std::string, std::string> expected_all = in.texts();
-        for (const auto& [field, text] : c.expected) expected_all[control_name(field)] = text;
+        std::vector<std::string> expected_all = in.texts();
+        for (const auto& [field, text] : c.expected) expected_all[field_index(field)] = text;
         EXPECT_EQ(applied.texts(), expected_all);
     }
 }

@@ -32,9 +32,9 @@ TEST(ControlGlossary, EveryControlIsNamedOnceAndExplained) {
                                          "strain", "count", "column", "N·mm²"};
     std::set<std::string> main_window;
     for (const FormField& f : form_fields()) {
-        EXPECT_TRUE(main_window.insert(f.control).second) << f.control;
-        EXPECT_FALSE(f.meaning.empty()) << f.control;
-        EXPECT_TRUE(units.count(f.unit)) << f.control << " unit " << f.unit;
+        EXPECT_TRUE(main_window.insert(control_name(f.field)).second) << control_name(f.field);
+        EXPECT_FALSE(f.meaning.empty()) << control_name(f.field);
+        EXPECT_TRUE(units.count(f.unit)) << control_name(f.field) << " unit " << f.unit;
     }
     std::set<std::string> named;
     for (const WindowControl& c : window_controls()) {

@@ -17,7 +17,7 @@ TEST(Fields, TableRowsFollowTheIdentifiersOneToOne) {
     std::set<std::string> controls, names;
     for (size_t i = 0; i < kFieldCount; ++i) {
         const Field f = static_cast<Field>(i);
-        EXPECT_EQ(form_fields()[i].field, f) << "row " << i << " is " << form_fields()[i].control;
+        EXPECT_EQ(form_fields()[i].field, f) << "row " << i << " is " << form_fields()[i].field;
         EXPECT_EQ(&form_field(f), &form_fields()[i]);
         EXPECT_EQ(find_field(control_name(f)), f) << control_name(f);
         EXPECT_TRUE(controls.insert(control_name(f)).second) << control_name(f);

@@ -94,7 +94,8 @@ void CaptionsTest::every_caption_has_its_glyphs() {
 
 void CaptionsTest::every_named_control_is_in_the_glossary() {
     std::set<std::string> glossary;
-    for (const zelqor::FormField& f : zelqor::form_fields()) glossary.insert("Form1." + f.control);
+    for (const zelqor::FormField& f : zelqor::form_fields())
+        glossary.insert("Form1." + control_name(f.field));
     for (const zelqor::WindowControl& c : zelqor::window_controls()) {
         glossary.insert(c.window + "." + c.control);
     }

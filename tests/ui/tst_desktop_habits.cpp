@@ -161,9 +161,10 @@ void DesktopHabitsTest::recent_files_list_the_last_ones_newest_first() {
 void DesktopHabitsTest::every_input_says_what_it_takes() {
     WindowFixture w;
     for (const zelqor::FormField& f : zelqor::form_fields()) {
-        const QString tip = w.control<QWidget>(QString::fromStdString(f.control))->toolTip();
+        const QString tip =
+            w.control<QWidget>(QString::fromStdString(control_name(f.field)))->toolTip();
         QVERIFY2(tip.startsWith(QString::fromStdString(zelqor::field_label(f.field, 1))),
-                 f.control.c_str());
+                 control_name(f.field).c_str());
     }
     QVERIFY(w.control<QWidget>("Edit1")->toolTip().startsWith("截面宽度B\n"));
     w.choose("ComboBox1", 4);  // a circular tube: the box is its diameter now

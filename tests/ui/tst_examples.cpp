@@ -43,9 +43,9 @@ std::vector<Item> example_items(WindowFixture& w) {
 bool shows(WindowFixture& w, const zelqor::SectionFile& file) {
     const zelqor::FormInputs shown = w.form().inputs();
     for (const zelqor::FormField& f : zelqor::form_fields()) {
-        if (shown.text(f.control) != file.inputs.text(f.control)) {
-            qWarning("%s: %s shown, %s in the file", f.control.c_str(),
-                     shown.text(f.control).c_str(), file.inputs.text(f.control).c_str());
+        if (shown.text(f.field) != file.inputs.text(f.field)) {
+            qWarning("%s: %s shown, %s in the file", control_name(f.field).c_str(),
+                     shown.text(f.field).c_str(), file.inputs.text(f.field).c_str());
             return false;
         }
     }

@@ -39,7 +39,7 @@ void write_bytes(const QString& path, const QByteArray& bytes) {
 
 // What a window shows and holds for its column.
 struct Shown {
-    std::map<std::string, std::string> texts;
+    std::vector<std::string> texts;  // by field
     QStringList statistics;
     QList<QImage> pictures;
     SectionModel model;
@@ -129,7 +129,8 @@ void SectionFileTest::saved_column_of_each_type_opens_equal_in_a_fresh_window() 
         QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join('\n')));
         const Shown opened = shown(w);
         QVERIFY(opened.texts == saved.texts);
-        QCOMPARE(opened.texts.at("ComboBox1"), std::to_string(index));
+        QCOMPARE(opened.texts.at(zelqor::field_index(*zelqor::find_field("ComboBox1"))),
+                 std::to_string(index));
         QCOMPARE(opened.statistics, saved.statistics);
         QCOMPARE(opened.model.FIB.size(), saved.model.FIB.size());
         QVERIFY(opened.model.FIB == saved.model.FIB);

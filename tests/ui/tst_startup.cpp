@@ -34,7 +34,7 @@ void StartupTest::window_caption_pages_and_defaults() {
     // Every input control shows its default text (selectors their first item).
     const zelqor::FormInputs shown = w.form().inputs();
     for (const zelqor::FormField& f : zelqor::form_fields()) {
-        QCOMPARE(shown.text(f.control), f.default_text);
+        QCOMPARE(shown.text(f.field), f.default_text);
     }
     QVERIFY(w.services.messages.isEmpty());
     QVERIFY(!w.result_window().isVisible());
