@@ -172,7 +172,7 @@ void run_building(CliContext& ctx, const BuildingOptions& o) {
     }
 }
 
-void setup(CLI::App& sub, CliAction& action) {
+void setup_building(CLI::App& sub, CliAction& action) {
     auto o = std::make_shared<BuildingOptions>();
     sub.add_option("file", o->file, "building file (.zbld)")->required();
     sub.add_flag("--json", o->json, "print one JSON object");
@@ -184,9 +184,9 @@ void setup(CLI::App& sub, CliAction& action) {
     sub.callback([&action, o] { action = [o](CliContext& ctx) { run_building(ctx, *o); }; });
 }
 
-const RegisterCommand registered(
+const RegisterCommand registered_building(
     "building", "check every column of a building: ETABS column forces against their sections",
-    setup);
+    setup_building);
 
 }  // namespace
 

@@ -73,7 +73,7 @@ void run_check(CliContext& ctx, const CheckOptions& o) {
     }
 }
 
-void setup(CLI::App& sub, CliAction& action) {
+void setup_check(CLI::App& sub, CliAction& action) {
     auto o = std::make_shared<CheckOptions>();
     sub.add_option("--forces", o->forces, "ETABS force file (comma-separated text)")->required();
     sub.add_option("--columns", o->columns, "auto: find the columns P, M3 and M2 by header name");
@@ -81,8 +81,8 @@ void setup(CLI::App& sub, CliAction& action) {
     sub.callback([&action, o] { action = [o](CliContext& ctx) { run_check(ctx, *o); }; });
 }
 
-const RegisterCommand registered(
-    "check", "demand/capacity ratio of every force combination against the P-M-M surface", setup);
+const RegisterCommand registered_check(
+    "check", "demand/capacity ratio of every force combination against the P-M-M surface", setup_check);
 
 }  // namespace
 

@@ -28,15 +28,15 @@ void print_fields(CliContext& ctx) {
 
 void print_glossary(CliContext& ctx) { ctx.out << control_glossary_markdown(); }
 
-void setup(CLI::App& sub, CliAction& action) {
+void setup_fields(CLI::App& sub, CliAction& action) {
     auto glossary = std::make_shared<bool>(false);
     sub.add_flag("--glossary", *glossary,
                  "the glossary of every control name (Markdown), as in ARCHITECTURE.md");
     sub.callback([&action, glossary] { action = *glossary ? print_glossary : print_fields; });
 }
 
-const RegisterCommand registered("fields", "every control name with its label and current text",
-                                 setup);
+const RegisterCommand registered_fields("fields", "every control name with its label and current text",
+                                 setup_fields);
 
 }  // namespace
 

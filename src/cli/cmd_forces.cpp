@@ -58,7 +58,7 @@ void print_forces(CliContext& ctx, const ForcesOptions& o) {
     print_statistics(ctx.out, view.statistics);
 }
 
-void setup(CLI::App& sub, CliAction& action) {
+void setup_forces(CLI::App& sub, CliAction& action) {
     auto o = std::make_shared<ForcesOptions>();
     sub.add_option("FILE", o->file, "ETABS force file (comma-separated text)")->required();
     sub.add_option("--columns", o->columns, "auto: find the columns P, M3 and M2 by header name");
@@ -66,8 +66,8 @@ void setup(CLI::App& sub, CliAction& action) {
     sub.callback([&action, o] { action = [o](CliContext& ctx) { print_forces(ctx, *o); }; });
 }
 
-const RegisterCommand registered("forces", "imported force combinations and their statistics",
-                                 setup);
+const RegisterCommand registered_forces("forces", "imported force combinations and their statistics",
+                                 setup_forces);
 
 }  // namespace
 

@@ -79,7 +79,7 @@ void print_mesh(CliContext& ctx, const MeshOptions& options) {
     }
 }
 
-void setup(CLI::App& sub, CliAction& action) {
+void setup_mesh(CLI::App& sub, CliAction& action) {
     auto options = std::make_shared<MeshOptions>();
     sub.add_flag("--json", options->json, "print one JSON object");
     sub.add_flag("--summary", options->summary, "statistics only, without the fiber list");
@@ -87,7 +87,7 @@ void setup(CLI::App& sub, CliAction& action) {
         [&action, options] { action = [options](CliContext& ctx) { print_mesh(ctx, *options); }; });
 }
 
-const RegisterCommand registered("mesh", "fibers and statistics", setup);
+const RegisterCommand registered_mesh("mesh", "fibers and statistics", setup_mesh);
 
 }  // namespace
 

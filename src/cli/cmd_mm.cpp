@@ -43,7 +43,7 @@ void print_mm(CliContext& ctx, const MmOptions& o) {
     for (const std::string& line : GEN_MM_DATA(m, input)) ctx.out << line << "\n";
 }
 
-void setup(CLI::App& sub, CliAction& action) {
+void setup_mm(CLI::App& sub, CliAction& action) {
     auto o = std::make_shared<MmOptions>();
     sub.add_flag("--json", o->json, "print one JSON object");
     sub.add_option("--level", o->level,
@@ -51,7 +51,7 @@ void setup(CLI::App& sub, CliAction& action) {
     sub.callback([&action, o] { action = [o](CliContext& ctx) { print_mm(ctx, *o); }; });
 }
 
-const RegisterCommand registered("mm", "Mx-My curve at an axial level", setup);
+const RegisterCommand registered_mm("mm", "Mx-My curve at an axial level", setup_mm);
 
 }  // namespace
 

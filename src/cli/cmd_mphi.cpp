@@ -128,7 +128,7 @@ void print_mphi(CliContext& ctx, const MphiOptions& o) {
     }
 }
 
-void setup(CLI::App& sub, CliAction& action) {
+void setup_mphi(CLI::App& sub, CliAction& action) {
     auto o = std::make_shared<MphiOptions>();
     sub.add_option("--level", o->level,
                    "axial force in kN, compression positive; several separated by commas give a "
@@ -140,9 +140,9 @@ void setup(CLI::App& sub, CliAction& action) {
     sub.callback([&action, o] { action = [o](CliContext& ctx) { print_mphi(ctx, *o); }; });
 }
 
-const RegisterCommand registered("mphi",
+const RegisterCommand registered_mphi("mphi",
                                  "moment-curvature curve at an axial force and a bending direction",
-                                 setup);
+                                 setup_mphi);
 
 }  // namespace
 

@@ -36,7 +36,7 @@ void print_opensees(CliContext& ctx, const OpenSeesFlags& o) {
     for (const std::string& line : lines) ctx.out << line << "\n";
 }
 
-void setup(CLI::App& sub, CliAction& action) {
+void setup_opensees(CLI::App& sub, CliAction& action) {
     auto o = std::make_shared<OpenSeesFlags>();
     sub.add_flag("--materials", o->materials,
                  "write the uniaxialMaterial command of every material used first (CheckBox2)");
@@ -46,7 +46,7 @@ void setup(CLI::App& sub, CliAction& action) {
     sub.callback([&action, o] { action = [o](CliContext& ctx) { print_opensees(ctx, *o); }; });
 }
 
-const RegisterCommand registered("opensees", "OpenSees fiber section commands", setup);
+const RegisterCommand registered_opensees("opensees", "OpenSees fiber section commands", setup_opensees);
 
 }  // namespace
 

@@ -169,7 +169,7 @@ void run_plot(CliContext& ctx, const PlotOptions& o) {
     ctx.out << o.out << " (" << picture.width() << " × " << picture.height() << ")\n";
 }
 
-void setup(CLI::App& sub, CliAction& action) {
+void setup_plot(CLI::App& sub, CliAction& action) {
     auto o = std::make_shared<PlotOptions>();
     sub.add_option("KIND", o->kind, "section, pm-x, pm-y, mm, pmm, mphi, concrete or steel")
         ->required();
@@ -190,7 +190,7 @@ void setup(CLI::App& sub, CliAction& action) {
     sub.callback([&action, o] { action = [o](CliContext& ctx) { run_plot(ctx, *o); }; });
 }
 
-const RegisterCommand registered("plot", "the window's pictures as JPEG (or PNG) files", setup);
+const RegisterCommand registered_plot("plot", "the window's pictures as JPEG (or PNG) files", setup_plot);
 
 }  // namespace
 

@@ -39,13 +39,13 @@ void print_pm(CliContext& ctx, bool json) {
     for (const std::string& line : GEN_PM_DATA(m, input)) ctx.out << line << "\n";
 }
 
-void setup(CLI::App& sub, CliAction& action) {
+void setup_pm(CLI::App& sub, CliAction& action) {
     auto json = std::make_shared<bool>(false);
     sub.add_flag("--json", *json, "print one JSON object");
     sub.callback([&action, json] { action = [json](CliContext& ctx) { print_pm(ctx, *json); }; });
 }
 
-const RegisterCommand registered("pm", "axial capacities and both P-M curves", setup);
+const RegisterCommand registered_pm("pm", "axial capacities and both P-M curves", setup_pm);
 
 }  // namespace
 

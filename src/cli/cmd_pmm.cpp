@@ -46,13 +46,13 @@ void print_pmm(CliContext& ctx, bool json) {
     }
 }
 
-void setup(CLI::App& sub, CliAction& action) {
+void setup_pmm(CLI::App& sub, CliAction& action) {
     auto json = std::make_shared<bool>(false);
     sub.add_flag("--json", *json, "print one JSON object");
     sub.callback([&action, json] { action = [json](CliContext& ctx) { print_pmm(ctx, *json); }; });
 }
 
-const RegisterCommand registered("pmm", "P-M-M surface tables", setup);
+const RegisterCommand registered_pmm("pmm", "P-M-M surface tables", setup_pmm);
 
 }  // namespace
 

@@ -60,7 +60,7 @@ void run_report(CliContext& ctx, const ReportOptions& o) {
     ctx.out << o.out << "\n";
 }
 
-void setup(CLI::App& sub, CliAction& action) {
+void setup_report(CLI::App& sub, CliAction& action) {
     auto o = std::make_shared<ReportOptions>();
     sub.add_option("--out", o->out, "the PDF file to write")->required();
     sub.add_option("--forces", o->forces,
@@ -72,8 +72,8 @@ void setup(CLI::App& sub, CliAction& action) {
     sub.callback([&action, o] { action = [o](CliContext& ctx) { run_report(ctx, *o); }; });
 }
 
-const RegisterCommand registered("report", "the analysis report of the column as an A4 PDF file",
-                                 setup);
+const RegisterCommand registered_report("report", "the analysis report of the column as an A4 PDF file",
+                                 setup_report);
 
 }  // namespace
 

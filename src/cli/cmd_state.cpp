@@ -70,7 +70,7 @@ void run_state(CliContext& ctx, const StateOptions& o) {
             << state_resultants_text(state) << "\n";
 }
 
-void setup(CLI::App& sub, CliAction& action) {
+void setup_state(CLI::App& sub, CliAction& action) {
     auto o = std::make_shared<StateOptions>();
     sub.add_option("--level", o->level, "axial force in kN, compression positive");
     sub.add_option("--angle", o->angle,
@@ -84,10 +84,10 @@ void setup(CLI::App& sub, CliAction& action) {
     sub.callback([&action, o] { action = [o](CliContext& ctx) { run_state(ctx, *o); }; });
 }
 
-const RegisterCommand registered("state",
+const RegisterCommand registered_state("state",
                                  "the section's fibers coloured by stress at a step of its "
                                  "moment-curvature curve (PNG)",
-                                 setup);
+                                 setup_state);
 
 }  // namespace
 

@@ -12,8 +12,6 @@ namespace zelqor::design {
 
 namespace {
 
-std::string f(double v) { return format_significant(v, 6); }
-
 // 318-19 6.2.5.1(b): slenderness may be neglected in a braced column when k·lu/r ≤ 34 +
 // 12·M1/M2 and ≤ 40, M1/M2 negative in single curvature (confirmed). 318-14 numbers it 6.2.5(b)
 // (not confirmed) and, as far as could be found, writes it with the same sign convention; the
@@ -27,8 +25,8 @@ constexpr double kSkipCap = 40.0;
 constexpr double kEiGross = 0.4;
 constexpr double kEiConcreteWithBars = 0.2;
 constexpr double kStiffnessReduction = 0.75;
-constexpr double kCmBase = 0.6;
-constexpr double kCmSlope = 0.4;
+constexpr double kAciCmBase = 0.6;
+constexpr double kAciCmSlope = 0.4;
 constexpr double kM2MinBaseInch = 0.6;
 constexpr double kM2MinBaseMm = 15.0;
 constexpr double kM2MinSlope = 0.03;
@@ -63,17 +61,17 @@ AciSlender aci_slender_nonsway(const AciSlenderInput& in) {
     const double ratio = -in.moments.single_curvature_positive_ratio();
     r.moment_ratio = {ratio, skip,
                       "M1/M2 = " + std::string(in.moments.single_curvature ? "−" : "") +
-                          f(in.moments.m1) + "/" + f(in.moments.m2) + " = " + format_f3(ratio)};
+                          formula_number(in.moments.m1) + "/" + formula_number(in.moments.m2) + " = " + format_f3(ratio)};
     const double slenderness = in.k * in.lu / in.r;
     r.slenderness = {
         slenderness, skip,
-        "k·lu/r = " + f(in.k) + "×" + f(in.lu) + "/" + f(in.r) + " = " + format_f2(slenderness)};
+        "k·lu/r = " + formula_number(in.k) + "×" + formula_number(in.lu) + "/" + formula_number(in.r) + " = " + format_f2(slenderness)};
     const double limit_raw = kSkipBase + kSkipSlope * ratio;
     const double limit = std::min(limit_raw, kSkipCap);
     r.slenderness_limit = {limit, skip,
                            "34 + 12×(" + format_f3(ratio) + ") = " + format_f2(limit_raw) +
                                (limit_raw > kSkipCap ? " → 40" : "")};
-    r.moment = {in.moments.m2, skip, "Mc = M2 = " + f(in.moments.m2)};
+    r.moment = {in.moments.m2, skip, "Mc = M2 = " + formula_number(in.moments.m2)};
     if (in.pu <= 0.0 || judge(slenderness, limit, Bound::at_most) == Verdict::pass) return r;
 
     const double ec_ig = in.ec * in.ig;
@@ -83,23 +81,23 @@ AciSlender aci_slender_nonsway(const AciSlenderInput& in) {
                                 : kEiGross * ec_ig / denominator;
     r.ei_eff = Term{ei,
                     {aci_code(e), ClauseKind::equation, with_bars ? "6.6.4.4.4b" : "6.6.4.4.4a"},
-                    with_bars ? "(EI)eff = (0.2×" + f(in.ec) + "×" + f(in.ig) + " + " + f(in.es) +
-                                    "×" + f(in.ise) + ")/(1 + " + f(in.beta_dns) +
+                    with_bars ? "(EI)eff = (0.2×" + formula_number(in.ec) + "×" + formula_number(in.ig) + " + " + formula_number(in.es) +
+                                    "×" + formula_number(in.ise) + ")/(1 + " + formula_number(in.beta_dns) +
                                     ") = " + format_sci5(ei) + " N·mm²"
-                              : "(EI)eff = 0.4×" + f(in.ec) + "×" + f(in.ig) + "/(1 + " +
-                                    f(in.beta_dns) + ") = " + format_sci5(ei) + " N·mm²"};
+                              : "(EI)eff = 0.4×" + formula_number(in.ec) + "×" + formula_number(in.ig) + "/(1 + " +
+                                    formula_number(in.beta_dns) + ") = " + format_sci5(ei) + " N·mm²"};
     const double klu = in.k * in.lu;
     const double pc = std::numbers::pi * std::numbers::pi * ei / (klu * klu) / 1000.0;
     r.pc = Term{pc,
                 {aci_code(e), ClauseKind::equation, "6.6.4.4.2"},
-                "Pc = π²×" + format_sci5(ei) + "/(" + f(klu) + ")² = " + format_f2(pc) + " kN"};
+                "Pc = π²×" + format_sci5(ei) + "/(" + formula_number(klu) + ")² = " + format_f2(pc) + " kN"};
 
     const bool inch = in.units == AciFormulaUnits::inch_pound;
     const double base_mm = inch ? kM2MinBaseInch * kMmPerInch : kM2MinBaseMm;
     const double m2_min = in.pu * (base_mm + kM2MinSlope * in.h) / 1000.0;
     r.m2_min = Term{m2_min,
                     {aci_code(e), ClauseKind::equation, "6.6.4.5.4"},
-                    "M2,min = " + f(in.pu) + "×(" + f(base_mm) + " + 0.03×" + f(in.h) +
+                    "M2,min = " + formula_number(in.pu) + "×(" + formula_number(base_mm) + " + 0.03×" + formula_number(in.h) +
                         ")/1000 = " + format_f2(m2_min)};
     const bool minimum_governs = in.moments.m2 < m2_min;
     const double m2 = minimum_governs ? m2_min : in.moments.m2;
@@ -110,7 +108,7 @@ AciSlender aci_slender_nonsway(const AciSlenderInput& in) {
                                        : Clause{aci_code(e), ClauseKind::article, "6.6.4.5.4"},
                     "Cm = 1.0"};
     } else {
-        const double cm = kCmBase - kCmSlope * ratio;
+        const double cm = kAciCmBase - kAciCmSlope * ratio;
         r.cm = Term{cm,
                     {aci_code(e), ClauseKind::equation, "6.6.4.5.3a"},
                     "Cm = 0.6 − 0.4×(" + format_f3(ratio) + ") = " + format_f3(cm)};
@@ -121,7 +119,7 @@ AciSlender aci_slender_nonsway(const AciSlenderInput& in) {
     if (in.pu >= capacity) {
         r.verdict = SlenderVerdict::unstable;
         r.delta = Term{0.0, delta_clause,
-                       "Pu = " + f(in.pu) + " ≥ 0.75·Pc = " + format_f2(capacity) + " kN"};
+                       "Pu = " + formula_number(in.pu) + " ≥ 0.75·Pc = " + format_f2(capacity) + " kN"};
         r.moment = Term{0.0, delta_clause, r.delta->formula};
         return r;
     }
@@ -129,7 +127,7 @@ AciSlender aci_slender_nonsway(const AciSlenderInput& in) {
     const double delta = std::max(delta_raw, 1.0);
     r.delta =
         Term{delta, delta_clause,
-             "δ = " + format_f3(r.cm->value) + "/(1 − " + f(in.pu) + "/(0.75×" + format_f2(pc) +
+             "δ = " + format_f3(r.cm->value) + "/(1 − " + formula_number(in.pu) + "/(0.75×" + format_f2(pc) +
                  ")) = " + format_significant(delta_raw, 5) + (delta_raw < 1.0 ? " → 1.0" : "")};
     r.verdict = SlenderVerdict::magnified;
     const double mc = delta * m2;

@@ -11,8 +11,6 @@ namespace zelqor::design {
 
 namespace {
 
-std::string f(double v) { return format_significant(v, 6); }
-
 // Table 22.2.2.4.3 (both editions): 0.85 for 2500 ≤ f'c ≤ 4000 psi, 0.85 − 0.05(f'c − 4000)/1000
 // between, 0.65 from 8000 psi (inch-pound form confirmed). The SI form of ACI 318M (17 and
 // 28 MPa, a step of 7 MPa, 55 MPa) is from memory, not confirmed.
@@ -68,7 +66,7 @@ Term aci_beta1(double fc, AciEdition edition, AciFormulaUnits units) {
     if (x < form.least * (1.0 - 1e-12)) {
         throw InputError(text::fill(
             text::tr_text("design", "f'c = %1 MPa 低于 ACI 318 表 22.2.2.4.3 的最低强度 %2%3。"),
-            {f(fc), f(form.least), unit}));
+            {formula_number(fc), formula_number(form.least), unit}));
     }
     Term t;
     t.clause = {aci_code(edition), ClauseKind::table, "22.2.2.4.3"};
@@ -82,7 +80,7 @@ Term aci_beta1(double fc, AciEdition edition, AciFormulaUnits units) {
     } else {
         t.value = kBeta1Max - kBeta1Slope * (x - form.upper_plateau) / form.step;
         t.formula = fc_text + " → β1 = 0.85 − 0.05×(" + format_significant(x, 5) + " − " +
-                    f(form.upper_plateau) + ")/" + f(form.step) + " = " + format_f3(t.value);
+                    formula_number(form.upper_plateau) + ")/" + formula_number(form.step) + " = " + format_f3(t.value);
     }
     return t;
 }
@@ -130,7 +128,7 @@ Term aci_p0(double fc, double ag, double ast, double fy, AciEdition edition,
     require_not_negative("fy", fy);
     if (ast >= ag) {
         throw InputError(text::fill(text::tr_text("design", "Ast = %1 mm² 不小于 Ag = %2 mm²。"),
-                                    {f(ast), f(ag)}));
+                                    {formula_number(ast), formula_number(ag)}));
     }
     Term t;
     t.clause = {aci_code(edition), ClauseKind::equation, "22.4.2.2"};
@@ -145,8 +143,8 @@ Term aci_p0(double fc, double ag, double ast, double fy, AciEdition edition,
         }
     }
     t.value = (kAciBlockStressFactor * fc * (ag - ast) + fy_used * ast) / 1000.0;
-    t.formula = "P0 = 0.85×" + f(fc) + "×(" + f(ag) + " − " + f(ast) + ") + " +
-                format_significant(fy_used, 6) + "×" + f(ast) + cap_text + " = " +
+    t.formula = "P0 = 0.85×" + formula_number(fc) + "×(" + formula_number(ag) + " − " + formula_number(ast) + ") + " +
+                format_significant(fy_used, 6) + "×" + formula_number(ast) + cap_text + " = " +
                 format_f2(t.value) + " kN";
     return t;
 }

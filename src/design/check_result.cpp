@@ -30,6 +30,8 @@ std::string number_text(double value, int digits) { return format_fixed(value, d
 
 std::string percent_text(double ratio) { return format_fixed(ratio * 100.0, 2) + "%"; }
 
+std::string formula_number(double value) { return format_significant(value, 6); }
+
 void require_positive(std::string_view symbol, double value) {
     if (!(value > 0.0) || !std::isfinite(value)) {
         throw InputError(text::fill(text::tr_text("design", "%1 = %2，应为大于 0 的数。"),

@@ -50,6 +50,8 @@ std::string_view bound_sign(Bound bound);
 // Number texts of the formulas: `digits` decimals, or a ratio as a percentage with two.
 std::string number_text(double value, int digits);
 std::string percent_text(double ratio);
+// An input quantity put into a formula: six significant digits.
+std::string formula_number(double value);
 
 // Refuses (InputError) a quantity that must be greater than zero, naming it by its symbol.
 void require_positive(std::string_view symbol, double value);

@@ -36,8 +36,6 @@ constexpr Clause kEaArticle{DesignCode::gb50010, ClauseKind::article, "6.2.5"};
 constexpr double kEaMin = 20.0;
 constexpr double kEaFraction = 30.0;
 
-std::string f(double v) { return format_significant(v, 6); }
-
 }  // namespace
 
 double rectangle_radius_of_gyration(double h) { return h / std::sqrt(12.0); }
@@ -52,25 +50,25 @@ GbSecondOrder gb_second_order(const GbSecondOrderInput& in) {
     require_not_negative("lc", in.lc);
     if (in.h0 > in.h) {
         throw InputError(text::fill(text::tr_text("design", "h0 = %1 mm 大于 h = %2 mm。"),
-                                    {f(in.h0), f(in.h)}));
+                                    {formula_number(in.h0), formula_number(in.h)}));
     }
     GbSecondOrder r;
     const double ratio = in.moments.single_curvature_positive_ratio();
     r.moment_ratio = {ratio, kSkipArticle,
                       "M1/M2 = " + std::string(in.moments.single_curvature ? "" : "−") +
-                          f(in.moments.m1) + "/" + f(in.moments.m2) + " = " + format_f3(ratio)};
+                          formula_number(in.moments.m1) + "/" + formula_number(in.moments.m2) + " = " + format_f3(ratio)};
     const double axial = in.n * 1000.0 / (in.fc * in.area);
     r.axial_ratio = {axial, kSkipArticle,
-                     "N/(fc·A) = " + f(in.n * 1000.0) + "/(" + f(in.fc) + "×" + f(in.area) +
+                     "N/(fc·A) = " + formula_number(in.n * 1000.0) + "/(" + formula_number(in.fc) + "×" + formula_number(in.area) +
                          ") = " + format_f3(axial)};
     const double slenderness = in.lc / in.i;
     r.slenderness = {slenderness, kSkipEquation,
-                     "lc/i = " + f(in.lc) + "/" + f(in.i) + " = " + format_f2(slenderness)};
+                     "lc/i = " + formula_number(in.lc) + "/" + formula_number(in.i) + " = " + format_f2(slenderness)};
     const double limit = kSlendernessBase - kSlendernessSlope * ratio;
     r.slenderness_limit = {
         limit, kSkipEquation,
         "34 − 12·M1/M2 = 34 − 12×(" + format_f3(ratio) + ") = " + format_f2(limit)};
-    r.moment = {in.moments.m2, kSkipArticle, "M = M2 = " + f(in.moments.m2)};
+    r.moment = {in.moments.m2, kSkipArticle, "M = M2 = " + formula_number(in.moments.m2)};
 
     if (in.n <= 0.0) {
         r.skipped = true;
@@ -96,20 +94,20 @@ GbSecondOrder gb_second_order(const GbSecondOrderInput& in) {
                 "Cm = 0.7 + 0.3×(" + format_f3(ratio) + ") = " + format_f3(cm_raw) +
                     (cm_raw < kCmMin ? " → 0.7" : "")};
     const double ea = std::max(kEaMin, in.h / kEaFraction);
-    r.ea = Term{ea, kEaArticle, "ea = max(20, " + f(in.h) + "/30) = " + format_f2(ea)};
+    r.ea = Term{ea, kEaArticle, "ea = max(20, " + formula_number(in.h) + "/30) = " + format_f2(ea)};
     const double n_newton = in.n * 1000.0;
     const double zeta_raw = 0.5 * in.fc * in.area / n_newton;
     const double zeta = std::min(zeta_raw, 1.0);
     r.zeta_c = Term{zeta, kZetaEquation,
-                    "ζc = 0.5×" + f(in.fc) + "×" + f(in.area) + "/" + f(n_newton) + " = " +
+                    "ζc = 0.5×" + formula_number(in.fc) + "×" + formula_number(in.area) + "/" + formula_number(n_newton) + " = " +
                         format_f3(zeta_raw) + (zeta_raw > 1.0 ? " → 1.0" : "")};
     const double eccentricity = in.moments.m2 * 1e6 / n_newton;  // M2/N, mm
     const double lh = in.lc / in.h;
     const double eta = 1.0 + lh * lh * zeta / (kEtaDenominator * (eccentricity + ea) / in.h0);
     r.eta_ns = Term{eta, kEtaEquation,
-                    "ηns = 1 + (" + f(in.lc) + "/" + f(in.h) + ")²×" + format_f3(zeta) +
+                    "ηns = 1 + (" + formula_number(in.lc) + "/" + formula_number(in.h) + ")²×" + format_f3(zeta) +
                         "/(1300×(" + format_f2(eccentricity) + " + " + format_f2(ea) + ")/" +
-                        f(in.h0) + ") = " + format_significant(eta, 5)};
+                        formula_number(in.h0) + ") = " + format_significant(eta, 5)};
     const double product_raw = cm * eta;
     const double product = std::max(product_raw, 1.0);
     r.cm_eta_ns =
@@ -118,7 +116,7 @@ GbSecondOrder gb_second_order(const GbSecondOrderInput& in) {
                  format_significant(product_raw, 5) + (product_raw < 1.0 ? " → 1.0" : "")};
     const double m = product * in.moments.m2;
     r.moment = Term{m, kMomentEquation,
-                    "M = Cm·ηns·M2 = " + format_significant(product, 5) + "×" + f(in.moments.m2) +
+                    "M = Cm·ηns·M2 = " + format_significant(product, 5) + "×" + formula_number(in.moments.m2) +
                         " = " + format_f2(m)};
     return r;
 }

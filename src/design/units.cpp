@@ -29,8 +29,8 @@ const UnitRow& unit_row(Quantity quantity) {
     return kUnits.front();
 }
 
-double to_customary(double si_value, Quantity quantity) {
-    return si_value / unit_row(quantity).si_per_customary;
+double to_customary(double value_si, Quantity quantity) {
+    return value_si / unit_row(quantity).si_per_customary;
 }
 
 double from_customary(double customary_value, Quantity quantity) {

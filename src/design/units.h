@@ -26,7 +26,7 @@ struct UnitRow {
 std::span<const UnitRow> unit_table();
 const UnitRow& unit_row(Quantity quantity);
 
-double to_customary(double si_value, Quantity quantity);
+double to_customary(double value_si, Quantity quantity);
 double from_customary(double customary_value, Quantity quantity);
 
 }  // namespace zelqor::design

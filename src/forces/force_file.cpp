@@ -15,10 +15,6 @@ namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-bool starts_with(std::string_view text, std::string_view start) {
-    return text.substr(0, start.size()) == start;
-}
-
 // The bytes of a UTF-8 or GB18030 file, split into lines and checked as they arrive. Line
 // breaks, commas, quotation marks and the digits of numbers are the same bytes in both
 // encodings, so the lines can be read before the encoding is known.
@@ -96,8 +92,8 @@ ForceTable read_force_file(const std::string& path, const std::optional<ForceCol
     StreamedForceFile streamed(
         columns, !ec && size <= kMaxForceFileBytes ? static_cast<std::size_t>(size) : 0);
     const auto decide = [&] {
-        utf16 = starts_with(head, "\xFF\xFE") || starts_with(head, "\xFE\xFF");
-        marked = starts_with(head, kUtf8Mark);
+        utf16 = head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF");
+        marked = head.starts_with(kUtf8Mark);
         streaming = true;
         if (utf16)
             whole = std::move(head);

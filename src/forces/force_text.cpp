@@ -205,10 +205,6 @@ std::string decode_gb18030(std::string_view bytes) {
     return out;
 }
 
-bool starts_with(std::string_view bytes, std::string_view prefix) {
-    return bytes.substr(0, prefix.size()) == prefix;
-}
-
 }  // namespace
 
 bool is_valid_utf8(std::string_view bytes) {
@@ -225,13 +221,13 @@ bool is_valid_utf8(std::string_view bytes) {
 
 DecodedText decode_force_text(std::string bytes) {
     const std::string_view view(bytes);
-    if (starts_with(view, "\xEF\xBB\xBF")) {
+    if (view.starts_with("\xEF\xBB\xBF")) {
         const std::string_view body = view.substr(3);
         return {is_valid_utf8(body) ? std::string(body) : repair_utf8(body), TextEncoding::Utf8Bom};
     }
-    if (starts_with(view, "\xFF\xFE"))
+    if (view.starts_with("\xFF\xFE"))
         return {decode_utf16(view.substr(2), false), TextEncoding::Utf16LE};
-    if (starts_with(view, "\xFE\xFF"))
+    if (view.starts_with("\xFE\xFF"))
         return {decode_utf16(view.substr(2), true), TextEncoding::Utf16BE};
     if (is_valid_utf8(view)) return {std::move(bytes), TextEncoding::Utf8};
     return {decode_gb18030(view), TextEncoding::Gb18030};

@@ -5,14 +5,11 @@
 
 #include "plots/axis_ticks.h"
 #include "text/format.h"
+#include "plots/plain_colours.h"
 
 namespace zelqor {
 
 namespace {
-
-constexpr Colour kGrey = 0x808080;
-constexpr Colour kDarkGrey = 0x404040;
-constexpr Colour kBlack = 0x000000;
 
 // The room of the texts, in pixels at the canvas's scale.
 struct Room {

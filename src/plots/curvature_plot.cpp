@@ -5,13 +5,12 @@
 
 #include "text/format.h"
 #include "text/translate.h"
+#include "plots/plain_colours.h"
 
 namespace zelqor {
 
 namespace {
 
-constexpr Colour kBlack = 0x000000;
-constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kCurveColours[] = {0x1F5FBF, 0xD62728, 0x2CA02C, 0xFF7F0E, 0x9467BD, 0x8C564B};
 // The grid's densest steps: at most this many intervals across and up.
 constexpr int kPhiIntervals = 8;

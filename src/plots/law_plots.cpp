@@ -10,12 +10,11 @@
 #include "plots/plot_frame.h"
 #include "text/input_error.h"
 #include "text/translate.h"
+#include "plots/plain_colours.h"
 
 namespace zelqor {
 
 namespace {
-
-constexpr Colour kRed = 0xFF0000;
 
 LawCurve law_curve(std::vector<double> x, std::vector<double> y, double stress_step) {
     LawCurve curve;

@@ -5,13 +5,12 @@
 
 #include "text/format.h"
 #include "text/translate.h"
+#include "plots/plain_colours.h"
 
 namespace zelqor {
 
 namespace {
 
-constexpr Colour kRed = 0xFF0000;
-constexpr Colour kBlue = 0x0000FF;
 constexpr Colour kLightGrey = 0xF0F0F0;
 
 }  // namespace

@@ -6,14 +6,11 @@
 #include "surface/view.h"
 #include "text/format.h"
 #include "text/translate.h"
+#include "plots/plain_colours.h"
 
 namespace zelqor {
 
 namespace {
-
-constexpr Colour kWhite = 0xFFFFFF;
-constexpr Colour kBlack = 0x000000;
-constexpr Colour kGrey = 0x808080;
 
 bool finite(const PlotBounds& b) {
     return std::isfinite(b.xmin) && std::isfinite(b.xmax) && std::isfinite(b.ymin) &&

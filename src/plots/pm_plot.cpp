@@ -6,13 +6,12 @@
 
 #include "text/format.h"
 #include "text/translate.h"
+#include "plots/plain_colours.h"
 
 namespace zelqor {
 
 namespace {
 
-constexpr Colour kRed = 0xFF0000;
-constexpr Colour kBlue = 0x0000FF;
 constexpr Colour kPurple = 0x800080;
 
 bool about_y(double ANG) { return ANG == 90; }

@@ -7,13 +7,11 @@
 #include "surface/view.h"
 #include "text/format.h"
 #include "text/translate.h"
+#include "plots/plain_colours.h"
 
 namespace zelqor {
 
 namespace {
-
-constexpr Colour kBlack = 0x000000;
-constexpr Colour kWhite = 0xFFFFFF;
 
 // A length as typed: whole millimetres without decimals, others with the digits they need.
 std::string length_text(double mm) {

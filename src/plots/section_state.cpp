@@ -7,14 +7,12 @@
 #include "plots/plot_frame.h"
 #include "text/format.h"
 #include "text/translate.h"
+#include "plots/plain_colours.h"
 
 namespace zelqor {
 
 namespace {
 
-constexpr Colour kBlack = 0x000000;
-constexpr Colour kWhite = 0xFFFFFF;
-constexpr Colour kGrey = 0x808080;
 constexpr int kNeutral[3] = {236, 236, 236};
 constexpr int kCompression[3] = {20, 60, 200};
 constexpr int kTension[3] = {210, 30, 30};

@@ -5,17 +5,11 @@
 
 #include "plots/fonts.h"
 #include "plots/plot_frame.h"
+#include "plots/plain_colours.h"
 
 namespace zelqor {
 
 namespace {
-
-constexpr Colour kWhite = 0xFFFFFF;
-constexpr Colour kBlack = 0x000000;
-constexpr Colour kGreen = 0x008000;
-constexpr Colour kBlue = 0x0000FF;
-constexpr Colour kGrey = 0x808080;
-constexpr Colour kRed = 0xFF0000;
 
 bool valid_node(int index, int count) { return index >= 1 && index <= count; }
 

@@ -19,13 +19,11 @@
 #include "text/parse.h"
 #include "text/translate.h"
 #include "ui/ui_controls.h"
+#include "ui/note_styles.h"
 
 namespace zelqor {
 
 namespace {
-
-const char* const kWarningStyle = "color: #d04000;";
-const char* const kRefusalStyle = "color: #a00000;";
 
 QString number(double value) { return QString::fromStdString(format_significant(value, 4)); }
 

@@ -7,14 +7,11 @@
 #include "text/input_error.h"
 #include "text/translate.h"
 #include "ui/ui_controls.h"
+#include "ui/note_styles.h"
 
 namespace zelqor {
 
 namespace {
-
-// Warnings stand out in orange red; a refusal in dark red.
-const char* const kWarningStyle = "color: #d04000;";
-const char* const kRefusalStyle = "color: #a00000;";
 
 // The text with a word joiner (U+2060, no width) after every decimal point between two digits:
 // Qt's line breaking otherwise breaks "(1) 0.0035" as "(1) 0." and "0035" in a narrow label.

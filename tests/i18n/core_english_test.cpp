@@ -26,7 +26,7 @@
 namespace zelqor {
 namespace {
 
-std::string refusal(const std::function<void()>& run) {
+std::string refusal_message(const std::function<void()>& run) {
     try {
         run();
     } catch (const std::exception& e) {
@@ -147,12 +147,12 @@ TEST(CoreEnglish, RefusalsReadInEnglishAndStayChineseByDefault) {
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string chinese = refusal(c.run);
+        const std::string chinese = refusal_message(c.run);
         EXPECT_NE(chinese.find(c.chinese), std::string::npos) << chinese;
         std::string english;
         {
             const LanguageScope scope(Language::English);
-            english = refusal(c.run);
+            english = refusal_message(c.run);
         }
         EXPECT_EQ(test::first_chinese(english), "") << english;
         EXPECT_EQ(english.find('%'), std::string::npos) << english;

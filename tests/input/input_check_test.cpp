@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "input/section_build.h"
+#include "model/mesh_fixture.h"
 #include "text/input_error.h"
 
 namespace zelqor {
@@ -22,12 +23,7 @@ struct Case {
     const char* label;  // the field the refusal names; nullptr: the input computes
 };
 
-FormInputs panel(int type, Changes changes) {
-    FormInputs in = FormInputs::defaults();
-    in.set(Field::SectionType, std::to_string(type - 1));
-    for (const auto& [field, text] : changes) in.set(field, text);
-    return in;
-}
+using test::panel;
 
 std::string describe(const Case& c) {
     std::string text = "type " + std::to_string(c.type);

@@ -27,7 +27,7 @@ struct Expected {
     std::vector<int> zones;
 };
 
-struct Case {
+struct WarningCase {
     const char* what;
     int type;
     Search search;
@@ -36,7 +36,7 @@ struct Case {
 };
 
 TEST(LimitStrain, WarnsWhereTheSearchPassesTheEndOfALawInUse) {
-    const Case cases[] = {
+    const WarningCase cases[] = {
         {"defaults: the limit meets the laws' end", 1, Search::PM, {}, {}},
         {"the code curve of C60 ends at 0.0032",
          1,
@@ -156,7 +156,7 @@ TEST(LimitStrain, WarnsWhereTheSearchPassesTheEndOfALawInUse) {
           {Field::Core1ConcreteLaw, "1"}},
          {{Kind::PastUltimate, {1}}}},
     };
-    for (const Case& c : cases) {
+    for (const WarningCase& c : cases) {
         const LimitStrainCheck check = check_limit_strain(column(c.type, c.texts), c.search);
         ASSERT_EQ(check.warnings.size(), c.warnings.size()) << c.what << "\n"
                                                             << limit_warning_lines(check);

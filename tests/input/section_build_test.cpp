@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "model/mesh_fixture.h"
 #include "text/input_error.h"
 
 namespace zelqor {
@@ -13,12 +14,7 @@ namespace {
 
 using Changes = std::initializer_list<std::pair<Field, const char*>>;
 
-FormInputs panel(int type, Changes changes = {}) {
-    FormInputs in = FormInputs::defaults();
-    in.set(Field::SectionType, std::to_string(type - 1));
-    for (const auto& [field, text] : changes) in.set(field, text);
-    return in;
-}
+using test::panel;
 
 SectionModel built(int type, Changes changes = {}) {
     SectionModel m;

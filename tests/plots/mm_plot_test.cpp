@@ -20,7 +20,7 @@ constexpr Colour LIGHT_GREY = 0xF0F0F0;
 Canvas mm_picture() { return Canvas(MM_PICTURE.width, MM_PICTURE.height); }
 
 // An elliptic Mx-My curve of 36 divisions: semi-axes 2500 and 1500, point k at k · 10 degrees.
-SectionModel hand_curve() {
+SectionModel hand_mm_curve() {
     SectionModel m;
     m.NMM = 36;
     for (int k = 0; k <= 36; ++k) {
@@ -45,7 +45,7 @@ TEST(MmBounds, SymmetricFromTheLargestValues) {
 }
 
 TEST(MmPlot, ClosedCurveAtItsPixels) {
-    SectionModel m = hand_curve();
+    SectionModel m = hand_mm_curve();
     Canvas c = mm_picture();
     const PlotBounds b = DRAW_MM_CURVE(c, m);
     EXPECT_EQ(b.xmax, 3000);
@@ -64,7 +64,7 @@ TEST(MmPlot, ClosedCurveAtItsPixels) {
 }
 
 TEST(MmPlot, OnlyTheBandAroundTheLevelIsEmphasised) {
-    SectionModel m = hand_curve();
+    SectionModel m = hand_mm_curve();
     Canvas c = mm_picture();
     const PlotBounds b = DRAW_MM_CURVE(c, m);
     m.P_LEVEL = 1000;
@@ -89,7 +89,7 @@ TEST(MmPlot, OnlyTheBandAroundTheLevelIsEmphasised) {
 }
 
 TEST(MmPlot, BadBandTextDrawsNothing) {
-    SectionModel m = hand_curve();
+    SectionModel m = hand_mm_curve();
     Canvas c = mm_picture();
     const PlotBounds b = DRAW_MM_CURVE(c, m);
     m.FORCE.push_back({0, 100, 100});
@@ -101,7 +101,7 @@ TEST(MmPlot, BadBandTextDrawsNothing) {
 }
 
 TEST(MmPlot, CurveNotAboveZeroAndPointsBeforeAnyCurveGetANote) {
-    SectionModel m = hand_curve();
+    SectionModel m = hand_mm_curve();
     for (double& x : m.MM_X) x = -std::fabs(x) - 1500;  // the largest Mx is -1500
     Canvas c = mm_picture();
     const PlotBounds b = DRAW_MM_CURVE(c, m);
@@ -126,7 +126,7 @@ TEST(MmPlot, CurveNotAboveZeroAndPointsBeforeAnyCurveGetANote) {
 }
 
 TEST(MmReadout, MyFirstThenMx) {
-    SectionModel m = hand_curve();
+    SectionModel m = hand_mm_curve();
     Canvas c = mm_picture();
     const PlotBounds b = DRAW_MM_CURVE(c, m);
     EXPECT_EQ(mm_readout_text(b, 50, 20, 391, 391), "MY = 2000 , MX = -3000");

@@ -16,7 +16,7 @@ using Labels = std::vector<std::string>;
 Canvas pm_picture() { return Canvas(PM_PICTURE.width, PM_PICTURE.height); }
 
 // A P-M curve about X filled by hand: tension end, widest point, compression end.
-SectionModel hand_curve() {
+SectionModel hand_pm_curve() {
     SectionModel m;
     m.NPM = 2;
     m.PMX_P = {-15000, 20000, 55000};
@@ -38,7 +38,7 @@ TEST(PmBounds, RoundToThousandsAsTheExamplesSay) {
 }
 
 TEST(PmPlot, CurvePointsGridAndZeroLineAtTheirPixels) {
-    SectionModel m = hand_curve();
+    SectionModel m = hand_pm_curve();
     Canvas c = pm_picture();
     const PlotBounds b = DRAW_PM_CURVE(c, m, 0);
     EXPECT_EQ(b.xmax, 12000);
@@ -67,7 +67,7 @@ TEST(PmPlot, CurvePointsGridAndZeroLineAtTheirPixels) {
 }
 
 TEST(PmPlot, AboutYUsesItsOwnArraysAndBounds) {
-    SectionModel m = hand_curve();
+    SectionModel m = hand_pm_curve();
     Canvas c = pm_picture();
     const PlotBounds b = DRAW_PM_CURVE(c, m, 90);
     EXPECT_EQ(b.xmax, 6000);  // not the 12000 of the curve about X
@@ -75,7 +75,7 @@ TEST(PmPlot, AboutYUsesItsOwnArraysAndBounds) {
 }
 
 TEST(PmPlot, ForcePointsUseAbsoluteMomentsAndThePicturesBounds) {
-    SectionModel m = hand_curve();
+    SectionModel m = hand_pm_curve();
     Canvas c = pm_picture();
     const PlotBounds b = DRAW_PM_CURVE(c, m, 0);
     m.FORCE.push_back({1000, -800, 0});
@@ -92,7 +92,7 @@ TEST(PmPlot, ForcePointsUseAbsoluteMomentsAndThePicturesBounds) {
 }
 
 TEST(PmPlot, AxialLineAtTheLevelSetsPLevel) {
-    SectionModel m = hand_curve();
+    SectionModel m = hand_pm_curve();
     Canvas c = pm_picture();
     const PlotBounds b = DRAW_PM_CURVE(c, m, 0);
     FormInputs in = FormInputs::defaults();
@@ -137,7 +137,7 @@ TEST(PmPlot, DegenerateCurveAndOverlaysBeforeAnyCurveGetANote) {
 }
 
 TEST(PmReadout, ValuesUnderThePixelWithoutClamping) {
-    SectionModel m = hand_curve();
+    SectionModel m = hand_pm_curve();
     Canvas c = pm_picture();
     const PlotBounds x = DRAW_PM_CURVE(c, m, 0);
     EXPECT_EQ(pm_readout_text(x, PmReadout::MX, 50, 371, 388, 391), "P = -15000 , MX = 0");
