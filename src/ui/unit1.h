@@ -301,9 +301,6 @@ class TForm1 : public QMainWindow {
     void open_plot_window(const QString& picture);
     // Shows a text report in the result window.
     void show_report(const QStringList& lines);
-    // The surface's levels leave the last level's Mx-My curve in `work`: puts back the level and,
-    // when it has as many points, the curve of the page "MM曲线", or marks that curve replaced.
-    void keep_mm_curve(SectionModel& work);
     // Redraws the 3D view, fitted to the picture first when `fit`.
     void redraw_view(bool fit);
     // The page pictures grow with the pages past their designed room: notes that room and
@@ -367,7 +364,6 @@ class TForm1 : public QMainWindow {
         double P_LEVEL = 0.0;
         int force_imports = 0;
         double AMP_P = 0.0, AMP_MX = 0.0, AMP_MY = 0.0;
-        bool replaced = false;  // the model's arrays hold another result since
         bool operator==(const ResultSource&) const = default;
     };
     ResultSource result_source(ResultKind kind, const FormInputs& in) const;

@@ -137,7 +137,8 @@ void TForm1::Button7Click() {
             work->P_LEVEL = level;
             return [this, work, in, level, band, source = result_source(ResultKind::MmCurve, in)](
                        BackgroundTask& task) -> HandlerRunner::Commit {
-                run_mm_chain(*work, read_column_input(in), level, task.progress());
+                store_mm_curve(*work,
+                               run_mm_chain(*work, read_column_input(in), level, task.progress()));
                 return [this, work, level, band, source] {
                     const bool level_moved = level != model_.P_LEVEL;
                     commit_workspace(model_, std::move(*work), SurfaceTables::Left);

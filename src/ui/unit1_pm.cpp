@@ -27,7 +27,7 @@ void TForm1::Button2Click() {
             return [this, work, in, section_source = result_source(ResultKind::Section, in),
                     curves_source = result_source(ResultKind::PmCurves, in)](
                        BackgroundTask& task) -> HandlerRunner::Commit {
-                run_pm_chain(*work, read_column_input(in), task.progress());
+                store_pm_curves(*work, run_pm_chain(*work, read_column_input(in), task.progress()));
                 return [this, work, section_source, curves_source] {
                     BusyCursor busy;  // the picture of a fine mesh takes a moment
                     // The pictures keep what they show, to draw it again at another size.

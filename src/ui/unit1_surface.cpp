@@ -29,16 +29,16 @@ void TForm1::Button18Click() {
             const FormInputs in = inputs();
             return [this, work, in, source = result_source(ResultKind::Surface, in)](
                        BackgroundTask& task) -> HandlerRunner::Commit {
-                const std::string warning =
+                const PmmSurface surface =
                     run_surface_chain(*work, read_column_input(in), task.progress());
-                return [this, work, source, warning] {
+                store_surface(*work, surface);
+                return [this, work, source, warning = surface.warning] {
                     ImageBox* box = image(QStringLiteral("Image12"));
                     Canvas picture = box->drawing_canvas();
                     SurfaceView view = view_;
                     show_new_surface(view, *work);
                     ZOOM_ALL(picture, *work, view);  // projects the new surface
                     ZOOM_ALL(picture, *work, view);  // fits it
-                    keep_mm_curve(*work);
                     commit_workspace(model_, std::move(*work), SurfaceTables::Rebuilt);
                     box->set_canvas(picture);
                     view_ = std::move(view);
@@ -50,17 +50,6 @@ void TForm1::Button18Click() {
             };
         });
     });
-}
-
-void TForm1::keep_mm_curve(SectionModel& work) {
-    work.P_LEVEL = model_.P_LEVEL;  // the level of the page "MM曲线" stays its own
-    if (work.NMM == model_.NMM) {
-        work.MM_X = model_.MM_X;
-        work.MM_Y = model_.MM_Y;
-        return;
-    }
-    // The model now holds the curve of the surface's last level: out of date whatever it shows.
-    sources_[ResultKind::MmCurve].replaced = true;
 }
 
 void TForm1::redraw_view(bool fit) {
