@@ -241,7 +241,7 @@ void OneColumnTest::results_that_no_longer_match_are_marked_outdated() {
     w.select_page(7);
     w.click("Button18");
     QVERIFY(w.wait_idle());
-    w.click("Button25");
+    w.click("CheckForcesButton");
     QVERIFY(outdated_pictures(w).empty());
 
     using Names = std::set<QString>;
