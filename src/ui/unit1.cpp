@@ -103,8 +103,8 @@ QPushButton* TForm1::button(const QString& name) const { return named<QPushButto
 
 void TForm1::handle(const std::function<void()>& body) { runner_->run(body); }
 
-void TForm1::run_chain(const QString& bar, const QString& cancel, HandlerRunner::Prepare prepare) {
-    runner_->run_in_background(named<QProgressBar>(bar), button(cancel), std::move(prepare));
+void TForm1::run_chain(const ProgressRow& row, HandlerRunner::Prepare prepare) {
+    runner_->run_in_background(row.bar, row.cancel, std::move(prepare));
 }
 
 void TForm1::cancel_chain() { runner_->cancel(); }
@@ -128,11 +128,13 @@ void TForm1::connect_handlers() {
         {"Button17", &TForm1::save_pm_y_picture}, {"Button18", &TForm1::compute_surface},
         {"Button19", &TForm1::redraw_surface},
         {"Button24", &TForm1::take_axis_scales}, {"CheckForcesButton", &TForm1::check_forces_against_surface},
-        {"CancelPmButton", &TForm1::cancel_chain}, {"CancelMmButton", &TForm1::cancel_chain},
-        {"CancelSurfaceButton", &TForm1::cancel_chain}, {"ExportCheckCsvButton", &TForm1::export_check_csv},
+        {"ExportCheckCsvButton", &TForm1::export_check_csv},
         {"ImportByHeaderButton", &TForm1::import_forces_by_header}};
     for (const auto& [name, handler] : buttons) {
         connect(button(QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
+    }
+    for (const ProgressRow* row : {&pm_progress_, &mm_progress_, &surface_progress_}) {
+        connect(row->cancel, &QPushButton::clicked, this, &TForm1::cancel_chain);
     }
     connect(named<LogoPicture>(QStringLiteral("Image11")), &LogoPicture::clicked, this,
             &TForm1::open_about_box);

@@ -25,6 +25,7 @@
 #include "ui/handler_runner.h"
 #include "ui/opensees_page.h"
 #include "ui/result_sources.h"
+#include "ui/ui_controls.h"
 
 class QComboBox;
 class QGroupBox;
@@ -256,7 +257,7 @@ class TForm1 : public QMainWindow {
     // Shows the warning of a curve whose points missed their axial levels; nothing for "".
     void warn_off_level(const std::string& warning);
     // Starts a long chain with its progress bar and cancel button (HandlerRunner).
-    void run_chain(const QString& bar, const QString& cancel, HandlerRunner::Prepare prepare);
+    void run_chain(const ProgressRow& row, HandlerRunner::Prepare prepare);
     // Asks for a colour for one swatch and its display colour.
     void choose_colour(ColourSwatch* swatch, Colour& colour);
     // The notes the laws give as the texts are typed: the values each zone's law derives beside
@@ -391,6 +392,8 @@ class TForm1 : public QMainWindow {
     // The story, column and load case of each imported combination (empty: none in the file).
     std::shared_ptr<const std::vector<CombinationLabel>> force_labels_;
     HandlerRunner* runner_;
+    // The progress bars and cancel buttons of the pages "PM曲线", "MM曲线", "PMM三维曲面".
+    ProgressRow pm_progress_, mm_progress_, surface_progress_;
     TForm2* result_window_ = nullptr;
     TForm3* about_box_ = nullptr;
     HelpWindow* help_window_ = nullptr;    // created when first needed

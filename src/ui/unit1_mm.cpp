@@ -127,7 +127,7 @@ void TForm1::level_stepped(int action) {
 
 void TForm1::compute_mm_curve() {
     handle([&] {
-        run_chain(QStringLiteral("ProgressBar2"), QStringLiteral("CancelMmButton"), [this] {
+        run_chain(mm_progress_, [this] {
             const FormInputs in = inputs();
             // The curve is drawn at the level the box shows, taken with "输入轴力" or not.
             const double level = in.real(Field::MmAxialLevel);

@@ -20,7 +20,7 @@ namespace zelqor {
 
 void TForm1::compute_pm_curves() {
     handle([&] {
-        run_chain(QStringLiteral("ProgressBar1"), QStringLiteral("CancelPmButton"), [this] {
+        run_chain(pm_progress_, [this] {
             auto work =
                 std::make_shared<SectionModel>(chain_workspace(model_, SurfaceTables::Left));
             const FormInputs in = inputs();

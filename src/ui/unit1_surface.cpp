@@ -23,7 +23,7 @@ constexpr int kWheelStep = 120;
 
 void TForm1::compute_surface() {
     handle([&] {
-        run_chain(QStringLiteral("ProgressBar3"), QStringLiteral("CancelSurfaceButton"), [this] {
+        run_chain(surface_progress_, [this] {
             auto work =
                 std::make_shared<SectionModel>(chain_workspace(model_, SurfaceTables::Rebuilt));
             const FormInputs in = inputs();
