@@ -80,7 +80,7 @@ void surface_case(benchmark::State& state, const FormInputs& in) {
     for (auto _ : state) {
         SectionModel target;
         Progress progress;
-        run_surface_chain(target, read_column_input(in), progress);
+        store_surface(target, run_surface_chain(target, read_column_input(in), progress));
         benchmark::DoNotOptimize(target.NODE);
     }
     state.SetItemsProcessed(int64_t(state.iterations() * (NPM - 1) * mm_evaluations(m, s)));

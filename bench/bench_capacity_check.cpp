@@ -14,7 +14,7 @@ SectionModel surface_with_forces(int count) {
     FormInputs in = FormInputs::defaults();
     in.set("ComboBox1", "2");
     Progress progress;
-    run_surface_chain(m, read_column_input(in), progress);
+    store_surface(m, run_surface_chain(m, read_column_input(in), progress));
     m.FNODE = OneBased<TNODE>(count);
     unsigned state = 12345;
     auto next = [&state] {

@@ -541,6 +541,17 @@
     </message>
 </context>
 <context>
+    <name>OpenSeesPage</name>
+    <message>
+        <source>OPENSEES纤维截面命令流</source>
+        <translation>OpenSees fiber section commands</translation>
+    </message>
+    <message>
+        <source>生成OPENSEES代码</source>
+        <translation>Generate OpenSees code</translation>
+    </message>
+</context>
+<context>
     <name>PlotWindow</name>
     <message>
         <source>适合窗口</source>

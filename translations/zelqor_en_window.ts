@@ -435,14 +435,6 @@
         <translation>Click a row: mark the combination on the pictures; double-click: the section&apos;s state at capacity in its direction</translation>
     </message>
     <message>
-        <source>OPENSEES纤维截面命令流</source>
-        <translation>OpenSees fiber section commands</translation>
-    </message>
-    <message>
-        <source>生成OPENSEES代码</source>
-        <translation>Generate OpenSees code</translation>
-    </message>
-    <message>
         <source>截面图</source>
         <translation>Section</translation>
     </message>

@@ -21,7 +21,7 @@ void commit_section(SectionModel& m, SectionModel& work) {
     m.FIB = std::move(work.FIB);
 }
 
-void run_pm_chain(SectionModel& m, const ColumnInput& in, Progress& progress) {
+PmCurves run_pm_chain(SectionModel& m, const ColumnInput& in, Progress& progress) {
     SectionModel work = section_workspace(m);
     build_section(work, in);
     const PmSettings s = in.pm();
@@ -35,11 +35,18 @@ void run_pm_chain(SectionModel& m, const ColumnInput& in, Progress& progress) {
     commit_section(m, work);
     m.NMAX = work.NMAX;
     m.NMIN = work.NMIN;
-    for (const PmPoints& c : curves) store_pm_curve(m, s.NPM, c);
     progress.report(0);
+    return PmCurves{s.NPM, work.NMAX, work.NMIN, curves[0], curves[1]};
 }
 
-void run_mm_chain(SectionModel& m, const ColumnInput& in, double level, Progress& progress) {
+void store_pm_curves(SectionModel& m, const PmCurves& curves) {
+    m.NMAX = curves.NMAX;
+    m.NMIN = curves.NMIN;
+    store_pm_curve(m, curves.NPM, curves.x);
+    store_pm_curve(m, curves.NPM, curves.y);
+}
+
+MmCurve run_mm_chain(SectionModel& m, const ColumnInput& in, double level, Progress& progress) {
     SectionModel work = section_workspace(m);
     build_section(work, in);
     const MmSettings s = in.mm();
@@ -50,7 +57,11 @@ void run_mm_chain(SectionModel& m, const ColumnInput& in, double level, Progress
     commit_section(m, work);
     m.NMAX = work.NMAX;
     m.NMIN = work.NMIN;
-    store_mm_curve(m, s.NMM, level, curves.front());
+    return MmCurve{s.NMM, level, curves.front()};
+}
+
+void store_mm_curve(SectionModel& m, const MmCurve& curve) {
+    store_mm_curve(m, curve.NMM, curve.level, curve.points);
 }
 
 MomentCurvature run_curvature_chain(SectionModel& m, const ColumnInput& in, double level,

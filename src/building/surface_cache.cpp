@@ -36,7 +36,9 @@ std::shared_ptr<const SectionSurface> SurfaceCache::surface(const FormInputs& in
         if (stop && stop->cancelled()) progress.cancel();
     });
     if (stop) stop->throw_if_cancelled();
-    made->warning = run_surface_chain(made->model, read_column_input(inputs), progress);
+    const PmmSurface surface = run_surface_chain(made->model, read_column_input(inputs), progress);
+    store_surface(made->model, surface);
+    made->warning = surface.warning;
     ++generated_;
     std::lock_guard<std::mutex> lock(mutex_);
     return surfaces_.try_emplace(key, std::move(made)).first->second;

@@ -11,8 +11,8 @@
 
 namespace zelqor {
 
-// A section's P-M-M surface as run_surface_chain leaves it in the model, and the warning the
-// chain gave ("" when none).
+// A section's P-M-M surface: the model with the section and the surface (run_surface_chain,
+// store_surface), and the warning the chain gave ("" when none).
 struct SectionSurface {
     SectionModel model;
     std::string warning;

@@ -64,7 +64,9 @@ void run_check(CliContext& ctx, const CheckOptions& o) {
     LOAD_ETABS_FORCE(ctx.model, o.forces, ctx.inputs, view, choice);
     warn(ctx, zero_factor_note(ctx.model.AMP_P, ctx.model.AMP_MX, ctx.model.AMP_MY));
     CliProgress progress(ctx);
-    warn(ctx, run_surface_chain(ctx.model, read_column_input(ctx.inputs), progress));
+    const PmmSurface surface = run_surface_chain(ctx.model, read_column_input(ctx.inputs), progress);
+    store_surface(ctx.model, surface);
+    warn(ctx, surface.warning);
     const CapacityCheck c = check_capacity(ctx.model);
     if (o.json) {
         print_json(ctx.out, c);

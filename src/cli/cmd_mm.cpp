@@ -27,7 +27,7 @@ void print_mm(CliContext& ctx, const MmOptions& o) {
     const double level = read_level(ctx, o.level);
     CliProgress progress(ctx);
     const ColumnInput input = read_column_input(ctx.inputs);
-    run_mm_chain(ctx.model, input, level, progress);
+    store_mm_curve(ctx.model, run_mm_chain(ctx.model, input, level, progress));
     const SectionModel& m = ctx.model;
     warn(ctx, limit_warning_lines(check_limit_strain(input, Search::MM)));
     warn(ctx, mm_level_warning(m));

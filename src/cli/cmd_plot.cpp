@@ -87,7 +87,7 @@ Canvas canvas_of(PictureSize size) { return Canvas(size.width, size.height); }
 Canvas draw_pm(CliContext& ctx, const PlotOptions& o, const PlotInputs& p) {
     const double ang = o.kind == "pm-y" ? 90 : 0;
     CliProgress progress(ctx);
-    run_pm_chain(ctx.model, read_column_input(ctx.inputs), progress);
+    store_pm_curves(ctx.model, run_pm_chain(ctx.model, read_column_input(ctx.inputs), progress));
     Canvas c = canvas_of(PM_PICTURE);
     const PlotBounds bounds = DRAW_PM_CURVE(c, ctx.model, ang);
     if (o.forces) DRAW_PM_FORCE(c, ctx.model, ang, bounds);
@@ -97,7 +97,8 @@ Canvas draw_pm(CliContext& ctx, const PlotOptions& o, const PlotInputs& p) {
 
 Canvas draw_mm(CliContext& ctx, const PlotOptions& o, const PlotInputs& p) {
     CliProgress progress(ctx);
-    run_mm_chain(ctx.model, read_column_input(ctx.inputs), *p.level, progress);
+    store_mm_curve(ctx.model,
+                   run_mm_chain(ctx.model, read_column_input(ctx.inputs), *p.level, progress));
     Canvas c = canvas_of(MM_PICTURE);
     const PlotBounds bounds = DRAW_MM_CURVE(c, ctx.model);
     if (o.forces) DRAW_MM_FORCE(c, ctx.model, bounds, p.band);
@@ -119,7 +120,7 @@ Canvas draw_surface(CliContext& ctx, const PlotOptions& o) {
     const double ry = ctx.inputs.real(Field::ViewScaleY);
     const double rz = ctx.inputs.real(Field::ViewScaleZ);
     CliProgress progress(ctx);
-    run_surface_chain(m, read_column_input(ctx.inputs), progress);
+    store_surface(m, run_surface_chain(m, read_column_input(ctx.inputs), progress));
     // The combinations above capacity are drawn in red.
     if (o.forces && !m.FNODE.empty()) mark_exceeding(m, check_capacity(m));
     SurfaceView view;

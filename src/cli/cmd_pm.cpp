@@ -20,7 +20,7 @@ namespace {
 void print_pm(CliContext& ctx, bool json) {
     CliProgress progress(ctx);
     const ColumnInput input = read_column_input(ctx.inputs);
-    run_pm_chain(ctx.model, input, progress);
+    store_pm_curves(ctx.model, run_pm_chain(ctx.model, input, progress));
     const SectionModel& m = ctx.model;
     warn(ctx, limit_warning_lines(check_limit_strain(input, Search::PM)));
     warn(ctx, pm_level_warning(m));

@@ -16,13 +16,15 @@ namespace {
 
 void print_pmm(CliContext& ctx, bool json) {
     CliProgress progress(ctx);
-    warn(ctx, run_surface_chain(ctx.model, read_column_input(ctx.inputs), progress));
+    const PmmSurface surface = run_surface_chain(ctx.model, read_column_input(ctx.inputs), progress);
+    store_surface(ctx.model, surface);
+    warn(ctx, surface.warning);
     const SectionModel& m = ctx.model;
     if (json) {
         // The nodes and lines go out one at a time: a fine surface never doubles in memory.
         write_json_with_arrays(ctx.out,
-                               {{"NPM", m.NPM},
-                                {"NMM", m.NMM},
+                               {{"NPM", m.PMM_NPM},
+                                {"NMM", m.PMM_NMM},
                                 {"NNODE", m.NODE.size()},
                                 {"NFRAME", m.FRAME.size()},
                                 {"PMM_P", m.PMM_P}},
@@ -37,7 +39,7 @@ void print_pmm(CliContext& ctx, bool json) {
                                  }}});
         return;
     }
-    ctx.out << "NPM = " << m.NPM << "\nNMM = " << m.NMM << "\nNNODE = " << m.NODE.size()
+    ctx.out << "NPM = " << m.PMM_NPM << "\nNMM = " << m.PMM_NMM << "\nNNODE = " << m.NODE.size()
             << "\nNFRAME = " << m.FRAME.size() << "\n\n"
             << "     #               X               Y               Z\n";
     for (int k = 1; k <= m.NODE.size(); ++k) {

@@ -44,13 +44,12 @@ void run_report(CliContext& ctx, const ReportOptions& o) {
                          o.columns == "auto" ? ColumnChoice::ByName : ColumnChoice::Numbered);
         m.FORCE_FILE = *o.forces;
         if (!m.FORCE.empty()) {
-            // The surface chain leaves the Mx-My curve of its last level: the curves follow it.
-            run_surface_chain(m, read_column_input(ctx.inputs), progress);
+            store_surface(m, run_surface_chain(m, read_column_input(ctx.inputs), progress));
             check = check_capacity(m);
         }
     }
-    run_pm_chain(m, read_column_input(ctx.inputs), progress);
-    run_mm_chain(m, read_column_input(ctx.inputs), level, progress);
+    store_pm_curves(m, run_pm_chain(m, read_column_input(ctx.inputs), progress));
+    store_mm_curve(m, run_mm_chain(m, read_column_input(ctx.inputs), level, progress));
     ReportOrigin origin;
     origin.section_file = ctx.section_file;
     origin.changed_since = ctx.section_changed;

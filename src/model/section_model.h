@@ -139,8 +139,10 @@ struct SectionModel : SectionVars {
     double AMP_P = 0.0, AMP_MX = 0.0, AMP_MY = 0.0;
     std::string FORCE_FILE;
 
-    // P-M-M surface: nodes NODE[1..NNODE], force nodes FNODE[1..NFNODE] and lines
+    // P-M-M surface of PMM_NPM axial intervals and PMM_NMM points per ring (its own, apart from
+    // the curves' NPM and NMM): nodes NODE[1..NNODE], force nodes FNODE[1..NFNODE] and lines
     // FRAME[1..NFRAME], each count being its table's size().
+    int PMM_NPM = 0, PMM_NMM = 0;
     std::vector<double> PMM_P;
     std::vector<std::vector<double>> PMM_X, PMM_Y;
     OneBased<TNODE> NODE;

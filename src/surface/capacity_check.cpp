@@ -42,7 +42,7 @@ CapacityRow check_demand(const SectionModel& m, double P, double MX, double MY) 
     row.P = P;
     row.MX = MX;
     row.MY = MY;
-    const int npm = m.NPM, nmm = m.NMM;
+    const int npm = m.PMM_NPM, nmm = m.PMM_NMM;
     const std::vector<double>& levels = m.PMM_P;
     if (!(P >= levels[0] && P <= levels[npm])) {
         row.state = CapacityState::BeyondAxial;
@@ -75,8 +75,8 @@ CapacityRow check_demand(const SectionModel& m, double P, double MX, double MY) 
 }
 
 CapacityCheck check_capacity(const SectionModel& m) {
-    if (m.NODE.empty() || m.NPM < 1 || m.NMM < 1 ||
-        m.PMM_P.size() < static_cast<size_t>(m.NPM) + 1) {
+    if (m.NODE.empty() || m.PMM_NPM < 1 || m.PMM_NMM < 1 ||
+        m.PMM_P.size() < static_cast<size_t>(m.PMM_NPM) + 1) {
         throw InputError(text::tr_text(
             "surface", "还没有PMM曲面：请先按“生成三维PMM曲面图”生成曲面，再做承载力验算。"));
     }
@@ -86,8 +86,8 @@ CapacityCheck check_capacity(const SectionModel& m) {
             "曲面中没有内力组合：请先在“导入内力”页导入ETABS内力，再重新生成三维PMM曲面。"));
     }
     CapacityCheck check;
-    check.NPM = m.NPM;
-    check.NMM = m.NMM;
+    check.NPM = m.PMM_NPM;
+    check.NMM = m.PMM_NMM;
     check.rows.reserve(m.FNODE.size());
     for (int n = 1; n <= m.FNODE.size(); ++n) {
         const TNODE& f = m.FNODE[n];

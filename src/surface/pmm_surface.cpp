@@ -36,8 +36,11 @@ double pmm_level(int i, int NPM, double NMIN, double NMAX) {
     return static_cast<double>(i) / NPM * (NMAX - NMIN) + NMIN;
 }
 
-void store_pmm_levels(SectionModel& m, const std::vector<MmPoints>& curves) {
-    const int NPM = m.NPM, NMM = m.NMM;
+void store_pmm_levels(SectionModel& m, const PmmSurface& surface) {
+    const int NPM = surface.NPM, NMM = surface.NMM;
+    const double NMAX = surface.NMAX, NMIN = surface.NMIN;
+    m.PMM_NPM = NPM;
+    m.PMM_NMM = NMM;
     m.PMM_P.resize(static_cast<size_t>(NPM) + 1);
     m.PMM_X.resize(static_cast<size_t>(NPM) + 1);
     m.PMM_Y.resize(static_cast<size_t>(NPM) + 1);
@@ -47,33 +50,33 @@ void store_pmm_levels(SectionModel& m, const std::vector<MmPoints>& curves) {
     }
     double x_max = 0, y_max = 0;
     for (int i = 1; i <= NPM - 1; ++i) {
-        const MmPoints& c = curves[static_cast<size_t>(i - 1)];
+        const MmPoints& c = surface.levels[static_cast<size_t>(i - 1)];
         for (size_t j = 1; j <= static_cast<size_t>(NMM); ++j) {
             m.PMM_X[static_cast<size_t>(i)][j] = c.X[j];
             m.PMM_Y[static_cast<size_t>(i)][j] = c.Y[j];
             x_max = std::max(x_max, c.X[j]);
             y_max = std::max(y_max, c.Y[j]);
         }
-        m.PMM_P[static_cast<size_t>(i)] = pmm_level(i, NPM, m.NMIN, m.NMAX);
+        m.PMM_P[static_cast<size_t>(i)] = pmm_level(i, NPM, NMIN, NMAX);
     }
     for (size_t j = 1; j <= static_cast<size_t>(NMM); ++j) {
         m.PMM_X[0][j] = m.PMM_Y[0][j] = 0;
         m.PMM_X[static_cast<size_t>(NPM)][j] = m.PMM_Y[static_cast<size_t>(NPM)][j] = 0;
     }
-    m.PMM_P[0] = m.NMIN;
-    m.PMM_P[static_cast<size_t>(NPM)] = m.NMAX;
+    m.PMM_P[0] = NMIN;
+    m.PMM_P[static_cast<size_t>(NPM)] = NMAX;
 
     m.AXIS_NODE[1] = TNODE{0, 0, 0};
     m.AXIS_NODE[2] = TNODE{1.1 * x_max, 0, 0};
     m.AXIS_NODE[3] = TNODE{0, 1.1 * y_max, 0};
-    m.AXIS_NODE[4] = TNODE{0, 0, 1.1 * m.NMAX};
+    m.AXIS_NODE[4] = TNODE{0, 0, 1.1 * NMAX};
     m.AXIS_FRAME[1] = {1, 2, 4};
     m.AXIS_FRAME[2] = {1, 3, 4};
     m.AXIS_FRAME[3] = {1, 4, 4};
 }
 
 void GEN_PMM_NODE(SectionModel& m) {
-    const size_t NPM = static_cast<size_t>(m.NPM), NMM = static_cast<size_t>(m.NMM);
+    const size_t NPM = static_cast<size_t>(m.PMM_NPM), NMM = static_cast<size_t>(m.PMM_NMM);
     m.NODE.clear();
     m.NODE.reserve(static_cast<int>((NPM + 1) * NMM));
     for (size_t i = 0; i <= NPM; ++i) {
@@ -89,7 +92,7 @@ void GEN_PMM_NODE(SectionModel& m) {
 }
 
 void GEN_PMM_LINE(SectionModel& m) {
-    const int NPM = m.NPM, NMM = m.NMM;
+    const int NPM = m.PMM_NPM, NMM = m.PMM_NMM;
     m.FRAME.clear();
     m.FRAME.reserve((2 * NPM + 1) * NMM);
     for (int i = 0; i <= NPM; ++i) {
@@ -103,7 +106,7 @@ void GEN_PMM_LINE(SectionModel& m) {
     }
 }
 
-std::string run_surface_chain(SectionModel& m, const ColumnInput& in, Progress& progress) {
+PmmSurface run_surface_chain(SectionModel& m, const ColumnInput& in, Progress& progress) {
     const int NMM = in.NMM.get();
     const int NPM = in.NPM.get();
     check_surface_size(NPM, NMM);
@@ -113,14 +116,10 @@ std::string run_surface_chain(SectionModel& m, const ColumnInput& in, Progress& 
 
     std::vector<double> levels;
     for (int i = 1; i <= NPM - 1; ++i) levels.push_back(pmm_level(i, NPM, work.NMIN, work.NMAX));
-    std::vector<MmPoints> curves;
-    MmSettings s;
-    if (!levels.empty()) {
-        s = in.mm();
-        curves = compute_mm_curves(work, s, levels, progress);
-    }
+    PmmSurface surface{NPM, NMM, work.NMAX, work.NMIN, {}, {}};
+    if (!levels.empty()) surface.levels = compute_mm_curves(work, in.mm(), levels, progress);
     require_finite_curve({work.NMAX, work.NMIN}, "轴压、轴拉承载力");
-    for (const MmPoints& c : curves) {
+    for (const MmPoints& c : surface.levels) {
         require_finite_curve(c.X, "PMM曲面");
         require_finite_curve(c.Y, "PMM曲面");
     }
@@ -128,14 +127,15 @@ std::string run_surface_chain(SectionModel& m, const ColumnInput& in, Progress& 
     commit_section(m, work);
     m.NMAX = work.NMAX;
     m.NMIN = work.NMIN;
-    m.NMM = NMM;
-    m.NPM = NPM;
-    if (!levels.empty()) store_mm_curve(m, s.NMM, levels.back(), curves.back());
-    store_pmm_levels(m, curves);
+    progress.report(0);
+    surface.warning = surface_level_warning(surface.levels, levels, {m.NMAX, m.NMIN});
+    return surface;
+}
+
+void store_surface(SectionModel& m, const PmmSurface& surface) {
+    store_pmm_levels(m, surface);
     GEN_PMM_NODE(m);
     GEN_PMM_LINE(m);
-    progress.report(0);
-    return surface_level_warning(curves, levels, {m.NMAX, m.NMIN});
 }
 
 }  // namespace zelqor

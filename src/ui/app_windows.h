@@ -7,7 +7,7 @@
 namespace zelqor {
 
 // The program's three windows, created in their start-up order: the main window (which runs
-// FormCreate), the result window, the about box. Only the main window is shown.
+// run_start_chains), the result window, the about box. Only the main window is shown.
 struct AppWindows {
     bool chinese_dialogs = install_dialog_translations();  // before any window is built
     TForm1 form1;

@@ -101,17 +101,6 @@ BuildingPage::BuildingPage(HandlerRunner* runner, QWidget* parent)
     grid->setColumnStretch(1, 3);
     grid->setRowStretch(1, 1);
 
-    const std::pair<const char*, void (BuildingPage::*)()> buttons[] = {
-        {"Button29", &BuildingPage::Button29Click}, {"Button30", &BuildingPage::Button30Click},
-        {"Button31", &BuildingPage::Button31Click}, {"Button32", &BuildingPage::Button32Click},
-        {"Button33", &BuildingPage::Button33Click}, {"Button34", &BuildingPage::Button34Click},
-        {"Button35", &BuildingPage::Button35Click}, {"Button36", &BuildingPage::Button36Click},
-        {"Button37", &BuildingPage::Button37Click}, {"Button38", &BuildingPage::Button38Click},
-        {"Button39", &BuildingPage::Button39Click}};
-    for (const auto& [name, handler] : buttons) {
-        connect(findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this,
-                handler);
-    }
     // A section or force file saved after the check (by this program or another) outdates it. A
     // file saved by a rename is a new file: it is watched again.
     watcher_ = new QFileSystemWatcher(this);
@@ -132,10 +121,12 @@ QWidget* BuildingPage::build_building_group() {
     QGroupBox* group = make_group(this, QCoreApplication::translate("BuildingPage", "整楼与规则"));
     auto* box = new QVBoxLayout(group);
     auto* files = new QHBoxLayout;
-    files->addWidget(make_button(group, QStringLiteral("Button29"),
-                                 QCoreApplication::translate("BuildingPage", "打开整楼文件…")));
-    files->addWidget(make_button(group, QStringLiteral("Button30"),
-                                 QCoreApplication::translate("BuildingPage", "保存整楼文件…")));
+    files->addWidget(make_button(group, QStringLiteral("OpenBuildingButton"),
+                                 QCoreApplication::translate("BuildingPage", "打开整楼文件…"), this,
+                                 &BuildingPage::open_building));
+    files->addWidget(make_button(group, QStringLiteral("SaveBuildingButton"),
+                                 QCoreApplication::translate("BuildingPage", "保存整楼文件…"), this,
+                                 &BuildingPage::save_building));
     files->addStretch(1);
     box->addLayout(files);
     auto* force_row = new QHBoxLayout;
@@ -146,8 +137,9 @@ QWidget* BuildingPage::build_building_group() {
     forces_->setPlaceholderText(
         QCoreApplication::translate("BuildingPage", "ETABS 柱内力表（CSV）"));
     force_row->addWidget(forces_, 1);
-    force_row->addWidget(make_button(group, QStringLiteral("Button31"),
-                                     QCoreApplication::translate("BuildingPage", "浏览…")));
+    force_row->addWidget(make_button(group, QStringLiteral("ChooseForceFileButton"),
+                                     QCoreApplication::translate("BuildingPage", "浏览…"), this,
+                                     &BuildingPage::choose_force_file));
     box->addLayout(force_row);
     rules_ = new QTableWidget(0, 3, group);
     rules_->setObjectName(QStringLiteral("StringGrid4"));
@@ -166,14 +158,18 @@ QWidget* BuildingPage::build_building_group() {
     rules_->setMinimumHeight(110);
     box->addWidget(rules_, 1);
     auto* rule_buttons = new QHBoxLayout;
-    rule_buttons->addWidget(make_button(group, QStringLiteral("Button32"),
-                                        QCoreApplication::translate("BuildingPage", "添加规则…")));
-    rule_buttons->addWidget(make_button(group, QStringLiteral("Button33"),
-                                        QCoreApplication::translate("BuildingPage", "删除规则")));
-    rule_buttons->addWidget(make_button(group, QStringLiteral("Button34"),
-                                        QCoreApplication::translate("BuildingPage", "上移")));
-    rule_buttons->addWidget(make_button(group, QStringLiteral("Button35"),
-                                        QCoreApplication::translate("BuildingPage", "下移")));
+    rule_buttons->addWidget(make_button(group, QStringLiteral("AddRuleButton"),
+                                        QCoreApplication::translate("BuildingPage", "添加规则…"), this,
+                                        &BuildingPage::add_rule));
+    rule_buttons->addWidget(make_button(group, QStringLiteral("DeleteRuleButton"),
+                                        QCoreApplication::translate("BuildingPage", "删除规则"), this,
+                                        &BuildingPage::delete_rule));
+    rule_buttons->addWidget(make_button(group, QStringLiteral("MoveRuleUpButton"),
+                                        QCoreApplication::translate("BuildingPage", "上移"), this,
+                                        &BuildingPage::move_rule_up));
+    rule_buttons->addWidget(make_button(group, QStringLiteral("MoveRuleDownButton"),
+                                        QCoreApplication::translate("BuildingPage", "下移"), this,
+                                        &BuildingPage::move_rule_down));
     rule_buttons->addStretch(1);
     box->addLayout(rule_buttons);
 
@@ -189,20 +185,25 @@ QWidget* BuildingPage::build_building_group() {
 QWidget* BuildingPage::build_run_group() {
     QGroupBox* group = make_group(this, QCoreApplication::translate("BuildingPage", "验算"));
     auto* box = new QVBoxLayout(group);
-    box->addWidget(make_button(group, QStringLiteral("Button36"),
-                               QCoreApplication::translate("BuildingPage", "开始验算")));
+    box->addWidget(make_button(group, QStringLiteral("CheckBuildingButton"),
+                               QCoreApplication::translate("BuildingPage", "开始验算"), this,
+                               &BuildingPage::check_all_members));
     box->addLayout(
-        make_progress_row(group, QStringLiteral("ProgressBar4"), QStringLiteral("Button37")));
+        make_progress_row(group, QStringLiteral("ProgressBar4"), QStringLiteral("CancelBuildingButton"),
+                          &progress_));
+    connect(progress_.cancel, &QPushButton::clicked, this, &BuildingPage::cancel_check);
     summary_ = make_label(group, QCoreApplication::translate("BuildingPage", "尚未验算。"),
                           QStringLiteral("Label104"));
     summary_->setWordWrap(true);
     summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     box->addWidget(summary_, 1);
     auto* exports = new QHBoxLayout;
-    exports->addWidget(make_button(group, QStringLiteral("Button38"),
-                                   QCoreApplication::translate("BuildingPage", "导出CSV…")));
-    exports->addWidget(make_button(group, QStringLiteral("Button39"),
-                                   QCoreApplication::translate("BuildingPage", "导出PDF…")));
+    exports->addWidget(make_button(group, QStringLiteral("ExportBuildingCsvButton"),
+                                   QCoreApplication::translate("BuildingPage", "导出CSV…"), this,
+                                   &BuildingPage::export_table_csv));
+    exports->addWidget(make_button(group, QStringLiteral("ExportBuildingPdfButton"),
+                                   QCoreApplication::translate("BuildingPage", "导出PDF…"), this,
+                                   &BuildingPage::export_chapter_pdf));
     exports->addStretch(1);
     box->addLayout(exports);
     return group;
@@ -232,8 +233,8 @@ QWidget* BuildingPage::build_results_group() {
     box->addWidget(results_, 1);
     for (QComboBox* filter : {story_filter_, column_filter_})
         filter->addItem(QCoreApplication::translate("BuildingPage", "全部"));
-    connect(story_filter_, &QComboBox::activated, this, &BuildingPage::ComboBox18Change);
-    connect(column_filter_, &QComboBox::activated, this, &BuildingPage::ComboBox19Change);
+    connect(story_filter_, &QComboBox::activated, this, &BuildingPage::story_filter_chosen);
+    connect(column_filter_, &QComboBox::activated, this, &BuildingPage::column_filter_chosen);
     connect(results_, &BuildingResults::member_activated, this, &BuildingPage::open_member);
     return group;
 }
@@ -247,8 +248,8 @@ QWidget* BuildingPage::build_picture_group() {
     scroll->setWidget(picture_);
     scroll->setWidgetResizable(false);
     box->addWidget(scroll, 1);
-    connect(picture_, &GridPicture::mouse_pressed, this, &BuildingPage::Image13MouseDown);
-    connect(picture_, &GridPicture::double_clicked, this, &BuildingPage::Image13DblClick);
+    connect(picture_, &GridPicture::mouse_pressed, this, &BuildingPage::grid_clicked);
+    connect(picture_, &GridPicture::double_clicked, this, &BuildingPage::grid_double_clicked);
 
     return group;
 }
@@ -416,7 +417,7 @@ std::vector<NamedFile> BuildingPage::checked_inputs() const {
     return inputs;
 }
 
-void BuildingPage::Button29Click() {
+void BuildingPage::open_building() {
     handle([&] {
         const auto path = ui_services().open_file(
             this, QCoreApplication::translate("BuildingPage", "打开整楼验算文件"),
@@ -430,7 +431,7 @@ void BuildingPage::Button29Click() {
     });
 }
 
-void BuildingPage::Button30Click() {
+void BuildingPage::save_building() {
     handle([&] {
         const BuildingDraft d = draft();
         const QString suggested = building_path_.isEmpty()
@@ -459,7 +460,7 @@ void BuildingPage::Button30Click() {
     });
 }
 
-void BuildingPage::Button31Click() {
+void BuildingPage::choose_force_file() {
     handle([&] {
         const auto path = ui_services().open_file(
             this, QCoreApplication::translate("BuildingPage", "选择ETABS柱内力表"),
@@ -469,7 +470,7 @@ void BuildingPage::Button31Click() {
     });
 }
 
-void BuildingPage::Button32Click() {
+void BuildingPage::add_rule() {
     handle([&] {
         const auto path = ui_services().open_file(
             this, QCoreApplication::translate("BuildingPage", "选择截面文件"),
@@ -483,7 +484,7 @@ void BuildingPage::Button32Click() {
     });
 }
 
-void BuildingPage::Button33Click() {
+void BuildingPage::delete_rule() {
     const int row = rules_->currentRow();
     if (row < 0) return;
     rules_->removeRow(row);
@@ -504,14 +505,13 @@ void BuildingPage::move_rule(int step) {
     refresh_outdated();
 }
 
-void BuildingPage::Button34Click() { move_rule(-1); }
-void BuildingPage::Button35Click() { move_rule(+1); }
+void BuildingPage::move_rule_up() { move_rule(-1); }
+void BuildingPage::move_rule_down() { move_rule(+1); }
 
-void BuildingPage::Button36Click() {
+void BuildingPage::check_all_members() {
     handle([&] {
         runner_->run_in_background(
-            findChild<QProgressBar*>(QStringLiteral("ProgressBar4")),
-            findChild<QPushButton*>(QStringLiteral("Button37")), [this] {
+            progress_.bar, progress_.cancel, [this] {
                 // Every text is read and every file opened before the work starts. A refusal
                 // names a rule as it stands on the page.
                 const QString name = building_name();
@@ -537,7 +537,7 @@ void BuildingPage::Button36Click() {
     });
 }
 
-void BuildingPage::Button37Click() { runner_->cancel(); }
+void BuildingPage::cancel_check() { runner_->cancel(); }
 
 void BuildingPage::show_check(std::shared_ptr<const BuildingCheck> check,
                               std::shared_ptr<const BuildingFile> file) {
@@ -601,21 +601,21 @@ void BuildingPage::show_check(std::shared_ptr<const BuildingCheck> check,
     refresh_outdated();
 }
 
-void BuildingPage::ComboBox18Change() {
+void BuildingPage::story_filter_chosen() {
     results_->set_filter(story_filter_->currentIndex() - 1, column_filter_->currentIndex() - 1);
 }
-void BuildingPage::ComboBox19Change() { ComboBox18Change(); }
+void BuildingPage::column_filter_chosen() { story_filter_chosen(); }
 
-void BuildingPage::Image13MouseDown(int x, int y) {
+void BuildingPage::grid_clicked(int x, int y) {
     if (!check_) return;
     const auto cell = building_grid_cell(*check_, x, y);
     if (!cell) return;
     story_filter_->setCurrentIndex(cell->story + 1);
     column_filter_->setCurrentIndex(cell->column + 1);
-    ComboBox18Change();
+    story_filter_chosen();
 }
 
-void BuildingPage::Image13DblClick(int x, int y) {
+void BuildingPage::grid_double_clicked(int x, int y) {
     if (!check_) return;
     const auto cell = building_grid_cell(*check_, x, y);
     if (!cell) return;
@@ -640,7 +640,7 @@ void BuildingPage::open_member(int member) {
     });
 }
 
-void BuildingPage::Button38Click() {
+void BuildingPage::export_table_csv() {
     handle([&] {
         require_current();
         const auto path = ui_services().save_file(
@@ -653,7 +653,7 @@ void BuildingPage::Button38Click() {
     });
 }
 
-void BuildingPage::Button39Click() {
+void BuildingPage::export_chapter_pdf() {
     handle([&] {
         require_current();
         const auto path = ui_services().save_file(

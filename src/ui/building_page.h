@@ -9,6 +9,7 @@
 #include "building/building_file.h"
 #include "building/surface_cache.h"
 #include "text/file_io.h"
+#include "ui/ui_controls.h"
 
 class QComboBox;
 class QGroupBox;
@@ -49,21 +50,21 @@ class BuildingPage : public QWidget {
                        double governing_P);
 
    public slots:
-    void Button29Click();  // 打开整楼文件…
-    void Button30Click();  // 保存整楼文件…
-    void Button31Click();  // 内力文件 浏览…
-    void Button32Click();  // 添加规则…
-    void Button33Click();  // 删除规则
-    void Button34Click();  // 上移
-    void Button35Click();  // 下移
-    void Button36Click();  // 开始验算
-    void Button37Click();  // 取消
-    void Button38Click();  // 导出CSV…
-    void Button39Click();  // 导出PDF…
-    void ComboBox18Change();
-    void ComboBox19Change();
-    void Image13MouseDown(int x, int y);
-    void Image13DblClick(int x, int y);
+    void open_building();  // 打开整楼文件…
+    void save_building();  // 保存整楼文件…
+    void choose_force_file();  // 内力文件 浏览…
+    void add_rule();  // 添加规则…
+    void delete_rule();  // 删除规则
+    void move_rule_up();  // 上移
+    void move_rule_down();  // 下移
+    void check_all_members();  // 开始验算
+    void cancel_check();  // 取消
+    void export_table_csv();  // 导出CSV…
+    void export_chapter_pdf();  // 导出PDF…
+    void story_filter_chosen();
+    void column_filter_chosen();
+    void grid_clicked(int x, int y);
+    void grid_double_clicked(int x, int y);
 
    protected:
     void showEvent(QShowEvent* event) override;
@@ -103,6 +104,7 @@ class BuildingPage : public QWidget {
     void open_member(int member);
 
     HandlerRunner* runner_;
+    ProgressRow progress_;  // the bar and cancel button of the chain
     std::shared_ptr<SurfaceCache> cache_ = std::make_shared<SurfaceCache>();
     std::shared_ptr<const BuildingCheck> check_;
     std::shared_ptr<const BuildingFile> checked_file_;  // the rules the check on show used

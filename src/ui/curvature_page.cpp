@@ -90,19 +90,9 @@ CurvaturePage::CurvaturePage(HandlerRunner* runner, std::function<FormInputs()> 
     grid->setRowStretch(1, 1);
     picture_->show_drawing([](Canvas& c) { return DRAW_CURVATURE_CURVES(c, {}); });
 
-    const std::pair<const char*, void (CurvaturePage::*)()> buttons[] = {
-        {"Button40", &CurvaturePage::Button40Click},
-        {"Button41", &CurvaturePage::Button41Click},
-        {"Button42", &CurvaturePage::Button42Click},
-        {"Button43", &CurvaturePage::Button43Click},
-        {"Button44", &CurvaturePage::Button44Click}};
-    for (const auto& [name, handler] : buttons) {
-        connect(findChild<QPushButton*>(QString::fromLatin1(name)), &QPushButton::clicked, this,
-                handler);
-    }
-    connect(chosen_, &QComboBox::activated, this, &CurvaturePage::ComboBox20Change);
+    connect(chosen_, &QComboBox::activated, this, &CurvaturePage::curve_chosen);
     connect(table_, &StringGrid::doubleClicked, this,
-            [this](const QModelIndex& index) { StringGrid6DblClick(index.row() + 1); });
+            [this](const QModelIndex& index) { show_step_state(index.row() + 1); });
 }
 
 QWidget* CurvaturePage::build_input_group() {
@@ -120,8 +110,9 @@ QWidget* CurvaturePage::build_input_group() {
         "轴力 P：kN，受压为正；一个或几个以逗号分隔的轴力，每个轴力一条曲线（最多 6 条），须在 NMIN 与 NMAX 之间。"));
     form->addWidget(levels_, 0, 1);
     form->addWidget(
-        make_button(group, QStringLiteral("Button40"),
-                    QCoreApplication::translate("CurvaturePage", "按 0.1、0.3、0.5 NMAX 填入")),
+        make_button(group, QStringLiteral("FillLevelsButton"),
+                    QCoreApplication::translate("CurvaturePage", "按 0.1、0.3、0.5 NMAX 填入"), this,
+                    &CurvaturePage::fill_levels_from_capacity),
         1, 1);
     form->addWidget(
         make_label(group, QCoreApplication::translate("CurvaturePage", "弯矩方向角 (°)"),
@@ -141,10 +132,13 @@ QWidget* CurvaturePage::build_input_group() {
         "CurvaturePage", "曲率步数：从 0 到极限曲率的步数，1 到 100000 的整数。"));
     form->addWidget(steps_, 3, 1);
     box->addLayout(form);
-    box->addWidget(make_button(group, QStringLiteral("Button41"),
-                               QCoreApplication::translate("CurvaturePage", "计算")));
+    box->addWidget(make_button(group, QStringLiteral("ComputeCurvatureButton"),
+                               QCoreApplication::translate("CurvaturePage", "计算"), this,
+                               &CurvaturePage::compute_curves));
     box->addLayout(
-        make_progress_row(group, QStringLiteral("ProgressBar5"), QStringLiteral("Button42")));
+        make_progress_row(group, QStringLiteral("ProgressBar5"), QStringLiteral("CancelCurvatureButton"),
+                          &progress_));
+    connect(progress_.cancel, &QPushButton::clicked, this, &CurvaturePage::cancel_curves);
     summary_ = make_label(group, QCoreApplication::translate("CurvaturePage", "尚未计算。"),
                           QStringLiteral("Label111"));
     summary_->setWordWrap(true);
@@ -166,10 +160,12 @@ QWidget* CurvaturePage::build_table_group() {
     chosen_->setMinimumWidth(160);
     row->addWidget(chosen_);
     row->addStretch(1);
-    row->addWidget(make_button(group, QStringLiteral("Button43"),
-                               QCoreApplication::translate("CurvaturePage", "导出文本…")));
-    row->addWidget(make_button(group, QStringLiteral("Button44"),
-                               QCoreApplication::translate("CurvaturePage", "导出CSV…")));
+    row->addWidget(make_button(group, QStringLiteral("ExportCurvatureTextButton"),
+                               QCoreApplication::translate("CurvaturePage", "导出文本…"), this,
+                               &CurvaturePage::export_text));
+    row->addWidget(make_button(group, QStringLiteral("ExportCurvatureCsvButton"),
+                               QCoreApplication::translate("CurvaturePage", "导出CSV…"), this,
+                               &CurvaturePage::export_csv));
     box->addLayout(row);
     table_ = new StringGrid(QStringLiteral("StringGrid6"), 7, 1, group);
     table_->set_column_widths({48, 110, 110, 110, 110, 110, 130});
@@ -182,7 +178,7 @@ const PlotBounds& CurvaturePage::bounds() const { return picture_->bounds(); }
 
 void CurvaturePage::handle(const std::function<void()>& body) { runner_->run(body); }
 
-void CurvaturePage::Button40Click() {
+void CurvaturePage::fill_levels_from_capacity() {
     handle([&] {
         const ColumnInput in = read_column_input(inputs_());
         SectionModel work;
@@ -196,11 +192,10 @@ void CurvaturePage::Button40Click() {
     });
 }
 
-void CurvaturePage::Button41Click() {
+void CurvaturePage::compute_curves() {
     handle([&] {
         runner_->run_in_background(
-            findChild<QProgressBar*>(QStringLiteral("ProgressBar5")),
-            findChild<QPushButton*>(QStringLiteral("Button42")), [this] {
+            progress_.bar, progress_.cancel, [this] {
                 // Every text is read and converted before the work starts.
                 const std::vector<double> levels = parse_level_list(
                     levels_->text().toStdString(),
@@ -247,7 +242,7 @@ void CurvaturePage::Button41Click() {
     });
 }
 
-void CurvaturePage::Button42Click() { runner_->cancel(); }
+void CurvaturePage::cancel_curves() { runner_->cancel(); }
 
 void CurvaturePage::show_curves(std::vector<MomentCurvature> curves,
                                 std::shared_ptr<const SectionModel> section,
@@ -269,7 +264,7 @@ void CurvaturePage::show_curves(std::vector<MomentCurvature> curves,
     show_selected();
 }
 
-void CurvaturePage::ComboBox20Change() { show_selected(); }
+void CurvaturePage::curve_chosen() { show_selected(); }
 
 void CurvaturePage::show_outdated(const FormInputs& now) {
     const bool old = !curves_.empty() && texts_read_by(ResultKind::Curvature, now) != source_;
@@ -338,7 +333,7 @@ void CurvaturePage::show_selected() {
     summary_->setText(QString::fromStdString(text));
 }
 
-void CurvaturePage::StringGrid6DblClick(int row) {
+void CurvaturePage::show_step_state(int row) {
     handle([&] {
         const int k = chosen_->currentIndex();
         if (k < 0 || k >= static_cast<int>(curves_.size()) || !section_) return;
@@ -367,7 +362,7 @@ std::optional<QString> CurvaturePage::export_path(const QString& filter, const Q
         suffix);
 }
 
-void CurvaturePage::Button43Click() {
+void CurvaturePage::export_text() {
     handle([&] {
         const auto path = export_path(
             QCoreApplication::translate("CurvaturePage", "文本文件 (*.txt)"),
@@ -382,7 +377,7 @@ void CurvaturePage::Button43Click() {
     });
 }
 
-void CurvaturePage::Button44Click() {
+void CurvaturePage::export_csv() {
     handle([&] {
         const auto path = export_path(
             QCoreApplication::translate("CurvaturePage", "CSV文件 (*.csv)"),

@@ -10,6 +10,7 @@
 #include "analysis/moment_curvature.h"
 #include "model/form_inputs.h"
 #include "plots/plot_frame.h"
+#include "ui/ui_controls.h"
 
 class QComboBox;
 class QLabel;
@@ -43,15 +44,15 @@ class CurvaturePage : public QWidget {
     const PlotBounds& bounds() const;
 
    public slots:
-    void Button40Click();  // 按 0.1、0.3、0.5 NMAX 填入
-    void Button41Click();  // 计算
-    void Button42Click();  // 取消
-    void Button43Click();  // 导出文本…
-    void Button44Click();  // 导出CSV…
-    void ComboBox20Change();
+    void fill_levels_from_capacity();  // 按 0.1、0.3、0.5 NMAX 填入
+    void compute_curves();  // 计算
+    void cancel_curves();  // 取消
+    void export_text();  // 导出文本…
+    void export_csv();  // 导出CSV…
+    void curve_chosen();
     // A row of the table double-clicked: the state of the section at that step of the chosen
     // curve in the window "截面状态" (Form4).
-    void StringGrid6DblClick(int row);
+    void show_step_state(int row);
 
    private:
     QWidget* build_input_group();
@@ -67,6 +68,7 @@ class CurvaturePage : public QWidget {
     void show_selected();
 
     HandlerRunner* runner_;
+    ProgressRow progress_;  // the bar and cancel button of the chain
     std::function<FormInputs()> inputs_;
     std::vector<MomentCurvature> curves_;
     std::shared_ptr<const SectionModel> section_;  // the fibers the curves were computed on

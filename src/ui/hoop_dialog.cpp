@@ -1,5 +1,8 @@
 #include "ui/hoop_dialog.h"
 
+#include <iterator>
+#include <stdexcept>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -50,7 +53,12 @@ HoopTexts starting_texts() {
 }  // namespace
 
 QString hoop_button_name(const MaterialZone& zone) {
-    return QStringLiteral("Button%1").arg(51 + static_cast<int>(zone_index(zone)));
+    // The concrete zones in the order of the zone table.
+    static const char* const names[] = {"EdgeConcreteHoopsButton", "CoreConcrete1HoopsButton",
+                                        "CoreConcrete2HoopsButton"};
+    const size_t index = zone_index(zone);
+    if (index >= std::size(names)) throw std::logic_error("no hoop calculation for a steel zone");
+    return QString::fromLatin1(names[index]);
 }
 
 HoopDialog::HoopDialog(std::function<FormInputs()> inputs, QWidget* parent)

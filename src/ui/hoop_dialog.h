@@ -15,8 +15,8 @@ class QPushButton;
 
 namespace zelqor {
 
-// The button beside a concrete zone's f'l box that opens the hoop calculation (Button51 for
-// the edge concrete, Button52, Button53 for the cores).
+// The button beside a concrete zone's f'l box that opens the hoop calculation
+// (EdgeConcreteHoopsButton, CoreConcrete1HoopsButton, CoreConcrete2HoopsButton).
 QString hoop_button_name(const MaterialZone& zone);
 
 // The window "由箍筋计算 f'l" (Form6): Mander's effective confining stress of a concrete zone

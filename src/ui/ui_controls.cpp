@@ -95,7 +95,7 @@ QGroupBox* make_group(QWidget* parent, const QString& title, const QString& name
 }
 
 QHBoxLayout* make_progress_row(QWidget* parent, const QString& bar_name,
-                               const QString& cancel_name) {
+                               const QString& cancel_name, ProgressRow* made) {
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
     auto* bar = new QProgressBar(parent);
@@ -110,6 +110,7 @@ QHBoxLayout* make_progress_row(QWidget* parent, const QString& bar_name,
     cancel->setToolTip(QCoreApplication::translate("UiControls", "停止正在进行的计算（Esc）"));
     cancel->setEnabled(false);
     row->addWidget(cancel);
+    if (made) *made = {bar, cancel};
     return row;
 }
 

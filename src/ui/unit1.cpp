@@ -25,6 +25,7 @@
 #include "ui/help_window.h"
 #include "ui/image_box.h"
 #include "ui/logo.h"
+#include "ui/opensees_page.h"
 #include "ui/manual.h"
 #include "ui/ui_services.h"
 
@@ -48,7 +49,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), runner_(new HandlerRunner
     pages_->addTab(curvature_page_, QCoreApplication::translate("TForm1", "弯矩曲率"));
     pages_->addTab(build_forces_page(), QCoreApplication::translate("TForm1", "导入内力"));
     pages_->addTab(build_surface_page(), QCoreApplication::translate("TForm1", "PMM三维曲面"));
-    pages_->addTab(build_opensees_page(),
+    pages_->addTab(new OpenSeesPage([this](const std::function<void()>& body) { handle(body); },
+                                    [this] { return opensees_commands(); }),
                    QCoreApplication::translate("TForm1", "OpenSEES截面代码"));
     building_page_ = new BuildingPage(runner_);
     pages_->addTab(building_page_, QCoreApplication::translate("TForm1", "整楼验算"));
@@ -67,7 +69,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), runner_(new HandlerRunner
 
     // Client area 916 × 655: the pages above the status bar, below the menu.
     resize(916, 655 + menuBar()->sizeHint().height());
-    FormCreate();
+    run_start_chains();
     saved_section_text_ = section_file_text(section_file());  // the defaults count as saved
     update_title();
     show_law_notes();
@@ -101,57 +103,57 @@ QPushButton* TForm1::button(const QString& name) const { return named<QPushButto
 
 void TForm1::handle(const std::function<void()>& body) { runner_->run(body); }
 
-void TForm1::run_chain(const QString& bar, const QString& cancel, HandlerRunner::Prepare prepare) {
-    runner_->run_in_background(named<QProgressBar>(bar), button(cancel), std::move(prepare));
+void TForm1::run_chain(const ProgressRow& row, HandlerRunner::Prepare prepare) {
+    runner_->run_in_background(row.bar, row.cancel, std::move(prepare));
 }
 
-void TForm1::Button26Click() { runner_->cancel(); }
-void TForm1::Button27Click() { runner_->cancel(); }
-void TForm1::Button28Click() { runner_->cancel(); }
+void TForm1::cancel_chain() { runner_->cancel(); }
 
 void TForm1::connect_handlers() {
     connect(building_page_, &BuildingPage::member_opened, this, &TForm1::open_building_member);
     connect(pages_, &QTabWidget::currentChanged, this, [this] {
-        if (!selecting_page_) PageControl1Change();
+        if (!selecting_page_) compute_shown_page();
     });
     connect(named<QComboBox>(QStringLiteral("ComboBox1")), &QComboBox::activated, this,
-            &TForm1::ComboBox1Change);
+            &TForm1::section_type_chosen);
     const std::pair<const char*, void (TForm1::*)()> buttons[] = {
-        {"Button1", &TForm1::Button1Click},   {"Button2", &TForm1::Button2Click},
-        {"Button3", &TForm1::Button3Click},   {"Button4", &TForm1::Button4Click},
-        {"Button5", &TForm1::Button5Click},   {"Button6", &TForm1::Button6Click},
-        {"Button7", &TForm1::Button7Click},   {"Button8", &TForm1::Button8Click},
-        {"Button9", &TForm1::Button9Click},   {"Button10", &TForm1::Button10Click},
-        {"Button11", &TForm1::Button11Click}, {"Button12", &TForm1::Button12Click},
-        {"Button13", &TForm1::Button13Click}, {"Button14", &TForm1::Button14Click},
-        {"Button15", &TForm1::Button15Click}, {"Button16", &TForm1::Button16Click},
-        {"Button17", &TForm1::Button17Click}, {"Button18", &TForm1::Button18Click},
-        {"Button19", &TForm1::Button19Click}, {"Button20", &TForm1::Button20Click},
-        {"Button24", &TForm1::Button24Click}, {"Button25", &TForm1::Button25Click},
-        {"Button26", &TForm1::Button26Click}, {"Button27", &TForm1::Button27Click},
-        {"Button28", &TForm1::Button28Click}, {"Button50", &TForm1::Button50Click},
-        {"Button54", &TForm1::Button54Click}};
+        {"Button1", &TForm1::input_section},   {"Button2", &TForm1::compute_pm_curves},
+        {"Button3", &TForm1::show_reference_curve},   {"Button4", &TForm1::import_forces_by_number},
+        {"Button5", &TForm1::export_pm_table},   {"Button6", &TForm1::export_mm_table},
+        {"Button7", &TForm1::compute_mm_curve},   {"Button8", &TForm1::take_axial_level},
+        {"Button9", &TForm1::show_forces_on_pm_curves},   {"Button10", &TForm1::draw_concrete_laws},
+        {"Button11", &TForm1::draw_steel_laws}, {"Button12", &TForm1::show_forces_on_mm_curve},
+        {"Button13", &TForm1::take_force_columns}, {"Button14", &TForm1::save_mm_picture},
+        {"Button15", &TForm1::show_force_statistics}, {"Button16", &TForm1::save_pm_x_picture},
+        {"Button17", &TForm1::save_pm_y_picture}, {"Button18", &TForm1::compute_surface},
+        {"Button19", &TForm1::redraw_surface},
+        {"Button24", &TForm1::take_axis_scales}, {"CheckForcesButton", &TForm1::check_forces_against_surface},
+        {"ExportCheckCsvButton", &TForm1::export_check_csv},
+        {"ImportByHeaderButton", &TForm1::import_forces_by_header}};
     for (const auto& [name, handler] : buttons) {
         connect(button(QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
     }
+    for (const ProgressRow* row : {&pm_progress_, &mm_progress_, &surface_progress_}) {
+        connect(row->cancel, &QPushButton::clicked, this, &TForm1::cancel_chain);
+    }
     connect(named<LogoPicture>(QStringLiteral("Image11")), &LogoPicture::clicked, this,
-            &TForm1::Image11Click);
+            &TForm1::open_about_box);
     connect(named<QComboBox>(QStringLiteral("ComboBox7")), &QComboBox::activated, this,
-            &TForm1::ComboBox7Change);
+            &TForm1::reference_curve_chosen);
     connect(named<QScrollBar>(QStringLiteral("ScrollBar1")), &QScrollBar::actionTriggered, this,
             [this](int action) {
                 if (action == QAbstractSlider::SliderMove) {
-                    ScrollBar1Change();  // the thumb dragged: the level of its position
+                    level_dragged();  // the thumb dragged: the level of its position
                 } else {
-                    ScrollBar1Scroll(action);
+                    level_stepped(action);
                 }
             });
     const std::pair<const char*, void (TForm1::*)(int, int)> readouts[] = {
-        {"Image2", &TForm1::Image2MouseMove},
-        {"Image3", &TForm1::Image3MouseMove},
-        {"Image4", &TForm1::Image4MouseMove},
-        {"Image5", &TForm1::Image5MouseMove},
-        {"Image12", &TForm1::Image12MouseMove}};
+        {"Image2", &TForm1::show_pm_x_readout},
+        {"Image3", &TForm1::show_pm_y_readout},
+        {"Image4", &TForm1::show_reference_readout},
+        {"Image5", &TForm1::show_mm_readout},
+        {"Image12", &TForm1::view_dragged}};
     for (const auto& [name, handler] : readouts) {
         connect(image(QString::fromLatin1(name)), &ImageBox::mouse_moved, this, handler);
     }
@@ -183,19 +185,19 @@ void TForm1::connect_handlers() {
                 [this, name] { open_plot_window(name); });
     }
     connect(image(QStringLiteral("Image12")), &ImageBox::mouse_pressed, this,
-            &TForm1::Image12MouseDown);
+            &TForm1::view_pressed);
     connect(image(QStringLiteral("Image12")), &ImageBox::mouse_released, this,
-            &TForm1::Image12MouseUp);
+            &TForm1::view_released);
     connect(named<ColourSwatch>(QStringLiteral("Shape1")), &ColourSwatch::mouse_down, this,
-            &TForm1::Shape1MouseDown);
+            &TForm1::choose_edge_concrete_colour);
     connect(named<ColourSwatch>(QStringLiteral("Shape2")), &ColourSwatch::mouse_down, this,
-            &TForm1::Shape2MouseDown);
+            &TForm1::choose_core_concrete1_colour);
     connect(named<ColourSwatch>(QStringLiteral("Shape3")), &ColourSwatch::mouse_down, this,
-            &TForm1::Shape3MouseDown);
+            &TForm1::choose_core_concrete2_colour);
     connect(named<ColourSwatch>(QStringLiteral("Shape4")), &ColourSwatch::mouse_down, this,
-            &TForm1::Shape4MouseDown);
+            &TForm1::choose_bar_colour);
     connect(named<ColourSwatch>(QStringLiteral("Shape5")), &ColourSwatch::mouse_down, this,
-            &TForm1::Shape5MouseDown);
+            &TForm1::choose_steel_colour);
     for (const MaterialZone& zone : material_zones()) {
         for (const Field selector : {zone.preset, zone.basis}) {
             auto* combo = named<QComboBox>(object_name(selector));
@@ -217,11 +219,11 @@ void TForm1::connect_handlers() {
     }
 }
 
-void TForm1::FormCreate() {
+void TForm1::run_start_chains() {
     handle([&] {
-        ComboBox1Change();
+        section_type_chosen();
         colours_ = default_section_colours();
-        Button2Click();
+        compute_pm_curves();
         runner_->then([this] {
             view_.AXIS_RX = 1.0;
             view_.AXIS_RY = 1.0;
@@ -230,16 +232,16 @@ void TForm1::FormCreate() {
     });
 }
 
-void TForm1::PageControl1Change() {
+void TForm1::compute_shown_page() {
     handle([&] {
         switch (pages_->currentIndex()) {
-            case kPageSection: Button1Click(); break;
-            case kPageConcrete: Button10Click(); break;
-            case kPageSteel: Button11Click(); break;
-            case kPagePm: Button2Click(); break;
+            case kPageSection: input_section(); break;
+            case kPageConcrete: draw_concrete_laws(); break;
+            case kPageSteel: draw_steel_laws(); break;
+            case kPagePm: compute_pm_curves(); break;
             case kPageMm:
-                Button3Click();
-                Button7Click();
+                show_reference_curve();
+                compute_mm_curve();
                 break;
             default: break;  // the other pages compute when asked
         }

@@ -23,7 +23,9 @@
 #include "surface/capacity_check.h"
 #include "surface/view.h"
 #include "ui/handler_runner.h"
+#include "ui/opensees_page.h"
 #include "ui/result_sources.h"
+#include "ui/ui_controls.h"
 
 class QComboBox;
 class QGroupBox;
@@ -67,7 +69,7 @@ enum WindowPage {
 class TForm1 : public QMainWindow {
     Q_OBJECT
    public:
-    // Builds the window and runs FormCreate.
+    // Builds the window and runs run_start_chains.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -96,81 +98,78 @@ class TForm1 : public QMainWindow {
     void idle();
 
    public slots:
-    void FormCreate();
-    void PageControl1Change();
+    void run_start_chains();
+    void compute_shown_page();
 
     // Page "截面输入".
-    void ComboBox1Change();
-    void Button1Click();
-    void Image11Click();
+    void section_type_chosen();
+    void input_section();
+    void open_about_box();
 
     // Pages "混凝土本构" and "钢材本构".
-    void Button10Click();
-    void Button11Click();
-    void Shape1MouseDown();
-    void Shape2MouseDown();
-    void Shape3MouseDown();
-    void Shape4MouseDown();
-    void Shape5MouseDown();
+    void draw_concrete_laws();
+    void draw_steel_laws();
+    void choose_edge_concrete_colour();
+    void choose_core_concrete1_colour();
+    void choose_core_concrete2_colour();
+    void choose_bar_colour();
+    void choose_steel_colour();
 
     // The cancel buttons beside the progress bars of pages "PM曲线", "MM曲线", "PMM三维曲面".
-    void Button26Click();
-    void Button27Click();
-    void Button28Click();
+    void cancel_chain();
 
     // Page "PM曲线".
-    void Button2Click();
-    void Button9Click();
-    void Button5Click();
-    void Button16Click();
-    void Button17Click();
-    void Image2MouseMove(int x, int y);
-    void Image3MouseMove(int x, int y);
+    void compute_pm_curves();
+    void show_forces_on_pm_curves();
+    void export_pm_table();
+    void save_pm_x_picture();
+    void save_pm_y_picture();
+    void show_pm_x_readout(int x, int y);
+    void show_pm_y_readout(int x, int y);
 
     // Page "MM曲线".
-    void Button3Click();
-    void Button7Click();
-    void Button8Click();
-    void Button6Click();
-    void Button12Click();
-    void Button14Click();
-    void ComboBox7Change();
-    void ScrollBar1Change();
+    void show_reference_curve();
+    void compute_mm_curve();
+    void take_axial_level();
+    void export_mm_table();
+    void show_forces_on_mm_curve();
+    void save_mm_picture();
+    void reference_curve_chosen();
+    void level_dragged();
     // An arrow, a click beside the thumb or a key on the scroll bar: the level moves by one step.
-    void ScrollBar1Scroll(int action);
-    void Image4MouseMove(int x, int y);
-    void Image5MouseMove(int x, int y);
+    void level_stepped(int action);
+    void show_reference_readout(int x, int y);
+    void show_mm_readout(int x, int y);
 
     // Page "导入内力".
-    void Button4Click();
+    void import_forces_by_number();
     // Imports a force file whose columns are found by their header names P, M3 and M2.
-    void Button54Click();
-    void Button13Click();
-    void Button15Click();
+    void import_forces_by_header();
+    void take_force_columns();
+    void show_force_statistics();
 
     // Page "PMM三维曲面".
-    void Button18Click();
-    void Button19Click();
-    void Button24Click();
-    void Image12MouseDown(Qt::MouseButton button, int x, int y);
-    void Image12MouseMove(int x, int y);
-    void Image12MouseUp(Qt::MouseButton button, int x, int y);
-    void FormMouseWheelDown();
-    void FormMouseWheelUp();
-    void Button25Click();
+    void compute_surface();
+    void redraw_surface();
+    void take_axis_scales();
+    void view_pressed(Qt::MouseButton button, int x, int y);
+    void view_dragged(int x, int y);
+    void view_released(Qt::MouseButton button, int x, int y);
+    void view_wheel_turned_down();
+    void view_wheel_turned_up();
+    void check_forces_against_surface();
     // A row of the capacity check table (1.. under the titles) clicked: its combination is
     // ringed in the 3D view and on the P-M and Mx-My pictures.
-    void StringGrid3Click(int row);
-    void Button50Click();  // export the capacity check table as CSV
+    void select_check_row(int row);
+    void export_check_csv();  // export the capacity check table as CSV
     // A row of the capacity check double-clicked: the section's state at capacity in that
     // combination's direction at its axial force.
-    void StringGrid3DblClick(int row);
+    void show_check_row_state(int row);
     // A right click on the P-M (Image2, Image3) or Mx-My (Image5) picture: the section's state
     // at capacity at the clicked axial force (P-M) or in the clicked direction (Mx-My).
     void show_state_at_picture(const QString& picture, int x, int y);
 
     // Page "OpenSEES截面代码".
-    void Button20Click();
 
     // Opens the section file named on the command line once the start-up chains are done.
     void open_section_at_start(const QString& path);
@@ -182,24 +181,24 @@ class TForm1 : public QMainWindow {
                               const QString& caption, double governing_P);
 
     // Menu.
-    void NEW1Click();
-    void N2Click();
-    void N3Click();
-    void SAVEAS1Click();
-    void BUILDING1Click();
-    void N18Click();
-    void N6Click();
-    void N13Click();
-    void N14Click();
-    void PM1Click();
-    void MM1Click();
-    void MPHI1Click();
-    void PMM1Click();
-    void N16Click();
-    void N7Click();
-    void N9Click();
-    void N27Click();
-    void OPENSEES1Click();
+    void new_section();
+    void open_section_file();
+    void save_section_file();
+    void save_section_as();
+    void show_building_page();
+    void write_pdf_report();
+    void quit_program();
+    void show_concrete_page();
+    void show_steel_page();
+    void show_pm_page();
+    void show_mm_page();
+    void show_curvature_page();
+    void show_surface_page();
+    void show_forces_page();
+    void show_about_box();
+    void show_manual();
+    void show_whats_new();
+    void show_opensees_help();
 
    protected:
     void closeEvent(QCloseEvent* event) override;
@@ -217,7 +216,6 @@ class TForm1 : public QMainWindow {
     QWidget* build_mm_page();
     QWidget* build_forces_page();
     QWidget* build_surface_page();
-    QWidget* build_opensees_page();
     void build_menu();
     // 帮助 → Language / 语言: 中文 and English, the language in use ticked.
     void build_language_menu(QMenu* help);
@@ -238,7 +236,7 @@ class TForm1 : public QMainWindow {
 
     // Shows page `index` without running the page-change handler.
     void select_page(int index);
-    // The "截面类型" menu items: page 0, item `index` of ComboBox1, ComboBox1Change.
+    // The "截面类型" menu items: page 0, item `index` of ComboBox1, section_type_chosen.
     void choose_section_type(int index);
     // The submenu "打开示例" of `file`: one item per example section file shipped with the
     // program, each opening its file as "打开截面" does.
@@ -259,7 +257,7 @@ class TForm1 : public QMainWindow {
     // Shows the warning of a curve whose points missed their axial levels; nothing for "".
     void warn_off_level(const std::string& warning);
     // Starts a long chain with its progress bar and cancel button (HandlerRunner).
-    void run_chain(const QString& bar, const QString& cancel, HandlerRunner::Prepare prepare);
+    void run_chain(const ProgressRow& row, HandlerRunner::Prepare prepare);
     // Asks for a colour for one swatch and its display colour.
     void choose_colour(ColourSwatch* swatch, Colour& colour);
     // The notes the laws give as the texts are typed: the values each zone's law derives beside
@@ -299,11 +297,12 @@ class TForm1 : public QMainWindow {
     void show_capacity_state(double P, double angle, const std::string& what);
     // Opens the picture control `picture` (Image1, 2, 3, 5, 12 or a law's) in a window of its own.
     void open_plot_window(const QString& picture);
+    // The OpenSees commands of the page "OpenSEES截面代码": the section built from the inputs and
+    // kept in the model and the section picture, its commands and the warning of a section
+    // OpenSees refuses.
+    OpenSeesText opensees_commands();
     // Shows a text report in the result window.
     void show_report(const QStringList& lines);
-    // The surface's levels leave the last level's Mx-My curve in `work`: puts back the level and,
-    // when it has as many points, the curve of the page "MM曲线", or marks that curve replaced.
-    void keep_mm_curve(SectionModel& work);
     // Redraws the 3D view, fitted to the picture first when `fit`.
     void redraw_view(bool fit);
     // The page pictures grow with the pages past their designed room: notes that room and
@@ -367,7 +366,6 @@ class TForm1 : public QMainWindow {
         double P_LEVEL = 0.0;
         int force_imports = 0;
         double AMP_P = 0.0, AMP_MX = 0.0, AMP_MY = 0.0;
-        bool replaced = false;  // the model's arrays hold another result since
         bool operator==(const ResultSource&) const = default;
     };
     ResultSource result_source(ResultKind kind, const FormInputs& in) const;
@@ -394,6 +392,8 @@ class TForm1 : public QMainWindow {
     // The story, column and load case of each imported combination (empty: none in the file).
     std::shared_ptr<const std::vector<CombinationLabel>> force_labels_;
     HandlerRunner* runner_;
+    // The progress bars and cancel buttons of the pages "PM曲线", "MM曲线", "PMM三维曲面".
+    ProgressRow pm_progress_, mm_progress_, surface_progress_;
     TForm2* result_window_ = nullptr;
     TForm3* about_box_ = nullptr;
     HelpWindow* help_window_ = nullptr;    // created when first needed

@@ -43,7 +43,7 @@ const CapacityCheck* TForm1::current_check() const {
     return last_check_ && !surface_change() ? last_check_.get() : nullptr;
 }
 
-void TForm1::Button25Click() {
+void TForm1::check_forces_against_surface() {
     handle([&] {
         if (const auto change = surface_change()) throw InputError(*change);
         auto check = std::make_shared<const CapacityCheck>(check_capacity(model_));
@@ -124,7 +124,7 @@ void TForm1::show_capacity_check() {
     table->setHorizontalScrollBarPolicy(labels ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
-void TForm1::StringGrid3Click(int row) {
+void TForm1::select_check_row(int row) {
     handle([&] {
         const CapacityCheck* check = current_check();
         if (check == nullptr || row < 1 || static_cast<size_t>(row) > check->rows.size()) return;
@@ -155,7 +155,7 @@ void TForm1::mark_selected_combination() {
     image(QStringLiteral("Image5"))->set_mark(PlotValue{MX, MY});
 }
 
-void TForm1::Button50Click() {
+void TForm1::export_check_csv() {
     handle([&] {
         const CapacityCheck* check = current_check();
         if (check == nullptr) {

@@ -219,7 +219,7 @@ void TForm1::show_column(const SectionFile& file, const QString& path) {
     redraw_view(false);
 }
 
-void TForm1::N2Click() {
+void TForm1::open_section_file() {
     handle([&] {
         if (!may_discard_input()) return;
         const auto path =
@@ -242,8 +242,8 @@ void TForm1::open_section_path(const QString& path) {
         relabel_section_panel();
         return;
     }
-    ComboBox1Change();  // relabels the panel for the file's type and builds the section
-    Button2Click();
+    section_type_chosen();  // relabels the panel for the file's type and builds the section
+    compute_pm_curves();
 }
 
 void TForm1::open_section_at_start(const QString& path) {
@@ -256,14 +256,14 @@ void TForm1::open_example(const QString& path) {
     });
 }
 
-void TForm1::NEW1Click() {
+void TForm1::new_section() {
     handle([&] {
         if (!may_discard_input()) return;
         show_column(SectionFile{FormInputs::defaults(), default_section_colours()}, QString());
         clear_forces();  // the forces belonged to the column before
         select_page(kPageSection);
-        ComboBox1Change();
-        Button2Click();
+        section_type_chosen();
+        compute_pm_curves();
     });
 }
 
@@ -295,15 +295,15 @@ void TForm1::fill_recent_menu(QMenu* menu) {
     }
 }
 
-void TForm1::N3Click() {
+void TForm1::save_section_file() {
     handle([&] { save_section(false); });
 }
 
-void TForm1::SAVEAS1Click() {
+void TForm1::save_section_as() {
     handle([&] { save_section(true); });
 }
 
-void TForm1::N18Click() {
+void TForm1::write_pdf_report() {
     handle([&] {
         // The report describes one column: every result it prints is brought up to date first,
         // each chain on its own page, where its progress bar and cancel button are in view.
@@ -311,20 +311,20 @@ void TForm1::N18Click() {
         const bool check = last_check_ && surface_change();
         if (outdated(ResultKind::PmCurves)) {
             select_page(kPagePm);
-            Button2Click();
+            compute_pm_curves();
         }
         if (mm_curve) {
             runner_->then([this] {
                 select_page(kPageMm);
-                Button7Click();
+                compute_mm_curve();
             });
         }
         if (check) {
             runner_->then([this] {
                 select_page(kPageSurface);
-                Button18Click();
+                compute_surface();
             });
-            runner_->then([this] { Button25Click(); });
+            runner_->then([this] { check_forces_against_surface(); });
         }
         runner_->then([this] { write_report(); });
     });

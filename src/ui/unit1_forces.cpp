@@ -57,8 +57,8 @@ void fit_force_columns(StringGrid* grid, const ForceDisplay& display) {
 
 }  // namespace
 
-void TForm1::Button4Click() { import_forces(ColumnChoice::Numbered); }
-void TForm1::Button54Click() { import_forces(ColumnChoice::ByName); }
+void TForm1::import_forces_by_number() { import_forces(ColumnChoice::Numbered); }
+void TForm1::import_forces_by_header() { import_forces(ColumnChoice::ByName); }
 
 void TForm1::import_forces(ColumnChoice choice) {
     handle([&] {
@@ -120,12 +120,12 @@ void TForm1::open_building_member(const QString& section, const std::string& for
         show_force_import(std::move(view));
         say_forces_imported();
         select_page(kPageSection);
-        ComboBox1Change();  // relabels the panel for the file's type and builds the section
+        section_type_chosen();  // relabels the panel for the file's type and builds the section
         select_page(kPagePm);
-        Button2Click();  // the P-M curves
+        compute_pm_curves();  // the P-M curves
         runner_->then([this, governing_P] {
             if (outdated(ResultKind::PmCurves)) return;  // refused or cancelled
-            Button9Click();                              // with the member's forces on them
+            show_forces_on_pm_curves();                              // with the member's forces on them
             // The Mx-My page opens at the governing axial force: its curve is the one that
             // decides the member.
             model_.P_LEVEL = whole_level(std::clamp(governing_P, model_.NMIN, model_.NMAX),
@@ -137,11 +137,11 @@ void TForm1::open_building_member(const QString& section, const std::string& for
     });
 }
 
-void TForm1::Button13Click() {
+void TForm1::take_force_columns() {
     handle([&] { READ_FORCE_FACTORS(model_, inputs()); });
 }
 
-void TForm1::Button15Click() {
+void TForm1::show_force_statistics() {
     handle([&] {
         show_statistics(named<StringGrid>(QStringLiteral("StringGrid2")), FORCE_STATISTICS(model_));
     });

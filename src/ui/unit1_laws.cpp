@@ -89,11 +89,11 @@ void TForm1::show_law_notes() {
     }
 }
 
-void TForm1::Button10Click() {
+void TForm1::draw_concrete_laws() {
     handle([&] { redraw_laws(MaterialFamily::Concrete); });
 }
 
-void TForm1::Button11Click() {
+void TForm1::draw_steel_laws() {
     handle([&] { redraw_laws(MaterialFamily::Steel); });
 }
 
@@ -119,19 +119,19 @@ void TForm1::choose_colour(ColourSwatch* swatch, Colour& colour) {
     });
 }
 
-void TForm1::Shape1MouseDown() {
+void TForm1::choose_edge_concrete_colour() {
     choose_colour(named<ColourSwatch>(QStringLiteral("Shape1")), colours_.CLR_CONC0);
 }
-void TForm1::Shape2MouseDown() {
+void TForm1::choose_core_concrete1_colour() {
     choose_colour(named<ColourSwatch>(QStringLiteral("Shape2")), colours_.CLR_CONC1);
 }
-void TForm1::Shape3MouseDown() {
+void TForm1::choose_core_concrete2_colour() {
     choose_colour(named<ColourSwatch>(QStringLiteral("Shape3")), colours_.CLR_CONC2);
 }
-void TForm1::Shape4MouseDown() {
+void TForm1::choose_bar_colour() {
     choose_colour(named<ColourSwatch>(QStringLiteral("Shape4")), colours_.CLR_BAR);
 }
-void TForm1::Shape5MouseDown() {
+void TForm1::choose_steel_colour() {
     choose_colour(named<ColourSwatch>(QStringLiteral("Shape5")), colours_.CLR_STEEL);
 }
 

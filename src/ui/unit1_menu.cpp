@@ -48,10 +48,10 @@ void TForm1::build_menu() {
     QMenu* file = bar->addMenu(QCoreApplication::translate("TForm1", "文件(&F)"));
     connect(add_item(file, this, QStringLiteral("NEW1"),
                      QCoreApplication::translate("TForm1", "新建"), QKeySequence::New),
-            &QAction::triggered, this, &TForm1::NEW1Click);
+            &QAction::triggered, this, &TForm1::new_section);
     connect(add_item(file, this, QStringLiteral("N2"),
                      QCoreApplication::translate("TForm1", "打开截面"), QKeySequence::Open),
-            &QAction::triggered, this, &TForm1::N2Click);
+            &QAction::triggered, this, &TForm1::open_section_file);
     QMenu* recent = file->addMenu(QCoreApplication::translate("TForm1", "最近打开的文件"));
     recent->setObjectName(QStringLiteral("RECENT1"));
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { fill_recent_menu(recent); });
@@ -59,15 +59,15 @@ void TForm1::build_menu() {
     build_examples_menu(file);
     connect(add_item(file, this, QStringLiteral("N3"),
                      QCoreApplication::translate("TForm1", "保存截面"), QKeySequence::Save),
-            &QAction::triggered, this, &TForm1::N3Click);
+            &QAction::triggered, this, &TForm1::save_section_file);
     connect(add_item(file, this, QStringLiteral("SAVEAS1"),
                      QCoreApplication::translate("TForm1", "另存为"),
                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
-            &QAction::triggered, this, &TForm1::SAVEAS1Click);
+            &QAction::triggered, this, &TForm1::save_section_as);
     file->addSeparator();
     connect(
         add_item(file, this, QStringLiteral("N6"), QCoreApplication::translate("TForm1", "退出")),
-        &QAction::triggered, this, &TForm1::N6Click);
+        &QAction::triggered, this, &TForm1::quit_program);
 
     // One item per section kind, in the selector's order.
     QMenu* types = bar->addMenu(QCoreApplication::translate("TForm1", "截面类型(&T)"));
@@ -82,49 +82,49 @@ void TForm1::build_menu() {
     QMenu* laws = bar->addMenu(QCoreApplication::translate("TForm1", "材料本构(&M)"));
     connect(add_item(laws, this, QStringLiteral("N13"),
                      QCoreApplication::translate("TForm1", "混凝土本构")),
-            &QAction::triggered, this, &TForm1::N13Click);
+            &QAction::triggered, this, &TForm1::show_concrete_page);
     connect(add_item(laws, this, QStringLiteral("N14"),
                      QCoreApplication::translate("TForm1", "钢材本构")),
-            &QAction::triggered, this, &TForm1::N14Click);
+            &QAction::triggered, this, &TForm1::show_steel_page);
 
     QMenu* analysis = bar->addMenu(QCoreApplication::translate("TForm1", "截面分析(&A)"));
     connect(add_item(analysis, this, QStringLiteral("PM1"),
                      QCoreApplication::translate("TForm1", "PM曲线分析")),
-            &QAction::triggered, this, &TForm1::PM1Click);
+            &QAction::triggered, this, &TForm1::show_pm_page);
     connect(add_item(analysis, this, QStringLiteral("MM1"),
                      QCoreApplication::translate("TForm1", "MM曲线分析")),
-            &QAction::triggered, this, &TForm1::MM1Click);
+            &QAction::triggered, this, &TForm1::show_mm_page);
     connect(add_item(analysis, this, QStringLiteral("MPHI1"),
                      QCoreApplication::translate("TForm1", "弯矩曲率分析")),
-            &QAction::triggered, this, &TForm1::MPHI1Click);
+            &QAction::triggered, this, &TForm1::show_curvature_page);
     connect(add_item(analysis, this, QStringLiteral("PMM1"),
                      QCoreApplication::translate("TForm1", "PMM三维曲面")),
-            &QAction::triggered, this, &TForm1::PMM1Click);
+            &QAction::triggered, this, &TForm1::show_surface_page);
     analysis->addSeparator();
     connect(add_item(analysis, this, QStringLiteral("N16"),
                      QCoreApplication::translate("TForm1", "导入内力")),
-            &QAction::triggered, this, &TForm1::N16Click);
+            &QAction::triggered, this, &TForm1::show_forces_page);
     connect(add_item(analysis, this, QStringLiteral("BUILDING1"),
                      QCoreApplication::translate("TForm1", "整楼验算")),
-            &QAction::triggered, this, &TForm1::BUILDING1Click);
+            &QAction::triggered, this, &TForm1::show_building_page);
     analysis->addSeparator();
     connect(add_item(analysis, this, QStringLiteral("N18"),
                      QCoreApplication::translate("TForm1", "分析报告"), QKeySequence::Print),
-            &QAction::triggered, this, &TForm1::N18Click);
+            &QAction::triggered, this, &TForm1::write_pdf_report);
 
     QMenu* help = bar->addMenu(QCoreApplication::translate("TForm1", "帮助(&H)"));
     connect(add_item(help, this, QStringLiteral("N7"),
                      QCoreApplication::translate("TForm1", "关于软件")),
-            &QAction::triggered, this, &TForm1::N7Click);
+            &QAction::triggered, this, &TForm1::show_about_box);
     connect(add_item(help, this, QStringLiteral("N9"),
                      QCoreApplication::translate("TForm1", "操作说明"), QKeySequence::HelpContents),
-            &QAction::triggered, this, &TForm1::N9Click);
+            &QAction::triggered, this, &TForm1::show_manual);
     connect(add_item(help, this, QStringLiteral("N27"),
                      QCoreApplication::translate("TForm1", "软件最新资讯")),
-            &QAction::triggered, this, &TForm1::N27Click);
+            &QAction::triggered, this, &TForm1::show_whats_new);
     connect(add_item(help, this, QStringLiteral("OPENSEES1"),
                      QCoreApplication::translate("TForm1", "关于OPENSEES代码使用")),
-            &QAction::triggered, this, &TForm1::OPENSEES1Click);
+            &QAction::triggered, this, &TForm1::show_opensees_help);
     build_language_menu(help);
 }
 
@@ -240,44 +240,44 @@ void TForm1::choose_section_type(int index) {
     handle([&] {
         select_page(kPageSection);
         named<QComboBox>(QStringLiteral("ComboBox1"))->setCurrentIndex(index);
-        ComboBox1Change();
+        section_type_chosen();
     });
 }
 
 void TForm1::show_page(int index) {
     handle([&] {
         select_page(index);
-        PageControl1Change();
+        compute_shown_page();
     });
 }
 
-void TForm1::N6Click() { close(); }
-void TForm1::N13Click() { show_page(kPageConcrete); }
-void TForm1::N14Click() { show_page(kPageSteel); }
-void TForm1::PM1Click() { show_page(kPagePm); }
-void TForm1::MM1Click() { show_page(kPageMm); }
-void TForm1::MPHI1Click() { show_page(kPageCurvature); }
-void TForm1::PMM1Click() { show_page(kPageSurface); }
-void TForm1::N16Click() { show_page(kPageForces); }
-void TForm1::BUILDING1Click() { show_page(kPageBuilding); }
+void TForm1::quit_program() { close(); }
+void TForm1::show_concrete_page() { show_page(kPageConcrete); }
+void TForm1::show_steel_page() { show_page(kPageSteel); }
+void TForm1::show_pm_page() { show_page(kPagePm); }
+void TForm1::show_mm_page() { show_page(kPageMm); }
+void TForm1::show_curvature_page() { show_page(kPageCurvature); }
+void TForm1::show_surface_page() { show_page(kPageSurface); }
+void TForm1::show_forces_page() { show_page(kPageForces); }
+void TForm1::show_building_page() { show_page(kPageBuilding); }
 
-void TForm1::N7Click() {
+void TForm1::show_about_box() {
     if (!about_box_) return;
     about_box_->show();
     about_box_->raise();
     about_box_->activateWindow();
 }
 
-void TForm1::N9Click() {
+void TForm1::show_manual() {
     open_manual(kManualPage, QCoreApplication::translate("TForm1", "操作说明"));
 }
-void TForm1::N27Click() {
+void TForm1::show_whats_new() {
     open_manual(kNewsPage, QCoreApplication::translate("TForm1", "软件最新资讯"));
 }
-void TForm1::OPENSEES1Click() {
+void TForm1::show_opensees_help() {
     open_manual(kOpenSeesPage, QCoreApplication::translate("TForm1", "关于OPENSEES代码使用"));
 }
-void TForm1::Image11Click() {
+void TForm1::open_about_box() {
     open_manual(kManualPage, QCoreApplication::translate("TForm1", "操作说明"));
 }
 

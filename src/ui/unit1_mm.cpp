@@ -44,7 +44,7 @@ ImageBox* TForm1::reference_source() const {
 
 const PlotBounds& TForm1::mm_bounds() const { return image(QStringLiteral("Image5"))->bounds(); }
 
-void TForm1::ComboBox7Change() {
+void TForm1::reference_curve_chosen() {
     handle([&] {
         image(QStringLiteral("Image4"))->show_drawing(reference_source()->drawing());
         reference_copied_from_ = sources_[ResultKind::PmCurves];
@@ -66,10 +66,10 @@ void TForm1::draw_reference() {
     mark_selected_combination();
 }
 
-void TForm1::Button3Click() {
+void TForm1::show_reference_curve() {
     handle([&] {
         // The reference and the level's range belong to the section as the panel describes it.
-        if (outdated(ResultKind::PmCurves)) Button2Click();
+        if (outdated(ResultKind::PmCurves)) compute_pm_curves();
         runner_->then([this] {
             if (outdated(ResultKind::PmCurves)) return;  // the P-M chain was refused or cancelled
             draw_reference();
@@ -77,12 +77,12 @@ void TForm1::Button3Click() {
     });
 }
 
-void TForm1::Button8Click() {
+void TForm1::take_axial_level() {
     handle([&] {
         const double level = inputs().real(Field::MmAxialLevel);
         check_level_in_range(level, {model_.NMAX, model_.NMIN});
         model_.P_LEVEL = level;
-        Button3Click();
+        show_reference_curve();
     });
 }
 
@@ -93,16 +93,16 @@ void TForm1::show_level_on_scroll_bar() {
     bar->setValue(static_cast<int>(std::nearbyint(std::clamp(at, 0.0, double(kLevelPositions)))));
 }
 
-void TForm1::ScrollBar1Change() {
+void TForm1::level_dragged() {
     handle([&] {
         const int position = named<QScrollBar>(QStringLiteral("ScrollBar1"))->sliderPosition();
         model_.P_LEVEL = scroll_level(model_.NMAX, model_.NMIN, position);
         edit(QStringLiteral("Edit30"))->setText(QString::fromStdString(format_f0(model_.P_LEVEL)));
-        Button3Click();
+        show_reference_curve();
     });
 }
 
-void TForm1::ScrollBar1Scroll(int action) {
+void TForm1::level_stepped(int action) {
     handle([&] {
         const double step = (model_.NMAX - model_.NMIN) / kLevelPositions;
         double level = model_.P_LEVEL;
@@ -121,13 +121,13 @@ void TForm1::ScrollBar1Scroll(int action) {
             whole_level(std::clamp(level, model_.NMIN, model_.NMAX), model_.NMAX, model_.NMIN);
         edit(QStringLiteral("Edit30"))->setText(QString::fromStdString(format_f0(model_.P_LEVEL)));
         show_level_on_scroll_bar();  // the thumb follows the level, not the step the bar took
-        Button3Click();
+        show_reference_curve();
     });
 }
 
-void TForm1::Button7Click() {
+void TForm1::compute_mm_curve() {
     handle([&] {
-        run_chain(QStringLiteral("ProgressBar2"), QStringLiteral("Button27"), [this] {
+        run_chain(mm_progress_, [this] {
             const FormInputs in = inputs();
             // The curve is drawn at the level the box shows, taken with "输入轴力" or not.
             const double level = in.real(Field::MmAxialLevel);
@@ -137,7 +137,8 @@ void TForm1::Button7Click() {
             work->P_LEVEL = level;
             return [this, work, in, level, band, source = result_source(ResultKind::MmCurve, in)](
                        BackgroundTask& task) -> HandlerRunner::Commit {
-                run_mm_chain(*work, read_column_input(in), level, task.progress());
+                store_mm_curve(*work,
+                               run_mm_chain(*work, read_column_input(in), level, task.progress()));
                 return [this, work, level, band, source] {
                     const bool level_moved = level != model_.P_LEVEL;
                     commit_workspace(model_, std::move(*work), SurfaceTables::Left);
@@ -160,7 +161,7 @@ void TForm1::Button7Click() {
     });
 }
 
-void TForm1::Button12Click() {
+void TForm1::show_forces_on_mm_curve() {
     handle([&] {
         const double band = inputs().real(Field::MmForceBand);
         const auto forces = picture_copy(model_);
@@ -179,13 +180,13 @@ void TForm1::warn_off_level(const std::string& warning) {
     if (!warning.empty()) ui_services().show_message(this, QString::fromStdString(warning));
 }
 
-void TForm1::Button14Click() { save_picture(image(QStringLiteral("Image5"))); }
+void TForm1::save_mm_picture() { save_picture(image(QStringLiteral("Image5"))); }
 
-void TForm1::Image4MouseMove(int x, int y) {
+void TForm1::show_reference_readout(int x, int y) {
     show_pm_readout(QStringLiteral("Image4"), QStringLiteral("Label74"), PmReadout::M, x, y);
 }
 
-void TForm1::Image5MouseMove(int x, int y) {
+void TForm1::show_mm_readout(int x, int y) {
     handle([&] {
         const ImageBox* box = image(QStringLiteral("Image5"));
         named<QLabel>(QStringLiteral("Label73"))

@@ -1,4 +1,4 @@
-// Page "OpenSEES截面代码" and the text reports of the curve pages.
+// The commands of the page "OpenSEES截面代码" and the text reports of the curve pages.
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <memory>
@@ -22,28 +22,22 @@ QStringList to_qt(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-void TForm1::Button20Click() {
-    handle([&] {
-        SectionModel next = section_workspace(model_);
-        const std::vector<std::string> lines =
-            GEN_OPENSEES_SECTION(next, read_column_input(inputs()));
-        const QString warning = QString::fromStdString(opensees_fiber_warning(next.FIB));
-        auto section = std::make_shared<const SectionModel>(next);
-
-        commit_section(model_, next);
-        show_section_picture(std::move(section));
-        named<QPlainTextEdit>(QStringLiteral("Memo1"))->setPlainText(to_qt(lines).join('\n'));
-        QLabel* shown = named<QLabel>(QStringLiteral("Label76"));
-        shown->setText(warning);
-        shown->setVisible(!warning.isEmpty());
-    });
+OpenSeesText TForm1::opensees_commands() {
+    SectionModel next = section_workspace(model_);
+    OpenSeesText text;
+    text.lines = GEN_OPENSEES_SECTION(next, read_column_input(inputs()));
+    text.warning = opensees_fiber_warning(next.FIB);
+    auto section = std::make_shared<const SectionModel>(next);
+    commit_section(model_, next);
+    show_section_picture(std::move(section));
+    return text;
 }
 
-void TForm1::Button5Click() {
+void TForm1::export_pm_table() {
     handle([&] { show_report(to_qt(GEN_PM_DATA(model_, read_column_input(inputs())))); });
 }
 
-void TForm1::Button6Click() {
+void TForm1::export_mm_table() {
     handle([&] { show_report(to_qt(GEN_MM_DATA(model_, read_column_input(inputs())))); });
 }
 

@@ -119,7 +119,8 @@ QWidget* TForm1::build_pm_page() {
     settings->addLayout(limit_strain_notes(page, Search::PM), 1);
     outer->addLayout(settings);
     outer->addLayout(
-        make_progress_row(page, QStringLiteral("ProgressBar1"), QStringLiteral("Button26")));
+        make_progress_row(page, QStringLiteral("ProgressBar1"), QStringLiteral("CancelPmButton"),
+                          &pm_progress_));
     outer->addStretch(1);
     return page;
 }
@@ -174,7 +175,8 @@ QWidget* TForm1::build_mm_page() {
     settings->addLayout(limit_strain_notes(page, Search::MM), 1);
     outer->addLayout(settings);
     outer->addLayout(
-        make_progress_row(page, QStringLiteral("ProgressBar2"), QStringLiteral("Button27")));
+        make_progress_row(page, QStringLiteral("ProgressBar2"), QStringLiteral("CancelMmButton"),
+                          &mm_progress_));
     outer->addStretch(1);
     return page;
 }

@@ -64,7 +64,7 @@ QWidget* TForm1::build_forces_page() {
         make_button(page, QStringLiteral("Button4"),
                     QCoreApplication::translate("TForm1", "导入ETABS内力(CSV文件)")));
     QPushButton* by_header =
-        make_button(page, QStringLiteral("Button54"),
+        make_button(page, QStringLiteral("ImportByHeaderButton"),
                     QCoreApplication::translate("TForm1", "按表头列名导入(CSV文件)"));
     by_header->setToolTip(QCoreApplication::translate(
         "TForm1", "读取表头中名为 P、M3、M2 的列（ETABS 2016 及以后的表），不用左边的列号。"));

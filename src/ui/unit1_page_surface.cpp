@@ -1,4 +1,4 @@
-// Pages "PMM三维曲面" and "OpenSEES截面代码".
+// Page "PMM三维曲面".
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFont>
@@ -52,7 +52,8 @@ QWidget* TForm1::build_surface_page() {
     right->addWidget(make_button(page, QStringLiteral("Button18"),
                                  QCoreApplication::translate("TForm1", "生成三维PMM曲面图")));
     right->addLayout(
-        make_progress_row(page, QStringLiteral("ProgressBar3"), QStringLiteral("Button28")));
+        make_progress_row(page, QStringLiteral("ProgressBar3"), QStringLiteral("CancelSurfaceButton"),
+                          &surface_progress_));
     right->addWidget(build_check_group(page), 1);
     columns->addLayout(right, 1);
     return page;
@@ -65,10 +66,10 @@ QGroupBox* TForm1::build_check_group(QWidget* page) {
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(4);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(make_button(group, QStringLiteral("Button25"),
+    buttons->addWidget(make_button(group, QStringLiteral("CheckForcesButton"),
                                    QCoreApplication::translate("TForm1", "验算内力组合")),
                        1);
-    buttons->addWidget(make_button(group, QStringLiteral("Button50"),
+    buttons->addWidget(make_button(group, QStringLiteral("ExportCheckCsvButton"),
                                    QCoreApplication::translate("TForm1", "导出CSV…")));
     column->addLayout(buttons);
     QLabel* summary = make_label(group, QString(), QStringLiteral("Label75"));
@@ -83,60 +84,12 @@ QGroupBox* TForm1::build_check_group(QWidget* page) {
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(table, 1);
     connect(table, &QTableView::clicked, this,
-            [this](const QModelIndex& index) { StringGrid3Click(index.row() + 1); });
+            [this](const QModelIndex& index) { select_check_row(index.row() + 1); });
     connect(table, &QTableView::doubleClicked, this,
-            [this](const QModelIndex& index) { StringGrid3DblClick(index.row() + 1); });
+            [this](const QModelIndex& index) { show_check_row_state(index.row() + 1); });
     table->setToolTip(QCoreApplication::translate(
         "TForm1", "单击一行：在图中标出该组合；双击：查看该组合方向上的承载力状态"));
     return group;
-}
-
-QWidget* TForm1::build_opensees_page() {
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(6, 6, 6, 6);
-    column->setSpacing(4);
-    column->addWidget(
-        make_label(page, QCoreApplication::translate("TForm1", "OPENSEES纤维截面命令流")));
-    auto* memo = new QPlainTextEdit(page);
-    memo->setObjectName(QStringLiteral("Memo1"));
-    memo->setReadOnly(true);
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setFont(fixed_pitch_font());
-    column->addWidget(memo, 1);
-    QLabel* warning = make_label(page, QString(), QStringLiteral("Label76"));
-    warning->setWordWrap(true);
-    warning->setStyleSheet(QStringLiteral("color: #C00000;"));
-    warning->hide();
-    column->addWidget(warning);
-    auto* options = new QHBoxLayout;
-    options->setSpacing(12);
-    options->addWidget(make_check_box(page, QStringLiteral("CheckBox2")));
-    QCheckBox* three_d = make_check_box(page, QStringLiteral("CheckBox3"));
-    options->addWidget(three_d);
-    auto* gj_row = new QHBoxLayout;
-    gj_row->setSpacing(4);
-    QLabel* gj_caption = make_label(page, row_caption(QStringLiteral("Edit89")));
-    QLineEdit* gj = make_edit(page, QStringLiteral("Edit89"), 96);
-    gj_row->addWidget(gj_caption);
-    gj_row->addWidget(gj);
-    options->addLayout(gj_row);
-    options->addStretch(1);
-    // GJ is read for a 3D model only.
-    const auto follow = [gj_caption, gj](bool on) {
-        gj_caption->setEnabled(on);
-        gj->setEnabled(on);
-    };
-    follow(three_d->isChecked());
-    connect(three_d, &QCheckBox::toggled, page, follow);
-    column->addLayout(options);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(make_button(page, QStringLiteral("Button20"),
-                                   QCoreApplication::translate("TForm1", "生成OPENSEES代码")));
-    buttons->addStretch(1);
-    column->addLayout(buttons);
-    return page;
 }
 
 }  // namespace zelqor

@@ -18,16 +18,16 @@
 
 namespace zelqor {
 
-void TForm1::Button2Click() {
+void TForm1::compute_pm_curves() {
     handle([&] {
-        run_chain(QStringLiteral("ProgressBar1"), QStringLiteral("Button26"), [this] {
+        run_chain(pm_progress_, [this] {
             auto work =
                 std::make_shared<SectionModel>(chain_workspace(model_, SurfaceTables::Left));
             const FormInputs in = inputs();
             return [this, work, in, section_source = result_source(ResultKind::Section, in),
                     curves_source = result_source(ResultKind::PmCurves, in)](
                        BackgroundTask& task) -> HandlerRunner::Commit {
-                run_pm_chain(*work, read_column_input(in), task.progress());
+                store_pm_curves(*work, run_pm_chain(*work, read_column_input(in), task.progress()));
                 return [this, work, section_source, curves_source] {
                     BusyCursor busy;  // the picture of a fine mesh takes a moment
                     // The pictures keep what they show, to draw it again at another size.
@@ -49,7 +49,7 @@ void TForm1::Button2Click() {
     });
 }
 
-void TForm1::Button9Click() {
+void TForm1::show_forces_on_pm_curves() {
     handle([&] {
         const auto forces = picture_copy(model_);
         for (const double ANG : {0.0, 90.0}) {
@@ -66,14 +66,14 @@ ImageBox* TForm1::pm_picture(double ANG) const {
 
 const PlotBounds& TForm1::pm_bounds(double ANG) const { return pm_picture(ANG)->bounds(); }
 
-void TForm1::Button16Click() { save_picture(image(QStringLiteral("Image2"))); }
-void TForm1::Button17Click() { save_picture(image(QStringLiteral("Image3"))); }
+void TForm1::save_pm_x_picture() { save_picture(image(QStringLiteral("Image2"))); }
+void TForm1::save_pm_y_picture() { save_picture(image(QStringLiteral("Image3"))); }
 
-void TForm1::Image2MouseMove(int x, int y) {
+void TForm1::show_pm_x_readout(int x, int y) {
     show_pm_readout(QStringLiteral("Image2"), QStringLiteral("Label68"), PmReadout::MX, x, y);
 }
 
-void TForm1::Image3MouseMove(int x, int y) {
+void TForm1::show_pm_y_readout(int x, int y) {
     show_pm_readout(QStringLiteral("Image3"), QStringLiteral("Label69"), PmReadout::MY, x, y);
 }
 

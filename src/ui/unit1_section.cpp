@@ -36,14 +36,14 @@ void TForm1::show_section_picture(std::shared_ptr<const SectionModel> section) {
     });
 }
 
-void TForm1::ComboBox1Change() {
+void TForm1::section_type_chosen() {
     handle([&] {
         relabel_section_panel();
-        Button1Click();
+        input_section();
     });
 }
 
-void TForm1::Button1Click() {
+void TForm1::input_section() {
     handle([&] {
         const FormInputs in = inputs();
         SectionModel next = section_workspace(model_);

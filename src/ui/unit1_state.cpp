@@ -68,7 +68,7 @@ void TForm1::show_state_at_picture(const QString& picture, int x, int y) {
     });
 }
 
-void TForm1::StringGrid3DblClick(int row) {
+void TForm1::show_check_row_state(int row) {
     handle([&] {
         const CapacityCheck* check = current_check();
         if (check == nullptr || row < 1 || static_cast<size_t>(row) > check->rows.size()) return;

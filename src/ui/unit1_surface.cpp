@@ -21,24 +21,24 @@ constexpr int kWheelStep = 120;
 
 }  // namespace
 
-void TForm1::Button18Click() {
+void TForm1::compute_surface() {
     handle([&] {
-        run_chain(QStringLiteral("ProgressBar3"), QStringLiteral("Button28"), [this] {
+        run_chain(surface_progress_, [this] {
             auto work =
                 std::make_shared<SectionModel>(chain_workspace(model_, SurfaceTables::Rebuilt));
             const FormInputs in = inputs();
             return [this, work, in, source = result_source(ResultKind::Surface, in)](
                        BackgroundTask& task) -> HandlerRunner::Commit {
-                const std::string warning =
+                const PmmSurface surface =
                     run_surface_chain(*work, read_column_input(in), task.progress());
-                return [this, work, source, warning] {
+                store_surface(*work, surface);
+                return [this, work, source, warning = surface.warning] {
                     ImageBox* box = image(QStringLiteral("Image12"));
                     Canvas picture = box->drawing_canvas();
                     SurfaceView view = view_;
                     show_new_surface(view, *work);
                     ZOOM_ALL(picture, *work, view);  // projects the new surface
                     ZOOM_ALL(picture, *work, view);  // fits it
-                    keep_mm_curve(*work);
                     commit_workspace(model_, std::move(*work), SurfaceTables::Rebuilt);
                     box->set_canvas(picture);
                     view_ = std::move(view);
@@ -50,17 +50,6 @@ void TForm1::Button18Click() {
             };
         });
     });
-}
-
-void TForm1::keep_mm_curve(SectionModel& work) {
-    work.P_LEVEL = model_.P_LEVEL;  // the level of the page "MM曲线" stays its own
-    if (work.NMM == model_.NMM) {
-        work.MM_X = model_.MM_X;
-        work.MM_Y = model_.MM_Y;
-        return;
-    }
-    // The model now holds the curve of the surface's last level: out of date whatever it shows.
-    sources_[ResultKind::MmCurve].replaced = true;
 }
 
 void TForm1::redraw_view(bool fit) {
@@ -75,11 +64,11 @@ void TForm1::redraw_view(bool fit) {
     view->set_canvas(picture);
 }
 
-void TForm1::Button19Click() {
+void TForm1::redraw_surface() {
     handle([&] { redraw_view(true); });
 }
 
-void TForm1::Button24Click() {
+void TForm1::take_axis_scales() {
     handle([&] {
         const FormInputs in = inputs();
         const double rx = in.real(Field::ViewScaleX);
@@ -106,13 +95,13 @@ std::optional<ViewButton> view_button(Qt::MouseButton button) {
 
 }  // namespace
 
-void TForm1::Image12MouseDown(Qt::MouseButton button, int x, int y) {
+void TForm1::view_pressed(Qt::MouseButton button, int x, int y) {
     handle([&] {
         if (const auto b = view_button(button)) view_mouse_down(view_, *b, x, y);
     });
 }
 
-void TForm1::Image12MouseMove(int x, int y) {
+void TForm1::view_dragged(int x, int y) {
     handle([&] {
         const ImageBox* view = image(QStringLiteral("Image12"));
         if (view_mouse_move(view_, x, y, view->picture_width(), view->picture_height())) {
@@ -121,7 +110,7 @@ void TForm1::Image12MouseMove(int x, int y) {
     });
 }
 
-void TForm1::Image12MouseUp(Qt::MouseButton, int x, int y) {
+void TForm1::view_released(Qt::MouseButton, int x, int y) {
     handle([&] {
         const ImageBox* view = image(QStringLiteral("Image12"));
         if (view_mouse_up(view_, x, y, view->picture_width(), view->picture_height())) {
@@ -130,14 +119,14 @@ void TForm1::Image12MouseUp(Qt::MouseButton, int x, int y) {
     });
 }
 
-void TForm1::FormMouseWheelDown() {
+void TForm1::view_wheel_turned_down() {
     handle([&] {
         view_wheel_down(view_);
         redraw_view(false);
     });
 }
 
-void TForm1::FormMouseWheelUp() {
+void TForm1::view_wheel_turned_up() {
     handle([&] {
         view_wheel_up(view_);
         redraw_view(false);
@@ -148,11 +137,11 @@ void TForm1::wheelEvent(QWheelEvent* event) {
     wheel_delta_ += event->angleDelta().y();
     while (wheel_delta_ <= -kWheelStep) {
         wheel_delta_ += kWheelStep;
-        FormMouseWheelDown();
+        view_wheel_turned_down();
     }
     while (wheel_delta_ >= kWheelStep) {
         wheel_delta_ -= kWheelStep;
-        FormMouseWheelUp();
+        view_wheel_turned_up();
     }
     event->accept();
 }

@@ -33,8 +33,8 @@ FormInputs coarse(std::initializer_list<std::pair<Field, const char*>> more = {}
 SectionModel analysed() {
     SectionModel m;
     Progress progress;
-    run_pm_chain(m, read_column_input(coarse()), progress);
-    run_mm_chain(m, read_column_input(coarse()), 1000, progress);
+    store_pm_curves(m, run_pm_chain(m, read_column_input(coarse()), progress));
+    store_mm_curve(m, run_mm_chain(m, read_column_input(coarse()), 1000, progress));
     return m;
 }
 
@@ -44,9 +44,9 @@ std::string refusal(const FormInputs& in, bool pm) {
     Progress progress;
     try {
         if (pm)
-            run_pm_chain(m, read_column_input(in), progress);
+            store_pm_curves(m, run_pm_chain(m, read_column_input(in), progress));
         else
-            run_mm_chain(m, read_column_input(in), 0, progress);
+            store_mm_curve(m, run_mm_chain(m, read_column_input(in), 0, progress));
     } catch (const InputError& e) {
         expect_same_results(m, before);
         return e.what();
@@ -124,7 +124,7 @@ TEST(Chains, PmChainStoresBothCurvesAndEndsWithProgressZero) {
     SectionModel m;
     std::vector<int> seen;
     Progress progress([&](int p) { seen.push_back(p); });
-    run_pm_chain(m, read_column_input(coarse()), progress);
+    store_pm_curves(m, run_pm_chain(m, read_column_input(coarse()), progress));
     EXPECT_EQ(m.NPM, 4);
     EXPECT_EQ(m.FIB.size(), fiber_count(m));  // the whole mesh of the input was kept
     EXPECT_GT(m.PMX_M[2], 0);
@@ -139,11 +139,53 @@ TEST(Chains, MmChainStoresTheLevelAndLeavesProgressAtHundred) {
     SectionModel m;
     int last = -1;
     Progress progress([&](int p) { last = p; });
-    run_mm_chain(m, read_column_input(coarse()), 2500, progress);
+    store_mm_curve(m, run_mm_chain(m, read_column_input(coarse()), 2500, progress));
     EXPECT_EQ(m.P_LEVEL, 2500);
     EXPECT_EQ(m.NMM, 8);
     EXPECT_EQ(m.MM_X.size(), 9u);
     EXPECT_EQ(last, 100);
+}
+
+// A chain returns its curves: the model takes the section and its capacities, and its curves stay
+// those stored before until whoever shows the new ones stores them.
+TEST(Chains, CurvesAreReturnedAndStoredOnlyWhenAsked) {
+    const SectionModel before = analysed();
+    SectionModel m = before;
+    Progress progress;
+    const FormInputs narrower = coarse({{Field::SectionWidth, "1000"},
+                                     {Field::PmAxialIntervals, "6"},
+                                     {Field::MmAngleIntervals, "12"}});
+    const PmCurves pm = run_pm_chain(m, read_column_input(narrower), progress);
+    EXPECT_EQ(pm.NPM, 6);
+    EXPECT_LT(pm.NMAX, before.NMAX);  // the narrower section's capacities, in the model too
+    EXPECT_EQ(m.NMAX, pm.NMAX);
+    EXPECT_EQ(m.NMIN, pm.NMIN);
+    EXPECT_EQ(m.FIB.size(), fiber_count(m));
+    EXPECT_EQ(m.NPM, before.NPM);
+    EXPECT_EQ(m.PMX_M, before.PMX_M);
+    EXPECT_EQ(pm.x.ANG, 0);
+    EXPECT_EQ(pm.y.ANG, 90);
+    ASSERT_EQ(pm.x.M.size(), 5u);  // the searched points 1..NPM−1
+
+    const MmCurve mm = run_mm_chain(m, read_column_input(narrower), 2000, progress);
+    EXPECT_EQ(mm.NMM, 12);
+    EXPECT_EQ(mm.level, 2000);
+    EXPECT_EQ(mm.points.X.size(), 13u);
+    EXPECT_EQ(m.NMM, before.NMM);
+    EXPECT_EQ(m.P_LEVEL, before.P_LEVEL);
+    EXPECT_EQ(m.MM_X, before.MM_X);
+
+    store_pm_curves(m, pm);
+    store_mm_curve(m, mm);
+    EXPECT_EQ(m.NPM, 6);
+    EXPECT_EQ(m.PMX_P.front(), pm.NMIN);
+    EXPECT_EQ(m.PMX_P.back(), pm.NMAX);
+    for (size_t k = 0; k < pm.x.M.size(); ++k) {
+        EXPECT_EQ(m.PMX_M[k + 1], pm.x.M[k]);
+        EXPECT_EQ(m.PMY_P[k + 1], pm.y.P[k]);
+    }
+    EXPECT_EQ(m.P_LEVEL, 2000);
+    EXPECT_EQ(m.MM_Y, mm.points.Y);
 }
 
 // Cancelled before it starts or at its first progress step, a chain throws Cancelled and the
@@ -158,9 +200,9 @@ TEST(Chains, CancelledChainsLeaveTheModelAsItWas) {
         Progress stopping([&](int) { stopping.cancel(); });
         Progress& p = at_first_step ? stopping : progress;
         if (!at_first_step) p.cancel();
-        EXPECT_THROW(run_pm_chain(m, read_column_input(other), p), Cancelled);
+        EXPECT_THROW(static_cast<void>(run_pm_chain(m, read_column_input(other), p)), Cancelled);
         expect_same_results(m, before);
-        EXPECT_THROW(run_mm_chain(m, read_column_input(other), 0, p), Cancelled);
+        EXPECT_THROW(static_cast<void>(run_mm_chain(m, read_column_input(other), 0, p)), Cancelled);
         expect_same_results(m, before);
     }
 }

@@ -24,8 +24,8 @@ int count(const std::vector<bool>& flags) {
 TEST(LevelCheck, CoarseSettingsAreFlaggedAndTheDefaultsAreNot) {
     Progress progress;
     SectionModel fine;
-    run_pm_chain(fine, read_column_input(FormInputs::defaults()), progress);
-    run_mm_chain(fine, read_column_input(FormInputs::defaults()), 20000, progress);
+    store_pm_curves(fine, run_pm_chain(fine, read_column_input(FormInputs::defaults()), progress));
+    store_mm_curve(fine, run_mm_chain(fine, read_column_input(FormInputs::defaults()), 20000, progress));
     EXPECT_EQ(count(pm_off_level(fine, 0)), 0);
     EXPECT_EQ(count(pm_off_level(fine, 90)), 0);
     EXPECT_EQ(count(mm_off_level(fine)), 0);
@@ -41,8 +41,8 @@ TEST(LevelCheck, CoarseSettingsAreFlaggedAndTheDefaultsAreNot) {
                        {Field::MmSweepIntervals, "3"}}),
           inputs_with({{Field::PmRangeFactor, "1e10"}, {Field::MmRangeFactor, "1e10"}})}) {
         SectionModel coarse;
-        run_pm_chain(coarse, read_column_input(in), progress);
-        run_mm_chain(coarse, read_column_input(in), 20000, progress);
+        store_pm_curves(coarse, run_pm_chain(coarse, read_column_input(in), progress));
+        store_mm_curve(coarse, run_mm_chain(coarse, read_column_input(in), 20000, progress));
         const std::vector<bool> off = pm_off_level(coarse, 0);
         ASSERT_EQ(off.size(), 11u);
         EXPECT_FALSE(off.front());

@@ -233,7 +233,7 @@ TEST(MomentCurvature, UltimateMatchesThePmCurves) {
     SectionModel m;
     Progress progress;
     const ColumnInput in = read_column_input(column_600({{Field::PmAxialIntervals, "10"}}));
-    run_pm_chain(m, in, progress);
+    store_pm_curves(m, run_pm_chain(m, in, progress));
     int compared = 0;
     for (int i = 1; i < m.NPM; ++i) {
         if (m.PMX_P[i] < 0.3 * m.NMAX) continue;
@@ -343,10 +343,10 @@ TEST(MomentCurvature, ChainChangesNothingUnlessItFinishes) {
     const SectionModel before = m;
     Progress cancelled;
     cancelled.cancel();
-    EXPECT_THROW(run_curvature_chain(m, in, 1000, 0, 10, cancelled), Cancelled);
+    EXPECT_THROW(static_cast<void>(run_curvature_chain(m, in, 1000, 0, 10, cancelled)), Cancelled);
     expect_same_results(m, before);
     Progress progress;
-    EXPECT_THROW(run_curvature_chain(m, in, 1e9, 0, 10, progress), InputError);
+    EXPECT_THROW(static_cast<void>(run_curvature_chain(m, in, 1e9, 0, 10, progress)), InputError);
     expect_same_results(m, before);
 
     std::vector<int> seen;

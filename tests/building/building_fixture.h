@@ -86,7 +86,7 @@ inline FormInputs square_column(const char* B, const char* bars) {
 inline SectionModel surface_of(const FormInputs& in) {
     SectionModel m;
     Progress progress;
-    run_surface_chain(m, read_column_input(in), progress);
+    store_surface(m, run_surface_chain(m, read_column_input(in), progress));
     return m;
 }
 

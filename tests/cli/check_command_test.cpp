@@ -33,7 +33,7 @@ TEST(CheckCommand, GoverningCombinationIsTheOneFurthestOutsideThePmCurve) {
     FormInputs in = FormInputs::defaults();
     in.set("ComboBox1", "2");
     Progress progress;
-    run_pm_chain(m, read_column_input(in), progress);
+    store_pm_curves(m, run_pm_chain(m, read_column_input(in), progress));
 
     const auto path = std::filesystem::temp_directory_path() / "zelqor_check_command.csv";
     std::vector<double> shares;

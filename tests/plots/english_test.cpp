@@ -159,8 +159,8 @@ TEST(EnglishPictures, BuildingGridCellsHoldTheEnglishMarkAndChineseKeepsItsLayou
 SectionModel default_model(const FormInputs& in) {
     SectionModel m;
     Progress progress;
-    run_pm_chain(m, read_column_input(in), progress);
-    run_mm_chain(m, read_column_input(in), 0.0, progress);
+    store_pm_curves(m, run_pm_chain(m, read_column_input(in), progress));
+    store_mm_curve(m, run_mm_chain(m, read_column_input(in), 0.0, progress));
     return m;
 }
 

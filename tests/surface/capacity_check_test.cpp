@@ -17,8 +17,8 @@ namespace {
 // radius 0, 300, 400, 200, 0 sampled at NMM points (point j at angle j·360/NMM degrees).
 SectionModel circle_surface(int nmm = 36) {
     SectionModel m;
-    m.NPM = 4;
-    m.NMM = nmm;
+    m.PMM_NPM = 4;
+    m.PMM_NMM = nmm;
     m.NMIN = -1000;
     m.NMAX = 3000;
     const double radius[5] = {0, 300, 400, 200, 0};
@@ -135,7 +135,7 @@ TEST(CapacityCheck, DemandNearTheSquashLoadFailsOnEverySurface) {
         in.set(Field::PmAxialIntervals, NPM);
         SectionModel m;
         Progress progress;
-        run_surface_chain(m, read_column_input(in), progress);
+        store_surface(m, run_surface_chain(m, read_column_input(in), progress));
         const CapacityRow row = check_demand(m, P, 2.5 * capacity, 0);
         ASSERT_EQ(row.state, CapacityState::Ratio) << NPM;
         EXPECT_GT(row.ratio, 2.0) << "NPM " << NPM;

@@ -20,18 +20,21 @@ TEST(LevelCheck, SurfaceRingsOffTheirLevelsAreReported) {
     Progress progress;
     SectionModel m;
     EXPECT_EQ(run_surface_chain(m, read_column_input(inputs_with({{Field::PmAxialIntervals, "6"}})),
-                                progress),
+                                progress)
+                  .warning,
               "");
-    const std::string warning =
+    const PmmSurface surface =
         run_surface_chain(m,
                           read_column_input(inputs_with({{Field::PmAxialIntervals, "6"},
                                                          {Field::MmSweeps, "1"},
                                                          {Field::MmSweepIntervals, "3"}})),
                           progress);
+    const std::string& warning = surface.warning;
     EXPECT_NE(warning.find("PMM曲面有 "), std::string::npos) << warning;
     EXPECT_NE(warning.find(" 层第 "), std::string::npos) << warning;
     EXPECT_NE(warning.find("“MM曲线：内迭代步数N”"), std::string::npos) << warning;
-    EXPECT_EQ(m.NPM, 6);  // computed all the same
+    EXPECT_EQ(surface.NPM, 6);  // computed all the same
+    EXPECT_EQ(surface.levels.size(), 5u);
 }
 
 }  // namespace

@@ -15,22 +15,16 @@ namespace {
 // has Mx = 10·i + j and My = −j.
 SectionModel stacked(int NPM, int NMM) {
     SectionModel m;
-    m.NPM = NPM;
-    m.NMM = NMM;
-    m.NMIN = -2000;
-    m.NMAX = 10000;
-    std::vector<MmPoints> curves;
+    PmmSurface s{NPM, NMM, 10000, -2000, {}, {}};
     for (int i = 1; i <= NPM - 1; ++i) {
         MmPoints c;
         for (int j = 0; j <= NMM; ++j) {
             c.X.push_back(10.0 * i + j);
             c.Y.push_back(-j);
         }
-        curves.push_back(c);
+        s.levels.push_back(c);
     }
-    store_pmm_levels(m, curves);
-    GEN_PMM_NODE(m);
-    GEN_PMM_LINE(m);
+    store_surface(m, s);
     return m;
 }
 
@@ -82,13 +76,11 @@ TEST(Surface, NodesOfTheEndLevelsAndTheLevelsBetween) {
 
 TEST(Surface, ForceCombinationsBecomeNodes) {
     SectionModel m;
-    m.NPM = 2;
-    m.NMM = 4;
     m.FORCE = {TFORCE{1500, -200, 300}};
     m.AMP_P = 1.2;
     m.AMP_MX = 1;
     m.AMP_MY = 1;
-    store_pmm_levels(m, {MmPoints{{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {}}});
+    store_pmm_levels(m, {2, 4, 1000, -1000, {MmPoints{{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {}}}, {}});
     GEN_PMM_NODE(m);
     EXPECT_EQ(m.FNODE.size(), 1);
     EXPECT_EQ(m.FNODE[1].X, -200);
@@ -103,9 +95,8 @@ TEST(Surface, ForceCombinationsBecomeNodes) {
 // which the view fits the new surface from, are the view's: see ViewNewSurface.)
 TEST(Surface, RegeneratingWritesTheNewPositions) {
     SectionModel m = stacked(3, 4);
-    std::vector<MmPoints> curves(2, MmPoints{{0, 7, 7, 7, 7}, {0, 1, 1, 1, 1}, {}});
-    m.NPM = 3;
-    store_pmm_levels(m, curves);
+    const std::vector<MmPoints> curves(2, MmPoints{{0, 7, 7, 7, 7}, {0, 1, 1, 1, 1}, {}});
+    store_pmm_levels(m, {3, 4, 10000, -2000, curves, {}});
     GEN_PMM_NODE(m);
     EXPECT_EQ(m.NODE[5].X, 7);
     EXPECT_EQ(m.NODE[5].Y, 1);
@@ -125,25 +116,46 @@ FormInputs coarse() {
     return in;
 }
 
-// The whole chain: levels i/NPM between the capacities, the last level's curve left in MM_X,
-// MM_Y and P_LEVEL, and the progress back at 0. (Whoever shows it resets its view: see
-// ViewNewSurface.)
-TEST(SurfaceChain, BuildsTheTables) {
+// The whole chain: levels i/NPM between the capacities, each ring the Mx-My curve of its level,
+// and the progress back at 0. The model's own Mx-My curve and its size stay those of the page
+// that computed them. (Whoever shows the surface resets its view: see ViewNewSurface.)
+TEST(SurfaceChain, BuildsTheTablesAndLeavesTheCurves) {
     SectionModel m;
     int last = -1;
     Progress progress([&](int p) { last = p; });
-    run_surface_chain(m, read_column_input(coarse()), progress);
-    EXPECT_EQ(m.NPM, 4);
-    EXPECT_EQ(m.NMM, 8);
+    FormInputs finer = coarse();
+    finer.set(Field::MmAngleIntervals, "12");
+    store_mm_curve(m, run_mm_chain(m, read_column_input(finer), 1000, progress));
+    const SectionModel with_curve = m;
+
+    const PmmSurface surface = run_surface_chain(m, read_column_input(coarse()), progress);
+    EXPECT_EQ(last, 0);
+    EXPECT_EQ(surface.NPM, 4);
+    EXPECT_EQ(surface.NMM, 8);
+    EXPECT_EQ(surface.levels.size(), 3u);
+    EXPECT_EQ(m.NMM, 12);
+    EXPECT_EQ(m.P_LEVEL, 1000);
+    EXPECT_EQ(m.MM_X, with_curve.MM_X);
+    EXPECT_EQ(m.MM_Y, with_curve.MM_Y);
+
+    store_surface(m, surface);
+    EXPECT_EQ(m.PMM_NPM, 4);
+    EXPECT_EQ(m.PMM_NMM, 8);
+    EXPECT_EQ(m.NMM, 12);
+    EXPECT_EQ(m.MM_X, with_curve.MM_X);
     EXPECT_EQ(m.NODE.size(), 40);
     EXPECT_EQ(m.FRAME.size(), 40 + 32);
     EXPECT_EQ(m.PMM_P[0], m.NMIN);
     EXPECT_EQ(m.PMM_P[4], m.NMAX);
     EXPECT_EQ(m.PMM_P[2], 0.5 * (m.NMAX - m.NMIN) + m.NMIN);
-    EXPECT_EQ(m.P_LEVEL, m.PMM_P[3]);
-    for (int j = 1; j <= 8; ++j) EXPECT_EQ(m.PMM_X[3][j], m.MM_X[j]);
     EXPECT_GT(m.AXIS_NODE[2].X, 0);
-    EXPECT_EQ(last, 0);
+    // Ring 3 is the Mx-My curve the Mx-My chain finds at its level.
+    SectionModel alone;
+    const MmCurve ring = run_mm_chain(alone, read_column_input(coarse()), m.PMM_P[3], progress);
+    for (int j = 1; j <= 8; ++j) {
+        EXPECT_EQ(m.PMM_X[3][j], ring.points.X[j]) << j;
+        EXPECT_EQ(m.PMM_Y[3][j], ring.points.Y[j]) << j;
+    }
 }
 
 // One level (NPM = 1): only the two end rings, and no Mx-My curve is computed.
@@ -152,16 +164,17 @@ TEST(SurfaceChain, FewLevelsGiveTheEndPointsOnly) {
     FormInputs in = coarse();
     in.set(Field::PmAxialIntervals, "1");
     Progress progress;
-    run_surface_chain(m, read_column_input(in), progress);
+    const PmmSurface surface = run_surface_chain(m, read_column_input(in), progress);
+    EXPECT_TRUE(surface.levels.empty());
+    store_surface(m, surface);
     EXPECT_EQ(m.NODE.size(), 16);
     EXPECT_EQ(m.FRAME.size(), 16 + 8);
-    EXPECT_TRUE(m.MM_X.empty());
 }
 
 TEST(SurfaceChain, RefusedInputLeavesTheSurfaceAsItWas) {
     SectionModel m;
     Progress progress;
-    run_surface_chain(m, read_column_input(coarse()), progress);
+    store_surface(m, run_surface_chain(m, read_column_input(coarse()), progress));
     const SectionModel before = m;
     struct Case {
         Field field;
@@ -179,7 +192,7 @@ TEST(SurfaceChain, RefusedInputLeavesTheSurfaceAsItWas) {
         FormInputs in = coarse();
         in.set(c.field, c.text);
         try {
-            run_surface_chain(m, read_column_input(in), progress);
+            store_surface(m, run_surface_chain(m, read_column_input(in), progress));
             ADD_FAILURE() << c.field << "=" << c.text << " accepted";
         } catch (const InputError& e) {
             EXPECT_NE(std::string(e.what()).find(c.part), std::string::npos) << e.what();
@@ -193,7 +206,7 @@ TEST(SurfaceChain, RefusedInputLeavesTheSurfaceAsItWas) {
     cancelled.cancel();
     FormInputs other = coarse();
     other.set(Field::PmAxialIntervals, "6");
-    EXPECT_THROW(run_surface_chain(m, read_column_input(other), cancelled), Cancelled);
+    EXPECT_THROW(static_cast<void>(run_surface_chain(m, read_column_input(other), cancelled)), Cancelled);
     EXPECT_EQ(m.NODE.size(), before.NODE.size());
     EXPECT_EQ(m.PMM_P, before.PMM_P);
 }

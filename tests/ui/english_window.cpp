@@ -153,7 +153,7 @@ void EnglishWindowTest::every_visible_text_is_english() {
     // The hoop calculation of core concrete 1 (Mander), with its values worked out.
     w.select_page(1);
     w.choose(QStringLiteral("ComboBox3"), 3);
-    w.click(QStringLiteral("Button52"));
+    w.click(QStringLiteral("CoreConcrete1HoopsButton"));
     w.trigger(QStringLiteral("N7"));  // the about box
     const QString found = chinese_texts(w);
     if (!found.isEmpty()) problems += QStringLiteral("pages: ") + found;

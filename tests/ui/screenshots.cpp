@@ -79,8 +79,8 @@ bool save_building_pages(WindowFixture& w, const QDir& folder) {
     w.select_page(9);
     const QString zbld = QString::fromStdString(zelqor::test::test_building().write(building));
     w.services.file_answers.push_back(zbld);
-    w.click(QStringLiteral("Button29"));
-    w.click(QStringLiteral("Button36"));
+    w.click(QStringLiteral("OpenBuildingButton"));
+    w.click(QStringLiteral("CheckBuildingButton"));
     w.wait_idle();
     bool ok = save(w.form(), folder, QStringLiteral("page8-building.png"));
     const QString grid = folder.filePath(QStringLiteral("building-grid.png"));
@@ -91,7 +91,7 @@ bool save_building_pages(WindowFixture& w, const QDir& folder) {
     ok = save(w.form(), folder, QStringLiteral("page8-building-outdated.png")) && ok;
     std::filesystem::remove(building.file("sections/B.zsec"));
     w.services.file_answers.push_back(zbld);
-    w.click(QStringLiteral("Button29"));
+    w.click(QStringLiteral("OpenBuildingButton"));
     ok = save(w.form(), folder, QStringLiteral("page8-building-missing.png")) && ok;
     zelqor::test::test_building().write(building);
     return ok;
@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
     QTest::mouseMove(view, QPoint(370, 300));
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(370, 300));
     w.click(QStringLiteral("Button19"));
-    w.click(QStringLiteral("Button25"));  // the capacity check colours the dots above 1
+    w.click(QStringLiteral("CheckForcesButton"));  // the capacity check colours the dots above 1
     ok = save(w.form(), folder, QStringLiteral("page6-surface.png")) && ok;
 
     // The same surface after a new width: the surface and its check are out of date.
@@ -207,8 +207,8 @@ int main(int argc, char** argv) {
     w.click(QStringLiteral("Button18"));
     QTest::qWait(1500);
     ok = save(w.form(), folder, QStringLiteral("page6-running.png")) && ok;
-    if (w.control<QPushButton>(QStringLiteral("Button28"))->isEnabled()) {
-        w.click(QStringLiteral("Button28"));  // still running: cancelled
+    if (w.control<QPushButton>(QStringLiteral("CancelSurfaceButton"))->isEnabled()) {
+        w.click(QStringLiteral("CancelSurfaceButton"));  // still running: cancelled
     }
     w.wait_idle();
     w.type(QStringLiteral("Edit62"), QStringLiteral("100"));
@@ -230,8 +230,8 @@ int main(int argc, char** argv) {
 
     // Three moment-curvature curves at 0.1, 0.3 and 0.5 NMAX of the default column.
     w.select_page(5);
-    w.click(QStringLiteral("Button40"));
-    w.click(QStringLiteral("Button41"));
+    w.click(QStringLiteral("FillLevelsButton"));
+    w.click(QStringLiteral("ComputeCurvatureButton"));
     w.wait_idle();
     ok = save(w.form(), folder, QStringLiteral("page-curvature.png")) && ok;
     // The section's state at step 60 of the middle curve, for three section types.
@@ -242,13 +242,13 @@ int main(int argc, char** argv) {
         w.choose(QStringLiteral("ComboBox1"), type);
         w.wait_idle();
         w.select_page(5);
-        w.click(QStringLiteral("Button40"));
-        w.click(QStringLiteral("Button41"));
+        w.click(QStringLiteral("FillLevelsButton"));
+        w.click(QStringLiteral("ComputeCurvatureButton"));
         w.wait_idle();
         w.choose(QStringLiteral("ComboBox20"), 1);
         w.form()
             .findChild<zelqor::CurvaturePage*>(QStringLiteral("TabSheet10"))
-            ->StringGrid6DblClick(60);
+            ->show_step_state(60);
         if (auto* state = w.form().findChild<QWidget*>(QStringLiteral("Form4"))) {
             ok = save(*state, folder, QString::fromLatin1(name)) && ok;
             state->close();
@@ -273,7 +273,7 @@ int main(int argc, char** argv) {
     w.wait_idle();
     ok = save(w.form(), folder, QStringLiteral("page1-concrete-laws.png")) && ok;
     // Mander's f'l from the hoops of core concrete 1, taken from the section.
-    w.click(QStringLiteral("Button52"));
+    w.click(QStringLiteral("CoreConcrete1HoopsButton"));
     if (auto* hoops = w.form().findChild<QDialog*>(QStringLiteral("Form6"))) {
         ok = QTest::qWaitForWindowExposed(hoops) && ok;
         ok = save(*hoops, folder, QStringLiteral("hoop-dialog.png")) && ok;

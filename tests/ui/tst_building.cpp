@@ -36,8 +36,8 @@ QString open_and_check(WindowFixture& w, const zelqor::test::TempFolder& folder)
     const QString zbld = QString::fromStdString(zelqor::test::test_building().write(folder));
     w.select_page(kBuildingPage);
     w.services.file_answers.push_back(zbld);
-    w.click("Button29");
-    w.click("Button36");
+    w.click("OpenBuildingButton");
+    w.click("CheckBuildingButton");
     w.wait_idle();
     return zbld;
 }
@@ -105,7 +105,7 @@ void BuildingTest::opened_building_checks_to_the_known_failures() {
 
     // The surfaces stay: checking again generates none.
     QCOMPARE(page_of(w)->surfaces_generated(), 2);
-    w.click("Button36");
+    w.click("CheckBuildingButton");
     w.wait_idle();
     QCOMPARE(page_of(w)->surfaces_generated(), 2);
     QCOMPARE(table->shown_rows(), 24);
@@ -233,13 +233,13 @@ void BuildingTest::rules_typed_on_the_page_save_and_refuse_clearly() {
 
     // Built by hand: the force file, then one rule with its section chosen in the dialog.
     w.services.file_answers.push_back(QString::fromStdString(folder.file("forces/columns.csv")));
-    w.click("Button31");
+    w.click("ChooseForceFileButton");
     w.services.file_answers.push_back(QString::fromStdString(folder.file("sections/B.zsec")));
-    w.click("Button32");
+    w.click("AddRuleButton");
     auto* rules = w.control<QTableWidget>("StringGrid4");
     QCOMPARE(rules->rowCount(), 1);
     rules->item(0, 1)->setText("C1~");
-    w.click("Button36");
+    w.click("CheckBuildingButton");
     w.wait_idle();
     QCOMPARE(w.services.messages.size(), 1);
     QVERIFY2(w.services.messages[0].contains("第 1 条规则的“柱号”“C1~”无效"),
@@ -249,7 +249,7 @@ void BuildingTest::rules_typed_on_the_page_save_and_refuse_clearly() {
     rules->item(0, 1)->setText("C1, C3~C4");
     const QString saved = QString::fromStdString(folder.file("saved.zbld"));
     w.services.file_answers.push_back(saved);
-    w.click("Button30");
+    w.click("SaveBuildingButton");
     QCOMPARE(w.services.messages.size(), 1);
     const std::string text = zelqor::test::read_text(saved.toStdString());
     QVERIFY2(text.find("{\"section\":\"sections/B.zsec\",\"columns\":[\"C1\",{\"from\":\"C3\","
@@ -258,7 +258,7 @@ void BuildingTest::rules_typed_on_the_page_save_and_refuse_clearly() {
     QVERIFY(text.find("\"forces\": \"forces/columns.csv\"") != std::string::npos);
 
     // Checked as typed: rule 1 only, so everything but C1, C3, C4 is uncovered.
-    w.click("Button36");
+    w.click("CheckBuildingButton");
     w.wait_idle();
     QCOMPARE(w.services.messages.size(), 1);
     QCOMPARE(page_of(w)->check()->members.size(), 12u);
@@ -270,7 +270,7 @@ void BuildingTest::rules_typed_on_the_page_save_and_refuse_clearly() {
 
     // A missing section file is refused naming it.
     rules->item(0, 0)->setText(QString::fromStdString(folder.file("sections/missing.zsec")));
-    w.click("Button36");
+    w.click("CheckBuildingButton");
     w.wait_idle();
     QCOMPARE(w.services.messages.size(), 2);
     QVERIFY2(w.services.messages[1].contains("missing.zsec"), qPrintable(w.services.messages[1]));
@@ -283,9 +283,9 @@ void BuildingTest::exports_write_the_table_and_the_chapter() {
     const QString csv = QString::fromStdString(folder.file("out.csv"));
     const QString pdf = QString::fromStdString(folder.file("out.pdf"));
     w.services.file_answers.push_back(csv);
-    w.click("Button38");
+    w.click("ExportBuildingCsvButton");
     w.services.file_answers.push_back(pdf);
-    w.click("Button39");
+    w.click("ExportBuildingPdfButton");
     QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join("\n")));
     QCOMPARE(zelqor::test::read_text(csv.toStdString()),
              zelqor::building_csv_text(*page_of(w)->check()));
@@ -315,7 +315,7 @@ void BuildingTest::a_section_saved_after_the_check_outdates_table_and_picture() 
     QVERIFY(w.control<QLabel>("Label104")->text().startsWith("已过期"));
     QVERIFY(table->parentWidget()->property("title").toString().contains("已过期"));
     w.services.file_answers.push_back(QString::fromStdString(folder.file("stale.csv")));
-    w.click("Button38");
+    w.click("ExportBuildingCsvButton");
     QCOMPARE(w.services.messages.size(), 1);
     QVERIFY2(w.services.messages[0].contains("已过期"), qPrintable(w.services.messages[0]));
     QVERIFY(!std::filesystem::exists(folder.file("stale.csv")));
@@ -341,7 +341,7 @@ void BuildingTest::a_building_with_a_missing_file_opens_to_be_repaired() {
     std::filesystem::remove(folder.file("sections/B.zsec"));
     w.select_page(kBuildingPage);
     w.services.file_answers.push_back(zbld);
-    w.click("Button29");
+    w.click("OpenBuildingButton");
     QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join("\n")));
     auto* rules = w.control<QTableWidget>("StringGrid4");
     QCOMPARE(rules->rowCount(), 4);
@@ -350,7 +350,7 @@ void BuildingTest::a_building_with_a_missing_file_opens_to_be_repaired() {
     QVERIFY(rules->item(0, 0)->foreground().color() != QColor(220, 0, 0));
 
     rules->item(1, 1)->setText("C9");
-    w.click("Button36");
+    w.click("CheckBuildingButton");
     w.wait_idle();
     QCOMPARE(w.services.messages.size(), 1);
     const QString message = w.services.messages[0];

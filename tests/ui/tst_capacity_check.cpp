@@ -128,7 +128,7 @@ void CapacityCheckTest::realistic_run_table_view_and_report_agree() {
     const std::vector<Demand> forces = design_forces(w.form().model());
     import_and_generate(w, folder_.filePath("forces.csv"), etabs_file(forces));
     const QImage before = w.picture("Image12");
-    w.click("Button25");
+    w.click("CheckForcesButton");
     QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join('\n')));
 
     // The table: every combination, the governing one first, ratios falling, those above 1 red.
@@ -230,7 +230,7 @@ void CapacityCheckTest::realistic_run_table_view_and_report_agree() {
     // The table as CSV: the governing combination first, with its labels.
     const QString csv = folder_.filePath("check.csv");
     w.services.file_answers.push_back(csv);
-    w.click("Button50");
+    w.click("ExportCheckCsvButton");
     QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join('\n')));
     QFile written(csv);
     QVERIFY(written.open(QIODevice::ReadOnly));
@@ -257,13 +257,13 @@ void CapacityCheckTest::realistic_run_table_view_and_report_agree() {
 void CapacityCheckTest::check_of_a_surface_that_no_longer_matches_is_refused() {
     WindowFixture w;
     w.select_page(7);
-    w.click("Button25");  // no surface yet
+    w.click("CheckForcesButton");  // no surface yet
     QCOMPARE(w.services.messages.size(), 1);
     QVERIFY(w.services.messages.last().contains(QStringLiteral("生成三维PMM曲面图")));
 
     const std::vector<Demand> forces = design_forces(w.form().model());
     import_and_generate(w, folder_.filePath("default.csv"), etabs_file(forces));
-    w.click("Button25");
+    w.click("CheckForcesButton");
     QCOMPARE(w.services.messages.size(), 1);
     auto* table = w.control<StringGrid>("StringGrid3");
     const QString governing = table->cell(1, 0);
@@ -271,7 +271,7 @@ void CapacityCheckTest::check_of_a_surface_that_no_longer_matches_is_refused() {
 
     // A new width, or new forces, after the surface: the check refuses and the table stays.
     w.type("Edit1", "2000");
-    w.click("Button25");
+    w.click("CheckForcesButton");
     QCOMPARE(w.services.messages.size(), 2);
     QVERIFY(w.services.messages.last().contains(QStringLiteral("重新生成曲面")));
     w.type("Edit1", "2200");
@@ -279,7 +279,7 @@ void CapacityCheckTest::check_of_a_surface_that_no_longer_matches_is_refused() {
     w.services.file_answers.push_back(folder_.filePath("default.csv"));
     w.click("Button4");
     w.select_page(7);
-    w.click("Button25");
+    w.click("CheckForcesButton");
     QCOMPARE(w.services.messages.size(), 3);
     QVERIFY(w.services.messages.last().contains(QStringLiteral("内力组合")));
     QCOMPARE(table->cell(1, 0), governing);
@@ -289,7 +289,7 @@ void CapacityCheckTest::check_of_a_surface_that_no_longer_matches_is_refused() {
     w.wait_idle();
     QCOMPARE(table->row_count(), 1);
     QVERIFY(w.form().model().FNODE_EXCEEDS.empty());
-    w.click("Button25");
+    w.click("CheckForcesButton");
     QCOMPARE(w.services.messages.size(), 3);
     QCOMPARE(table->cell(1, 0), governing);
 }
@@ -302,7 +302,7 @@ void CapacityCheckTest::chosen_combination_stays_ringed_on_the_curve_pages() {
     w.wait_idle();
     const std::vector<Demand> forces = design_forces(w.form().model());
     import_and_generate(w, folder_.filePath("ringed.csv"), etabs_file(forces));
-    w.click("Button25");
+    w.click("CheckForcesButton");
     auto* table = w.control<StringGrid>("StringGrid3");
     const int row = 150;
     const int number = table->cell(row, 0).toInt();

@@ -30,7 +30,7 @@ void ChainTest::start_up_pm_curves_equal_a_plain_run() {
     WindowFixture w;
     SectionModel plain;
     zelqor::Progress progress;
-    zelqor::run_pm_chain(plain, read_column_input(FormInputs::defaults()), progress);
+    zelqor::store_pm_curves(plain, zelqor::run_pm_chain(plain, read_column_input(FormInputs::defaults()), progress));
     const SectionModel& shown = w.form().model();
     QCOMPARE(shown.NPM, 10);
     QCOMPARE(shown.NMAX, plain.NMAX);
@@ -48,7 +48,7 @@ void ChainTest::mm_curve_of_page_4_equals_a_plain_run() {
     QVERIFY(w.wait_idle());
     SectionModel plain;
     zelqor::Progress progress;
-    zelqor::run_mm_chain(plain, read_column_input(FormInputs::defaults()), 0.0, progress);
+    zelqor::store_mm_curve(plain, zelqor::run_mm_chain(plain, read_column_input(FormInputs::defaults()), 0.0, progress));
     const SectionModel& shown = w.form().model();
     QCOMPARE(shown.NMM, 36);
     QVERIFY(shown.MM_X == plain.MM_X);
@@ -85,7 +85,7 @@ void ChainTest::long_chain_holds_input_back_and_moves_its_progress_bar() {
     in.set("Edit62", "1500");
     SectionModel plain;
     zelqor::Progress progress;
-    zelqor::run_surface_chain(plain, read_column_input(in), progress);
+    zelqor::store_surface(plain, zelqor::run_surface_chain(plain, read_column_input(in), progress));
     QVERIFY(m.PMM_X == plain.PMM_X);
     QVERIFY(m.PMM_P == plain.PMM_P);
 }
@@ -123,7 +123,7 @@ void ChainTest::mm_curve_is_drawn_at_the_level_the_box_shows() {
 
     SectionModel plain;
     zelqor::Progress progress;
-    zelqor::run_mm_chain(plain, read_column_input(FormInputs::defaults()), 30000.0, progress);
+    zelqor::store_mm_curve(plain, zelqor::run_mm_chain(plain, read_column_input(FormInputs::defaults()), 30000.0, progress));
     const SectionModel& shown = w.form().model();
     QCOMPARE(shown.P_LEVEL, 30000.0);
     QVERIFY(shown.MM_X == plain.MM_X);

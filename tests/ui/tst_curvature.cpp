@@ -43,7 +43,7 @@ void compute(WindowFixture& w, const QString& levels, const QString& angle, cons
     w.type("Edit91", levels);
     w.type("Edit92", angle);
     w.type("Edit93", steps);
-    w.click("Button41");
+    w.click("ComputeCurvatureButton");
     QVERIFY(w.wait_idle());
 }
 
@@ -107,7 +107,7 @@ void CurvatureTest::one_level_shows_the_cores_curve_in_table_summary_and_picture
 void CurvatureTest::the_fill_button_gives_three_levels_and_three_colours() {
     WindowFixture w;
     w.select_page(kCurvaturePage);
-    w.click("Button40");
+    w.click("FillLevelsButton");
     const double NMAX = w.form().model().NMAX;  // the start-up P-M chain's capacity
     QVERIFY(NMAX > 0);
     QCOMPARE(w.text("Edit91"), QString::fromStdString(zelqor::format_f0(0.1 * NMAX) + ", " +
@@ -178,7 +178,7 @@ void CurvatureTest::exports_write_the_curves_as_text_and_csv() {
     QTemporaryDir dir;
     // Nothing to export before the first curve.
     w.select_page(kCurvaturePage);
-    w.click("Button44");
+    w.click("ExportCurvatureCsvButton");
     QCOMPARE(w.services.messages.size(), 1);
     QVERIFY(w.services.messages[0].contains(QStringLiteral("计算")));
     w.services.messages.clear();
@@ -190,7 +190,7 @@ void CurvatureTest::exports_write_the_curves_as_text_and_csv() {
 
     const QString text_path = dir.filePath("curves.txt");
     w.services.file_answers.push_back(text_path);
-    w.click("Button43");
+    w.click("ExportCurvatureTextButton");
     QFile text_file(text_path);
     QVERIFY(text_file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(text_file.readAll());
@@ -200,7 +200,7 @@ void CurvatureTest::exports_write_the_curves_as_text_and_csv() {
 
     const QString csv_path = dir.filePath("curves.csv");
     w.services.file_answers.push_back(csv_path);
-    w.click("Button44");
+    w.click("ExportCurvatureCsvButton");
     QVERIFY(w.services.messages.isEmpty());
     QFile csv_file(csv_path);
     QVERIFY(csv_file.open(QIODevice::ReadOnly));
@@ -240,7 +240,7 @@ void CurvatureTest::a_double_clicked_step_shows_the_sections_state() {
     compute(w, "10000, 30000", "90", "40");
     QVERIFY(w.services.messages.isEmpty());
     w.choose("ComboBox20", 1);
-    page_of(w)->StringGrid6DblClick(25);
+    page_of(w)->show_step_state(25);
     QVERIFY(w.services.messages.isEmpty());
     auto* window = w.form().findChild<zelqor::StateWindow*>(QStringLiteral("Form4"));
     QVERIFY(window);
@@ -259,8 +259,8 @@ void CurvatureTest::a_double_clicked_step_shows_the_sections_state() {
     QVERIFY(window->picture() == expected.image());
 
     // The title row and rows past the table open nothing new.
-    page_of(w)->StringGrid6DblClick(0);
-    page_of(w)->StringGrid6DblClick(41);
+    page_of(w)->show_step_state(0);
+    page_of(w)->show_step_state(41);
     QVERIFY(window->windowTitle().contains(QStringLiteral("第 25 / 40 步")));
     QVERIFY(w.services.messages.isEmpty());
 }
@@ -309,7 +309,7 @@ void CurvatureTest::escape_keeps_the_curves_and_the_bar_says_cancelled() {
     const QImage picture = w.picture("Image14");
 
     w.type("Edit93", "100000");
-    w.click("Button41");
+    w.click("ComputeCurvatureButton");
     QVERIFY(w.form().busy());
     QTest::keyClick(&w.form(), Qt::Key_Escape);
     QVERIFY(w.wait_idle());

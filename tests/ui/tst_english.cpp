@@ -227,7 +227,7 @@ void EnglishTest::building_page_captions_messages_and_summary_in_english() {
         {[&] {
              w.services.file_answers.push_back(
                  QString::fromStdString(folder.file("sections/B.zsec")));
-             w.click("Button32");
+             w.click("AddRuleButton");
              rules->item(0, 0)->setText(QString());
          },
          {"Rule 1 has no section file", "\"Section file\""}},
@@ -235,7 +235,7 @@ void EnglishTest::building_page_captions_messages_and_summary_in_english() {
     for (const Refusal& r : refusals) {
         w.services.messages.clear();
         r.before();
-        w.click("Button36");
+        w.click("CheckBuildingButton");
         QVERIFY(w.wait_idle());
         QCOMPARE(w.services.messages.size(), 1);
         const QString& message = w.services.messages[0];
@@ -247,8 +247,8 @@ void EnglishTest::building_page_captions_messages_and_summary_in_english() {
     w.services.messages.clear();
     w.services.file_answers.push_back(
         QString::fromStdString(zelqor::test::test_building().write(folder)));
-    w.click("Button29");
-    w.click("Button36");
+    w.click("OpenBuildingButton");
+    w.click("CheckBuildingButton");
     QVERIFY(w.wait_idle());
     QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join("\n")));
     auto* summary = w.control<QLabel>("Label104");
@@ -278,7 +278,7 @@ void EnglishTest::curvature_page_table_summary_and_refusals_in_english() {
     w.type("Edit91", "20000");
     w.type("Edit92", "90");
     w.type("Edit93", "40");
-    w.click("Button41");
+    w.click("ComputeCurvatureButton");
     QVERIFY(w.wait_idle());
     QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join("\n")));
     QCOMPARE(page->curves().size(), size_t{1});
@@ -294,7 +294,7 @@ void EnglishTest::curvature_page_table_summary_and_refusals_in_english() {
         QVERIFY2(summary.contains(s), qPrintable(summary));
     }
 
-    page->StringGrid6DblClick(3);
+    page->show_step_state(3);
     auto* state = w.form().findChild<zelqor::StateWindow*>(QStringLiteral("Form4"));
     QVERIFY(state);
     QCOMPARE(state->windowTitle(),
@@ -312,7 +312,7 @@ void EnglishTest::curvature_page_table_summary_and_refusals_in_english() {
     for (const Refusal& r : refusals) {
         w.services.messages.clear();
         w.type("Edit91", QString::fromLatin1(r.levels));
-        w.click("Button41");
+        w.click("ComputeCurvatureButton");
         QVERIFY(w.wait_idle());
         QCOMPARE(w.services.messages.size(), 1);
         const QString& message = w.services.messages[0];

@@ -100,7 +100,7 @@ void EnglishMessagesTest::window_messages_are_english() {
     WindowFixture w;
     // The capacity check exported before there is one.
     w.select_page(7);
-    w.click(QStringLiteral("Button50"));
+    w.click(QStringLiteral("ExportCheckCsvButton"));
     QCOMPARE(w.services.messages.size(), 1);
     QCOMPARE(w.services.messages[0],
              QStringLiteral("No capacity check of the current surface yet: press \"Check "

@@ -32,7 +32,7 @@ void ForceFactorsTest::a_factor_of_zero_is_said_by_the_check() {
     w.select_page(7);
     w.click("Button18");
     w.wait_idle();
-    w.click("Button25");
+    w.click("CheckForcesButton");
     QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join('\n')));
     const QString summary = w.control<QLabel>("Label75")->text();
     QVERIFY2(summary.contains(QStringLiteral("“弯矩MX：放大倍数”为 0")), qPrintable(summary));

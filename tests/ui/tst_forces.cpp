@@ -160,7 +160,7 @@ void ForcesTest::header_names_find_the_columns_of_an_etabs_2016_table() {
     w.services.messages.clear();
 
     w.services.file_answers.push_back(path);
-    w.click("Button54");
+    w.click("ImportByHeaderButton");
     QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join("\n")));
     const zelqor::SectionModel& m = w.form().model();
     QVERIFY(m.FORCE.size() > 0);

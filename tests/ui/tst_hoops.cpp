@@ -42,9 +42,9 @@ void HoopsTest::fills_the_zones_box_from_the_hoops() {
     WindowFixture w;
     w.select_page(1);
     w.choose(QStringLiteral("ComboBox3"), 3);  // core concrete 1: Mander, its f'l box shown
-    QVERIFY(w.control<QPushButton>(QStringLiteral("Button52"))->isVisibleTo(&w.form()));
-    QVERIFY(!w.control<QPushButton>(QStringLiteral("Button51"))->isVisibleTo(&w.form()));
-    zelqor::HoopDialog* d = open_dialog(w, QStringLiteral("Button52"));
+    QVERIFY(w.control<QPushButton>(QStringLiteral("CoreConcrete1HoopsButton"))->isVisibleTo(&w.form()));
+    QVERIFY(!w.control<QPushButton>(QStringLiteral("EdgeConcreteHoopsButton"))->isVisibleTo(&w.form()));
+    zelqor::HoopDialog* d = open_dialog(w, QStringLiteral("CoreConcrete1HoopsButton"));
     // From the default section: bar centres 2200 − 2·40 apart, a bar of 25 and a hoop of 10.
     QCOMPARE(box(d, 1)->text(), QStringLiteral("2155"));
     QCOMPARE(box(d, 3)->text(), QStringLiteral("14"));
@@ -67,7 +67,7 @@ void HoopsTest::fills_the_zones_box_from_the_hoops() {
 
     // Opened again, for the edge concrete, the texts are as they were left; 取消 changes nothing.
     w.choose(QStringLiteral("ComboBox2"), 3);
-    d = open_dialog(w, QStringLiteral("Button51"));
+    d = open_dialog(w, QStringLiteral("EdgeConcreteHoopsButton"));
     QCOMPARE(box(d, 1)->text(), QStringLiteral("500"));
     QVERIFY(d->windowTitle().contains(QStringLiteral("边缘区混凝土")));
     QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Button3")), Qt::LeftButton);
@@ -79,7 +79,7 @@ void HoopsTest::refusals_and_sections_without_hoops() {
     WindowFixture w;
     w.select_page(1);
     w.choose(QStringLiteral("ComboBox3"), 3);
-    zelqor::HoopDialog* d = open_dialog(w, QStringLiteral("Button52"));
+    zelqor::HoopDialog* d = open_dialog(w, QStringLiteral("CoreConcrete1HoopsButton"));
     auto* fill = d->findChild<QPushButton*>(QStringLiteral("Button2"));
     box(d, 8)->setText(QStringLiteral("8"));  // hoops of 10 at 8: they overlap
     QVERIFY(!fill->isEnabled());
@@ -96,7 +96,7 @@ void HoopsTest::refusals_and_sections_without_hoops() {
     QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Button3")), Qt::LeftButton);
     w.choose(QStringLiteral("ComboBox1"), 4);
     w.select_page(1);
-    d = open_dialog(w, QStringLiteral("Button52"));
+    d = open_dialog(w, QStringLiteral("CoreConcrete1HoopsButton"));
     QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
     QVERIFY2(values(d).contains(QStringLiteral("圆形钢管混凝土柱")), qPrintable(values(d)));
     QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Button3")), Qt::LeftButton);

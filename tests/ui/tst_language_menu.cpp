@@ -209,7 +209,7 @@ void LanguageMenuTest::window_texts_follow_the_language() {
         {"Button10", "刷新曲线", "Redraw curves"},
         {"Button13", "输入参数", "Set factors"},
         {"GroupBox1", "输入参数", "Input parameters"},  // the same Chinese, another meaning
-        {"Button25", "验算内力组合", "Check combinations"},
+        {"CheckForcesButton", "验算内力组合", "Check combinations"},
         {"GroupBox20", "承载力验算", "Capacity check"},
         {"GroupBox8", "统计信息", "Statistics"},
         {"GroupBox11", "钢管布置", "Bars"},  // the group holds the bars, not a tube

@@ -42,10 +42,10 @@ void LongWorkTest::cancel_ends_a_chain_and_leaves_everything_as_before() {
         const char* picture;
     };
     const Chain chains[] = {
-        {3, "Edit53", "Button2", "ProgressBar1", "Button26", "Image2"},
+        {3, "Edit53", "Button2", "ProgressBar1", "CancelPmButton", "Image2"},
         {3, "Edit53", "Button2", "ProgressBar1", nullptr, "Image3"},
-        {4, "Edit62", "Button7", "ProgressBar2", "Button27", "Image5"},
-        {7, "Edit62", "Button18", "ProgressBar3", "Button28", "Image12"},
+        {4, "Edit62", "Button7", "ProgressBar2", "CancelMmButton", "Image5"},
+        {7, "Edit62", "Button18", "ProgressBar3", "CancelSurfaceButton", "Image12"},
         {7, "Edit62", "Button18", "ProgressBar3", nullptr, "Image12"},
         {0, "Edit53", "N18", "ProgressBar1", nullptr, "Image2"},  // the report's P-M chain
     };
@@ -76,7 +76,7 @@ void LongWorkTest::cancel_ends_a_chain_and_leaves_everything_as_before() {
         QVERIFY2(w.picture(c.picture) == picture, c.start);
         QCOMPARE(bar->value(), 0);  // empty, saying the chain was cancelled
         QVERIFY2(bar->isTextVisible() && bar->text() == QStringLiteral("已取消"), c.start);
-        for (const char* cancel : {"Button26", "Button27", "Button28"}) {
+        for (const char* cancel : {"CancelPmButton", "CancelMmButton", "CancelSurfaceButton"}) {
             QVERIFY2(!w.control<QPushButton>(cancel)->isEnabled(), cancel);
         }
         // Nothing reported, and no file asked for by the report.

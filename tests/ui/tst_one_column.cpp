@@ -31,7 +31,7 @@ constexpr QRgb kPurple = 0x800080;
 SectionModel plain_pm(const FormInputs& in) {
     SectionModel m;
     zelqor::Progress progress;
-    zelqor::run_pm_chain(m, read_column_input(in), progress);
+    zelqor::store_pm_curves(m, zelqor::run_pm_chain(m, read_column_input(in), progress));
     return m;
 }
 
@@ -174,7 +174,7 @@ void OneColumnTest::report_computes_what_it_prints_first() {
     const SectionModel plain = plain_pm(in);
     SectionModel plain_mm;
     zelqor::Progress progress;
-    zelqor::run_mm_chain(plain_mm, read_column_input(in), 20000.0, progress);
+    zelqor::store_mm_curve(plain_mm, zelqor::run_mm_chain(plain_mm, read_column_input(in), 20000.0, progress));
     const SectionModel& m = w.form().model();
     QCOMPARE(m.NMAX, plain.NMAX);
     QVERIFY(m.MM_X == plain_mm.MM_X);
@@ -241,7 +241,7 @@ void OneColumnTest::results_that_no_longer_match_are_marked_outdated() {
     w.select_page(7);
     w.click("Button18");
     QVERIFY(w.wait_idle());
-    w.click("Button25");
+    w.click("CheckForcesButton");
     QVERIFY(outdated_pictures(w).empty());
 
     using Names = std::set<QString>;

@@ -90,7 +90,7 @@ void make_non_default_column(WindowFixture& w, int index) {
     w.type("Edit89", "3.5e15");
     w.choose("ComboBox7", 1);
     w.services.colour_answers.push_back(QColor(0x12, 0x34, 0x56));
-    w.form().Shape4MouseDown();
+    w.form().choose_bar_colour();
     w.select_page(0);
     w.click("Button1");
     w.select_page(3);  // computes the P-M curves
@@ -225,7 +225,7 @@ void SectionFileTest::title_shows_the_file_and_unsaved_input() {
     w.type("Edit1", "2200");  // back to what it was: nothing unsaved
     QCOMPARE(w.form().windowTitle(), kTitle);
     w.services.colour_answers.push_back(QColor(Qt::black));
-    w.form().Shape1MouseDown();
+    w.form().choose_edge_concrete_colour();
     QCOMPARE(w.form().windowTitle(), QStringLiteral("未命名* - ") + kTitle);
 
     const QString path = folder_.filePath("柱 C1.zsec");
