@@ -10,14 +10,15 @@
 // same bits seen as the other type), lookup(table, i) (table[i] in each lane, i < 16) and
 // sqrt(V) (rounded to nearest, as IEEE's square root).
 //
-// For 0 ≤ x < ∞ and 1 ≤ y ≤ 64: x = 2^k·m with m in [1, 2) in the sixteenth of middle c;
+// For 0 ≤ x < ∞ and 1 ≤ y ≤ 32: x = 2^k·m with m in [1, 2) in the sixteenth of middle c;
 // log2 x = k + log2 c + log2(1 + r), r = (m − c)/c, |r| < 1/32, the last by its series to r^10;
-// t = y·log2 x as a sum of two doubles, the large products exact (y split in halves of 26 bits,
-// log2 c's head of 26 bits); then x^y = 2^t = 2^n · 2^(j/16) · 2^f with n, j integers, j < 16,
-// |f| ≤ 1/32, 2^(j/16) from its table and 2^f by its series to f^7. The error of t is about
-// y·2^-56 (absolute), so the result is within about 1 + y/10 units in the last place of x^y
-// (tests/materials/law_power_test.cpp measures it). x = 0 and subnormal x give 0 (with y ≥ 1
-// their power is below 2^-1022), as do results below 2^-1022; results beyond 2^1024 are infinite.
+// then x^y = 2^t, t = y·log2 x = (16n + j)/16 + f with n, j integers, 0 ≤ j < 16 and
+// |f| < 1/32 + y/1500, so x^y = 2^n · 2^(j/16) · 2^f, 2^(j/16) from its table and 2^f by its
+// series to f^7. The large parts of t are exact products (y split in halves of 26 bits, log2 c
+// with a head of 26 bits), so f is within about y·2^-56, and the result within a few units in
+// the last place of x^y (tests/materials/law_power_test.cpp measures it). x = 0 and subnormal x
+// give 0 (with y ≥ 1 their power is below 2^-1022), as do results below about 2^-1022; results
+// beyond about 2^1024 are infinite.
 
 // x^y by logarithm and exponential, for any exponent of the range above.
 template <class Ops>
@@ -44,32 +45,27 @@ static inline typename Ops::V power_by_logarithm(typename Ops::V x, double y) {
     const V a67 = (r * -0x1.71547652b82fep-3) + 0x1.a61762a7aded9p-3;
     const V a89 = (r * -0x1.2776c50ef9bfep-3) + 0x1.484b13d7c02a9p-3;
     const V log_1r = r * (((a01 + (a23 * r2)) + ((a45 + (a67 * r2)) * r4)) + (a89 * r8));
-    // t = y·(k + head + tail + log_1r) = big + head_part + small, where big = k·y_high and
-    // head_part = y_high·head are exact products and k + head is exact.
+    // t = y·log2 x = 16n + j)/16 + f, n and j integers, j < 16, |f| ≤ 1/32 + 1/500: the integers
+    // from t's first-order estimate (log2(1 + r) ≈ r/ln 2), f exactly enough as what is left of
+    // big + head_part + small once (16n + j)/16 is taken away. big = k·y_high and head_part =
+    // y_high·head are exact products (26 bits each side), and so is big − (16n + j)/16; f is
+    // small, so the rest is summed in plain doubles within about 2^-56.
     const double split = 134217729.0;  // 2^27 + 1
     const double y_split = split * y;
     const double y_high = y_split - (y_split - y), y_low = y - y_high;
     const V head = Ops::lookup(kPowerLog2CentreHead, sixteenth);
-    const V big = k * y_high;
-    const V head_part = head * y_high;
-    const V small = ((k + head) * y_low) + ((Ops::lookup(kPowerLog2CentreTail, sixteenth) + log_1r) * y);
-    // head_part + small by the two-sum, which holds whatever their sizes; then big + that by the
-    // fast two-sum: |big| ≥ |y_high| > |y·log2 m| unless k = 0, where the sum is exact.
-    const V lower = head_part + small;
-    const V lower_small = lower - head_part;
-    const V lower_rest = (head_part - (lower - lower_small)) + (small - lower_small);
-    V th = big + lower;
-    const V tl = ((big - th) + lower) + lower_rest;
-    // Below 2^-1022 the result is 0; beyond 2^1024 it is infinite (2^1024's exponent field).
-    const typename Ops::M underflow = Ops::lt(th, Ops::splat(-1022.0));
-    th = Ops::select(underflow, Ops::splat(-1022.0), th);
-    th = Ops::select(Ops::gt(th, Ops::splat(1024.0)), Ops::splat(1024.0), th);
-    // 16·t's nearest integer 16n + j (kept in the low bits of `rounded`), f = th − (16n + j)/16
-    // exactly, then tl added.
-    const V rounded = (th * 16.0) + shifter;
-    const V f = (th - ((rounded - shifter) * 0.0625)) + tl;
+    V estimate = ((k + head) + (r * 0x1.71547652b82fep+0)) * y;
+    // Below about 2^-1022 the result is 0, beyond about 2^1024 infinite.
+    const typename Ops::M underflow = Ops::lt(estimate, Ops::splat(-1022.0));
+    const typename Ops::M overflow = Ops::gt(estimate, Ops::splat(1024.0));
+    estimate = Ops::select(underflow, Ops::splat(-1022.0), estimate);
+    estimate = Ops::select(overflow, Ops::splat(1024.0), estimate);
+    const V rounded = (estimate * 16.0) + shifter;  // 16n + j in its low bits
     const U whole = Ops::bits(rounded);
     const U j = whole & 0xFUL;
+    const V small = ((k + head) * y_low) +
+                    ((Ops::lookup(kPowerLog2CentreTail, sixteenth) + log_1r) * y);
+    const V f = (((k * y_high) - ((rounded - shifter) * 0.0625)) + (head * y_high)) + small;
     // 2^f − 1 = f·Σ (ln 2)^i f^(i−1) / i!, to f^7 (its rest is below 2^-59), by Estrin's pairs.
     const V f2 = f * f, f4 = f2 * f2;
     const V e01 = (f * 0x1.ebfbdff82c58fp-3) + 0x1.62e42fefa39efp-1;
@@ -81,7 +77,8 @@ static inline typename Ops::V power_by_logarithm(typename Ops::V x, double y) {
     const V t_j = Ops::lookup(kPowerExp2Sixteenth, j);
     const V value = t_j + ((t_j * exp_f1) + Ops::lookup(kPowerExp2SixteenthRest, j));
     const V scale = Ops::from_bits(((whole >> 4) + 1023UL) << 52);
-    return Ops::select(underflow, Ops::splat(0.0), value * scale);
+    return Ops::select(underflow, Ops::splat(0.0),
+                       Ops::select(overflow, Ops::splat(__builtin_huge_val()), value * scale));
 }
 
 // x^y as the law's prepared form says (law_params.h, power_form): exactly 2 as x·x, exactly

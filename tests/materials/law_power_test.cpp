@@ -1,6 +1,7 @@
 // The laws' own power against the C library's std::pow, over dense sweeps of the ranges the
 // laws take it on: the code curve's (1 − ε/ε0)^n for every grade past C50, Mander's x^r for
-// strains up to 40 times the peak's and curve exponents from nearly 1 to 10. The worst error is
+// strains up to 40 times the peak's and curve exponents from nearly 1 to 32 (an Ec barely
+// above the secant modulus). The worst error is
 // printed and bounded in units in the last place.
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@ struct Worst {
     double ulps = 0, x = 0, y = 0;
     void see(double x_, double y_, double got) {
         const double want = std::pow(x_, y_);
+        if (want < 0x1p-1022) return;  // flushed to 0: EndsOfTheRange
         ASSERT_TRUE(std::isfinite(got) && got > 0) << x_ << "^" << y_ << " gave " << got;
         const double d = ulps_apart(got, want);
         if (d > ulps) *this = {d, x_, y_};
@@ -73,7 +75,7 @@ TEST(LawPower, CodeCurvePowersAreWithinAFewUlps) {
 
 TEST(LawPower, ManderPowersAreWithinAFewUlps) {
     Worst worst;
-    for (double r : {1.0001, 1.05, 1.2, 1.31, 1.5 + 1e-12, 1.77, 2.0 + 1e-9, 2.5, 3.3, 5.0, 7.2, 10.0}) {
+    for (double r : {1.0001, 1.05, 1.2, 1.31, 1.5 + 1e-12, 1.77, 2.0 + 1e-9, 2.5, 3.3, 5.0, 7.2, 10.0, 16.0 + 1e-9, 23.7, 32.0}) {
         ASSERT_EQ(power_form(r), kPowerByLogarithm) << r;
         for (double x : bases(1e-12, 40.0)) worst.see(x, r, by_logarithm(x, r));
     }
