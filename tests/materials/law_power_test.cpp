@@ -112,7 +112,7 @@ TEST(LawPower, EndsOfTheRange) {
     EXPECT_EQ(by_logarithm(1e-200, 6.0), 0.0);
     EXPECT_NEAR(by_logarithm(1.0, 1.83), 1.0, 0x1p-52);
     EXPECT_EQ(by_logarithm(1e200, 6.0), HUGE_VAL);
-    EXPECT_LE(ulps_apart(by_logarithm(1e-100, 10.0), std::pow(1e-100, 10.0)), 2);
+    EXPECT_LE(ulps_apart(by_logarithm(1e-30, 10.0), std::pow(1e-30, 10.0)), 2);  // 1e-300, still normal
 }
 
 }  // namespace
