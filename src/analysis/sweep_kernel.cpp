@@ -19,33 +19,37 @@ namespace zelqor {
 // lanes. Each instruction set's namespace has its own struct Lanes, so the laws' copies built
 // for it are functions of their own. A power is the laws' own (law_power_body.h), in the
 // vector unit with the same operations as on one double; its table look-ups and square root
-// are the set's own instructions, exact in any set.
-#define ZELQOR_VECTOR_LANES(VEC, ANY_LANE, SQRT, LOOKUP)                                          \
-    struct Lanes {                                                                               \
-        typedef VEC::type V;                                                                     \
-        typedef VEC::mask M;                                                                     \
-        typedef VEC::bits U;                                                                     \
-        static V splat(double x) {                                                               \
-            const V zero = {};                                                                   \
-            return x - zero; /* x − 0 is x in every lane, −0 included */                     \
-        }                                                                                        \
-        static M lt(V a, V b) { return a < b; }                                                  \
-        static M le(V a, V b) { return a <= b; }                                                 \
-        static M gt(V a, V b) { return a > b; }                                                  \
-        static M ge(V a, V b) { return a >= b; }                                                 \
-        static M both(M m, M n) { return m & n; }                                                \
-        static M either(M m, M n) { return m | n; }                                              \
-        static V select(M m, V a, V b) { return m ? a : b; }                                     \
-        static bool any_lane(M m) { return ANY_LANE; }                                           \
-        static U bits(V x) { return reinterpret_cast<U>(x); }                                    \
-        static V from_bits(U u) { return reinterpret_cast<V>(u); }                               \
-        static V sqrt(V x) { return SQRT; }                                                      \
-        static V lookup(const double* table, U i) { return LOOKUP; }                             \
+// are the set's own instructions, exact in any set, and its fused multiply-add is rounded once
+// everywhere: the instruction in AVX2 and AVX-512, the C library's correctly rounded fma lane
+// by lane in the base set (as for one double).
+#define ZELQOR_VECTOR_LANES(VEC, ANY_LANE, SQRT, LOOKUP, FMA)                \
+    struct Lanes {                                                           \
+        typedef VEC::type V;                                                 \
+        typedef VEC::mask M;                                                 \
+        typedef VEC::bits U;                                                 \
+        static V splat(double x) {                                           \
+            const V zero = {};                                               \
+            return x - zero; /* x − 0 is x in every lane, −0 included */ \
+        }                                                                    \
+        static M lt(V a, V b) { return a < b; }                              \
+        static M le(V a, V b) { return a <= b; }                             \
+        static M gt(V a, V b) { return a > b; }                              \
+        static M ge(V a, V b) { return a >= b; }                             \
+        static M both(M m, M n) { return m & n; }                            \
+        static M either(M m, M n) { return m | n; }                          \
+        static V select(M m, V a, V b) { return m ? a : b; }                 \
+        static bool any_lane(M m) { return ANY_LANE; }                       \
+        static U bits(V x) { return reinterpret_cast<U>(x); }                \
+        static V from_bits(U u) { return reinterpret_cast<V>(u); }           \
+        static V sqrt(V x) { return SQRT; }                                  \
+        static V lookup(const double* table, U i) { return LOOKUP; }         \
+        static V fma(V a, V b, V c) { return FMA; }                          \
     };
 
 namespace generic {
-ZELQOR_VECTOR_LANES(VecOf<2>, _mm_movemask_pd(reinterpret_cast<__m128d>(m)) != 0,
-                    _mm_sqrt_pd(x), (V{table[i[0]], table[i[1]]}))
+ZELQOR_VECTOR_LANES(VecOf<2>, _mm_movemask_pd(reinterpret_cast<__m128d>(m)) != 0, _mm_sqrt_pd(x),
+                    (V{table[i[0]], table[i[1]]}),
+                    (V{__builtin_fma(a[0], b[0], c[0]), __builtin_fma(a[1], b[1], c[1])}))
 #include "materials/law_stress_body.h"
 // No fused multiply-add in the base instruction set: the divider.
 inline VecOf<2>::type quotient(VecOf<2>::type a, VecOf<2>::type b, VecOf<2>::type) { return a / b; }
@@ -56,8 +60,8 @@ inline VecOf<2>::type quotient(VecOf<2>::type a, VecOf<2>::type b, VecOf<2>::typ
 #pragma GCC target("avx2,fma")
 namespace avx2 {
 ZELQOR_VECTOR_LANES(VecOf<4>, _mm256_movemask_pd(reinterpret_cast<__m256d>(m)) != 0,
-                    _mm256_sqrt_pd(x),
-                    _mm256_i64gather_pd(table, reinterpret_cast<__m256i>(i), 8))
+                    _mm256_sqrt_pd(x), _mm256_i64gather_pd(table, reinterpret_cast<__m256i>(i), 8),
+                    _mm256_fmadd_pd(a, b, c))
 #include "materials/law_stress_body.h"
 inline VecOf<4>::type quotient(VecOf<4>::type va, VecOf<4>::type vb, VecOf<4>::type vy) {
     const __m256d a = va, b = vb, y = vy;
@@ -98,6 +102,7 @@ struct Lanes {
         return _mm512_permutex2var_pd(_mm512_load_pd(table), reinterpret_cast<__m512i>(i),
                                       _mm512_load_pd(table + 8));
     }
+    static V fma(V a, V b, V c) { return _mm512_fmadd_pd(a, b, c); }
 };
 #include "materials/law_stress_body.h"
 inline VecOf<8>::type quotient(VecOf<8>::type va, VecOf<8>::type vb, VecOf<8>::type vy) {

@@ -102,7 +102,8 @@ struct ConcreteLaw4 {
         const typename Ops::M on_curve = Ops::both(Ops::lt(ee, zero), Ops::ge(ee, neg_ecu));
         if (Ops::any_lane(on_curve)) {
             const V x = ee / neg_ecc;
-            ss = Ops::select(on_curve, ((neg_fcc * x) * r) / (r_less_one + power<Ops>(x, p.p2, p.p4)), ss);
+            ss = Ops::select(on_curve,
+                             ((neg_fcc * x) * r) / (r_less_one + power<Ops>(x, p.p2, p.p4)), ss);
         }
         return ss;
     }

@@ -25,6 +25,8 @@ struct Ops {
     static double from_bits(U u) { return __builtin_bit_cast(double, u); }
     static double lookup(const double* table, U i) { return table[i]; }
     static double sqrt(double x) { return __builtin_sqrt(x); }
+    // The C library's fma, rounded once as the vector sets' fused multiply-add.
+    static double fma(double a, double b, double c) { return __builtin_fma(a, b, c); }
 };
 
 #include "materials/law_stress_body.h"

@@ -200,8 +200,8 @@ TEST(DesignLaws, KernelGivesThePlainLoopBitsForEveryLaw) {
                 }
                 // With t = 0, a fiber at Y takes exactly the strain φ when C = Y + 1.
                 const double y = m.FIB[1].Y;
-                for (double strain : {0.0, -0.002, -0.00205, -0.00215, -0.003, -0.0035, -0.015, 0.05, -0.05,
-                                      400.0 / 206000, -400.0 / 206000}) {
+                for (double strain : {0.0, -0.002, -0.00205, -0.00215, -0.003, -0.0035, -0.015,
+                                      0.05, -0.05, 400.0 / 206000, -400.0 / 206000}) {
                     C.push_back(y + 1);
                     phi.push_back(strain);
                 }

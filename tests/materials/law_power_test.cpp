@@ -75,7 +75,8 @@ TEST(LawPower, CodeCurvePowersAreWithinAFewUlps) {
 
 TEST(LawPower, ManderPowersAreWithinAFewUlps) {
     Worst worst;
-    for (double r : {1.0001, 1.05, 1.2, 1.31, 1.5 + 1e-12, 1.77, 2.0 + 1e-9, 2.5, 3.3, 5.0, 7.2, 10.0, 16.0 + 1e-9, 23.7, 32.0}) {
+    for (double r : {1.0001, 1.05, 1.2, 1.31, 1.5 + 1e-12, 1.77, 2.0 + 1e-9, 2.5, 3.3, 5.0, 7.2,
+                     10.0, 16.0 + 1e-9, 23.7, 32.0}) {
         ASSERT_EQ(power_form(r), kPowerByLogarithm) << r;
         for (double x : bases(1e-12, 40.0)) worst.see(x, r, by_logarithm(x, r));
     }
@@ -112,7 +113,8 @@ TEST(LawPower, EndsOfTheRange) {
     EXPECT_EQ(by_logarithm(1e-200, 6.0), 0.0);
     EXPECT_NEAR(by_logarithm(1.0, 1.83), 1.0, 0x1p-52);
     EXPECT_EQ(by_logarithm(1e200, 6.0), HUGE_VAL);
-    EXPECT_LE(ulps_apart(by_logarithm(1e-30, 10.0), std::pow(1e-30, 10.0)), 2);  // 1e-300, still normal
+    EXPECT_LE(ulps_apart(by_logarithm(1e-30, 10.0), std::pow(1e-30, 10.0)),
+              2);  // 1e-300, still normal
 }
 
 }  // namespace

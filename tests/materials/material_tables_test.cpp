@@ -43,6 +43,9 @@ struct Ops {
     static V from_bits(U u) { return reinterpret_cast<V>(u); }
     static V lookup(const double* table, U i) { return V{table[i[0]], table[i[1]]}; }
     static V sqrt(V x) { return V{std::sqrt(x[0]), std::sqrt(x[1])}; }
+    static V fma(V a, V b, V c) {
+        return V{std::fma(a[0], b[0], c[0]), std::fma(a[1], b[1], c[1])};
+    }
 };
 #include "materials/law_stress_body.h"
 }  // namespace test_lanes
