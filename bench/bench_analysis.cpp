@@ -123,14 +123,20 @@ void BM_KernelDefaultMm(benchmark::State& state, SweepIsa isa) {
     kernel_block_case(state, FormInputs::defaults(), isa);
 }
 
-// The best instruction set with every concrete zone of the default section on one law (item
-// index of ComboBox2..4; 1 and 3 take a power per lane on their curve) and the bars on one
-// steel law (ComboBox5).
-void BM_KernelLawMm(benchmark::State& state, const char* concrete, const char* steel) {
+// One instruction set with every concrete zone of the default section on one law (item index
+// of ComboBox2..4; 1 and 3 take a power per lane on their curve: the code curve's grades are
+// C60 and C25, one power by the logarithm and one square) and the bars on one steel law
+// (ComboBox5).
+void BM_KernelLawMm(benchmark::State& state, const char* concrete, const char* steel,
+                    SweepIsa isa) {
+    if (!sweep_isa_supported(isa)) {
+        state.SkipWithError("not supported by this processor");
+        return;
+    }
     FormInputs in = FormInputs::defaults();
     for (const char* selector : {"ComboBox2", "ComboBox3", "ComboBox4"}) in.set(selector, concrete);
     in.set("ComboBox5", steel);
-    kernel_block_case(state, in, best_sweep_isa());
+    kernel_block_case(state, in, isa);
 }
 
 // For comparison: a plain loop over the fiber table, one plane at a time, through CONCRETE01
@@ -185,11 +191,16 @@ BENCHMARK(BM_PlainLoopDefaultMm);
 BENCHMARK_CAPTURE(BM_KernelDefaultMm, sse2, SweepIsa::Sse2);
 BENCHMARK_CAPTURE(BM_KernelDefaultMm, avx2, SweepIsa::Avx2);
 BENCHMARK_CAPTURE(BM_KernelDefaultMm, avx512, SweepIsa::Avx512);
-BENCHMARK_CAPTURE(BM_KernelLawMm, concrete1, "0", "0");
-BENCHMARK_CAPTURE(BM_KernelLawMm, code_curve, "1", "0");
-BENCHMARK_CAPTURE(BM_KernelLawMm, descending, "2", "0");
-BENCHMARK_CAPTURE(BM_KernelLawMm, mander, "3", "0");
-BENCHMARK_CAPTURE(BM_KernelLawMm, hardening_steel, "0", "1");
+BENCHMARK_CAPTURE(BM_KernelLawMm, concrete1_avx2, "0", "0", SweepIsa::Avx2);
+BENCHMARK_CAPTURE(BM_KernelLawMm, code_curve_avx2, "1", "0", SweepIsa::Avx2);
+BENCHMARK_CAPTURE(BM_KernelLawMm, descending_avx2, "2", "0", SweepIsa::Avx2);
+BENCHMARK_CAPTURE(BM_KernelLawMm, mander_avx2, "3", "0", SweepIsa::Avx2);
+BENCHMARK_CAPTURE(BM_KernelLawMm, hardening_steel_avx2, "0", "1", SweepIsa::Avx2);
+BENCHMARK_CAPTURE(BM_KernelLawMm, concrete1_avx512, "0", "0", SweepIsa::Avx512);
+BENCHMARK_CAPTURE(BM_KernelLawMm, code_curve_avx512, "1", "0", SweepIsa::Avx512);
+BENCHMARK_CAPTURE(BM_KernelLawMm, descending_avx512, "2", "0", SweepIsa::Avx512);
+BENCHMARK_CAPTURE(BM_KernelLawMm, mander_avx512, "3", "0", SweepIsa::Avx512);
+BENCHMARK_CAPTURE(BM_KernelLawMm, hardening_steel_avx512, "0", "1", SweepIsa::Avx512);
 
 }  // namespace
 }  // namespace zelqor

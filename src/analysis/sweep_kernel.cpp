@@ -4,6 +4,7 @@
 
 #include "analysis/sweep_vectors.h"
 #include "materials/law_params.h"
+#include "materials/law_power_tables.h"
 
 namespace zelqor {
 
@@ -16,34 +17,39 @@ namespace zelqor {
 
 // The laws' policy for GCC's vector types: the comparisons give vectors of all-ones or zero
 // lanes. Each instruction set's namespace has its own struct Lanes, so the laws' copies built
-// for it are functions of their own. A power is taken lane by lane by the one out-of-line
-// law_pow (built for the base set, never inlined here), so every lane has the scalar law's bits;
-// the laws with a power pay one call per lane on their curve, and only there.
-#define ZELQOR_VECTOR_LANES(VEC, ANY_LANE)                                                       \
-    struct Lanes {                                                                               \
-        typedef VEC::type V;                                                                     \
-        typedef VEC::mask M;                                                                     \
-        static V splat(double x) {                                                               \
-            const V zero = {};                                                                   \
-            return x - zero; /* x − 0 is x in every lane, −0 included */                     \
-        }                                                                                        \
-        static M lt(V a, V b) { return a < b; }                                                  \
-        static M le(V a, V b) { return a <= b; }                                                 \
-        static M gt(V a, V b) { return a > b; }                                                  \
-        static M ge(V a, V b) { return a >= b; }                                                 \
-        static M both(M m, M n) { return m & n; }                                                \
-        static M either(M m, M n) { return m | n; }                                              \
-        static V select(M m, V a, V b) { return m ? a : b; }                                     \
-        static bool any_lane(M m) { return ANY_LANE; }                                           \
-        static V pow(V x, double y) {                                                            \
-            V out = x;                                                                           \
-            for (int l = 0; l < int(sizeof(V) / sizeof(double)); ++l) out[l] = law_pow(x[l], y); \
-            return out;                                                                          \
-        }                                                                                        \
+// for it are functions of their own. A power is the laws' own (law_power_body.h), in the
+// vector unit with the same operations as on one double; its table look-ups and square root
+// are the set's own instructions, exact in any set, and its fused multiply-add is rounded once
+// everywhere: the instruction in AVX2 and AVX-512, the C library's correctly rounded fma lane
+// by lane in the base set (as for one double).
+#define ZELQOR_VECTOR_LANES(VEC, ANY_LANE, SQRT, LOOKUP, FMA)                \
+    struct Lanes {                                                           \
+        typedef VEC::type V;                                                 \
+        typedef VEC::mask M;                                                 \
+        typedef VEC::bits U;                                                 \
+        static V splat(double x) {                                           \
+            const V zero = {};                                               \
+            return x - zero; /* x − 0 is x in every lane, −0 included */ \
+        }                                                                    \
+        static M lt(V a, V b) { return a < b; }                              \
+        static M le(V a, V b) { return a <= b; }                             \
+        static M gt(V a, V b) { return a > b; }                              \
+        static M ge(V a, V b) { return a >= b; }                             \
+        static M both(M m, M n) { return m & n; }                            \
+        static M either(M m, M n) { return m | n; }                          \
+        static V select(M m, V a, V b) { return m ? a : b; }                 \
+        static bool any_lane(M m) { return ANY_LANE; }                       \
+        static U bits(V x) { return reinterpret_cast<U>(x); }                \
+        static V from_bits(U u) { return reinterpret_cast<V>(u); }           \
+        static V sqrt(V x) { return SQRT; }                                  \
+        static V lookup(const double* table, U i) { return LOOKUP; }         \
+        static V fma(V a, V b, V c) { return FMA; }                          \
     };
 
 namespace generic {
-ZELQOR_VECTOR_LANES(VecOf<2>, _mm_movemask_pd(reinterpret_cast<__m128d>(m)) != 0)
+ZELQOR_VECTOR_LANES(VecOf<2>, _mm_movemask_pd(reinterpret_cast<__m128d>(m)) != 0, _mm_sqrt_pd(x),
+                    (V{table[i[0]], table[i[1]]}),
+                    (V{__builtin_fma(a[0], b[0], c[0]), __builtin_fma(a[1], b[1], c[1])}))
 #include "materials/law_stress_body.h"
 // No fused multiply-add in the base instruction set: the divider.
 inline VecOf<2>::type quotient(VecOf<2>::type a, VecOf<2>::type b, VecOf<2>::type) { return a / b; }
@@ -53,7 +59,9 @@ inline VecOf<2>::type quotient(VecOf<2>::type a, VecOf<2>::type b, VecOf<2>::typ
 #pragma GCC push_options
 #pragma GCC target("avx2,fma")
 namespace avx2 {
-ZELQOR_VECTOR_LANES(VecOf<4>, _mm256_movemask_pd(reinterpret_cast<__m256d>(m)) != 0)
+ZELQOR_VECTOR_LANES(VecOf<4>, _mm256_movemask_pd(reinterpret_cast<__m256d>(m)) != 0,
+                    _mm256_sqrt_pd(x), _mm256_i64gather_pd(table, reinterpret_cast<__m256i>(i), 8),
+                    _mm256_fmadd_pd(a, b, c))
 #include "materials/law_stress_body.h"
 inline VecOf<4>::type quotient(VecOf<4>::type va, VecOf<4>::type vb, VecOf<4>::type vy) {
     const __m256d a = va, b = vb, y = vy;
@@ -84,11 +92,17 @@ struct Lanes {
     static M either(M m, M n) { return static_cast<M>(m | n); }
     static V select(M m, V a, V b) { return _mm512_mask_blend_pd(m, b, a); }
     static bool any_lane(M m) { return m != 0; }
-    static V pow(V x, double y) {
-        V out = x;
-        for (int l = 0; l < 8; ++l) out[l] = law_pow(x[l], y);
-        return out;
+    typedef VecOf<8>::bits U;
+    static U bits(V x) { return reinterpret_cast<U>(x); }
+    static V from_bits(U u) { return reinterpret_cast<V>(u); }
+    // (GCC 12 warns of _mm512_sqrt_pd's undefined source; with every lane chosen it is unread.)
+    static V sqrt(V x) { return _mm512_maskz_sqrt_pd(static_cast<__mmask8>(0xFF), x); }
+    // Sixteen entries are two registers: one permute looks each lane's up.
+    static V lookup(const double* table, U i) {
+        return _mm512_permutex2var_pd(_mm512_load_pd(table), reinterpret_cast<__m512i>(i),
+                                      _mm512_load_pd(table + 8));
     }
+    static V fma(V a, V b, V c) { return _mm512_fmadd_pd(a, b, c); }
 };
 #include "materials/law_stress_body.h"
 inline VecOf<8>::type quotient(VecOf<8>::type va, VecOf<8>::type vb, VecOf<8>::type vy) {

@@ -18,20 +18,28 @@ enum class FiberLaw : int {
 // fiber's values (law_table.cpp): negations, quotients and powers of the inputs are taken
 // here, not per strain.
 // Concrete law 1: p0 = −E0, p1 = −FC.
-// Concrete law 2: p0 = −ε0, p1 = −FC, p2 = n (ε0 and n from the grade FCUK).
+// Concrete law 2: p0 = −ε0, p1 = −FC, p2 = n, p3 = the form of the power (ε0 and n from the
+//   grade FCUK).
 // Concrete law 3: p0 = −E0, p1 = −FC, p2 = −ECU, p3 = −FCU, p4 = the slope of the line from
 //   (−E0, −FC) to (−ECU, −FCU) (0 when E0 = ECU: the line is empty).
-// Concrete law 4: p0 = −εcc, p1 = −f'cc, p2 = r, p3 = −εcu (ECUM).
+// Concrete law 4: p0 = −εcc, p1 = −f'cc, p2 = r, p3 = −εcu (ECUM), p4 = the form of the power.
 // Steel law 1: p0 = εy = FY / ES, p1 = −εy, p2 = ES, p3 = FY, p4 = −FY.
 // Steel law 2: p0 = εy = FY / ES, p1 = ES, p2 = FY, p3 = B·ES, p4 = ESU.
 struct LawParams {
     double p0 = 0.0, p1 = 0.0, p2 = 0.0, p3 = 0.0, p4 = 0.0;
 };
 
-// x^y for the laws with a power, one out-of-line function (law_table.cpp, built for the base
-// instruction set) shared by the scalar laws and every lane of every kernel copy, so all of
-// them get the same bits.
-double law_pow(double x, double y);
+// How a law takes its power x^y (law_power_body.h), chosen once per fiber when its parameters
+// are prepared and kept among them: an exponent of exactly 2 (the code curve up to C50) as x·x,
+// exactly 1.5 (C80) as x·√x, any other by the logarithm and the exponential.
+inline constexpr double kPowerByLogarithm = 0.0;
+inline constexpr double kPowerSquare = 1.0;
+inline constexpr double kPowerSquareTimesRoot = 2.0;
+inline double power_form(double y) {
+    if (y == 2.0) return kPowerSquare;
+    if (y == 1.5) return kPowerSquareTimesRoot;
+    return kPowerByLogarithm;
+}
 
 inline LawParams concrete_law1_params(double FC, double E0) { return {-E0, -FC, 0.0, 0.0, 0.0}; }
 
@@ -55,7 +63,7 @@ inline CodeCurveShape code_curve_shape(double FCUK) {
 
 inline LawParams concrete_law2_params(double FC, double FCUK) {
     const CodeCurveShape s = code_curve_shape(FCUK);
-    return {-s.e0, -FC, s.n, 0.0, 0.0};
+    return {-s.e0, -FC, s.n, power_form(s.n), 0.0};
 }
 
 // The stress the descending branch (law 3) is given at its ultimate strain when a grade or the

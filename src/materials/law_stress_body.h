@@ -11,6 +11,9 @@
 // operators), both(m, n), either(m, n), select(mask, a, b) and any_lane(mask). The parameters
 // are those prepared by the law table (law_params.h). Lane by lane, the arithmetic is the same
 // IEEE operations in the same order as on one double, so every lane has the bits of the scalar.
+// A power is power<Ops> (law_power_body.h, included here), in the form its parameters name.
+
+#include "materials/law_power_body.h"
 
 // Concrete law 1 (CONCRETE01): 0 in tension, a parabola down to −E0, the plateau −FC beyond.
 struct ConcreteLaw1 {
@@ -59,7 +62,7 @@ struct ConcreteLaw2 {
         if (Ops::any_lane(on_curve)) {
             // Off the curve 1 − η may be negative; its power is never selected there.
             const V eta = ee / neg_e0;
-            ss = Ops::select(on_curve, neg_fc * (one - Ops::pow(one - eta, p.p2)), ss);
+            ss = Ops::select(on_curve, neg_fc * (one - power<Ops>(one - eta, p.p2, p.p3)), ss);
         }
         return ss;
     }
@@ -99,7 +102,8 @@ struct ConcreteLaw4 {
         const typename Ops::M on_curve = Ops::both(Ops::lt(ee, zero), Ops::ge(ee, neg_ecu));
         if (Ops::any_lane(on_curve)) {
             const V x = ee / neg_ecc;
-            ss = Ops::select(on_curve, ((neg_fcc * x) * r) / (r_less_one + Ops::pow(x, p.p2)), ss);
+            ss = Ops::select(on_curve,
+                             ((neg_fcc * x) * r) / (r_less_one + power<Ops>(x, p.p2, p.p4)), ss);
         }
         return ss;
     }

@@ -25,8 +25,6 @@ double TFIB::*role_field(LawRole role) {
     return &TFIB::FC;  // not reached: every role is listed
 }
 
-double law_pow(double x, double y) { return std::pow(x, y); }
-
 ManderShape mander_shape(double FC, double FL, double EC) {
     const double ratio = FL / FC;
     const double fcc = FC * (-1.254 + 2.254 * std::sqrt(1.0 + 7.94 * ratio) - 2.0 * ratio);
@@ -37,7 +35,7 @@ ManderShape mander_shape(double FC, double FL, double EC) {
 
 LawParams concrete_law4_params(double FC, double FL, double EC, double ECUM) {
     const ManderShape s = mander_shape(FC, FL, EC);
-    return {-s.ecc, -s.fcc, s.r, -ECUM, 0.0};
+    return {-s.ecc, -s.fcc, s.r, -ECUM, power_form(s.r)};
 }
 
 bool bound_holds(BoundSide side, double value, double limit) {

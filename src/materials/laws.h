@@ -1,5 +1,6 @@
 #pragma once
 #include "materials/law_params.h"
+#include "materials/law_power_tables.h"
 
 namespace zelqor {
 
@@ -9,6 +10,8 @@ namespace scalar_laws {
 struct Ops {
     typedef double V;
     typedef bool M;
+    typedef unsigned long U;
+    static_assert(sizeof(U) == sizeof(V), "a double's bits in one integer");
     static double splat(double x) { return x; }
     static bool lt(double a, double b) { return a < b; }
     static bool le(double a, double b) { return a <= b; }
@@ -18,7 +21,12 @@ struct Ops {
     static bool either(bool m, bool n) { return m || n; }
     static double select(bool m, double a, double b) { return m ? a : b; }
     static bool any_lane(bool m) { return m; }
-    static double pow(double x, double y) { return law_pow(x, y); }
+    static U bits(double x) { return __builtin_bit_cast(U, x); }
+    static double from_bits(U u) { return __builtin_bit_cast(double, u); }
+    static double lookup(const double* table, U i) { return table[i]; }
+    static double sqrt(double x) { return __builtin_sqrt(x); }
+    // The C library's fma, rounded once as the vector sets' fused multiply-add.
+    static double fma(double a, double b, double c) { return __builtin_fma(a, b, c); }
 };
 
 #include "materials/law_stress_body.h"

@@ -41,6 +41,28 @@ double parabola(double e, double fc, double e0) {
     return -fc * (2 * eta - eta * eta);
 }
 
+// The code's curve with peak strain e0 and exponent n.
+double code_curve(double e, double fc, double e0, double n) {
+    if (e >= 0) return 0.0;
+    if (e < -e0) return -fc;
+    return -fc * (1 - std::pow(1 - e / -e0, n));
+}
+
+// Every concrete zone on the code's curve of one grade.
+LawChoice code_curve_choice(const char* grade, double e0, double n) {
+    const double fc = 27.5;
+    return {std::string("code curve C") + grade,
+            {{Field::EdgeConcreteLaw, "1"},
+             {Field::Core1ConcreteLaw, "1"},
+             {Field::Core2ConcreteLaw, "1"},
+             {Field::EdgeConcreteFcuk, grade},
+             {Field::Core1ConcreteFcuk, grade},
+             {Field::Core2ConcreteFcuk, grade},
+             {Field::Core2ConcreteFc, "27.5"}},
+            [=](double e) { return code_curve(e, fc, e0, n); },
+            steel_law1};
+}
+
 std::vector<LawChoice> law_choices() {
     const double fc = 27.5;
     // Mander with f'c 27.5, f'l 2, Ec 26220, εcu 0.015, from its published formulas.
@@ -48,18 +70,11 @@ std::vector<LawChoice> law_choices() {
     const double ecc = 0.002 * (1 + 5 * (fcc / fc - 1));
     const double r = 26220 / (26220 - fcc / ecc);
     return {
-        {"code curve C60",
-         {{Field::EdgeConcreteLaw, "1"},
-          {Field::Core1ConcreteLaw, "1"},
-          {Field::Core2ConcreteLaw, "1"},
-          {Field::Core2ConcreteFc, "27.5"},
-          {Field::Core2ConcreteFcuk, "60"}},
-         [=](double e) {
-             if (e >= 0) return 0.0;
-             if (e < -0.00205) return -fc;
-             return -fc * (1 - std::pow(1 - e / -0.00205, 2 - 10.0 / 60));
-         },
-         steel_law1},
+        // C60 takes its power by the logarithm; up to C50 the exponent is 2 (a square), at C80
+        // 1.5 (x·√x).
+        code_curve_choice("60", 0.00205, 2 - 10.0 / 60),
+        code_curve_choice("40", 0.002, 2),
+        code_curve_choice("80", 0.00215, 1.5),
         {"descending branch",
          {{Field::EdgeConcreteLaw, "2"},
           {Field::Core1ConcreteLaw, "2"},
@@ -185,8 +200,8 @@ TEST(DesignLaws, KernelGivesThePlainLoopBitsForEveryLaw) {
                 }
                 // With t = 0, a fiber at Y takes exactly the strain φ when C = Y + 1.
                 const double y = m.FIB[1].Y;
-                for (double strain : {0.0, -0.002, -0.00205, -0.003, -0.0035, -0.015, 0.05, -0.05,
-                                      400.0 / 206000, -400.0 / 206000}) {
+                for (double strain : {0.0, -0.002, -0.00205, -0.00215, -0.003, -0.0035, -0.015,
+                                      0.05, -0.05, 400.0 / 206000, -400.0 / 206000}) {
                     C.push_back(y + 1);
                     phi.push_back(strain);
                 }

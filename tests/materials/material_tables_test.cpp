@@ -22,9 +22,11 @@ namespace zelqor {
 namespace test_lanes {
 typedef double V2 __attribute__((vector_size(16)));
 typedef long M2 __attribute__((vector_size(16)));
+typedef unsigned long U2 __attribute__((vector_size(16)));
 struct Ops {
     typedef V2 V;
     typedef M2 M;
+    typedef U2 U;
     static V splat(double x) {
         const V zero = {};
         return x - zero;
@@ -37,7 +39,13 @@ struct Ops {
     static M either(M m, M n) { return m | n; }
     static V select(M m, V a, V b) { return m ? a : b; }
     static bool any_lane(M m) { return m[0] != 0 || m[1] != 0; }
-    static V pow(V x, double y) { return V{law_pow(x[0], y), law_pow(x[1], y)}; }
+    static U bits(V x) { return reinterpret_cast<U>(x); }
+    static V from_bits(U u) { return reinterpret_cast<V>(u); }
+    static V lookup(const double* table, U i) { return V{table[i[0]], table[i[1]]}; }
+    static V sqrt(V x) { return V{std::sqrt(x[0]), std::sqrt(x[1])}; }
+    static V fma(V a, V b, V c) {
+        return V{std::fma(a[0], b[0], c[0]), std::fma(a[1], b[1], c[1])};
+    }
 };
 #include "materials/law_stress_body.h"
 }  // namespace test_lanes
