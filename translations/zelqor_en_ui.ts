@@ -411,6 +411,40 @@
     </message>
 </context>
 <context>
+    <name>ForceFactors</name>
+    <message>
+        <source>输入参数</source>
+        <translation>Set factors</translation>
+    </message>
+</context>
+<context>
+    <name>ForcesPage</name>
+    <message>
+        <source>内力放大系数</source>
+        <translation>Force amplification factors</translation>
+    </message>
+    <message>
+        <source>导入ETABS内力(CSV文件)</source>
+        <translation>Import ETABS forces (CSV)</translation>
+    </message>
+    <message>
+        <source>按表头列名导入(CSV文件)</source>
+        <translation>Import by header names (CSV)</translation>
+    </message>
+    <message>
+        <source>读取表头中名为 P、M3、M2 的列（ETABS 2016 及以后的表），不用左边的列号。</source>
+        <translation>Reads the columns named P, M3 and M2 in the header (ETABS 2016 and later tables) instead of the column numbers on the left.</translation>
+    </message>
+    <message>
+        <source>统计内力数据</source>
+        <translation>Force statistics</translation>
+    </message>
+    <message>
+        <source>导入内力组合的总数量</source>
+        <translation>Number of imported force combinations</translation>
+    </message>
+</context>
+<context>
     <name>HandlerRunner</name>
     <message>
         <source>内存不足，无法完成这一步：请减少网格数量或划分点数。</source>

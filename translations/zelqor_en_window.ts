@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
-    <name>ForceFactors</name>
-    <message>
-        <source>输入参数</source>
-        <translation>Set factors</translation>
-    </message>
-</context>
-<context>
     <name>TForm1</name>
     <message>
         <source>截面输入</source>
@@ -339,20 +332,8 @@
         <translation>Save MM picture</translation>
     </message>
     <message>
-        <source>内力放大系数</source>
-        <translation>Force amplification factors</translation>
-    </message>
-    <message>
         <source>输入参数</source>
         <translation>Input parameters</translation>
-    </message>
-    <message>
-        <source>统计内力数据</source>
-        <translation>Force statistics</translation>
-    </message>
-    <message>
-        <source>导入内力组合的总数量</source>
-        <translation>Number of imported force combinations</translation>
     </message>
     <message>
         <source>刷新曲线</source>
@@ -513,14 +494,6 @@ Open it anyway and mend it in the boxes?</translation>
     <message>
         <source>不打开</source>
         <translation>Do not open</translation>
-    </message>
-    <message>
-        <source>按表头列名导入(CSV文件)</source>
-        <translation>Import by header names (CSV)</translation>
-    </message>
-    <message>
-        <source>读取表头中名为 P、M3、M2 的列（ETABS 2016 及以后的表），不用左边的列号。</source>
-        <translation>Reads the columns named P, M3 and M2 in the header (ETABS 2016 and later tables) instead of the column numbers on the left.</translation>
     </message>
 </context>
 <context>

@@ -20,13 +20,14 @@
 #include "ui/colour_swatch.h"
 #include "ui/curvature_page.h"
 #include "ui/fonts.h"
+#include "ui/forces_page.h"
 #include "ui/form_captions.h"
 #include "ui/handler_runner.h"
 #include "ui/help_window.h"
 #include "ui/image_box.h"
 #include "ui/logo.h"
-#include "ui/opensees_page.h"
 #include "ui/manual.h"
+#include "ui/opensees_page.h"
 #include "ui/ui_services.h"
 
 namespace zelqor {
@@ -47,7 +48,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), runner_(new HandlerRunner
     pages_->addTab(build_mm_page(), QCoreApplication::translate("TForm1", "MM曲线"));
     curvature_page_ = new CurvaturePage(runner_, [this] { return inputs(); });
     pages_->addTab(curvature_page_, QCoreApplication::translate("TForm1", "弯矩曲率"));
-    pages_->addTab(build_forces_page(), QCoreApplication::translate("TForm1", "导入内力"));
+    forces_page_ = new ForcesPage;
+    pages_->addTab(forces_page_, QCoreApplication::translate("TForm1", "导入内力"));
     pages_->addTab(build_surface_page(), QCoreApplication::translate("TForm1", "PMM三维曲面"));
     pages_->addTab(new OpenSeesPage([this](const std::function<void()>& body) { handle(body); },
                                     [this] { return opensees_commands(); }),
@@ -111,25 +113,35 @@ void TForm1::cancel_chain() { runner_->cancel(); }
 
 void TForm1::connect_handlers() {
     connect(building_page_, &BuildingPage::member_opened, this, &TForm1::open_building_member);
+    connect(forces_page_, &ForcesPage::import_forces_asked, this, &TForm1::import_forces);
+    connect(forces_page_, &ForcesPage::take_force_columns_asked, this, &TForm1::take_force_columns);
+    connect(forces_page_, &ForcesPage::force_statistics_asked, this,
+            &TForm1::show_force_statistics);
     connect(pages_, &QTabWidget::currentChanged, this, [this] {
         if (!selecting_page_) compute_shown_page();
     });
     connect(named<QComboBox>(QStringLiteral("ComboBox1")), &QComboBox::activated, this,
             &TForm1::section_type_chosen);
     const std::pair<const char*, void (TForm1::*)()> buttons[] = {
-        {"Button1", &TForm1::input_section},   {"Button2", &TForm1::compute_pm_curves},
-        {"Button3", &TForm1::show_reference_curve},   {"Button4", &TForm1::import_forces_by_number},
-        {"Button5", &TForm1::export_pm_table},   {"Button6", &TForm1::export_mm_table},
-        {"Button7", &TForm1::compute_mm_curve},   {"Button8", &TForm1::take_axial_level},
-        {"Button9", &TForm1::show_forces_on_pm_curves},   {"Button10", &TForm1::draw_concrete_laws},
-        {"Button11", &TForm1::draw_steel_laws}, {"Button12", &TForm1::show_forces_on_mm_curve},
-        {"Button13", &TForm1::take_force_columns}, {"Button14", &TForm1::save_mm_picture},
-        {"Button15", &TForm1::show_force_statistics}, {"Button16", &TForm1::save_pm_x_picture},
-        {"Button17", &TForm1::save_pm_y_picture}, {"Button18", &TForm1::compute_surface},
+        {"Button1", &TForm1::input_section},
+        {"Button2", &TForm1::compute_pm_curves},
+        {"Button3", &TForm1::show_reference_curve},
+        {"Button5", &TForm1::export_pm_table},
+        {"Button6", &TForm1::export_mm_table},
+        {"Button7", &TForm1::compute_mm_curve},
+        {"Button8", &TForm1::take_axial_level},
+        {"Button9", &TForm1::show_forces_on_pm_curves},
+        {"Button10", &TForm1::draw_concrete_laws},
+        {"Button11", &TForm1::draw_steel_laws},
+        {"Button12", &TForm1::show_forces_on_mm_curve},
+        {"Button14", &TForm1::save_mm_picture},
+        {"Button16", &TForm1::save_pm_x_picture},
+        {"Button17", &TForm1::save_pm_y_picture},
+        {"Button18", &TForm1::compute_surface},
         {"Button19", &TForm1::redraw_surface},
-        {"Button24", &TForm1::take_axis_scales}, {"CheckForcesButton", &TForm1::check_forces_against_surface},
-        {"ExportCheckCsvButton", &TForm1::export_check_csv},
-        {"ImportByHeaderButton", &TForm1::import_forces_by_header}};
+        {"Button24", &TForm1::take_axis_scales},
+        {"CheckForcesButton", &TForm1::check_forces_against_surface},
+        {"ExportCheckCsvButton", &TForm1::export_check_csv}};
     for (const auto& [name, handler] : buttons) {
         connect(button(QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
     }

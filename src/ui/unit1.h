@@ -41,6 +41,7 @@ namespace zelqor {
 
 class BuildingPage;
 class CurvaturePage;
+class ForcesPage;
 class ColourSwatch;
 class HelpWindow;
 class StateWindow;
@@ -142,9 +143,9 @@ class TForm1 : public QMainWindow {
     void show_mm_readout(int x, int y);
 
     // Page "导入内力".
-    void import_forces_by_number();
-    // Imports a force file whose columns are found by their header names P, M3 and M2.
-    void import_forces_by_header();
+    // Asks for a force file and imports it with its columns chosen by `choice` (by number, or
+    // by their header names P, M3 and M2).
+    void import_forces(ColumnChoice choice);
     void take_force_columns();
     void show_force_statistics();
 
@@ -214,7 +215,6 @@ class TForm1 : public QMainWindow {
     QWidget* build_steel_page();
     QWidget* build_pm_page();
     QWidget* build_mm_page();
-    QWidget* build_forces_page();
     QWidget* build_surface_page();
     void build_menu();
     // 帮助 → Language / 语言: 中文 and English, the language in use ticked.
@@ -350,8 +350,6 @@ class TForm1 : public QMainWindow {
     // Shows `file` as the column of the section file `path` (empty: a new one, unsaved), with no
     // capacity check of its own yet; computes nothing.
     void show_column(const SectionFile& file, const QString& path);
-    // Asks for a force file and imports it with its columns chosen by `choice`.
-    void import_forces(ColumnChoice choice);
     // Shows a force import on the page "导入内力".
     void show_force_import(ForceImportView view);
     // The status bar says how many combinations were imported and from which file.
@@ -388,7 +386,6 @@ class TForm1 : public QMainWindow {
     SectionModel model_;
     SurfaceView view_;
     SectionColours colours_;
-    std::shared_ptr<const ForceDisplay> force_display_;  // the lines StringGrid1 shows
     // The story, column and load case of each imported combination (empty: none in the file).
     std::shared_ptr<const std::vector<CombinationLabel>> force_labels_;
     HandlerRunner* runner_;
@@ -402,6 +399,7 @@ class TForm1 : public QMainWindow {
     QSize pages_base_;  // the pages' room at which the pictures have their designed sizes
     BuildingPage* building_page_ = nullptr;
     CurvaturePage* curvature_page_ = nullptr;
+    ForcesPage* forces_page_ = nullptr;
     bool selecting_page_ = false;
     int wheel_delta_ = 0;
     QString last_picture_file_;       // offered by the next picture save
