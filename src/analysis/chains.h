@@ -50,8 +50,9 @@ void store_mm_curve(SectionModel& m, const MmCurve& curve);
 // angle and level are checked before anything is built; a refused input or a cancelled run leaves
 // the model as it was. On success the section and the capacities are stored in the model and the
 // curve is returned (the model keeps no curve of its own). Progress 0..100, then 0.
-[[nodiscard]] MomentCurvature run_curvature_chain(SectionModel& m, const ColumnInput& in, double level,
-                                    double angle, int steps, Progress& progress);
+[[nodiscard]] MomentCurvature run_curvature_chain(SectionModel& m, const ColumnInput& in,
+                                                  double level, double angle, int steps,
+                                                  Progress& progress);
 
 // A model holding only the section variables of `m`, for a chain to build its section into.
 SectionModel section_workspace(const SectionModel& m);

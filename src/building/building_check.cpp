@@ -160,7 +160,8 @@ BuildingCheck check_building(const BuildingFile& file, ColumnForces forces, Surf
         const std::string note =
             zero_factor_note(factors[k].AMP_P, factors[k].AMP_MX, factors[k].AMP_MY);
         if (!note.empty()) warning += (warning.empty() ? "" : "\n") + note;
-        check.sections.push_back({sections[k]->section, m.NMAX, m.NMIN, m.PMM_NPM, m.PMM_NMM, warning});
+        check.sections.push_back(
+            {sections[k]->section, m.NMAX, m.NMIN, m.PMM_NPM, m.PMM_NMM, warning});
     }
 
     // Every row rated; members and uncovered members in the order of their first row.

@@ -64,7 +64,8 @@ void run_check(CliContext& ctx, const CheckOptions& o) {
     LOAD_ETABS_FORCE(ctx.model, o.forces, ctx.inputs, view, choice);
     warn(ctx, zero_factor_note(ctx.model.AMP_P, ctx.model.AMP_MX, ctx.model.AMP_MY));
     CliProgress progress(ctx);
-    const PmmSurface surface = run_surface_chain(ctx.model, read_column_input(ctx.inputs), progress);
+    const PmmSurface surface =
+        run_surface_chain(ctx.model, read_column_input(ctx.inputs), progress);
     store_surface(ctx.model, surface);
     warn(ctx, surface.warning);
     const CapacityCheck c = check_capacity(ctx.model);
@@ -84,7 +85,8 @@ void setup_check(CLI::App& sub, CliAction& action) {
 }
 
 const RegisterCommand registered_check(
-    "check", "demand/capacity ratio of every force combination against the P-M-M surface", setup_check);
+    "check", "demand/capacity ratio of every force combination against the P-M-M surface",
+    setup_check);
 
 }  // namespace
 

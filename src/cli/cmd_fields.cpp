@@ -35,8 +35,9 @@ void setup_fields(CLI::App& sub, CliAction& action) {
     sub.callback([&action, glossary] { action = *glossary ? print_glossary : print_fields; });
 }
 
-const RegisterCommand registered_fields("fields", "every control name with its label and current text",
-                                 setup_fields);
+const RegisterCommand registered_fields("fields",
+                                        "every control name with its label and current text",
+                                        setup_fields);
 
 }  // namespace
 

@@ -66,8 +66,9 @@ void setup_forces(CLI::App& sub, CliAction& action) {
     sub.callback([&action, o] { action = [o](CliContext& ctx) { print_forces(ctx, *o); }; });
 }
 
-const RegisterCommand registered_forces("forces", "imported force combinations and their statistics",
-                                 setup_forces);
+const RegisterCommand registered_forces("forces",
+                                        "imported force combinations and their statistics",
+                                        setup_forces);
 
 }  // namespace
 

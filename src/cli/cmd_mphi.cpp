@@ -140,9 +140,8 @@ void setup_mphi(CLI::App& sub, CliAction& action) {
     sub.callback([&action, o] { action = [o](CliContext& ctx) { print_mphi(ctx, *o); }; });
 }
 
-const RegisterCommand registered_mphi("mphi",
-                                 "moment-curvature curve at an axial force and a bending direction",
-                                 setup_mphi);
+const RegisterCommand registered_mphi(
+    "mphi", "moment-curvature curve at an axial force and a bending direction", setup_mphi);
 
 }  // namespace
 

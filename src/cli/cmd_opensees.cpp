@@ -46,7 +46,8 @@ void setup_opensees(CLI::App& sub, CliAction& action) {
     sub.callback([&action, o] { action = [o](CliContext& ctx) { print_opensees(ctx, *o); }; });
 }
 
-const RegisterCommand registered_opensees("opensees", "OpenSees fiber section commands", setup_opensees);
+const RegisterCommand registered_opensees("opensees", "OpenSees fiber section commands",
+                                          setup_opensees);
 
 }  // namespace
 

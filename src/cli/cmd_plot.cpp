@@ -191,7 +191,8 @@ void setup_plot(CLI::App& sub, CliAction& action) {
     sub.callback([&action, o] { action = [o](CliContext& ctx) { run_plot(ctx, *o); }; });
 }
 
-const RegisterCommand registered_plot("plot", "the window's pictures as JPEG (or PNG) files", setup_plot);
+const RegisterCommand registered_plot("plot", "the window's pictures as JPEG (or PNG) files",
+                                      setup_plot);
 
 }  // namespace
 

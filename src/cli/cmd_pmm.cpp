@@ -16,7 +16,8 @@ namespace {
 
 void print_pmm(CliContext& ctx, bool json) {
     CliProgress progress(ctx);
-    const PmmSurface surface = run_surface_chain(ctx.model, read_column_input(ctx.inputs), progress);
+    const PmmSurface surface =
+        run_surface_chain(ctx.model, read_column_input(ctx.inputs), progress);
     store_surface(ctx.model, surface);
     warn(ctx, surface.warning);
     const SectionModel& m = ctx.model;

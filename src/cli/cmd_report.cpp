@@ -71,8 +71,9 @@ void setup_report(CLI::App& sub, CliAction& action) {
     sub.callback([&action, o] { action = [o](CliContext& ctx) { run_report(ctx, *o); }; });
 }
 
-const RegisterCommand registered_report("report", "the analysis report of the column as an A4 PDF file",
-                                 setup_report);
+const RegisterCommand registered_report("report",
+                                        "the analysis report of the column as an A4 PDF file",
+                                        setup_report);
 
 }  // namespace
 

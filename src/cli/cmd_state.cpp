@@ -85,9 +85,9 @@ void setup_state(CLI::App& sub, CliAction& action) {
 }
 
 const RegisterCommand registered_state("state",
-                                 "the section's fibers coloured by stress at a step of its "
-                                 "moment-curvature curve (PNG)",
-                                 setup_state);
+                                       "the section's fibers coloured by stress at a step of its "
+                                       "moment-curvature curve (PNG)",
+                                       setup_state);
 
 }  // namespace
 

@@ -61,11 +61,12 @@ AciSlender aci_slender_nonsway(const AciSlenderInput& in) {
     const double ratio = -in.moments.single_curvature_positive_ratio();
     r.moment_ratio = {ratio, skip,
                       "M1/M2 = " + std::string(in.moments.single_curvature ? "−" : "") +
-                          formula_number(in.moments.m1) + "/" + formula_number(in.moments.m2) + " = " + format_f3(ratio)};
+                          formula_number(in.moments.m1) + "/" + formula_number(in.moments.m2) +
+                          " = " + format_f3(ratio)};
     const double slenderness = in.k * in.lu / in.r;
-    r.slenderness = {
-        slenderness, skip,
-        "k·lu/r = " + formula_number(in.k) + "×" + formula_number(in.lu) + "/" + formula_number(in.r) + " = " + format_f2(slenderness)};
+    r.slenderness = {slenderness, skip,
+                     "k·lu/r = " + formula_number(in.k) + "×" + formula_number(in.lu) + "/" +
+                         formula_number(in.r) + " = " + format_f2(slenderness)};
     const double limit_raw = kSkipBase + kSkipSlope * ratio;
     const double limit = std::min(limit_raw, kSkipCap);
     r.slenderness_limit = {limit, skip,
@@ -79,26 +80,29 @@ AciSlender aci_slender_nonsway(const AciSlenderInput& in) {
     const bool with_bars = in.stiffness == EffectiveStiffness::with_bars;
     const double ei = with_bars ? (kEiConcreteWithBars * ec_ig + in.es * in.ise) / denominator
                                 : kEiGross * ec_ig / denominator;
-    r.ei_eff = Term{ei,
-                    {aci_code(e), ClauseKind::equation, with_bars ? "6.6.4.4.4b" : "6.6.4.4.4a"},
-                    with_bars ? "(EI)eff = (0.2×" + formula_number(in.ec) + "×" + formula_number(in.ig) + " + " + formula_number(in.es) +
-                                    "×" + formula_number(in.ise) + ")/(1 + " + formula_number(in.beta_dns) +
-                                    ") = " + format_sci5(ei) + " N·mm²"
-                              : "(EI)eff = 0.4×" + formula_number(in.ec) + "×" + formula_number(in.ig) + "/(1 + " +
-                                    formula_number(in.beta_dns) + ") = " + format_sci5(ei) + " N·mm²"};
+    r.ei_eff = Term{
+        ei,
+        {aci_code(e), ClauseKind::equation, with_bars ? "6.6.4.4.4b" : "6.6.4.4.4a"},
+        with_bars
+            ? "(EI)eff = (0.2×" + formula_number(in.ec) + "×" + formula_number(in.ig) + " + " +
+                  formula_number(in.es) + "×" + formula_number(in.ise) + ")/(1 + " +
+                  formula_number(in.beta_dns) + ") = " + format_sci5(ei) + " N·mm²"
+            : "(EI)eff = 0.4×" + formula_number(in.ec) + "×" + formula_number(in.ig) + "/(1 + " +
+                  formula_number(in.beta_dns) + ") = " + format_sci5(ei) + " N·mm²"};
     const double klu = in.k * in.lu;
     const double pc = std::numbers::pi * std::numbers::pi * ei / (klu * klu) / 1000.0;
     r.pc = Term{pc,
                 {aci_code(e), ClauseKind::equation, "6.6.4.4.2"},
-                "Pc = π²×" + format_sci5(ei) + "/(" + formula_number(klu) + ")² = " + format_f2(pc) + " kN"};
+                "Pc = π²×" + format_sci5(ei) + "/(" + formula_number(klu) +
+                    ")² = " + format_f2(pc) + " kN"};
 
     const bool inch = in.units == AciFormulaUnits::inch_pound;
     const double base_mm = inch ? kM2MinBaseInch * kMmPerInch : kM2MinBaseMm;
     const double m2_min = in.pu * (base_mm + kM2MinSlope * in.h) / 1000.0;
     r.m2_min = Term{m2_min,
                     {aci_code(e), ClauseKind::equation, "6.6.4.5.4"},
-                    "M2,min = " + formula_number(in.pu) + "×(" + formula_number(base_mm) + " + 0.03×" + formula_number(in.h) +
-                        ")/1000 = " + format_f2(m2_min)};
+                    "M2,min = " + formula_number(in.pu) + "×(" + formula_number(base_mm) +
+                        " + 0.03×" + formula_number(in.h) + ")/1000 = " + format_f2(m2_min)};
     const bool minimum_governs = in.moments.m2 < m2_min;
     const double m2 = minimum_governs ? m2_min : in.moments.m2;
     if (in.transverse_load || minimum_governs) {
@@ -118,17 +122,18 @@ AciSlender aci_slender_nonsway(const AciSlenderInput& in) {
     const double capacity = kStiffnessReduction * pc;
     if (in.pu >= capacity) {
         r.verdict = SlenderVerdict::unstable;
-        r.delta = Term{0.0, delta_clause,
-                       "Pu = " + formula_number(in.pu) + " ≥ 0.75·Pc = " + format_f2(capacity) + " kN"};
+        r.delta =
+            Term{0.0, delta_clause,
+                 "Pu = " + formula_number(in.pu) + " ≥ 0.75·Pc = " + format_f2(capacity) + " kN"};
         r.moment = Term{0.0, delta_clause, r.delta->formula};
         return r;
     }
     const double delta_raw = r.cm->value / (1.0 - in.pu / capacity);
     const double delta = std::max(delta_raw, 1.0);
-    r.delta =
-        Term{delta, delta_clause,
-             "δ = " + format_f3(r.cm->value) + "/(1 − " + formula_number(in.pu) + "/(0.75×" + format_f2(pc) +
-                 ")) = " + format_significant(delta_raw, 5) + (delta_raw < 1.0 ? " → 1.0" : "")};
+    r.delta = Term{delta, delta_clause,
+                   "δ = " + format_f3(r.cm->value) + "/(1 − " + formula_number(in.pu) + "/(0.75×" +
+                       format_f2(pc) + ")) = " + format_significant(delta_raw, 5) +
+                       (delta_raw < 1.0 ? " → 1.0" : "")};
     r.verdict = SlenderVerdict::magnified;
     const double mc = delta * m2;
     r.moment = Term{mc,

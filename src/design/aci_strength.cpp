@@ -80,7 +80,8 @@ Term aci_beta1(double fc, AciEdition edition, AciFormulaUnits units) {
     } else {
         t.value = kBeta1Max - kBeta1Slope * (x - form.upper_plateau) / form.step;
         t.formula = fc_text + " → β1 = 0.85 − 0.05×(" + format_significant(x, 5) + " − " +
-                    formula_number(form.upper_plateau) + ")/" + formula_number(form.step) + " = " + format_f3(t.value);
+                    formula_number(form.upper_plateau) + ")/" + formula_number(form.step) + " = " +
+                    format_f3(t.value);
     }
     return t;
 }
@@ -143,9 +144,9 @@ Term aci_p0(double fc, double ag, double ast, double fy, AciEdition edition,
         }
     }
     t.value = (kAciBlockStressFactor * fc * (ag - ast) + fy_used * ast) / 1000.0;
-    t.formula = "P0 = 0.85×" + formula_number(fc) + "×(" + formula_number(ag) + " − " + formula_number(ast) + ") + " +
-                format_significant(fy_used, 6) + "×" + formula_number(ast) + cap_text + " = " +
-                format_f2(t.value) + " kN";
+    t.formula = "P0 = 0.85×" + formula_number(fc) + "×(" + formula_number(ag) + " − " +
+                formula_number(ast) + ") + " + format_significant(fy_used, 6) + "×" +
+                formula_number(ast) + cap_text + " = " + format_f2(t.value) + " kN";
     return t;
 }
 

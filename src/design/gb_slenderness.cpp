@@ -56,14 +56,16 @@ GbSecondOrder gb_second_order(const GbSecondOrderInput& in) {
     const double ratio = in.moments.single_curvature_positive_ratio();
     r.moment_ratio = {ratio, kSkipArticle,
                       "M1/M2 = " + std::string(in.moments.single_curvature ? "" : "−") +
-                          formula_number(in.moments.m1) + "/" + formula_number(in.moments.m2) + " = " + format_f3(ratio)};
+                          formula_number(in.moments.m1) + "/" + formula_number(in.moments.m2) +
+                          " = " + format_f3(ratio)};
     const double axial = in.n * 1000.0 / (in.fc * in.area);
     r.axial_ratio = {axial, kSkipArticle,
-                     "N/(fc·A) = " + formula_number(in.n * 1000.0) + "/(" + formula_number(in.fc) + "×" + formula_number(in.area) +
-                         ") = " + format_f3(axial)};
+                     "N/(fc·A) = " + formula_number(in.n * 1000.0) + "/(" + formula_number(in.fc) +
+                         "×" + formula_number(in.area) + ") = " + format_f3(axial)};
     const double slenderness = in.lc / in.i;
     r.slenderness = {slenderness, kSkipEquation,
-                     "lc/i = " + formula_number(in.lc) + "/" + formula_number(in.i) + " = " + format_f2(slenderness)};
+                     "lc/i = " + formula_number(in.lc) + "/" + formula_number(in.i) + " = " +
+                         format_f2(slenderness)};
     const double limit = kSlendernessBase - kSlendernessSlope * ratio;
     r.slenderness_limit = {
         limit, kSkipEquation,
@@ -99,15 +101,17 @@ GbSecondOrder gb_second_order(const GbSecondOrderInput& in) {
     const double zeta_raw = 0.5 * in.fc * in.area / n_newton;
     const double zeta = std::min(zeta_raw, 1.0);
     r.zeta_c = Term{zeta, kZetaEquation,
-                    "ζc = 0.5×" + formula_number(in.fc) + "×" + formula_number(in.area) + "/" + formula_number(n_newton) + " = " +
-                        format_f3(zeta_raw) + (zeta_raw > 1.0 ? " → 1.0" : "")};
+                    "ζc = 0.5×" + formula_number(in.fc) + "×" + formula_number(in.area) + "/" +
+                        formula_number(n_newton) + " = " + format_f3(zeta_raw) +
+                        (zeta_raw > 1.0 ? " → 1.0" : "")};
     const double eccentricity = in.moments.m2 * 1e6 / n_newton;  // M2/N, mm
     const double lh = in.lc / in.h;
     const double eta = 1.0 + lh * lh * zeta / (kEtaDenominator * (eccentricity + ea) / in.h0);
-    r.eta_ns = Term{eta, kEtaEquation,
-                    "ηns = 1 + (" + formula_number(in.lc) + "/" + formula_number(in.h) + ")²×" + format_f3(zeta) +
-                        "/(1300×(" + format_f2(eccentricity) + " + " + format_f2(ea) + ")/" +
-                        formula_number(in.h0) + ") = " + format_significant(eta, 5)};
+    r.eta_ns =
+        Term{eta, kEtaEquation,
+             "ηns = 1 + (" + formula_number(in.lc) + "/" + formula_number(in.h) + ")²×" +
+                 format_f3(zeta) + "/(1300×(" + format_f2(eccentricity) + " + " + format_f2(ea) +
+                 ")/" + formula_number(in.h0) + ") = " + format_significant(eta, 5)};
     const double product_raw = cm * eta;
     const double product = std::max(product_raw, 1.0);
     r.cm_eta_ns =
@@ -116,8 +120,8 @@ GbSecondOrder gb_second_order(const GbSecondOrderInput& in) {
                  format_significant(product_raw, 5) + (product_raw < 1.0 ? " → 1.0" : "")};
     const double m = product * in.moments.m2;
     r.moment = Term{m, kMomentEquation,
-                    "M = Cm·ηns·M2 = " + format_significant(product, 5) + "×" + formula_number(in.moments.m2) +
-                        " = " + format_f2(m)};
+                    "M = Cm·ηns·M2 = " + format_significant(product, 5) + "×" +
+                        formula_number(in.moments.m2) + " = " + format_f2(m)};
     return r;
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "plots/axis_ticks.h"
-#include "text/format.h"
 #include "plots/plain_colours.h"
+#include "text/format.h"
 
 namespace zelqor {
 

@@ -7,10 +7,10 @@
 
 #include "materials/law_table.h"
 #include "materials/matpro.h"
+#include "plots/plain_colours.h"
 #include "plots/plot_frame.h"
 #include "text/input_error.h"
 #include "text/translate.h"
-#include "plots/plain_colours.h"
 
 namespace zelqor {
 

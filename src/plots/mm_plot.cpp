@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plots/plain_colours.h"
 #include "text/format.h"
 #include "text/translate.h"
-#include "plots/plain_colours.h"
 
 namespace zelqor {
 

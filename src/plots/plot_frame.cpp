@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plots/plain_colours.h"
 #include "surface/view.h"
 #include "text/format.h"
 #include "text/translate.h"
-#include "plots/plain_colours.h"
 
 namespace zelqor {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "plots/plain_colours.h"
 #include "text/format.h"
 #include "text/translate.h"
-#include "plots/plain_colours.h"
 
 namespace zelqor {
 

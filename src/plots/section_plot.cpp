@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "model/section_kinds.h"
+#include "plots/plain_colours.h"
 #include "surface/view.h"
 #include "text/format.h"
 #include "text/translate.h"
-#include "plots/plain_colours.h"
 
 namespace zelqor {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "plots/plain_colours.h"
 #include "plots/plot_frame.h"
 #include "text/format.h"
 #include "text/translate.h"
-#include "plots/plain_colours.h"
 
 namespace zelqor {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "plots/fonts.h"
-#include "plots/plot_frame.h"
 #include "plots/plain_colours.h"
+#include "plots/plot_frame.h"
 
 namespace zelqor {
 

@@ -159,11 +159,11 @@ QWidget* BuildingPage::build_building_group() {
     box->addWidget(rules_, 1);
     auto* rule_buttons = new QHBoxLayout;
     rule_buttons->addWidget(make_button(group, QStringLiteral("AddRuleButton"),
-                                        QCoreApplication::translate("BuildingPage", "添加规则…"), this,
-                                        &BuildingPage::add_rule));
+                                        QCoreApplication::translate("BuildingPage", "添加规则…"),
+                                        this, &BuildingPage::add_rule));
     rule_buttons->addWidget(make_button(group, QStringLiteral("DeleteRuleButton"),
-                                        QCoreApplication::translate("BuildingPage", "删除规则"), this,
-                                        &BuildingPage::delete_rule));
+                                        QCoreApplication::translate("BuildingPage", "删除规则"),
+                                        this, &BuildingPage::delete_rule));
     rule_buttons->addWidget(make_button(group, QStringLiteral("MoveRuleUpButton"),
                                         QCoreApplication::translate("BuildingPage", "上移"), this,
                                         &BuildingPage::move_rule_up));
@@ -188,9 +188,8 @@ QWidget* BuildingPage::build_run_group() {
     box->addWidget(make_button(group, QStringLiteral("CheckBuildingButton"),
                                QCoreApplication::translate("BuildingPage", "开始验算"), this,
                                &BuildingPage::check_all_members));
-    box->addLayout(
-        make_progress_row(group, QStringLiteral("ProgressBar4"), QStringLiteral("CancelBuildingButton"),
-                          &progress_));
+    box->addLayout(make_progress_row(group, QStringLiteral("ProgressBar4"),
+                                     QStringLiteral("CancelBuildingButton"), &progress_));
     connect(progress_.cancel, &QPushButton::clicked, this, &BuildingPage::cancel_check);
     summary_ = make_label(group, QCoreApplication::translate("BuildingPage", "尚未验算。"),
                           QStringLiteral("Label104"));
@@ -510,30 +509,29 @@ void BuildingPage::move_rule_down() { move_rule(+1); }
 
 void BuildingPage::check_all_members() {
     handle([&] {
-        runner_->run_in_background(
-            progress_.bar, progress_.cancel, [this] {
-                // Every text is read and every file opened before the work starts. A refusal
-                // names a rule as it stands on the page.
-                const QString name = building_name();
-                const BuildingDraft d = draft();
-                auto file = std::make_shared<const BuildingFile>(
-                    load_building(written_draft(d, name.toStdString()), name.toStdString(), &d));
-                const std::string rules = current_rules();
-                const std::string stamp = file_stamp(file->forces);
-                const QString forces = forces_->text().trimmed();
-                return [this, file, name, forces, rules, stamp,
-                        cache = cache_](BackgroundTask& task) -> HandlerRunner::Commit {
-                    auto check = std::make_shared<const BuildingCheck>(run_building_check(
-                        *file, *cache, QThread::idealThreadCount(), &task.progress()));
-                    return [this, check, file, name, forces, rules, stamp] {
-                        checked_building_ = name;
-                        checked_forces_ = forces;
-                        checked_rules_ = rules;
-                        checked_stamp_ = stamp;
-                        show_check(check, file);
-                    };
+        runner_->run_in_background(progress_.bar, progress_.cancel, [this] {
+            // Every text is read and every file opened before the work starts. A refusal
+            // names a rule as it stands on the page.
+            const QString name = building_name();
+            const BuildingDraft d = draft();
+            auto file = std::make_shared<const BuildingFile>(
+                load_building(written_draft(d, name.toStdString()), name.toStdString(), &d));
+            const std::string rules = current_rules();
+            const std::string stamp = file_stamp(file->forces);
+            const QString forces = forces_->text().trimmed();
+            return [this, file, name, forces, rules, stamp,
+                    cache = cache_](BackgroundTask& task) -> HandlerRunner::Commit {
+                auto check = std::make_shared<const BuildingCheck>(run_building_check(
+                    *file, *cache, QThread::idealThreadCount(), &task.progress()));
+                return [this, check, file, name, forces, rules, stamp] {
+                    checked_building_ = name;
+                    checked_forces_ = forces;
+                    checked_rules_ = rules;
+                    checked_stamp_ = stamp;
+                    show_check(check, file);
                 };
-            });
+            };
+        });
     });
 }
 

@@ -111,8 +111,8 @@ QWidget* CurvaturePage::build_input_group() {
     form->addWidget(levels_, 0, 1);
     form->addWidget(
         make_button(group, QStringLiteral("FillLevelsButton"),
-                    QCoreApplication::translate("CurvaturePage", "按 0.1、0.3、0.5 NMAX 填入"), this,
-                    &CurvaturePage::fill_levels_from_capacity),
+                    QCoreApplication::translate("CurvaturePage", "按 0.1、0.3、0.5 NMAX 填入"),
+                    this, &CurvaturePage::fill_levels_from_capacity),
         1, 1);
     form->addWidget(
         make_label(group, QCoreApplication::translate("CurvaturePage", "弯矩方向角 (°)"),
@@ -135,9 +135,8 @@ QWidget* CurvaturePage::build_input_group() {
     box->addWidget(make_button(group, QStringLiteral("ComputeCurvatureButton"),
                                QCoreApplication::translate("CurvaturePage", "计算"), this,
                                &CurvaturePage::compute_curves));
-    box->addLayout(
-        make_progress_row(group, QStringLiteral("ProgressBar5"), QStringLiteral("CancelCurvatureButton"),
-                          &progress_));
+    box->addLayout(make_progress_row(group, QStringLiteral("ProgressBar5"),
+                                     QStringLiteral("CancelCurvatureButton"), &progress_));
     connect(progress_.cancel, &QPushButton::clicked, this, &CurvaturePage::cancel_curves);
     summary_ = make_label(group, QCoreApplication::translate("CurvaturePage", "尚未计算。"),
                           QStringLiteral("Label111"));
@@ -194,51 +193,50 @@ void CurvaturePage::fill_levels_from_capacity() {
 
 void CurvaturePage::compute_curves() {
     handle([&] {
-        runner_->run_in_background(
-            progress_.bar, progress_.cancel, [this] {
-                // Every text is read and converted before the work starts.
-                const std::vector<double> levels = parse_level_list(
-                    levels_->text().toStdString(),
-                    QCoreApplication::translate("CurvaturePage", "轴力 P").toStdString(),
-                    *field_range(Field::MmAxialLevel), kMaxCurvatureLevels);
-                const double angle = parse_real(
-                    angle_->text().toStdString(),
-                    QCoreApplication::translate("CurvaturePage", "弯矩方向角").toStdString());
-                const int steps = parse_int(
-                    steps_->text().toStdString(),
-                    QCoreApplication::translate("CurvaturePage", "曲率步数").toStdString());
-                const FormInputs texts = inputs_();
-                const ColumnInput in = read_column_input(texts);
-                return [this, levels, angle, steps, in,
-                        source = texts_read_by(ResultKind::Curvature, texts)](
-                           BackgroundTask& task) -> HandlerRunner::Commit {
-                    auto curves = std::make_shared<std::vector<MomentCurvature>>();
-                    auto section = std::make_shared<SectionModel>();
-                    const int n = static_cast<int>(levels.size());
-                    int shown = 0;
-                    for (int k = 0; k < n; ++k) {
-                        Progress* inner_ptr = nullptr;
-                        Progress inner([&, k](int percent) {
-                            const int overall = (k * 100 + percent) / n;
-                            if (overall > shown) {
-                                shown = overall;
-                                task.progress().report(overall);
-                            }
-                            if (task.progress().cancelled() && inner_ptr) inner_ptr->cancel();
-                        });
-                        inner_ptr = &inner;
-                        task.progress().throw_if_cancelled();
-                        SectionModel work;
-                        curves->push_back(run_curvature_chain(
-                            work, in, levels[static_cast<size_t>(k)], angle, steps, inner));
-                        if (k == 0) *section = std::move(work);
-                    }
+        runner_->run_in_background(progress_.bar, progress_.cancel, [this] {
+            // Every text is read and converted before the work starts.
+            const std::vector<double> levels = parse_level_list(
+                levels_->text().toStdString(),
+                QCoreApplication::translate("CurvaturePage", "轴力 P").toStdString(),
+                *field_range(Field::MmAxialLevel), kMaxCurvatureLevels);
+            const double angle = parse_real(
+                angle_->text().toStdString(),
+                QCoreApplication::translate("CurvaturePage", "弯矩方向角").toStdString());
+            const int steps =
+                parse_int(steps_->text().toStdString(),
+                          QCoreApplication::translate("CurvaturePage", "曲率步数").toStdString());
+            const FormInputs texts = inputs_();
+            const ColumnInput in = read_column_input(texts);
+            return [this, levels, angle, steps, in,
+                    source = texts_read_by(ResultKind::Curvature, texts)](
+                       BackgroundTask& task) -> HandlerRunner::Commit {
+                auto curves = std::make_shared<std::vector<MomentCurvature>>();
+                auto section = std::make_shared<SectionModel>();
+                const int n = static_cast<int>(levels.size());
+                int shown = 0;
+                for (int k = 0; k < n; ++k) {
+                    Progress* inner_ptr = nullptr;
+                    Progress inner([&, k](int percent) {
+                        const int overall = (k * 100 + percent) / n;
+                        if (overall > shown) {
+                            shown = overall;
+                            task.progress().report(overall);
+                        }
+                        if (task.progress().cancelled() && inner_ptr) inner_ptr->cancel();
+                    });
+                    inner_ptr = &inner;
                     task.progress().throw_if_cancelled();
-                    return [this, curves, section, source] {
-                        show_curves(std::move(*curves), section, source);
-                    };
+                    SectionModel work;
+                    curves->push_back(run_curvature_chain(work, in, levels[static_cast<size_t>(k)],
+                                                          angle, steps, inner));
+                    if (k == 0) *section = std::move(work);
+                }
+                task.progress().throw_if_cancelled();
+                return [this, curves, section, source] {
+                    show_curves(std::move(*curves), section, source);
                 };
-            });
+            };
+        });
     });
 }
 

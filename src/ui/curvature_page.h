@@ -45,10 +45,10 @@ class CurvaturePage : public QWidget {
 
    public slots:
     void fill_levels_from_capacity();  // 按 0.1、0.3、0.5 NMAX 填入
-    void compute_curves();  // 计算
-    void cancel_curves();  // 取消
-    void export_text();  // 导出文本…
-    void export_csv();  // 导出CSV…
+    void compute_curves();             // 计算
+    void cancel_curves();              // 取消
+    void export_text();                // 导出文本…
+    void export_csv();                 // 导出CSV…
     void curve_chosen();
     // A row of the table double-clicked: the state of the section at that step of the chosen
     // curve in the window "截面状态" (Form4).

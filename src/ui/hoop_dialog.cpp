@@ -1,8 +1,5 @@
 #include "ui/hoop_dialog.h"
 
-#include <iterator>
-#include <stdexcept>
-
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -13,6 +10,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
+#include <stdexcept>
 #include <utility>
 
 #include "input/hoop_section.h"
@@ -21,8 +20,8 @@
 #include "text/input_error.h"
 #include "text/parse.h"
 #include "text/translate.h"
-#include "ui/ui_controls.h"
 #include "ui/note_styles.h"
+#include "ui/ui_controls.h"
 
 namespace zelqor {
 

@@ -6,8 +6,8 @@
 #include "materials/law_derived.h"
 #include "text/input_error.h"
 #include "text/translate.h"
-#include "ui/ui_controls.h"
 #include "ui/note_styles.h"
+#include "ui/ui_controls.h"
 
 namespace zelqor {
 

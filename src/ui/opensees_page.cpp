@@ -59,8 +59,8 @@ OpenSeesPage::OpenSeesPage(std::function<void(const std::function<void()>&)> han
     column->addLayout(options);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(make_button(this, QStringLiteral("Button20"),
-                                   QCoreApplication::translate("OpenSeesPage", "生成OPENSEES代码"), this,
-                                   &OpenSeesPage::write_opensees_commands));
+                                   QCoreApplication::translate("OpenSeesPage", "生成OPENSEES代码"),
+                                   this, &OpenSeesPage::write_opensees_commands));
     buttons->addStretch(1);
     column->addLayout(buttons);
 }

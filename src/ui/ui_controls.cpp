@@ -94,8 +94,8 @@ QGroupBox* make_group(QWidget* parent, const QString& title, const QString& name
     return group;
 }
 
-QHBoxLayout* make_progress_row(QWidget* parent, const QString& bar_name,
-                               const QString& cancel_name, ProgressRow* made) {
+QHBoxLayout* make_progress_row(QWidget* parent, const QString& bar_name, const QString& cancel_name,
+                               ProgressRow* made) {
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
     auto* bar = new QProgressBar(parent);

@@ -52,8 +52,8 @@ struct ProgressRow {
     QProgressBar* bar = nullptr;
     QPushButton* cancel = nullptr;
 };
-QHBoxLayout* make_progress_row(QWidget* parent, const QString& bar_name,
-                               const QString& cancel_name, ProgressRow* made = nullptr);
+QHBoxLayout* make_progress_row(QWidget* parent, const QString& bar_name, const QString& cancel_name,
+                               ProgressRow* made = nullptr);
 // A picture control of width × height pixels (or more, ImageBox::set_picture_size) inside a panel
 // with a lowered bevel.
 QFrame* make_picture_panel(QWidget* parent, ImageBox*& image, const QString& name,

@@ -118,9 +118,8 @@ QWidget* TForm1::build_pm_page() {
     settings->addSpacing(12);
     settings->addLayout(limit_strain_notes(page, Search::PM), 1);
     outer->addLayout(settings);
-    outer->addLayout(
-        make_progress_row(page, QStringLiteral("ProgressBar1"), QStringLiteral("CancelPmButton"),
-                          &pm_progress_));
+    outer->addLayout(make_progress_row(page, QStringLiteral("ProgressBar1"),
+                                       QStringLiteral("CancelPmButton"), &pm_progress_));
     outer->addStretch(1);
     return page;
 }
@@ -174,9 +173,8 @@ QWidget* TForm1::build_mm_page() {
     settings->addSpacing(12);
     settings->addLayout(limit_strain_notes(page, Search::MM), 1);
     outer->addLayout(settings);
-    outer->addLayout(
-        make_progress_row(page, QStringLiteral("ProgressBar2"), QStringLiteral("CancelMmButton"),
-                          &mm_progress_));
+    outer->addLayout(make_progress_row(page, QStringLiteral("ProgressBar2"),
+                                       QStringLiteral("CancelMmButton"), &mm_progress_));
     outer->addStretch(1);
     return page;
 }

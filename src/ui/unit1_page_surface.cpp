@@ -51,9 +51,8 @@ QWidget* TForm1::build_surface_page() {
     right->addWidget(group);
     right->addWidget(make_button(page, QStringLiteral("Button18"),
                                  QCoreApplication::translate("TForm1", "生成三维PMM曲面图")));
-    right->addLayout(
-        make_progress_row(page, QStringLiteral("ProgressBar3"), QStringLiteral("CancelSurfaceButton"),
-                          &surface_progress_));
+    right->addLayout(make_progress_row(page, QStringLiteral("ProgressBar3"),
+                                       QStringLiteral("CancelSurfaceButton"), &surface_progress_));
     right->addWidget(build_check_group(page), 1);
     columns->addLayout(right, 1);
     return page;

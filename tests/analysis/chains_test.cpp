@@ -153,8 +153,8 @@ TEST(Chains, CurvesAreReturnedAndStoredOnlyWhenAsked) {
     SectionModel m = before;
     Progress progress;
     const FormInputs narrower = coarse({{Field::SectionWidth, "1000"},
-                                     {Field::PmAxialIntervals, "6"},
-                                     {Field::MmAngleIntervals, "12"}});
+                                        {Field::PmAxialIntervals, "6"},
+                                        {Field::MmAngleIntervals, "12"}});
     const PmCurves pm = run_pm_chain(m, read_column_input(narrower), progress);
     EXPECT_EQ(pm.NPM, 6);
     EXPECT_LT(pm.NMAX, before.NMAX);  // the narrower section's capacities, in the model too

@@ -25,7 +25,8 @@ TEST(LevelCheck, CoarseSettingsAreFlaggedAndTheDefaultsAreNot) {
     Progress progress;
     SectionModel fine;
     store_pm_curves(fine, run_pm_chain(fine, read_column_input(FormInputs::defaults()), progress));
-    store_mm_curve(fine, run_mm_chain(fine, read_column_input(FormInputs::defaults()), 20000, progress));
+    store_mm_curve(fine,
+                   run_mm_chain(fine, read_column_input(FormInputs::defaults()), 20000, progress));
     EXPECT_EQ(count(pm_off_level(fine, 0)), 0);
     EXPECT_EQ(count(pm_off_level(fine, 90)), 0);
     EXPECT_EQ(count(mm_off_level(fine)), 0);

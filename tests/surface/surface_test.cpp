@@ -206,7 +206,8 @@ TEST(SurfaceChain, RefusedInputLeavesTheSurfaceAsItWas) {
     cancelled.cancel();
     FormInputs other = coarse();
     other.set(Field::PmAxialIntervals, "6");
-    EXPECT_THROW(static_cast<void>(run_surface_chain(m, read_column_input(other), cancelled)), Cancelled);
+    EXPECT_THROW(static_cast<void>(run_surface_chain(m, read_column_input(other), cancelled)),
+                 Cancelled);
     EXPECT_EQ(m.NODE.size(), before.NODE.size());
     EXPECT_EQ(m.PMM_P, before.PMM_P);
 }

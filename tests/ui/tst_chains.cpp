@@ -30,7 +30,8 @@ void ChainTest::start_up_pm_curves_equal_a_plain_run() {
     WindowFixture w;
     SectionModel plain;
     zelqor::Progress progress;
-    zelqor::store_pm_curves(plain, zelqor::run_pm_chain(plain, read_column_input(FormInputs::defaults()), progress));
+    zelqor::store_pm_curves(
+        plain, zelqor::run_pm_chain(plain, read_column_input(FormInputs::defaults()), progress));
     const SectionModel& shown = w.form().model();
     QCOMPARE(shown.NPM, 10);
     QCOMPARE(shown.NMAX, plain.NMAX);
@@ -48,7 +49,9 @@ void ChainTest::mm_curve_of_page_4_equals_a_plain_run() {
     QVERIFY(w.wait_idle());
     SectionModel plain;
     zelqor::Progress progress;
-    zelqor::store_mm_curve(plain, zelqor::run_mm_chain(plain, read_column_input(FormInputs::defaults()), 0.0, progress));
+    zelqor::store_mm_curve(
+        plain,
+        zelqor::run_mm_chain(plain, read_column_input(FormInputs::defaults()), 0.0, progress));
     const SectionModel& shown = w.form().model();
     QCOMPARE(shown.NMM, 36);
     QVERIFY(shown.MM_X == plain.MM_X);
@@ -123,7 +126,9 @@ void ChainTest::mm_curve_is_drawn_at_the_level_the_box_shows() {
 
     SectionModel plain;
     zelqor::Progress progress;
-    zelqor::store_mm_curve(plain, zelqor::run_mm_chain(plain, read_column_input(FormInputs::defaults()), 30000.0, progress));
+    zelqor::store_mm_curve(
+        plain,
+        zelqor::run_mm_chain(plain, read_column_input(FormInputs::defaults()), 30000.0, progress));
     const SectionModel& shown = w.form().model();
     QCOMPARE(shown.P_LEVEL, 30000.0);
     QVERIFY(shown.MM_X == plain.MM_X);

@@ -102,7 +102,9 @@ void ExamplesTest::each_example_opens_as_open_does() {
         // The file's section is built and its P-M curves computed, as after "打开截面".
         zelqor::SectionModel expected;
         zelqor::Progress progress;
-        zelqor::store_pm_curves(expected, zelqor::run_pm_chain(expected, zelqor::read_column_input(file.inputs), progress));
+        zelqor::store_pm_curves(
+            expected,
+            zelqor::run_pm_chain(expected, zelqor::read_column_input(file.inputs), progress));
         const zelqor::SectionModel& m = w.form().model();
         QCOMPARE(m.SEC_TYPE, expected.SEC_TYPE);
         QCOMPARE(m.FIB.size(), expected.FIB.size());

@@ -42,8 +42,10 @@ void HoopsTest::fills_the_zones_box_from_the_hoops() {
     WindowFixture w;
     w.select_page(1);
     w.choose(QStringLiteral("ComboBox3"), 3);  // core concrete 1: Mander, its f'l box shown
-    QVERIFY(w.control<QPushButton>(QStringLiteral("CoreConcrete1HoopsButton"))->isVisibleTo(&w.form()));
-    QVERIFY(!w.control<QPushButton>(QStringLiteral("EdgeConcreteHoopsButton"))->isVisibleTo(&w.form()));
+    QVERIFY(
+        w.control<QPushButton>(QStringLiteral("CoreConcrete1HoopsButton"))->isVisibleTo(&w.form()));
+    QVERIFY(
+        !w.control<QPushButton>(QStringLiteral("EdgeConcreteHoopsButton"))->isVisibleTo(&w.form()));
     zelqor::HoopDialog* d = open_dialog(w, QStringLiteral("CoreConcrete1HoopsButton"));
     // From the default section: bar centres 2200 − 2·40 apart, a bar of 25 and a hoop of 10.
     QCOMPARE(box(d, 1)->text(), QStringLiteral("2155"));

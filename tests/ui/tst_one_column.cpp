@@ -174,7 +174,8 @@ void OneColumnTest::report_computes_what_it_prints_first() {
     const SectionModel plain = plain_pm(in);
     SectionModel plain_mm;
     zelqor::Progress progress;
-    zelqor::store_mm_curve(plain_mm, zelqor::run_mm_chain(plain_mm, read_column_input(in), 20000.0, progress));
+    zelqor::store_mm_curve(
+        plain_mm, zelqor::run_mm_chain(plain_mm, read_column_input(in), 20000.0, progress));
     const SectionModel& m = w.form().model();
     QCOMPARE(m.NMAX, plain.NMAX);
     QVERIFY(m.MM_X == plain_mm.MM_X);

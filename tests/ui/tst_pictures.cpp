@@ -81,9 +81,9 @@ void PicturesTest::page_4_draws_the_level_first_then_the_curve_at_that_level() {
 
     zelqor::SectionModel plain;
     zelqor::Progress progress;
-    zelqor::store_mm_curve(plain, zelqor::run_mm_chain(plain,
-                                                       read_column_input(zelqor::FormInputs::defaults()),
-                                                       20000.0, progress));
+    zelqor::store_mm_curve(
+        plain, zelqor::run_mm_chain(plain, read_column_input(zelqor::FormInputs::defaults()),
+                                    20000.0, progress));
     QVERIFY(w.form().model().MM_X == plain.MM_X);
     QVERIFY(count_colour(w.picture("Image5"), kRed) > 300);
 
