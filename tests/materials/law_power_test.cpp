@@ -101,7 +101,10 @@ TEST(LawPower, ClosedFormsAreChosenForExactExponentsAndAreWithinAnUlp) {
         square.see(x, 2.0, scalar_laws::power<scalar_laws::Ops>(x, 2.0, kPowerSquare));
         root.see(x, 1.5, scalar_laws::power<scalar_laws::Ops>(x, 1.5, kPowerSquareTimesRoot));
     }
-    EXPECT_LE(square.ulps, 0);  // x·x is rounded once, as the C library's power
+    // x·x is the square rounded once; the C library's power is within 0.52 ulp of the true
+    // value, so where the square lies exactly halfway between two doubles the two may differ by
+    // one (the compiler also takes pow(x, 2.0) as x·x where it can see the exponent).
+    EXPECT_LE(square.ulps, 1);
     EXPECT_LE(root.ulps, 1);
 }
 
