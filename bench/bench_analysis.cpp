@@ -28,13 +28,13 @@ SectionModel built(const FormInputs& in) {
 
 FormInputs fine_inputs() {
     FormInputs in = FormInputs::defaults();
-    in.set("ComboBox1", "2");  // type 3
-    in.set("Edit12", "60");
-    in.set("Edit13", "60");
-    in.set("Edit50", "24");
-    in.set("Edit51", "24");
-    in.set("Edit33", "20");
-    in.set("Edit35", "72");
+    in.set(Field::SectionType, "2");  // type 3
+    in.set(Field::MeshDivisionsX, "60");
+    in.set(Field::MeshDivisionsY, "60");
+    in.set(Field::FlangeDivisions, "24");
+    in.set(Field::WebDivisions, "24");
+    in.set(Field::PmAxialIntervals, "20");
+    in.set(Field::MmAngleIntervals, "72");
     return in;
 }
 
@@ -123,10 +123,9 @@ void BM_KernelDefaultMm(benchmark::State& state, SweepIsa isa) {
     kernel_block_case(state, FormInputs::defaults(), isa);
 }
 
-// One instruction set with every concrete zone of the default section on one law (item index
-// of ComboBox2..4; 1 and 3 take a power per lane on their curve: the code curve's grades are
-// C60 and C25, one power by the logarithm and one square) and the bars on one steel law
-// (ComboBox5).
+// One instruction set with every concrete zone of the default section on one law (the law
+// selectors' item index; 1 and 3 take a power per lane on their curve: the code curve's grades
+// are C60 and C25, one power by the logarithm and one square) and the bars on one steel law.
 void BM_KernelLawMm(benchmark::State& state, const char* concrete, const char* steel,
                     SweepIsa isa) {
     if (!sweep_isa_supported(isa)) {
@@ -134,8 +133,9 @@ void BM_KernelLawMm(benchmark::State& state, const char* concrete, const char* s
         return;
     }
     FormInputs in = FormInputs::defaults();
-    for (const char* selector : {"ComboBox2", "ComboBox3", "ComboBox4"}) in.set(selector, concrete);
-    in.set("ComboBox5", steel);
+    for (Field law : {Field::EdgeConcreteLaw, Field::Core1ConcreteLaw, Field::Core2ConcreteLaw})
+        in.set(law, concrete);
+    in.set(Field::BarLaw, steel);
     kernel_block_case(state, in, isa);
 }
 

@@ -62,8 +62,8 @@ class Tower {
         for (int k = 0; k < kSections; ++k) {
             FormInputs in = FormInputs::defaults();
             const std::string B = std::to_string(600 + 100 * k);
-            in.set("Edit1", B);
-            in.set("Edit2", B);
+            in.set(Field::SectionWidth, B);
+            in.set(Field::SectionDepth, B);
             std::string name = "S";
             name += std::to_string(k + 1);
             name += ".zsec";

@@ -12,7 +12,7 @@ namespace {
 SectionModel surface_with_forces(int count) {
     SectionModel m;
     FormInputs in = FormInputs::defaults();
-    in.set("ComboBox1", "2");
+    in.set(Field::SectionType, "2");
     Progress progress;
     store_surface(m, run_surface_chain(m, read_column_input(in), progress));
     m.FNODE = OneBased<TNODE>(count);
