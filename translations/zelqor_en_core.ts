@@ -485,6 +485,18 @@
         <source>混凝土强度等级未知：无法确定表注的调整。</source>
         <translation>Concrete grade unknown: the adjustments of the table&apos;s notes cannot be decided.</translation>
     </message>
+    <message>
+        <source>P-M-M 承载力比</source>
+        <translation>P-M-M capacity ratio</translation>
+    </message>
+    <message>
+        <source>轴力超出截面 P-M-M 曲面的范围：承载力不足。</source>
+        <translation>The axial force lies beyond the section&apos;s P-M-M surface: the capacity is exceeded.</translation>
+    </message>
+    <message>
+        <source>缺少构件两端测站的弯矩或计算长度：未按 GB 50010 第6.2.3～6.2.5条考虑二阶效应，承载力比取测站的弯矩。</source>
+        <translation>No moments at the member&apos;s two end stations or no effective length: second-order effects by GB 50010 articles 6.2.3–6.2.5 are not considered, and the capacity ratio takes the station&apos;s moment.</translation>
+    </message>
 </context>
 <context>
     <name>export</name>
