@@ -815,4 +815,11 @@
         <translation>The surface mesh is too dense: with &quot;%1&quot; at %2 and &quot;%3&quot; at %4 the surface has %5 nodes, more than the limit of %6. Use fewer divisions.</translation>
     </message>
 </context>
+<context>
+    <name>verdicts</name>
+    <message>
+        <source>%1未选强度等级：fc 取输入的 %2 MPa，作为设计值。</source>
+        <translation>%1: no strength grade chosen; fc is taken as given, %2 MPa, as the design value.</translation>
+    </message>
+</context>
 </TS>

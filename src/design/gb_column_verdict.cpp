@@ -73,8 +73,7 @@ CheckResult surface_ratio_check(const std::optional<double>& ratio,
 // uses its limit; a failure without a value (beyond capacity) above every other.
 std::pair<bool, double> governing_key(const CheckResult& check) {
     const std::optional<double> use = utilisation(check);
-    return {check.verdict == Verdict::fail,
-            use ? *use : std::numeric_limits<double>::infinity()};
+    return {check.verdict == Verdict::fail, use ? *use : std::numeric_limits<double>::infinity()};
 }
 
 }  // namespace
@@ -101,10 +100,10 @@ GbCombinationVerdict gb_combination_verdict(const GbColumnSettings& settings,
     v.n = combination.n;
     v.seismic = settings.grade != SeismicGrade::non_seismic &&
                 is_seismic_combination(combination.name, settings.seismic_patterns);
-    v.second_order_x = second_order(section, combination.n, combination.ends_x, combination.lc,
-                                    section.about_x);
-    v.second_order_y = second_order(section, combination.n, combination.ends_y, combination.lc,
-                                    section.about_y);
+    v.second_order_x =
+        second_order(section, combination.n, combination.ends_x, combination.lc, section.about_x);
+    v.second_order_y =
+        second_order(section, combination.n, combination.ends_y, combination.lc, section.about_y);
     v.mx = moment_used(combination.mx, v.second_order_x);
     v.my = moment_used(combination.my, v.second_order_y);
     if (v.seismic) v.gamma_re = gb_gamma_re(gb_axial_ratio(v.n, section.fc, section.area));

@@ -32,11 +32,11 @@ struct GbBendingDepth {
 
 // What the checks need of the section.
 struct GbColumnSection {
-    double area = 0.0;       // the full section, mm²
-    double fc = 0.0;         // the concrete's design strength, MPa
-    int concrete_grade = 0;  // fcu,k in MPa; 0 unknown
-    int bar_fyk = 0;         // the bars' standard strength, MPa; 0 unknown
-    double bar_area = 0.0;   // all longitudinal bars, mm²
+    double area = 0.0;                        // the full section, mm²
+    double fc = 0.0;                          // the concrete's design strength, MPa
+    int concrete_grade = 0;                   // fcu,k in MPa; 0 unknown
+    int bar_fyk = 0;                          // the bars' standard strength, MPa; 0 unknown
+    double bar_area = 0.0;                    // all longitudinal bars, mm²
     std::optional<double> one_side_bar_area;  // mm²; none for a circular section
     ColumnMaterial material = ColumnMaterial::reinforced_concrete;
     GbBendingDepth about_x;  // Mx bends the section across its depth in y

@@ -24,21 +24,6 @@ bool is_steel_thickness(const SectionMember& member) {
                                  *length == &SectionVars::TW_Y || *length == &SectionVars::TW_X);
 }
 
-// The number in a grade's name: fcu,k of a concrete grade ("C60": "60").
-std::string grade_number(const std::string& grade) {
-    const auto first =
-        std::find_if(grade.begin(), grade.end(), [](char c) { return c >= '0' && c <= '9'; });
-    const auto last = std::find_if(first, grade.end(), [](char c) { return c < '0' || c > '9'; });
-    if (first == grade.end()) {
-        throw InputError(text::fill(
-            text::tr_text(
-                "materials",
-                "混凝土强度等级“%1”中没有数字：等级名中的数字即立方体抗压强度标准值fcu,k。"),
-            {grade}));
-    }
-    return {first, last};
-}
-
 // What a steel grade's design strength hangs on: the thickest plate, which the table must reach.
 const GradeRow& steel_row(const MaterialZone& zone, const std::vector<const GradeRow*>& rows,
                           const FormInputs& in) {
@@ -72,6 +57,20 @@ bool is_descending(const MaterialZone& zone, int code) {
 
 }  // namespace
 
+std::string grade_number(const std::string& grade) {
+    const auto first =
+        std::find_if(grade.begin(), grade.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const auto last = std::find_if(first, grade.end(), [](char c) { return c < '0' || c > '9'; });
+    if (first == grade.end()) {
+        throw InputError(text::fill(
+            text::tr_text(
+                "materials",
+                "混凝土强度等级“%1”中没有数字：等级名中的数字即立方体抗压强度标准值fcu,k。"),
+            {grade}));
+    }
+    return {first, last};
+}
+
 std::vector<std::string> preset_items(const MaterialZone& zone) {
     std::vector<std::string> items = {text::tr_text("materials", kCustom)};
     for (std::string& grade : grade_names(zone.grades)) items.push_back(std::move(grade));
@@ -100,15 +99,30 @@ std::optional<SteelPlate> thickest_steel_plate(const FormInputs& in) {
     return thickest;
 }
 
-std::vector<std::pair<Field, std::string>> preset_texts(const MaterialZone& zone,
-                                                        const FormInputs& in) {
+std::optional<std::string> chosen_grade(const MaterialZone& zone, const FormInputs& in) {
     const std::vector<std::string> items = preset_items(zone);
     const int item = in.item_index(zone.preset, static_cast<int>(items.size()),
                                    text::tr_text("materials", "强度等级"));
+    if (item == 0) return std::nullopt;
+    return items[static_cast<std::size_t>(item)];
+}
+
+const GradeRow* chosen_grade_row(const MaterialZone& zone, const FormInputs& in) {
+    const std::optional<std::string> grade = chosen_grade(zone, in);
+    if (!grade) return nullptr;
+    for (const GradeRow& r : grade_rows()) {
+        if (r.table == zone.grades && r.grade == *grade) return &r;
+    }
+    return nullptr;
+}
+
+std::vector<std::pair<Field, std::string>> preset_texts(const MaterialZone& zone,
+                                                        const FormInputs& in) {
+    const std::optional<std::string> chosen = chosen_grade(zone, in);
     const bool standard = in.item_index(zone.basis, static_cast<int>(preset_basis_items().size()),
                                         text::tr_text("materials", "取值")) == 1;
-    if (item == 0) return {};
-    const std::string& grade = items[static_cast<std::size_t>(item)];
+    if (!chosen) return {};
+    const std::string& grade = *chosen;
     std::vector<const GradeRow*> rows;
     for (const GradeRow& r : grade_rows()) {
         if (r.table == zone.grades && r.grade == grade) rows.push_back(&r);

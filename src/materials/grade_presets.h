@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "materials/grade_table.h"
 #include "materials/material_zones.h"
 #include "model/form_inputs.h"
 
@@ -27,6 +28,17 @@ struct SteelPlate {
     double thickness = 0.0;
 };
 std::optional<SteelPlate> thickest_steel_plate(const FormInputs& in);
+
+// The grade chosen in a zone's grade selector, or nullopt for "自定义"; throws InputError for an
+// item out of its list.
+std::optional<std::string> chosen_grade(const MaterialZone& zone, const FormInputs& in);
+// Its first row in the grade table (the only one of a concrete or bar grade; a steel grade has
+// one per thickness), or nullptr for "自定义".
+const GradeRow* chosen_grade_row(const MaterialZone& zone, const FormInputs& in);
+
+// The number in a grade's name: fcu,k of a concrete grade ("C60": "60"). Throws InputError for a
+// name without digits.
+std::string grade_number(const std::string& grade);
 
 // The boxes the zone's chosen grade fills and their texts, in the zone's row order: for
 // concrete fc (design fc or standard fck), fcu (descending_fcu_text under the descending

@@ -79,9 +79,9 @@ TEST(GbColumnVerdict, SeismicCombinationsTakeGammaReAndTheAxialRatio) {
         const char* name;
         double n, mx;
         bool seismic;
-        double gamma_re;    // 0: none
-        double ratio;       // the checked value
-        double axial;       // N/(fc·A); 0: not checked
+        double gamma_re;  // 0: none
+        double ratio;     // the checked value
+        double axial;     // N/(fc·A); 0: not checked
         Verdict axial_verdict;
     };
     // N/(fc·A) = N·1000/(14.3 × 200 000); 二级 frame limit 0.75 (at N = 2145 kN).
@@ -143,8 +143,8 @@ TEST(GbColumnVerdict, MemberFailsOnAnyCheckAndNamesTheGoverningOne) {
     EXPECT_EQ(b.governing_combination, "1.35D");
 
     // Within every limit: passes, the governing check the one nearest its limit (0.8 × 280/300).
-    const GbMemberVerdict ok = gb_member_verdict(
-        {}, column(), {combination("1.2D+1.3E", 1000.0, 280.0)}, circle_ratio);
+    const GbMemberVerdict ok =
+        gb_member_verdict({}, column(), {combination("1.2D+1.3E", 1000.0, 280.0)}, circle_ratio);
     EXPECT_EQ(ok.verdict, Verdict::pass);
     EXPECT_EQ(ok.governing->name, "P-M-M 承载力比");
     EXPECT_NEAR(*utilisation(*ok.governing), 0.8 * 280.0 / 300.0, 1e-12);
