@@ -821,5 +821,9 @@
         <source>%1未选强度等级：fc 取输入的 %2 MPa，作为设计值。</source>
         <translation>%1: no strength grade chosen; fc is taken as given, %2 MPa, as the design value.</translation>
     </message>
+    <message>
+        <source>组合 %1</source>
+        <translation>Combination %1</translation>
+    </message>
 </context>
 </TS>

@@ -52,9 +52,9 @@ void take_concrete(const SectionModel& m, const FormInputs& in, GbSectionFacts& 
         if (!box || !try_parse_real(in.text(*box), fcuk)) fcuk = 0.0;
     }
     facts.section.concrete_grade = fcuk > 0 ? static_cast<int>(std::lround(fcuk)) : 0;
-    facts.notes.push_back(text::fill(
-        text::tr_text("verdicts", "%1未选强度等级：fc 取输入的 %2 MPa，作为设计值。"),
-        {text::tr_text("materials", zone->caption), format_significant(fiber.FC, 6)}));
+    facts.notes.push_back(
+        text::fill(text::tr_text("verdicts", "%1未选强度等级：fc 取输入的 %2 MPa，作为设计值。"),
+                   {text::tr_text("materials", zone->caption), format_significant(fiber.FC, 6)}));
 }
 
 void take_bar_grade(const FormInputs& in, GbSectionFacts& facts) {
@@ -80,8 +80,7 @@ double least_face_bar_area(const std::vector<const TFIB*>& bars, double b, doubl
     return std::min({bottom, top, left, right});
 }
 
-design::GbBendingDepth depth(double h, bool circular, const SectionModel& m,
-                             double TFIB::*across) {
+design::GbBendingDepth depth(double h, bool circular, const SectionModel& m, double TFIB::*across) {
     double farthest = 0.0;
     for (int i = 1; i <= m.FIB.size(); ++i) {
         if (is_steel_type(m.FIB[i].TY)) farthest = std::max(farthest, std::fabs(m.FIB[i].*across));

@@ -16,7 +16,8 @@ namespace zelqor {
 //   as the fibers have it, taken as a design value, and fcu,k of the box when it is above 0;
 // - fyk the standard value of the bar grade chosen; unknown (0) with "自定义";
 // - As all bar fibers; on one side the face with the least bar area, corners included, each bar on
-//   the face nearest to it (none for a circular kind); "with steel" for a kind with a steel shape, wall or tube;
+//   the face nearest to it (none for a circular kind); "with steel" for a kind with a steel shape,
+//   wall or tube;
 // - in each bending direction h (H about x, B about y, D for a circle), h0 = h/2 plus the largest
 //   distance of a steel fiber from the centre in that direction (h − as for a rectangle, r + rs
 //   for a circle, GB 50010 6.2.4), i = h/√12 or D/4 of the gross section.

@@ -21,9 +21,9 @@ TEST(GbMemberCombinations, CasesTakeTheirEndStationsAndLength) {
     const std::vector<std::string> cases = {"1.3D+1.5L", "1.2D+1.3EX", "ENV Max"};
     // Stations out of order in the file; the middle one holds the largest My.
     const std::vector<ColumnForceRow> rows = {
-        row(0, "3", 990.0, 200.0, 10.0),      row(1, "3", 700.0, -80.0, 5.0),
-        row(0, "0", 1000.0, 150.0, -10.0),    row(0, "1.5", 995.0, 175.0, -30.0),
-        row(1, "0", 710.0, 120.0, 0.0),       row(2, "0", 500.0, 50.0, 0.0),
+        row(0, "3", 990.0, 200.0, 10.0),   row(1, "3", 700.0, -80.0, 5.0),
+        row(0, "0", 1000.0, 150.0, -10.0), row(0, "1.5", 995.0, 175.0, -30.0),
+        row(1, "0", 710.0, 120.0, 0.0),    row(2, "0", 500.0, 50.0, 0.0),
     };
     const std::vector<design::GbCombination> c = gb_member_combinations(rows, cases);
     ASSERT_EQ(c.size(), 3U);

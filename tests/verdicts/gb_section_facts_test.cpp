@@ -75,7 +75,8 @@ TEST(GbSectionFacts, CircleAndSteelSections) {
     // D = 600, as = 50: the bar circle's radius rs = 250, h0 = r + rs = 550, i = D/4 = 150,
     // A = π × 600²/4 = 282 743.3 mm²; no one-side ratio on a circle.
     const GbSectionFacts circle = facts_of(test::panel(
-        2, {{Field::SectionWidth, "600"}, {Field::SectionDepth, "600"}, {Field::CoverOrWall, "50"}}));
+        2,
+        {{Field::SectionWidth, "600"}, {Field::SectionDepth, "600"}, {Field::CoverOrWall, "50"}}));
     EXPECT_NEAR(circle.section.area, 282743.34, 0.01);
     EXPECT_FALSE(circle.section.one_side_bar_area);
     EXPECT_NEAR(circle.section.about_x.h0, 550.0, 1e-9);
@@ -83,8 +84,7 @@ TEST(GbSectionFacts, CircleAndSteelSections) {
     EXPECT_DOUBLE_EQ(circle.section.about_x.i, 150.0);
     for (int type = 3; type <= 8; ++type) {
         SCOPED_TRACE(type);
-        EXPECT_EQ(facts_of(test::panel(type)).section.material,
-                  design::ColumnMaterial::with_steel);
+        EXPECT_EQ(facts_of(test::panel(type)).section.material, design::ColumnMaterial::with_steel);
     }
 }
 
