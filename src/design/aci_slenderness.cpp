@@ -142,6 +142,7 @@ AciSlender aci_slender_nonsway(const AciSlenderInput& in) {
                         format_f2(mc)};
 
     CheckResult cap;
+    cap.key = "second_order_moment_ratio";
     cap.name = text::tr_text("design", "二阶弯矩与一阶弯矩之比");
     cap.value = delta;
     cap.limit = kSecondOrderCap;

@@ -20,6 +20,7 @@ enum class Bound { at_most, at_least };
 // the numbers put in, and a note (why it is not checked, or what the limit assumes). Texts are
 // in the language in use.
 struct CheckResult {
+    std::string_view key;  // which check, for files and JSON: "axial_ratio", "min_total_ratio"
     std::string name;
     std::optional<double> value;
     std::optional<double> limit;

@@ -49,6 +49,7 @@ double moment_used(double station, const std::optional<GbSecondOrder>& second) {
 CheckResult surface_ratio_check(const std::optional<double>& ratio,
                                 const std::optional<Term>& gamma_re) {
     CheckResult r;
+    r.key = "pmm_ratio";
     r.name = text::tr_text("design", "P-M-M 承载力比");
     r.bound = Bound::at_most;
     r.limit = kRatioLimit;

@@ -80,10 +80,11 @@ std::string limit_formula(const char* symbol, int base, const std::vector<int>& 
 }
 
 // A check of a ratio against a limit in hundredths of a percent, with the limit's formula.
-CheckResult ratio_check(std::string name, double bars, double area, const char* ratio_symbol,
-                        Bound bound, const char* limit_symbol, int base,
+CheckResult ratio_check(std::string_view key, std::string name, double bars, double area,
+                        const char* ratio_symbol, Bound bound, const char* limit_symbol, int base,
                         const std::vector<int>& additions, std::vector<Clause> clauses) {
     CheckResult r;
+    r.key = key;
     r.name = std::move(name);
     r.bound = bound;
     r.clauses = std::move(clauses);
@@ -97,9 +98,10 @@ CheckResult ratio_check(std::string name, double bars, double area, const char* 
     return r;
 }
 
-CheckResult not_checked(std::string name, std::optional<double> value, std::vector<Clause> clauses,
-                        std::string note) {
+CheckResult not_checked(std::string_view key, std::string name, std::optional<double> value,
+                        std::vector<Clause> clauses, std::string note) {
     CheckResult r;
+    r.key = key;
     r.name = std::move(name);
     r.value = value;
     r.clauses = std::move(clauses);
@@ -130,20 +132,21 @@ void check_areas(const ReinforcementInput& in) {
 CheckResult gb_min_total_ratio_check(const ReinforcementInput& in) {
     check_areas(in);
     const std::string name = text::tr_text("design", "全部纵筋最小配筋率");
+    constexpr std::string_view key = "min_total_ratio";
     const Clause table = seismic(in) ? kSeismicMinTable : kNonSeismicMinTable;
     const double ratio = in.bar_area / in.area;
     if (in.material == ColumnMaterial::with_steel) {
-        return not_checked(name, ratio, {table}, steel_note());
+        return not_checked(key, name, ratio, {table}, steel_note());
     }
     if (!listed_bar_strength(in.bar_fyk)) {
         return not_checked(
-            name, ratio, {table},
+            key, name, ratio, {table},
             text::fill(text::tr_text("design",
                                      "纵筋强度标准值 %1 MPa 不在表中（300、335、400、500 MPa）。"),
                        {std::to_string(in.bar_fyk)}));
     }
     if (in.concrete_grade <= 0) {
-        return not_checked(name, ratio, {table},
+        return not_checked(key, name, ratio, {table},
                            text::tr_text("design", "混凝土强度等级未知：无法确定表注的调整。"));
     }
     const bool high_strength = in.concrete_grade > 60;
@@ -177,36 +180,38 @@ CheckResult gb_min_total_ratio_check(const ReinforcementInput& in) {
             clauses.push_back(kNonSeismicConcreteNote);
         }
     }
-    return ratio_check(name, in.bar_area, in.area, "ρ", Bound::at_least, "ρmin", base, additions,
-                       std::move(clauses));
+    return ratio_check(key, name, in.bar_area, in.area, "ρ", Bound::at_least, "ρmin", base,
+                       additions, std::move(clauses));
 }
 
 CheckResult gb_min_one_side_ratio_check(const ReinforcementInput& in) {
     check_areas(in);
     const std::string name = text::tr_text("design", "一侧纵筋最小配筋率");
+    constexpr std::string_view key = "min_one_side_ratio";
     const Clause clause = seismic(in) ? kSeismicOneSide : kNonSeismicMinTable;
     const std::optional<double> ratio = in.one_side_bar_area
                                             ? std::optional<double>(*in.one_side_bar_area / in.area)
                                             : std::nullopt;
     if (in.material == ColumnMaterial::with_steel) {
-        return not_checked(name, ratio, {clause}, steel_note());
+        return not_checked(key, name, ratio, {clause}, steel_note());
     }
     if (!in.one_side_bar_area) {
-        return not_checked(name, std::nullopt, {clause},
+        return not_checked(key, name, std::nullopt, {clause},
                            text::tr_text("design", "圆形截面没有一侧配筋率。"));
     }
-    return ratio_check(name, *in.one_side_bar_area, in.area, "ρ1", Bound::at_least, "ρ1,min",
+    return ratio_check(key, name, *in.one_side_bar_area, in.area, "ρ1", Bound::at_least, "ρ1,min",
                        kMinOneSide, {}, {clause});
 }
 
 CheckResult gb_max_total_ratio_check(const ReinforcementInput& in) {
     check_areas(in);
     const std::string name = text::tr_text("design", "全部纵筋最大配筋率");
+    constexpr std::string_view key = "max_total_ratio";
     const Clause clause = seismic(in) ? kSeismicMax : kNonSeismicMax;
     if (in.material == ColumnMaterial::with_steel) {
-        return not_checked(name, in.bar_area / in.area, {clause}, steel_note());
+        return not_checked(key, name, in.bar_area / in.area, {clause}, steel_note());
     }
-    return ratio_check(name, in.bar_area, in.area, "ρ", Bound::at_most, "ρmax", kMaxTotal, {},
+    return ratio_check(key, name, in.bar_area, in.area, "ρ", Bound::at_most, "ρmax", kMaxTotal, {},
                        {clause});
 }
 
@@ -215,23 +220,24 @@ std::optional<CheckResult> gb_max_one_side_ratio_check(const ReinforcementInput&
     if (in.grade != SeismicGrade::grade1) return std::nullopt;
     if (in.shear_span_ratio && *in.shear_span_ratio > 2.0) return std::nullopt;
     const std::string name = text::tr_text("design", "一侧纵筋最大配筋率");
+    constexpr std::string_view key = "max_one_side_ratio";
     const std::optional<double> ratio = in.one_side_bar_area
                                             ? std::optional<double>(*in.one_side_bar_area / in.area)
                                             : std::nullopt;
     if (in.material == ColumnMaterial::with_steel) {
-        return not_checked(name, ratio, {kSeismicMax}, steel_note());
+        return not_checked(key, name, ratio, {kSeismicMax}, steel_note());
     }
     if (!in.shear_span_ratio) {
         return not_checked(
-            name, ratio, {kSeismicMax},
+            key, name, ratio, {kSeismicMax},
             text::tr_text("design",
                           "剪跨比未知：一级柱剪跨比不大于 2 时每侧配筋率不宜大于 1.2%。"));
     }
     if (!in.one_side_bar_area) {
-        return not_checked(name, std::nullopt, {kSeismicMax},
+        return not_checked(key, name, std::nullopt, {kSeismicMax},
                            text::tr_text("design", "圆形截面没有一侧配筋率。"));
     }
-    return ratio_check(name, *in.one_side_bar_area, in.area, "ρ1", Bound::at_most, "ρ1,max",
+    return ratio_check(key, name, *in.one_side_bar_area, in.area, "ρ1", Bound::at_most, "ρ1,max",
                        kMaxOneSideGrade1, {}, {kSeismicMax});
 }
 

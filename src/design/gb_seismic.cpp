@@ -178,6 +178,7 @@ CheckResult gb_axial_ratio_check(const AxialRatioInput& in) {
     require_positive("fc", in.fc);
     require_positive("A", in.area);
     CheckResult r;
+    r.key = "axial_ratio";
     r.name = text::tr_text("design", "轴压比");
     r.bound = Bound::at_most;
     r.clauses = {kAxialRatioTable};

@@ -10,11 +10,13 @@
 #include "input/section_build.h"
 #include "model/mesh_fixture.h"
 #include "text/input_error.h"
+#include "verdicts/verdict_json.h"
 
 namespace zelqor {
 namespace {
 
-// The default rectangle (custom grades) at 400 × 500, three bars a row, with fc typed as 14.3 MPa, and in place of
+// The default rectangle (custom grades) at 400 × 500, one row of three 20 mm bars on each
+// face (As = 2.9 %), with fc typed as 14.3 MPa, and in place of
 // its generated surface one of circular rings: radius 0 at −1000 kN, 300 kN·m at 0, 400 at
 // 1000 kN, 200 at 2000 kN, 0 at 3000 kN.
 SectionModel column_with_circular_surface(const FormInputs& in) {
@@ -41,17 +43,26 @@ SectionModel column_with_circular_surface(const FormInputs& in) {
     return m;
 }
 
+const FormInputs& small_column() {
+    static const FormInputs in = test::panel(1, {{Field::SectionWidth, "400"},
+                                                 {Field::SectionDepth, "500"},
+                                                 {Field::XBarRows, "1"},
+                                                 {Field::XBarsPerRow, "3"},
+                                                 {Field::XBarDiameter, "20"},
+                                                 {Field::YBarRows, "1"},
+                                                 {Field::YBarsPerRow, "3"},
+                                                 {Field::YBarDiameter, "20"},
+                                                 {Field::EdgeConcreteFc, "14.3"}});
+    return in;
+}
+
 TEST(GbColumnCheck, RatiosOnTheSurfaceWithGammaReByName) {
-    const FormInputs in = test::panel(1, {{Field::SectionWidth, "400"},
-                                          {Field::SectionDepth, "500"},
-                                          {Field::XBarsPerRow, "3"},
-                                          {Field::YBarsPerRow, "3"},
-                                          {Field::EdgeConcreteFc, "14.3"}});
+    const FormInputs& in = small_column();
     SectionModel m = column_with_circular_surface(in);
     EXPECT_THROW(gb_column_check(m, in, {}, {}), InputError);  // no forces yet
-    m.FNODE.push_back({200.0, 0.0, 1000.0});   // 1000 kN, Mx 200 on the 400 ring: 0.5
-    m.FNODE.push_back({0.0, -150.0, 0.0});     // 0 kN, My −150 on the 300 ring: 0.5
-    m.FNODE.push_back({10.0, 0.0, 3500.0});    // beyond the squash load
+    m.FNODE.push_back({200.0, 0.0, 1000.0});  // 1000 kN, Mx 200 on the 400 ring: 0.5
+    m.FNODE.push_back({0.0, -150.0, 0.0});    // 0 kN, My −150 on the 300 ring: 0.5
+    m.FNODE.push_back({10.0, 0.0, 3500.0});   // beyond the squash load
     const design::GbMemberVerdict v =
         gb_column_check(m, in, {}, {"1.2(D+0.5L)+1.3EX", "", "1.35D"});
     ASSERT_EQ(v.combinations.size(), 3U);
@@ -68,6 +79,33 @@ TEST(GbColumnCheck, RatiosOnTheSurfaceWithGammaReByName) {
     ASSERT_GE(v.messages.size(), 2U);
     EXPECT_NE(v.messages[0].find("14.3"), std::string::npos);
     EXPECT_NE(v.messages[1].find("6.2.3"), std::string::npos);
+}
+
+TEST(GbColumnCheck, JsonCarriesEachCheckWithItsClause) {
+    // 1000 kN, Mx 360 on the 400 ring: 0.80 × 0.9 = 0.72 governs the largest ratio of bars,
+    // As/A = 5730.5/200 000 = 2.87 % of 5 % (0.57).
+    SectionModel m = column_with_circular_surface(small_column());
+    m.FNODE.push_back({360.0, 0.0, 1000.0});
+    const nlohmann::json j =
+        member_verdict_json(gb_column_check(m, small_column(), {}, {"1.2D+1.3E"}));
+    EXPECT_EQ(j["VERDICT"], "pass");
+    EXPECT_EQ(j["GOVERNING"]["KEY"], "pmm_ratio");
+    EXPECT_EQ(j["GOVERNING"]["COMBINATION"], "1.2D+1.3E");
+    const nlohmann::json& c = j["COMBINATIONS"][0];
+    EXPECT_EQ(c["GAMMA_RE"], 0.80);
+    EXPECT_TRUE(c["SECOND_ORDER_X"].is_null());
+    const nlohmann::json& ratio = c["CHECKS"][0];
+    EXPECT_NEAR(ratio["VALUE"].get<double>(), 0.72, 1e-9);
+    EXPECT_EQ(ratio["LIMIT"], 1.0);
+    EXPECT_EQ(ratio["VERDICT"], "pass");
+    EXPECT_NE(ratio["CLAUSES"][0].get<std::string>().find("5.4.2"), std::string::npos);
+    EXPECT_EQ(c["CHECKS"][1]["KEY"], "axial_ratio");
+    // Custom bars: the minimum ratio cannot be checked, its value is still given.
+    const nlohmann::json& minimum = j["SECTION_CHECKS"][0];
+    EXPECT_EQ(minimum["KEY"], "min_total_ratio");
+    EXPECT_EQ(minimum["VERDICT"], "not_checked");
+    EXPECT_TRUE(minimum["VALUE"].is_number());
+    EXPECT_TRUE(minimum["LIMIT"].is_null());
 }
 
 }  // namespace
