@@ -115,10 +115,6 @@
         <translation>&quot;%1&quot; is not a Zelqor building check file: a building check file is JSON text with the extension .zbld and &quot;format&quot; set to &quot;zelqor-building&quot;.</translation>
     </message>
     <message>
-        <source>含有未知的项%1（允许的项：format、version、forces、rules）</source>
-        <translation>it has the unknown item %1 (allowed items: format, version, forces, rules)</translation>
-    </message>
-    <message>
         <source>缺少“forces”（内力文件的路径）</source>
         <translation>&quot;forces&quot; (the path of the force file) is missing</translation>
     </message>
@@ -149,10 +145,6 @@
     <message>
         <source>不是 {&quot;section&quot;: ..., &quot;columns&quot;: ..., &quot;stories&quot;: ...} 形式的对象。</source>
         <translation>it is not an object of the form {&quot;section&quot;: ..., &quot;columns&quot;: ..., &quot;stories&quot;: ...}.</translation>
-    </message>
-    <message>
-        <source>含有未知的项%1：规则只能有 section、columns 和 stories 三项。</source>
-        <translation>it has the unknown item %1: a rule can only have the items section, columns and stories.</translation>
     </message>
     <message>
         <source>缺少“section”：每条规则都要写明截面文件（.zsec）的路径。</source>
@@ -293,6 +285,46 @@
     <message>
         <source>%1中的柱号%2不在内力文件“%3”中：柱号应与内力文件中写的完全一致（区分大小写）。</source>
         <translation>The column label %2 of %1 is not in the force file &quot;%3&quot;: a column label must be written exactly as in the force file (case matters).</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>“%1”的值%2无效（可用：%3）</source>
+        <translation>the value %2 of &quot;%1&quot; is not valid (allowed: %3)</translation>
+    </message>
+    <message>
+        <source>“height”的值%1无效：应为构件长度（mm），大于 0 的数</source>
+        <translation>the value %1 of &quot;height&quot; is not valid: it is the members&apos; length (mm), a number above 0</translation>
+    </message>
+    <message>
+        <source>“design”应为对象，如 {&quot;code&quot;: &quot;gb50010&quot;, &quot;seismic_grade&quot;: &quot;grade2&quot;}</source>
+        <translation>&quot;design&quot; must be an object, such as {&quot;code&quot;: &quot;gb50010&quot;, &quot;seismic_grade&quot;: &quot;grade2&quot;}</translation>
+    </message>
+    <message>
+        <source>“design”含有未知的项%1（允许的项：code、seismic_grade、structure、position、seismic_combinations）</source>
+        <translation>&quot;design&quot; has an unknown item %1 (allowed items: code, seismic_grade, structure, position, seismic_combinations)</translation>
+    </message>
+    <message>
+        <source>“design”的“code”应为 &quot;%1&quot;（GB 50010 与 GB 50011）</source>
+        <translation>the &quot;code&quot; of &quot;design&quot; must be &quot;%1&quot; (GB 50010 with GB 50011)</translation>
+    </message>
+    <message>
+        <source>“seismic_combinations”的值%1无效：应为组合名称的匹配词列表，如 [&quot;E&quot;, &quot;地震&quot;]</source>
+        <translation>the value %1 of &quot;seismic_combinations&quot; is not valid: it is a list of words matched in the combinations&apos; names, such as [&quot;E&quot;, &quot;地震&quot;]</translation>
+    </message>
+    <message>
+        <source>含有未知的项%1（允许的项：format、version、forces、rules、design）</source>
+        <translation>it has the unknown item %1 (allowed items: format, version, forces, rules, design)</translation>
+    </message>
+    <message>
+        <source>含有未知的项%1：规则只能有 section、columns、stories、position 和 height 这几项。</source>
+        <translation>it has the unknown item %1: a rule can only have the items section, columns, stories, position and height.</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
     </message>
 </context>
 <context>

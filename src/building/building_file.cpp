@@ -78,10 +78,12 @@ class DraftParser {
         }
         check_version(j);
         for (const auto& [key, value] : j.items()) {
-            if (key != "format" && key != "version" && key != "forces" && key != "rules")
+            if (key != "format" && key != "version" && key != "forces" && key != "rules" &&
+                key != "design")
                 damaged(text::fill(
-                    text::tr_text("building",
-                                  "含有未知的项%1（允许的项：format、version、forces、rules）"),
+                    text::tr_text(
+                        "building",
+                        "含有未知的项%1（允许的项：format、version、forces、rules、design）"),
                     {quote_text(key)}));
         }
         if (!j.contains("forces") || !j["forces"].is_string() ||
@@ -100,6 +102,10 @@ class DraftParser {
                                  ? lines[static_cast<size_t>(number - 1)]
                                  : 0;
             draft.rules.push_back(parse_rule(r, number, line));
+        }
+        if (j.contains("design")) {
+            draft.design = parse_building_design(
+                j["design"], [this](const std::string& what) { damaged(what); });
         }
         return draft;
     }
@@ -141,13 +147,15 @@ class DraftParser {
                     "building",
                     "不是 {\"section\": ..., \"columns\": ..., \"stories\": ...} 形式的对象。"));
         for (const auto& [key, value] : r.items()) {
-            if (key != "section" && key != "columns" && key != "stories")
+            if (key != "section" && key != "columns" && key != "stories" && key != "position" &&
+                key != "height")
                 bad_rule(
                     number, line,
-                    text::fill(text::tr_text(
-                                   "building",
-                                   "含有未知的项%1：规则只能有 section、columns 和 stories 三项。"),
-                               {quote_text(key)}));
+                    text::fill(
+                        text::tr_text(
+                            "building",
+                            "含有未知的项%1：规则只能有 section、columns、stories、position 和 height 这几项。"),
+                        {quote_text(key)}));
         }
         if (!r.contains("section") || !r["section"].is_string() ||
             r["section"].get<std::string>().empty())
@@ -167,6 +175,11 @@ class DraftParser {
                 "building",
                 "：“stories”应为列表，每项是一个楼层（如 \"C1\"）或一个范围（如 {\"from\": \"C1\", \"to\": \"C8\"}）；省略这一项表示全部楼层。"),
             number, line);
+        const auto bad = [&](const std::string& what) {
+            bad_rule(number, line, what + text::tr_text("building", "。"));
+        };
+        if (r.contains("position")) rule.position = parse_column_position(r["position"], bad);
+        if (r.contains("height")) rule.height = parse_member_height(r["height"], bad);
         for (const LabelPick& pick : rule.columns.picks) {
             if (!pick.is_range()) continue;
             const std::string why = column_range_problem(pick.from, pick.to);
@@ -290,6 +303,7 @@ BuildingFile load_building(const BuildingDraft& draft, const std::string& name,
                 "整楼验算文件“%1”中的内力文件%2无法使用：%3（在“%4”处）。“forces”应为 ETABS 柱内力表的路径，相对路径从整楼验算文件所在的文件夹算起。"),
             {name, quote_path(draft.forces), why, file.forces}));
     }
+    file.design = draft.design;
     int number = 0;
     for (const BuildingDraftRule& d : draft.rules) {
         BuildingRule rule;
@@ -299,6 +313,8 @@ BuildingFile load_building(const BuildingDraft& draft, const std::string& name,
         rule.path = resolve(d.section, folder);
         rule.columns = d.columns;
         rule.stories = d.stories;
+        rule.position = d.position;
+        rule.height = d.height;
         const bool as_shown = shown != nullptr && shown->rules.size() == draft.rules.size();
         rule.place =
             rule_place(as_shown ? shown->rules[static_cast<size_t>(number - 1)] : d, number, name);
@@ -332,8 +348,10 @@ BuildingDraft resolved_draft(const BuildingDraft& draft, const std::string& path
 BuildingDraft draft_of(const BuildingFile& file) {
     BuildingDraft draft;
     draft.forces = file.forces;
+    draft.design = file.design;
     for (const BuildingRule& rule : file.rules) {
-        draft.rules.push_back({rule.path, rule.columns, rule.stories, rule.line});
+        draft.rules.push_back(
+            {rule.path, rule.columns, rule.stories, rule.line, rule.position, rule.height});
     }
     return draft;
 }
@@ -373,8 +391,13 @@ BuildingDraft written_draft(const BuildingDraft& draft, const std::string& path)
 
 std::string building_file_text(const BuildingDraft& draft, const std::string& path) {
     const BuildingDraft written = written_draft(draft, path);
+    // Version 1 unless the file holds what only version 2 has, so earlier programs read it.
+    bool designed = draft.design.has_value();
+    for (const BuildingDraftRule& rule : draft.rules) {
+        designed = designed || rule.position || rule.height;
+    }
     std::string text = std::string("{\n \"format\": \"") + kFormat +
-                       "\",\n \"version\": " + std::to_string(kBuildingFileVersion) +
+                       "\",\n \"version\": " + std::to_string(designed ? 2 : 1) +
                        ",\n \"forces\": " + nlohmann::json(written.forces).dump() +
                        ",\n \"rules\": [";
     for (size_t k = 0; k < written.rules.size(); ++k) {
@@ -382,9 +405,15 @@ std::string building_file_text(const BuildingDraft& draft, const std::string& pa
         nlohmann::ordered_json r = {{"section", rule.section}};
         if (!rule.columns.every) r["columns"] = labels_json(rule.columns);
         if (!rule.stories.every) r["stories"] = labels_json(rule.stories);
+        if (rule.position) r["position"] = std::string(design::key_of(*rule.position));
+        if (rule.height) r["height"] = *rule.height;
         text += (k ? ",\n  " : "\n  ") + r.dump(-1, ' ', false);
     }
-    return text + "\n ]\n}\n";
+    text += "\n ]";
+    if (written.design) {
+        text += ",\n \"design\": " + building_design_json(*written.design).dump(-1, ' ', false);
+    }
+    return text + "\n}\n";
 }
 
 }  // namespace zelqor

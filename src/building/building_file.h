@@ -1,8 +1,10 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "building/building_design.h"
 #include "model/form_inputs.h"
 
 namespace zelqor {
@@ -31,6 +33,10 @@ struct BuildingRule {
     LabelSet stories;     // a range runs in the order the stories appear in the force file
     // How messages name the rule: its line in the building file, or the rule as edited.
     std::string place;
+    // For the design code's checks: the members' column position (else the building's) and
+    // their length in mm (else the distance between their end stations).
+    std::optional<design::ColumnPosition> position;
+    std::optional<double> height;
 };
 
 // A whole-building check as saved: UTF-8 JSON (extension .zbld).
@@ -41,9 +47,10 @@ struct BuildingRule {
 //    "forces": "column_forces.csv",          <- the ETABS column-force table
 //    "rules": [                               <- the first rule covering a member wins
 //     {"section": "C800.zsec", "columns": ["C1", {"from": "C3", "to": "C8"}],
-//      "stories": [{"from": "L1", "to": "L5"}]},
+//      "stories": [{"from": "L1", "to": "L5"}], "position": "corner", "height": 3600},
 //     {"section": "C600.zsec"}                <- no "columns" / "stories": every one
-//    ]
+//    ],
+//    "design": {"code": "gb50010", ...}       <- optional: the design code (building_design.h)
 //   }
 //
 // A column range joins labels with the same text before their trailing digits ("C3".."C8"
@@ -56,9 +63,12 @@ struct BuildingFile {
     std::string name;    // the building file's path, for messages
     std::string forces;  // the force file, resolved
     std::vector<BuildingRule> rules;
+    std::optional<BuildingDesign> design;
 };
 
-constexpr int kBuildingFileVersion = 1;
+// The newest version this program reads. A file is written as version 1, which earlier
+// programs read, unless it holds a design code or a rule's position or height (version 2).
+constexpr int kBuildingFileVersion = 2;
 
 // A column label cut before its trailing digits: "C12" is "C" and 12. `has_number` is false
 // for a label without trailing digits or with more of them than kMaxLabelDigits (`digits` says
@@ -82,10 +92,13 @@ struct BuildingDraftRule {
     std::string section;  // the section file
     LabelSet columns, stories;
     int line = 0;  // the line of the building file where the rule starts; 0 for the page's
+    std::optional<design::ColumnPosition> position;
+    std::optional<double> height;
 };
 struct BuildingDraft {
     std::string forces;  // the force file
     std::vector<BuildingDraftRule> rules;
+    std::optional<BuildingDesign> design;
 };
 
 // Reads a building file's text into a draft, paths as written: text that is not a building

@@ -12,7 +12,8 @@ nlohmann::json optional_number(const std::optional<double>& value) {
 
 nlohmann::json second_order_json(const std::optional<design::GbSecondOrder>& s) {
     if (!s) return nullptr;
-    nlohmann::json j = {{"SKIPPED", s->skipped}, {"REASON", s->reason}, {"MOMENT", s->moment.value}};
+    nlohmann::json j = {
+        {"SKIPPED", s->skipped}, {"REASON", s->reason}, {"MOMENT", s->moment.value}};
     if (s->cm) j["CM"] = s->cm->value;
     if (s->eta_ns) j["ETA_NS"] = s->eta_ns->value;
     return j;

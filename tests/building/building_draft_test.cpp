@@ -100,6 +100,33 @@ TEST(BuildingFileText, WritesBackWhatWasReadWithPathsRelativeToItsFolder) {
     EXPECT_EQ(far.forces, original.forces);
 }
 
+TEST(BuildingFileText, KeepsTheDesignCodeAndVersionOneWithoutIt) {
+    TempFolder folder;
+    const std::string zbld = test::test_building().write(folder);
+    BuildingDraft draft = draft_of(read_building_file(zbld));
+    const std::string copy = folder.file("copy.zbld");
+    EXPECT_NE(building_file_text(draft, copy).find("\"version\": 1,"), std::string::npos);
+
+    BuildingDesign design;
+    design.settings.grade = design::SeismicGrade::grade1;
+    design.settings.structure = design::StructureType::frame_wall;
+    design.settings.seismic_patterns = {"EQ", "地震"};
+    draft.design = design;
+    draft.rules[1].position = design::ColumnPosition::corner;
+    draft.rules[1].height = 3600.0;
+    const std::string text = building_file_text(draft, copy);
+    EXPECT_NE(text.find("\"version\": 2,"), std::string::npos) << text;
+    const BuildingFile back = parse_building_file(text, copy);
+    ASSERT_TRUE(back.design);
+    EXPECT_EQ(back.design->settings.grade, design::SeismicGrade::grade1);
+    EXPECT_EQ(back.design->settings.structure, design::StructureType::frame_wall);
+    EXPECT_EQ(back.design->settings.position, design::ColumnPosition::middle_or_side);
+    EXPECT_EQ(back.design->settings.seismic_patterns, design.settings.seismic_patterns);
+    EXPECT_FALSE(back.rules[0].position || back.rules[0].height);
+    EXPECT_EQ(back.rules[1].position, design::ColumnPosition::corner);
+    EXPECT_EQ(back.rules[1].height, 3600.0);
+}
+
 TEST(MemberForceTable, ReadsBackAsTheMembersOwnRowsBitForBit) {
     TempFolder folder;
     const std::string zbld = test::test_building().write(folder);

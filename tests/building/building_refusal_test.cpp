@@ -80,7 +80,8 @@ TEST(BuildingRefusal, EachBadInputIsRefusedNamingFileAndLine) {
         {"an unknown key in a rule",
          unknown_key.c_str(),
          "",
-         {"{dir}building.zbld", "第 6 行", "“column”", "section、columns 和 stories"}},
+         {"{dir}building.zbld", "第 6 行", "“column”",
+          "section、columns、stories、position 和 height"}},
         {"a missing force file",
          "{\"format\": \"zelqor-building\", \"version\": 1, \"forces\": \"none.csv\", "
          "\"rules\": [{\"section\": \"sections/A.zsec\"}]}",
@@ -105,10 +106,34 @@ TEST(BuildingRefusal, EachBadInputIsRefusedNamingFileAndLine) {
          "{\"format\": \"zelqor-section\"}",
          "",
          {"{dir}building.zbld", "不是 Zelqor 整楼验算文件"}},
-        {"a newer version",
-         "{\"format\": \"zelqor-building\", \"version\": 2}",
+        {"an unknown seismic grade",
+         "{\"format\": \"zelqor-building\", \"version\": 2, \"forces\": "
+         "\"forces/columns.csv\", \"rules\": [{\"section\": \"sections/A.zsec\"}], "
+         "\"design\": {\"code\": \"gb50010\", \"seismic_grade\": \"grade5\"}}",
          "",
-         {"{dir}building.zbld", "版本为 2"}},
+         {"{dir}building.zbld", "已损坏", "“seismic_grade”的值“grade5”无效", "grade1、grade2"}},
+        {"a design without its code",
+         "{\"format\": \"zelqor-building\", \"version\": 2, \"forces\": "
+         "\"forces/columns.csv\", \"rules\": [{\"section\": \"sections/A.zsec\"}], "
+         "\"design\": {\"seismic_grade\": \"grade2\"}}",
+         "",
+         {"{dir}building.zbld", "“code”应为 \"gb50010\""}},
+        {"a rule's height that is no length",
+         "{\"format\": \"zelqor-building\", \"version\": 2, \"forces\": "
+         "\"forces/columns.csv\",\n \"rules\": [{\"section\": \"sections/A.zsec\", "
+         "\"height\": -3}]}",
+         "",
+         {"{dir}building.zbld", "第 1 条规则", "“height”的值“-3”无效", "大于 0"}},
+        {"a rule's unknown column position",
+         "{\"format\": \"zelqor-building\", \"version\": 2, \"forces\": "
+         "\"forces/columns.csv\",\n \"rules\": [{\"section\": \"sections/A.zsec\", "
+         "\"position\": \"edge\"}]}",
+         "",
+         {"{dir}building.zbld", "第 1 条规则", "“position”的值“edge”无效", "corner"}},
+        {"a newer version",
+         "{\"format\": \"zelqor-building\", \"version\": 3}",
+         "",
+         {"{dir}building.zbld", "版本为 3"}},
         {"two rows of the same member, case and station",
          "",
          duplicate_rows.c_str(),
