@@ -326,6 +326,34 @@
         <source>。</source>
         <translation>.</translation>
     </message>
+    <message>
+        <source>第 %1 条规则的截面文件“%2”无法做设计验算：%3</source>
+        <translation>The section file &quot;%2&quot; of rule %1 cannot be checked by the design code: %3</translation>
+    </message>
+    <message>
+        <source>超出承载力</source>
+        <translation>Beyond capacity</translation>
+    </message>
+    <message>
+        <source>设计结论</source>
+        <translation>Design verdict</translation>
+    </message>
+    <message>
+        <source>控制验算</source>
+        <translation>Governing check</translation>
+    </message>
+    <message>
+        <source>控制验算组合</source>
+        <translation>Governing combination</translation>
+    </message>
+    <message>
+        <source>利用率</source>
+        <translation>Utilisation</translation>
+    </message>
+    <message>
+        <source>截面</source>
+        <translation>Section</translation>
+    </message>
 </context>
 <context>
     <name>design</name>

@@ -211,6 +211,22 @@
         <source>“--step”为 %1，超出允许范围：应为 1 到 %2（--steps）的整数。</source>
         <translation>&quot;--step&quot; is %1, out of range: must be an integer from 1 to %2 (--steps).</translation>
     </message>
+    <message>
+        <source>已验算构件 %1 个，设计验算不满足的构件 %2 个，未指定截面的构件 %3 个</source>
+        <translation>%1 members checked, %2 failing a design check, %3 without a section</translation>
+    </message>
+    <message>
+        <source>设计结论</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>控制验算</source>
+        <translation>Governing check</translation>
+    </message>
+    <message>
+        <source>利用率</source>
+        <translation>Utilisation</translation>
+    </message>
 </context>
 <context>
     <name>plots</name>

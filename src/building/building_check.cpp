@@ -18,6 +18,9 @@
 #include "text/format.h"
 #include "text/input_error.h"
 #include "text/translate.h"
+#include "verdicts/gb_column_check.h"
+#include "verdicts/gb_member_combinations.h"
+#include "verdicts/gb_section_facts.h"
 
 namespace zelqor {
 
@@ -87,7 +90,60 @@ std::vector<std::shared_ptr<const SectionSurface>> make_surfaces(
     return surfaces;
 }
 
+// The verdict of every member by the building's design code: its rows, force factors applied,
+// as combinations on its section's surface. `slot_of_member` gives each member's section.
+void add_verdicts(BuildingCheck& check, const BuildingFile& file, const ColumnForces& forces,
+                  const std::vector<std::vector<size_t>>& rows_of_member,
+                  const std::vector<size_t>& slot_of_member,
+                  const std::vector<const BuildingRule*>& sections,
+                  const std::vector<std::shared_ptr<const SectionSurface>>& surfaces,
+                  const std::vector<ForceSettings>& factors) {
+    std::vector<GbSectionFacts> facts;
+    for (size_t k = 0; k < sections.size(); ++k) {
+        try {
+            facts.push_back(gb_section_facts(surfaces[k]->model, sections[k]->inputs));
+        } catch (const InputError& e) {
+            throw InputError(text::fill(
+                text::tr_text("building", "第 %1 条规则的截面文件“%2”无法做设计验算：%3"),
+                {format_int(sections[k]->number), sections[k]->section, e.what()}));
+        }
+    }
+    for (size_t m = 0; m < check.members.size(); ++m) {
+        MemberCheck& member = check.members[m];
+        const size_t slot = slot_of_member[m];
+        const ForceSettings& s = factors[slot];
+        std::vector<ColumnForceRow> rows;
+        for (const size_t i : rows_of_member[m]) {
+            ColumnForceRow row = forces.rows[i];
+            row.P *= s.AMP_P;
+            row.MX *= s.AMP_MX;
+            row.MY *= s.AMP_MY;
+            rows.push_back(std::move(row));
+        }
+        const BuildingRule& rule = file.rules[static_cast<size_t>(member.rule - 1)];
+        design::GbColumnSettings settings = file.design->settings;
+        if (rule.position) settings.position = *rule.position;
+        member.verdict = design::gb_member_verdict(
+            settings, facts[slot].section, gb_member_combinations(rows, forces.cases, rule.height),
+            surface_ratio(surfaces[slot]->model));
+        const std::vector<std::string>& notes = facts[slot].notes;
+        member.verdict->messages.insert(member.verdict->messages.begin(), notes.begin(),
+                                        notes.end());
+    }
+}
+
+// How far a member's governing check uses its limit (beyond capacity: infinite).
+double verdict_severity(const MemberCheck& member) {
+    if (!member.verdict || !member.verdict->governing) return 0.0;
+    const std::optional<double> use = design::utilisation(*member.verdict->governing);
+    return use ? *use : std::numeric_limits<double>::infinity();
+}
+
 }  // namespace
+
+bool MemberCheck::fails() const {
+    return verdict ? verdict->verdict == design::Verdict::fail : governing.exceeds();
+}
 
 std::string unused_rule_text(const UnusedRule& rule) {
     return text::fill(
@@ -166,6 +222,8 @@ BuildingCheck check_building(const BuildingFile& file, ColumnForces forces, Surf
 
     // Every row rated; members and uncovered members in the order of their first row.
     const size_t columns = forces.columns.size();
+    std::vector<std::vector<size_t>> rows_of_member;
+    std::vector<size_t> slot_of_member;
     std::vector<int> member_of(rule_of.size(), -1);
     std::vector<int> uncovered_of(rule_of.size(), -1);
     for (size_t i = 0; i < forces.rows.size(); ++i) {
@@ -196,7 +254,10 @@ BuildingCheck check_building(const BuildingFile& file, ColumnForces forces, Surf
             member.governing = rated;
             member.NMAX = m.NMAX;
             check.members.push_back(std::move(member));
+            rows_of_member.emplace_back();
+            slot_of_member.push_back(slot);
         }
+        rows_of_member[static_cast<size_t>(member_of[pair])].push_back(i);
         MemberCheck& member = check.members[static_cast<size_t>(member_of[pair])];
         ++member.combinations;
         member.exceeding += rated.exceeds() ? 1 : 0;
@@ -205,14 +266,27 @@ BuildingCheck check_building(const BuildingFile& file, ColumnForces forces, Surf
             member.row = static_cast<int>(i);
         }
     }
+    if (file.design) {
+        check.design = file.design;
+        add_verdicts(check, file, forces, rows_of_member, slot_of_member, sections, surfaces,
+                     factors);
+    }
     for (MemberCheck& member : check.members) {
         member.axial_ratio = member.governing.P / member.NMAX;
-        check.failing += member.governing.exceeds() ? 1 : 0;
+        check.failing += member.fails() ? 1 : 0;
     }
-    std::stable_sort(check.members.begin(), check.members.end(),
-                     [](const MemberCheck& a, const MemberCheck& b) {
-                         return severity(a.governing) > severity(b.governing);
-                     });
+    if (check.design) {
+        std::stable_sort(check.members.begin(), check.members.end(),
+                         [](const MemberCheck& a, const MemberCheck& b) {
+                             if (a.fails() != b.fails()) return a.fails();
+                             return verdict_severity(a) > verdict_severity(b);
+                         });
+    } else {
+        std::stable_sort(check.members.begin(), check.members.end(),
+                         [](const MemberCheck& a, const MemberCheck& b) {
+                             return severity(a.governing) > severity(b.governing);
+                         });
+    }
     check.forces = std::move(forces);
     return check;
 }

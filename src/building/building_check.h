@@ -4,6 +4,7 @@
 
 #include "building/building_file.h"
 #include "building/surface_cache.h"
+#include "design/gb_column_verdict.h"
 #include "forces/column_forces.h"
 #include "surface/capacity_check.h"
 
@@ -23,6 +24,12 @@ struct MemberCheck {
     double axial_ratio = 0.0;  // governing P / NMAX
     int combinations = 0;      // rows rated
     int exceeding = 0;         // rows above 1 or beyond capacity
+    // With a design code: the member's verdict, its load cases as combinations (gb_member_
+    // combinations) on its section's surface, force factors applied.
+    std::optional<design::GbMemberVerdict> verdict;
+
+    // Whether the member fails: on any check of its verdict, else by its governing row.
+    bool fails() const;
 };
 
 // A member no rule covers, with the number of its rows.
@@ -58,7 +65,8 @@ struct BuildingCheck {
     std::vector<UncoveredMember> uncovered;  // in file order
     std::vector<SectionUse> sections;        // in the order of the rules
     std::vector<UnusedRule> unused_rules;    // in the order of the rules
-    int failing = 0;                         // members whose governing row exceeds 1
+    int failing = 0;                         // members that fail (MemberCheck::fails)
+    std::optional<BuildingDesign> design;    // the building file's design code
 };
 
 // Checks every row of `forces` with the rules of `file`: each distinct section's surface comes
@@ -67,7 +75,9 @@ struct BuildingCheck {
 // holds (the force factor fields, as the capacity check applies them), is rated with check_demand
 // at its section. A force file without rows, or a section the surface chain refuses, throws
 // InputError; so does a thread that cannot be started, or memory that runs out in one
-// (std::bad_alloc), after the other workers have stopped.
+// (std::bad_alloc), after the other workers have stopped. With the file's design code every
+// member also gets its verdict (MemberCheck::verdict), and members are ordered failing first,
+// then by how far their governing check uses its limit.
 // `progress`, when given, hears the share of section surfaces done and
 // can stop the check (Cancelled; the surfaces finished stay in the cache).
 BuildingCheck check_building(const BuildingFile& file, ColumnForces forces, SurfaceCache& cache,

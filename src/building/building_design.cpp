@@ -26,9 +26,9 @@ E parse_key(const nlohmann::json& j, const char* key,
     if (j.is_string()) {
         if (const std::optional<E> value = design::from_key<E>(j.get<std::string>())) return *value;
     }
-    damaged(text::fill(text::tr_text("building", "“%1”的值%2无效（可用：%3）"),
-                       {key, quote_text(j.is_string() ? j.get<std::string>() : j.dump()),
-                        allowed_keys<E>()}));
+    damaged(text::fill(
+        text::tr_text("building", "“%1”的值%2无效（可用：%3）"),
+        {key, quote_text(j.is_string() ? j.get<std::string>() : j.dump()), allowed_keys<E>()}));
     return E{};  // not reached: damaged throws
 }
 
@@ -53,7 +53,8 @@ BuildingDesign parse_building_design(const nlohmann::json& j,
                                      const std::function<void(const std::string&)>& damaged) {
     if (!j.is_object()) {
         damaged(text::tr_text(
-            "building", "“design”应为对象，如 {\"code\": \"gb50010\", \"seismic_grade\": \"grade2\"}"));
+            "building",
+            "“design”应为对象，如 {\"code\": \"gb50010\", \"seismic_grade\": \"grade2\"}"));
     }
     for (const auto& [key, value] : j.items()) {
         if (key != "code" && key != "seismic_grade" && key != "structure" && key != "position" &&

@@ -26,12 +26,21 @@ enum class BuildingColumn {
     Combinations  // 组合数
 };
 constexpr int kBuildingColumns = 15;
+// With a design code, four more: 设计结论 (the verdict), 控制验算 (the governing check),
+// 控制验算组合 (its load case, or 截面 for a check of the section), 利用率 (how far it uses its
+// limit: value/limit, or limit/value for a minimum).
+constexpr int kDesignColumns = 4;
+// The table's column count for the check `c`.
+int building_column_count(const BuildingCheck& c);
 
-// The titles of the columns.
-std::vector<std::string> building_table_header();
+// The titles of the columns, with the design columns when `designed`.
+std::vector<std::string> building_table_header(bool designed = false);
 
 // The texts of member `m` (an element of c.members), one per column.
 std::vector<std::string> member_row_texts(const BuildingCheck& c, const MemberCheck& m);
+// A member's governing check as the 利用率 column shows it: "0.853", or "超出承载力" for a failure
+// without a value; "" without a verdict.
+std::string utilisation_text(const MemberCheck& m);
 // The texts of a member no rule covers: its story, column, "未指定截面" as its ratio and its
 // number of rows as its combinations.
 std::vector<std::string> uncovered_row_texts(const BuildingCheck& c, const UncoveredMember& u);

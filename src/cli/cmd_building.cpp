@@ -19,6 +19,7 @@
 #include "text/format.h"
 #include "text/input_error.h"
 #include "text/translate.h"
+#include "verdicts/verdict_json.h"
 
 #ifdef ZELQOR_HAVE_PLOTS
 #include "plots/building_report.h"
@@ -62,17 +63,19 @@ void print_json(std::ostream& out, const BuildingCheck& c) {
                           {"SECTION", u.section},
                           {"REASON", u.shadowed ? "shadowed" : "no-member"}});
     }
-    const nlohmann::json head = {{"NROWS", c.forces.rows.size()},
-                                 {"NMEMBERS", c.members.size()},
-                                 {"FAILING", c.failing},
-                                 {"SECTIONS", std::move(sections)},
-                                 {"UNCOVERED", std::move(uncovered)},
-                                 {"UNUSED_RULES", std::move(unused)}};
+    const nlohmann::json head = {
+        {"NROWS", c.forces.rows.size()},
+        {"DESIGN_CODE", c.design ? nlohmann::json(kGbDesignCodeKey) : nlohmann::json(nullptr)},
+        {"NMEMBERS", c.members.size()},
+        {"FAILING", c.failing},
+        {"SECTIONS", std::move(sections)},
+        {"UNCOVERED", std::move(uncovered)},
+        {"UNUSED_RULES", std::move(unused)}};
     write_json_with_array(out, head, "MEMBERS", static_cast<int>(c.members.size()), [&](int i) {
         const MemberCheck& m = c.members[static_cast<size_t>(i)];
         const ColumnForceRow& row = governing_row(c, m);
         const CapacityRow& g = m.governing;
-        return nlohmann::json{{"STORY", story_of(c, m.story)},
+        nlohmann::json member{{"STORY", story_of(c, m.story)},
                               {"COLUMN", column_of(c, m.column)},
                               {"UNIQUE_NAME", row.unique_name},
                               {"SECTION", m.section},
@@ -89,6 +92,8 @@ void print_json(std::ostream& out, const BuildingCheck& c) {
                               {"P_NMAX", m.axial_ratio},
                               {"EXCEEDING", m.exceeding},
                               {"NCOMB", m.combinations}};
+        if (m.verdict) member["DESIGN"] = member_verdict_json(*m.verdict);
+        return member;
     });
 }
 
@@ -100,26 +105,47 @@ void print_table(std::ostream& out, const BuildingCheck& c, const std::string& f
                       {forces, format_int(c.forces.rows.size()), format_int(c.sections.size())})
         << "\n"
         << text::fill(
-               text::tr_text("cli",
-                             "已验算构件 %1 个，比值大于 1 的构件 %2 个，未指定截面的构件 %3 个"),
+               c.design
+                   ? text::tr_text(
+                         "cli",
+                         "已验算构件 %1 个，设计验算不满足的构件 %2 个，未指定截面的构件 %3 个")
+                   : text::tr_text(
+                         "cli",
+                         "已验算构件 %1 个，比值大于 1 的构件 %2 个，未指定截面的构件 %3 个"),
                {format_int(c.members.size()), format_int(c.failing),
                 format_int(c.uncovered.size())})
         << "\n\n";
-    TextTable table({{text::tr_text("cli", "楼层"), Align::Left},
-                     {text::tr_text("cli", "柱号"), Align::Left},
-                     {text::tr_text("cli", "截面"), Align::Left},
-                     {text::tr_text("cli", "控制组合"), Align::Left},
-                     {text::tr_text("cli", "位置"), Align::Right},
-                     {text::tr_text("cli", "比值"), Align::Right},
-                     {"P/NMAX", Align::Right},
-                     {text::tr_text("cli", "超限组合"), Align::Right}});
+    std::vector<TextTable::Column> columns = {{text::tr_text("cli", "楼层"), Align::Left},
+                                              {text::tr_text("cli", "柱号"), Align::Left},
+                                              {text::tr_text("cli", "截面"), Align::Left},
+                                              {text::tr_text("cli", "控制组合"), Align::Left},
+                                              {text::tr_text("cli", "位置"), Align::Right},
+                                              {text::tr_text("cli", "比值"), Align::Right},
+                                              {"P/NMAX", Align::Right},
+                                              {text::tr_text("cli", "超限组合"), Align::Right}};
+    if (c.design) {
+        columns.push_back({text::tr_text("cli", "设计结论"), Align::Left});
+        columns.push_back({text::tr_text("cli", "控制验算"), Align::Left});
+        columns.push_back({text::tr_text("cli", "利用率"), Align::Right});
+    }
+    TextTable table(columns);
     for (const MemberCheck& m : c.members) {
         const ColumnForceRow& row = governing_row(c, m);
-        table.add({story_of(c, m.story), column_of(c, m.column),
-                   std::filesystem::path(m.section).filename().string(), case_of(c, row),
-                   row.station, ratio_text(m.governing), format_f3(m.axial_ratio),
-                   format_int(m.exceeding) + "/" + format_int(m.combinations)},
-                  m.governing.exceeds() ? "  *" : "");
+        std::vector<std::string> texts = {
+            story_of(c, m.story),
+            column_of(c, m.column),
+            std::filesystem::path(m.section).filename().string(),
+            case_of(c, row),
+            row.station,
+            ratio_text(m.governing),
+            format_f3(m.axial_ratio),
+            format_int(m.exceeding) + "/" + format_int(m.combinations)};
+        if (m.verdict) {
+            texts.push_back(design::verdict_text(m.verdict->verdict));
+            texts.push_back(m.verdict->governing ? m.verdict->governing->name : "");
+            texts.push_back(utilisation_text(m));
+        }
+        table.add(texts, m.fails() ? "  *" : "");
     }
     out << table.text();
     if (c.uncovered.empty()) return;
