@@ -557,6 +557,14 @@
         <source>缺少构件两端测站的弯矩或计算长度：未按 GB 50010 第6.2.3～6.2.5条考虑二阶效应，承载力比取测站的弯矩。</source>
         <translation>No moments at the member&apos;s two end stations or no effective length: second-order effects by GB 50010 articles 6.2.3–6.2.5 are not considered, and the capacity ratio takes the station&apos;s moment.</translation>
     </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
 </context>
 <context>
     <name>export</name>

@@ -311,10 +311,6 @@
         <translation>3 Results (worst first)</translation>
     </message>
     <message>
-        <source>4 未指定截面的构件</source>
-        <translation>4 Members without a section</translation>
-    </message>
-    <message>
         <source>尚无弯矩-曲率曲线</source>
         <translation>No moment-curvature curve yet</translation>
     </message>
@@ -661,6 +657,62 @@
     <message>
         <source>满足</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>未验算</source>
+        <translation>Not checked</translation>
+    </message>
+    <message>
+        <source>控制验算：S/R 承载力比（地震组合乘γRE），μN 轴压比，ρ 全部纵筋配筋率，ρ1 一侧纵筋配筋率（min 最小，max 最大）</source>
+        <translation>Governing check: S/R capacity ratio (times γRE in seismic combinations), μN axial ratio, ρ total reinforcement ratio, ρ1 one-side ratio (min least, max largest)</translation>
+    </message>
+    <message>
+        <source>不满足</source>
+        <translation>Fails</translation>
+    </message>
+    <message>
+        <source>组合</source>
+        <translation>Combination</translation>
+    </message>
+    <message>
+        <source>验算</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <source>条文</source>
+        <translation>Clause</translation>
+    </message>
+    <message>
+        <source>截面</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>设计验算</source>
+        <translation>Design checks</translation>
+    </message>
+    <message>
+        <source>按 %1 与 %2 验算：抗震等级 %3，结构类型 %4，柱位置 %5（规则另有规定的除外）；名称中含 %6 的组合为地震组合。每个构件的每个荷载组合取其两端测站：P-M-M 承载力比按第6.2.3～6.2.5条计入二阶效应，地震组合乘以γRE；地震组合验算轴压比；截面验算纵筋配筋率。任一项不满足，构件即不满足。</source>
+        <translation>Checked by %1 with %2: seismic grade %3, structure %4, column position %5 (unless a rule names its own); combinations whose names contain %6 are seismic. Each load combination of a member takes the member&apos;s two end stations: the P-M-M capacity ratio includes second-order effects by articles 6.2.3–6.2.5 and is multiplied by γRE in seismic combinations; seismic combinations are checked for the axial compression ratio; the section for its longitudinal reinforcement ratios. A member fails when any check fails.</translation>
+    </message>
+    <message>
+        <source>所有构件均满足各项验算。</source>
+        <translation>Every member passes every check.</translation>
+    </message>
+    <message>
+        <source>按设计规范验算，不满足的构件 %1 个（见第 4 章）。</source>
+        <translation>By the design code, %1 members fail (see chapter 4).</translation>
+    </message>
+    <message>
+        <source>未指定截面的构件</source>
+        <translation>Members without a section</translation>
+    </message>
+    <message>
+        <source>各楼层各柱控制验算的利用率</source>
+        <translation>Utilisation of the governing check of each story and column</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "design/gb_column_verdict.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -155,9 +156,17 @@ GbMemberVerdict gb_member_verdict(const GbColumnSettings& settings, const GbColu
                                "缺少构件两端测站的弯矩或计算长度：未按 GB 50010 第6.2.3～6.2.5条"
                                "考虑二阶效应，承载力比取测站的弯矩。"));
     }
+    // The checks that cannot be made, grouped by why: "name、name：note".
+    std::vector<std::pair<std::string, std::vector<std::string>>> undecided;
     auto weigh = [&](const CheckResult& check, const std::string& combination) {
         if (check.verdict == Verdict::not_checked) {
-            if (!check.note.empty()) say_once(check.name + "：" + check.note);
+            if (check.note.empty()) return;
+            auto group = std::find_if(undecided.begin(), undecided.end(),
+                                      [&](const auto& g) { return g.first == check.note; });
+            if (group == undecided.end()) group = undecided.insert(group, {check.note, {}});
+            if (std::find(group->second.begin(), group->second.end(), check.name) ==
+                group->second.end())
+                group->second.push_back(check.name);
             return;
         }
         if (check.verdict == Verdict::fail) m.verdict = Verdict::fail;
@@ -170,6 +179,12 @@ GbMemberVerdict gb_member_verdict(const GbColumnSettings& settings, const GbColu
     for (const CheckResult& check : m.section_checks) weigh(check, "");
     for (const GbCombinationVerdict& c : m.combinations) {
         for (const CheckResult& check : c.checks) weigh(check, c.name);
+    }
+    for (const auto& [note, names] : undecided) {
+        std::string named;
+        for (const std::string& name : names)
+            named += (named.empty() ? "" : text::tr_text("design", "、")) + name;
+        say_once(named + text::tr_text("design", "：") + note);
     }
     return m;
 }

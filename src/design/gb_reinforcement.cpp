@@ -242,10 +242,12 @@ std::optional<CheckResult> gb_max_one_side_ratio_check(const ReinforcementInput&
 }
 
 std::vector<CheckResult> gb_reinforcement_checks(const ReinforcementInput& in) {
-    std::vector<CheckResult> checks = {gb_min_total_ratio_check(in),
-                                       gb_min_one_side_ratio_check(in),
-                                       gb_max_total_ratio_check(in)};
-    if (auto one_side = gb_max_one_side_ratio_check(in)) checks.push_back(std::move(*one_side));
+    std::vector<CheckResult> checks = {gb_min_total_ratio_check(in)};
+    if (in.one_side_bar_area) checks.push_back(gb_min_one_side_ratio_check(in));
+    checks.push_back(gb_max_total_ratio_check(in));
+    if (in.one_side_bar_area) {
+        if (auto one_side = gb_max_one_side_ratio_check(in)) checks.push_back(std::move(*one_side));
+    }
     return checks;
 }
 

@@ -36,7 +36,8 @@ CheckResult gb_max_total_ratio_check(const ReinforcementInput& in);
 // 一级 when λ is unknown. nullopt where the rule does not apply.
 std::optional<CheckResult> gb_max_one_side_ratio_check(const ReinforcementInput& in);
 
-// All of the above that apply, in that order. A section with a steel shape or tube gets each
+// All of the above that apply, in that order; a circular section (no one-side area) has no
+// one-side checks. A section with a steel shape or tube gets each
 // check not checked: the tables are those of reinforced-concrete columns. Throws InputError for
 // an area not above zero or a negative bar area.
 std::vector<CheckResult> gb_reinforcement_checks(const ReinforcementInput& in);

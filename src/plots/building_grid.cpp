@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "building/building_table.h"
 #include "plots/fonts.h"
 #include "text/format.h"
 #include "text/input_error.h"
@@ -19,14 +20,41 @@ constexpr Colour kFailing = rgb(220, 0, 0);
 constexpr int kMargin = 8;
 constexpr int kCellHeight = 20;
 constexpr int kLegendHeight = 46;
-constexpr int kMaxGridPixels = 16000;  // a side of the picture
+constexpr int kSymbolLegendHeight = 18;  // the line of the design checks' symbols
+constexpr int kMaxGridPixels = 16000;    // a side of the picture
 
 // Where the cells lie: the same for drawing and for finding the cell under the mouse.
 struct GridLayout {
     int left = 0, top = 0, cell_width = 0, rows = 0, columns = 0;
+    bool designed = false;
     int width() const { return left + columns * cell_width + kMargin; }
-    int height() const { return top + rows * kCellHeight + kLegendHeight; }
+    int height() const {
+        return top + rows * kCellHeight + kLegendHeight + (designed ? kSymbolLegendHeight : 0);
+    }
 };
+
+// How a member's cell looks: by its governing row, or with a design code by its governing check
+// (how far it uses its limit, and the check's symbol).
+struct CellLook {
+    Colour fill;
+    std::string text;
+};
+CellLook member_look(const MemberCheck& m) {
+    if (!m.verdict) {
+        const CapacityRow& row = m.governing;
+        return {ratio_colour(row), row.state == CapacityState::Ratio
+                                       ? format_f2(row.ratio)
+                                       : text::tr_text("plots", "超限")};
+    }
+    const std::optional<design::CheckResult>& governing = m.verdict->governing;
+    if (!governing) return {kUncovered, text::tr_text("plots", "未验算")};
+    const std::optional<double> use = design::utilisation(*governing);
+    CapacityRow as_ratio;
+    as_ratio.ratio = use ? *use : 0.0;
+    const Colour fill = m.fails() ? kFailing : ratio_colour(as_ratio);
+    return {fill, (use ? format_f2(*use) : text::tr_text("plots", "超限")) + " " +
+                      check_symbol(governing->key)};
+}
 
 GridLayout layout_of(const BuildingCheck& c, const Canvas& measure) {
     GridLayout g;
@@ -40,6 +68,11 @@ GridLayout layout_of(const BuildingCheck& c, const Canvas& measure) {
                             measure.text_width(text::tr_text("plots", "超限")) + 8);
     for (const std::string& l : c.forces.columns)
         g.cell_width = std::max(g.cell_width, measure.text_width(l) + 8);
+    g.designed = c.design.has_value();
+    for (const MemberCheck& m : c.members) {
+        if (m.verdict)
+            g.cell_width = std::max(g.cell_width, measure.text_width(member_look(m).text) + 8);
+    }
     g.left = kMargin + story_width + 8;
     g.top = kMargin + measure.text_height() + 6;
     return g;
@@ -81,6 +114,13 @@ void draw_cell(Canvas& canvas, int x, int y, int width, Colour fill, const std::
                    y + (kCellHeight - canvas.text_height()) / 2 + 1, text);
 }
 
+// The line under the legend that names the design checks' symbols.
+std::string symbol_legend() {
+    return text::tr_text("plots",
+                         "控制验算：S/R 承载力比（地震组合乘γRE），μN 轴压比，ρ 全部纵筋配筋率，"
+                         "ρ1 一侧纵筋配筋率（min 最小，max 最大）");
+}
+
 void draw_legend(Canvas& canvas, const GridLayout& g) {
     const int y = g.top + g.rows * kCellHeight + 12;
     int x = kMargin;
@@ -100,9 +140,10 @@ void draw_legend(Canvas& canvas, const GridLayout& g) {
     canvas.TextOut(x + kRampWidth / 2 - canvas.text_width("0.5") / 2, y + 14, "0.5");
     canvas.TextOut(x + kRampWidth - canvas.text_width("1.0"), y + 14, "1.0");
     x += kRampWidth + 14;
-    const std::pair<Colour, const char*> keys[] = {{kFailing, ZTR_NOOP("plots", "大于 1")},
-                                                   {kUncovered, ZTR_NOOP("plots", "未指定截面")},
-                                                   {kNoRows, ZTR_NOOP("plots", "无内力")}};
+    const std::pair<Colour, const char*> keys[] = {
+        {kFailing, g.designed ? ZTR_NOOP("plots", "不满足") : ZTR_NOOP("plots", "大于 1")},
+        {kUncovered, ZTR_NOOP("plots", "未指定截面")},
+        {kNoRows, ZTR_NOOP("plots", "无内力")}};
     for (const auto& [fill, key] : keys) {
         const std::string caption = text::tr_text("plots", key);
         canvas.set_brush_style(BrushStyle::Solid);
@@ -112,6 +153,9 @@ void draw_legend(Canvas& canvas, const GridLayout& g) {
         canvas.set_brush_style(BrushStyle::Clear);
         canvas.TextOut(x + 20, y - 1, caption);
         x += 20 + canvas.text_width(caption) + 14;
+    }
+    if (g.designed) {
+        canvas.TextOut(kMargin, y + 32, symbol_legend());
     }
 }
 
@@ -136,7 +180,9 @@ Canvas draw_building_grid(const BuildingCheck& c) {
             {format_int(g.rows), format_int(g.columns), format_int(g.width()),
              format_int(g.height()), format_int(kMaxGridPixels)}));
     }
-    Canvas canvas(std::max(g.width(), 420), g.height());
+    const int least_width =
+        g.designed ? std::max(420, measure.text_width(symbol_legend()) + 2 * kMargin) : 420;
+    Canvas canvas(std::max(g.width(), least_width), g.height());
     canvas.set_brush_style(BrushStyle::Clear);
     canvas.TextOut(kMargin, g.top - canvas.text_height() - 4, text::tr_text("plots", "楼层"));
     for (int k = 0; k < g.columns; ++k) {
@@ -158,10 +204,8 @@ Canvas draw_building_grid(const BuildingCheck& c) {
                 draw_cell(canvas, x, y, g.cell_width, member == -1 ? kUncovered : kNoRows, "");
                 continue;
             }
-            const CapacityRow& row = c.members[static_cast<size_t>(member)].governing;
-            draw_cell(canvas, x, y, g.cell_width, ratio_colour(row),
-                      row.state == CapacityState::Ratio ? format_f2(row.ratio)
-                                                        : text::tr_text("plots", "超限"));
+            const CellLook look = member_look(c.members[static_cast<size_t>(member)]);
+            draw_cell(canvas, x, y, g.cell_width, look.fill, look.text);
         }
     }
     draw_legend(canvas, g);

@@ -135,6 +135,10 @@ TEST(GbReinforcement, NotCheckedWhereTheTablesDoNotReach) {
     circle.bar_fyk = 400;
     circle.one_side_bar_area.reset();
     EXPECT_EQ(gb_min_one_side_ratio_check(circle).verdict, Verdict::not_checked);
+    // A circle's checks leave the one-side rules out rather than saying so for every column.
+    for (const CheckResult& r : gb_reinforcement_checks(circle))
+        EXPECT_EQ(r.key.find("one_side"), std::string_view::npos) << r.key;
+    EXPECT_EQ(gb_reinforcement_checks(unknown_concrete).size(), 4U);  // 一级 with one sides
 
     ReinforcementInput steel = circle;
     steel.material = ColumnMaterial::with_steel;
