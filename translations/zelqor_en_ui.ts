@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>BuildingDesignBox</name>
+    <message>
+        <source>设计规范</source>
+        <translation>Design code</translation>
+    </message>
+    <message>
+        <source>无（只验算P-M-M比值）</source>
+        <translation>None (P-M-M ratios only)</translation>
+    </message>
+    <message>
+        <source>名称中含这些词的荷载组合为地震组合，用逗号或空格隔开。字母和数字的词须独立成词：E 匹配 “1.2D+1.3E”，不匹配 “DEAD”。</source>
+        <translation>Load combinations whose names contain these words are seismic; separate them with commas or spaces. A word of letters and digits must stand alone: E matches &quot;1.2D+1.3E&quot;, not &quot;DEAD&quot;.</translation>
+    </message>
+    <message>
+        <source>规范</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>抗震等级</source>
+        <translation>Seismic grade</translation>
+    </message>
+    <message>
+        <source>结构类型</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>柱位置</source>
+        <translation>Column position</translation>
+    </message>
+    <message>
+        <source>地震组合</source>
+        <translation>Seismic combinations</translation>
+    </message>
+    <message>
+        <source>“地震组合”为空：请写出地震组合名称中的词，如 “E, EX, EY, 地震”。</source>
+        <translation>&quot;Seismic combinations&quot; is empty: write the words of the seismic combinations&apos; names, such as &quot;E, EX, EY, 地震&quot;.</translation>
+    </message>
+    <message>
+        <source>第 %1 条规则的柱位置“%2”无效：可写 %3，或留空取整楼的柱位置。</source>
+        <translation>The column position &quot;%2&quot; of rule %1 is not valid: write %3, or leave it blank for the building&apos;s position.</translation>
+    </message>
+</context>
+<context>
     <name>BuildingPage</name>
     <message>
         <source>Zelqor整楼验算文件 (*.zbld)</source>
@@ -50,10 +93,6 @@
     <message>
         <source>楼层</source>
         <translation>Stories</translation>
-    </message>
-    <message>
-        <source>规则按顺序匹配，第一条覆盖某构件的规则决定其截面。柱号和楼层用逗号隔开，范围用 ~ 连接，如 “C1, C3~C8”、“L1~L10”；留空表示全部。</source>
-        <translation>Rules match in order: the first rule that covers a member gives its section. Separate column labels and stories with commas and join a range with ~, e.g. &quot;C1, C3~C8&quot;, &quot;L1~L10&quot;; leave blank for all.</translation>
     </message>
     <message>
         <source>添加规则…</source>
@@ -216,6 +255,34 @@
     <message>
         <source>验算结果（已过期，请重新验算）</source>
         <translation>Check results (out of date: check again)</translation>
+    </message>
+    <message>
+        <source>第 %1 条规则的长度“%2”无效：应为大于 0 的数（mm），或留空取构件两端测站的距离。</source>
+        <translation>The length &quot;%2&quot; of rule %1 is not valid: it must be a number above 0 (mm), or blank for the distance between the member&apos;s end stations.</translation>
+    </message>
+    <message>
+        <source>柱位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>长度(mm)</source>
+        <translation>Length (mm)</translation>
+    </message>
+    <message>
+        <source>规则按顺序匹配，第一条覆盖某构件的规则决定其截面。柱号和楼层用逗号隔开，范围用 ~ 连接，如 “C1, C3~C8”、“L1~L10”；留空表示全部。柱位置（中柱、边柱、角柱、框支柱）和长度（二阶效应的计算长度，mm）只用于设计规范验算，留空取整楼的柱位置和构件两端测站的距离。</source>
+        <translation>Rules match in order: the first rule that covers a member gives its section. Separate column labels and stories with commas and join a range with ~, e.g. &quot;C1, C3~C8&quot;, &quot;L1~L10&quot;; leave blank for all. The column position (middle or side, corner, frame-supporting) and the length (the effective length of second-order effects, mm) serve the design code&apos;s checks only; blank takes the building&apos;s position and the distance between the member&apos;s end stations.</translation>
+    </message>
+    <message>
+        <source>不满足的验算</source>
+        <translation>Failed check</translation>
+    </message>
+    <message>
+        <source>设计验算不满足的构件 %1 个；最不利：楼层 %2，柱 %3，%4（%5），利用率 %6。</source>
+        <translation>Members failing a design check: %1; the worst: story %2, column %3, %4 (%5), utilisation %6.</translation>
+    </message>
+    <message>
+        <source>截面</source>
+        <translation>section</translation>
     </message>
 </context>
 <context>
@@ -655,6 +722,13 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>design</name>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 </TS>

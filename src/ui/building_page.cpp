@@ -28,7 +28,9 @@
 #include "text/file_io.h"
 #include "text/format.h"
 #include "text/input_error.h"
+#include "text/parse.h"
 #include "text/translate.h"
+#include "ui/building_design_box.h"
 #include "ui/building_results.h"
 #include "ui/grid_picture.h"
 #include "ui/handler_runner.h"
@@ -57,9 +59,11 @@ QString outdated_line() {
 std::string rules_key(const BuildingDraft& d) {
     std::string key = d.forces + '\n';
     for (const BuildingDraftRule& r : d.rules) {
-        key +=
-            r.section + '\n' + label_set_text(r.columns) + '\n' + label_set_text(r.stories) + '\n';
+        key += r.section + '\n' + label_set_text(r.columns) + '\n' + label_set_text(r.stories) +
+               '\n' + (r.position ? std::string(design::key_of(*r.position)) : "") + '\n' +
+               (r.height ? format_exact(*r.height) : "") + '\n';
     }
+    if (d.design) key += building_design_json(*d.design).dump();
     return key;
 }
 
@@ -79,7 +83,29 @@ QString results_title(bool outdated) {
     return outdated ? QCoreApplication::translate("BuildingPage", "验算结果（已过期，请重新验算）")
                     : QCoreApplication::translate("BuildingPage", "验算结果（双击一行打开该柱）");
 }
-enum RuleColumn { kRuleSection = 0, kRuleColumns = 1, kRuleStories = 2 };
+enum RuleColumn {
+    kRuleSection = 0,
+    kRuleColumns = 1,
+    kRuleStories = 2,
+    kRulePosition = 3,
+    kRuleHeight = 4,
+    kRuleColumnCount = 5
+};
+
+// A rule's member length as its cell holds it: blank for the distance between the end stations.
+std::optional<double> member_height_of_text(const QString& text, int rule) {
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    double height = 0.0;
+    if (!try_parse_real(text.trimmed().toStdString(), height) || !(height > 0.0)) {
+        throw InputError(text::fill(
+            QCoreApplication::translate(
+                "BuildingPage",
+                "第 %1 条规则的长度“%2”无效：应为大于 0 的数（mm），或留空取构件两端测站的距离。")
+                .toStdString(),
+            {format_int(rule), text.trimmed().toStdString()}));
+    }
+    return height;
+}
 
 QString text_of(QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
@@ -141,20 +167,24 @@ QWidget* BuildingPage::build_building_group() {
                                      QCoreApplication::translate("BuildingPage", "浏览…"), this,
                                      &BuildingPage::choose_force_file));
     box->addLayout(force_row);
-    rules_ = new QTableWidget(0, 3, group);
+    rules_ = new QTableWidget(0, kRuleColumnCount, group);
     rules_->setObjectName(QStringLiteral("StringGrid4"));
     rules_->setHorizontalHeaderLabels({QCoreApplication::translate("BuildingPage", "截面文件"),
                                        QCoreApplication::translate("BuildingPage", "柱号"),
-                                       QCoreApplication::translate("BuildingPage", "楼层")});
+                                       QCoreApplication::translate("BuildingPage", "楼层"),
+                                       QCoreApplication::translate("BuildingPage", "柱位置"),
+                                       QCoreApplication::translate("BuildingPage", "长度(mm)")});
     rules_->horizontalHeader()->setSectionResizeMode(kRuleSection, QHeaderView::Stretch);
     rules_->setColumnWidth(kRuleColumns, 130);
     rules_->setColumnWidth(kRuleStories, 110);
+    rules_->setColumnWidth(kRulePosition, 80);
+    rules_->setColumnWidth(kRuleHeight, 70);
     rules_->verticalHeader()->setDefaultSectionSize(20);
     rules_->setSelectionBehavior(QAbstractItemView::SelectRows);
     rules_->setSelectionMode(QAbstractItemView::SingleSelection);
     rules_->setToolTip(QCoreApplication::translate(
         "BuildingPage",
-        "规则按顺序匹配，第一条覆盖某构件的规则决定其截面。柱号和楼层用逗号隔开，范围用 ~ 连接，如 “C1, C3~C8”、“L1~L10”；留空表示全部。"));
+        "规则按顺序匹配，第一条覆盖某构件的规则决定其截面。柱号和楼层用逗号隔开，范围用 ~ 连接，如 “C1, C3~C8”、“L1~L10”；留空表示全部。柱位置（中柱、边柱、角柱、框支柱）和长度（二阶效应的计算长度，mm）只用于设计规范验算，留空取整楼的柱位置和构件两端测站的距离。"));
     rules_->setMinimumHeight(110);
     box->addWidget(rules_, 1);
     auto* rule_buttons = new QHBoxLayout;
@@ -185,6 +215,11 @@ QWidget* BuildingPage::build_building_group() {
 QWidget* BuildingPage::build_run_group() {
     QGroupBox* group = make_group(this, QCoreApplication::translate("BuildingPage", "验算"));
     auto* box = new QVBoxLayout(group);
+    design_box_ = new BuildingDesignBox(group);
+    box->addWidget(design_box_);
+    connect(design_box_, &BuildingDesignBox::changed, this, [this] {
+        if (!filling_) refresh_outdated();
+    });
     box->addWidget(make_button(group, QStringLiteral("CheckBuildingButton"),
                                QCoreApplication::translate("BuildingPage", "开始验算"), this,
                                &BuildingPage::check_all_members));
@@ -226,6 +261,16 @@ QWidget* BuildingPage::build_results_group() {
     column_filter_->setObjectName(QStringLiteral("ComboBox19"));
     column_filter_->setMinimumWidth(90);
     filters->addWidget(column_filter_);
+    filters->addSpacing(12);
+    filters->addWidget(make_label(group,
+                                  QCoreApplication::translate("BuildingPage", "不满足的验算"),
+                                  QStringLiteral("FailedCheckFilterLabel")));
+    failed_check_filter_ = new QComboBox(group);
+    failed_check_filter_->setObjectName(QStringLiteral("FailedCheckFilter"));
+    failed_check_filter_->setMinimumWidth(120);
+    failed_check_filter_->addItem(QCoreApplication::translate("BuildingPage", "全部"));
+    failed_check_filter_->setEnabled(false);
+    filters->addWidget(failed_check_filter_);
     filters->addStretch(1);
     box->addLayout(filters);
     results_ = new BuildingResults(QStringLiteral("StringGrid5"), group);
@@ -234,6 +279,8 @@ QWidget* BuildingPage::build_results_group() {
         filter->addItem(QCoreApplication::translate("BuildingPage", "全部"));
     connect(story_filter_, &QComboBox::activated, this, &BuildingPage::story_filter_chosen);
     connect(column_filter_, &QComboBox::activated, this, &BuildingPage::column_filter_chosen);
+    connect(failed_check_filter_, &QComboBox::activated, this,
+            &BuildingPage::failed_check_filter_chosen);
     connect(results_, &BuildingResults::member_activated, this, &BuildingPage::open_member);
     return group;
 }
@@ -289,18 +336,24 @@ BuildingDraft BuildingPage::draft() const {
                                         LabelKind::Column, r + 1);
         rule.stories = parse_label_text(text_of(rules_, r, kRuleStories).toStdString(),
                                         LabelKind::Story, r + 1);
+        rule.position = column_position_of_text(text_of(rules_, r, kRulePosition), r + 1);
+        rule.height = member_height_of_text(text_of(rules_, r, kRuleHeight), r + 1);
         d.rules.push_back(std::move(rule));
     }
+    d.design = design_box_->design();
     return d;
 }
 
 void BuildingPage::add_rule_row(const QString& section, const QString& columns,
-                                const QString& stories) {
+                                const QString& stories, const QString& position,
+                                const QString& height) {
     const int row = rules_->rowCount();
     rules_->insertRow(row);
     rules_->setItem(row, kRuleSection, new QTableWidgetItem(section));
     rules_->setItem(row, kRuleColumns, new QTableWidgetItem(columns));
     rules_->setItem(row, kRuleStories, new QTableWidgetItem(stories));
+    rules_->setItem(row, kRulePosition, new QTableWidgetItem(position));
+    rules_->setItem(row, kRuleHeight, new QTableWidgetItem(height));
     rules_->item(row, kRuleSection)->setToolTip(section);
 }
 
@@ -311,8 +364,11 @@ void BuildingPage::show_draft(const BuildingDraft& d) {
     for (const BuildingDraftRule& rule : d.rules) {
         add_rule_row(QString::fromStdString(rule.section),
                      QString::fromStdString(label_set_text(rule.columns)),
-                     QString::fromStdString(label_set_text(rule.stories)));
+                     QString::fromStdString(label_set_text(rule.stories)),
+                     column_position_text(rule.position),
+                     rule.height ? QString::fromStdString(format_exact(*rule.height)) : QString());
     }
+    design_box_->show_design(d.design);
     filling_ = false;
     mark_missing_files();
     refresh_outdated();
@@ -550,6 +606,27 @@ void BuildingPage::show_check(std::shared_ptr<const BuildingCheck> check,
     for (const std::string& s : c.forces.stories) story_filter_->addItem(QString::fromStdString(s));
     for (const std::string& l : c.forces.columns)
         column_filter_->addItem(QString::fromStdString(l));
+    // The checks some member fails, each once, in the order of the checks.
+    failed_check_filter_->clear();
+    failed_check_filter_->addItem(QCoreApplication::translate("BuildingPage", "全部"));
+    for (const std::string_view key : design_check_keys()) {
+        const auto named = [&]() -> std::string {
+            for (const MemberCheck& m : c.members) {
+                if (!m.verdict) continue;
+                for (const design::CheckResult& r : m.verdict->section_checks)
+                    if (r.key == key && r.verdict == design::Verdict::fail) return r.name;
+                for (const design::GbCombinationVerdict& v : m.verdict->combinations)
+                    for (const design::CheckResult& r : v.checks)
+                        if (r.key == key && r.verdict == design::Verdict::fail) return r.name;
+            }
+            return {};
+        }();
+        if (!named.empty())
+            failed_check_filter_->addItem(
+                QString::fromStdString(named),
+                QString::fromUtf8(key.data(), static_cast<int>(key.size())));
+    }
+    failed_check_filter_->setEnabled(failed_check_filter_->count() > 1);
     picture_->set_picture(draw_building_grid(c).image());
     check_style_ = c.failing > 0 ? QStringLiteral("color: rgb(220, 0, 0);") : QString();
     std::string text =
@@ -559,7 +636,22 @@ void BuildingPage::show_check(std::shared_ptr<const BuildingCheck> check,
                    {format_int(c.forces.rows.size()), format_int(c.sections.size()),
                     format_int(c.members.size())}) +
         "\n";
-    if (c.members.empty()) {
+    if (c.design && !c.members.empty() && c.members.front().verdict &&
+        c.members.front().verdict->governing) {
+        const MemberCheck& worst = c.members.front();
+        const design::GbMemberVerdict& v = *worst.verdict;
+        text += text::fill(
+            QCoreApplication::translate(
+                "BuildingPage",
+                "设计验算不满足的构件 %1 个；最不利：楼层 %2，柱 %3，%4（%5），利用率 %6。")
+                .toStdString(),
+            {format_int(c.failing), story_of(c, worst.story), column_of(c, worst.column),
+             v.governing->name,
+             v.governing_combination.empty()
+                 ? QCoreApplication::translate("BuildingPage", "截面").toStdString()
+                 : v.governing_combination,
+             utilisation_text(worst)});
+    } else if (c.members.empty()) {
         text += text::fill(
             QCoreApplication::translate("BuildingPage", "比值大于 1 的构件 %1 个。").toStdString(),
             {format_int(c.failing)});
@@ -603,6 +695,9 @@ void BuildingPage::story_filter_chosen() {
     results_->set_filter(story_filter_->currentIndex() - 1, column_filter_->currentIndex() - 1);
 }
 void BuildingPage::column_filter_chosen() { story_filter_chosen(); }
+void BuildingPage::failed_check_filter_chosen() {
+    results_->set_failed_check_filter(failed_check_filter_->currentData().toString());
+}
 
 void BuildingPage::grid_clicked(int x, int y) {
     if (!check_) return;

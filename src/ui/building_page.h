@@ -20,6 +20,7 @@ class QTableWidget;
 
 namespace zelqor {
 
+class BuildingDesignBox;
 class BuildingResults;
 class GridPicture;
 class HandlerRunner;
@@ -63,6 +64,7 @@ class BuildingPage : public QWidget {
     void export_chapter_pdf();  // 导出PDF…
     void story_filter_chosen();
     void column_filter_chosen();
+    void failed_check_filter_chosen();
     void grid_clicked(int x, int y);
     void grid_double_clicked(int x, int y);
 
@@ -80,7 +82,8 @@ class BuildingPage : public QWidget {
     // rules cannot take, naming the rule and the column.
     BuildingDraft draft() const;
     void show_draft(const BuildingDraft& draft);
-    void add_rule_row(const QString& section, const QString& columns, const QString& stories);
+    void add_rule_row(const QString& section, const QString& columns, const QString& stories,
+                      const QString& position = {}, const QString& height = {});
     void move_rule(int step);
     // The building file name messages and the PDF give the building.
     QString building_name() const;
@@ -119,9 +122,11 @@ class BuildingPage : public QWidget {
     QFileSystemWatcher* watcher_ = nullptr;  // the files of the check on show
     QLineEdit* forces_ = nullptr;
     QTableWidget* rules_ = nullptr;
+    BuildingDesignBox* design_box_ = nullptr;
     QLabel* summary_ = nullptr;
     QComboBox* story_filter_ = nullptr;
     QComboBox* column_filter_ = nullptr;
+    QComboBox* failed_check_filter_ = nullptr;
     BuildingResults* results_ = nullptr;
     QGroupBox* results_group_ = nullptr;
     GridPicture* picture_ = nullptr;

@@ -18,6 +18,7 @@ constexpr int kSortRole = Qt::UserRole;
 constexpr int kMemberRole = Qt::UserRole + 1;
 constexpr int kStoryRole = Qt::UserRole + 2;
 constexpr int kColumnRole = Qt::UserRole + 3;
+constexpr int kFailedChecksRole = Qt::UserRole + 4;  // the keys of the checks a member fails
 
 // The columns of the table as the page shows them: the file name of the section, the count of
 // exceeding combinations beside their number.
@@ -26,6 +27,8 @@ constexpr C kShown[] = {C::Story,        C::Column, C::Ratio,   C::AxialRatio, C
                         C::Combinations, C::Case,   C::Station, C::Section,    C::P,
                         C::MX,           C::MY};
 constexpr int kWidths[] = {54, 50, 86, 58, 70, 52, 110, 44, 92, 74, 74, 74};
+// With a design code the verdict columns follow (设计结论, 控制验算, 控制验算组合, 利用率).
+constexpr int kDesignWidths[] = {64, 120, 110, 58};
 constexpr bool left_aligned(C k) {
     return k == C::Story || k == C::Column || k == C::Section || k == C::Case;
 }
@@ -45,10 +48,33 @@ QList<QStandardItem*> row_items(const std::vector<std::string>& texts,
         if (red) item->setForeground(QColor(220, 0, 0));
         items.push_back(item);
     }
+    for (size_t k = kBuildingColumns; k < texts.size(); ++k) {
+        auto* item = new QStandardItem(QString::fromStdString(texts[k]));
+        item->setEditable(false);
+        item->setData(keys[k], kSortRole);
+        if (k == kBuildingColumns + 3) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (red) item->setForeground(QColor(220, 0, 0));
+        items.push_back(item);
+    }
     items[0]->setData(member, kMemberRole);
     items[0]->setData(story, kStoryRole);
     items[0]->setData(column, kColumnRole);
     return items;
+}
+
+// The keys of the checks member `m` fails, in its section's checks and its combinations.
+QStringList failed_checks(const MemberCheck& m) {
+    QStringList keys;
+    if (!m.verdict) return keys;
+    const auto note = [&](const design::CheckResult& check) {
+        const QString key = QString::fromUtf8(check.key.data(), static_cast<int>(check.key.size()));
+        if (check.verdict == design::Verdict::fail && !keys.contains(key)) keys << key;
+    };
+    for (const design::CheckResult& check : m.verdict->section_checks) note(check);
+    for (const design::GbCombinationVerdict& v : m.verdict->combinations) {
+        for (const design::CheckResult& check : v.checks) note(check);
+    }
+    return keys;
 }
 
 }  // namespace
@@ -62,16 +88,23 @@ class MemberFilter : public QSortFilterProxyModel {
         column_ = column;
         invalidateFilter();
     }
+    void set_failed_check(const QString& key) {
+        failed_check_ = key;
+        invalidateFilter();
+    }
 
    protected:
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
         const QModelIndex first = sourceModel()->index(row, 0, parent);
         return (story_ < 0 || first.data(kStoryRole).toInt() == story_) &&
-               (column_ < 0 || first.data(kColumnRole).toInt() == column_);
+               (column_ < 0 || first.data(kColumnRole).toInt() == column_) &&
+               (failed_check_.isEmpty() ||
+                first.data(kFailedChecksRole).toStringList().contains(failed_check_));
     }
 
    private:
     int story_ = -1, column_ = -1;
+    QString failed_check_;  // empty: every member
 };
 
 BuildingResults::BuildingResults(const QString& name, QWidget* parent)
@@ -80,11 +113,7 @@ BuildingResults::BuildingResults(const QString& name, QWidget* parent)
     filter_->setSourceModel(rows_);
     filter_->setSortRole(kSortRole);
     setModel(filter_);
-    const std::vector<std::string> titles = building_table_header();  // in the language in use
-    QStringList header;
-    for (C k : kShown) header << QString::fromStdString(titles[static_cast<size_t>(k)]);
-    rows_->setHorizontalHeaderLabels(header);
-    for (size_t k = 0; k < std::size(kWidths); ++k) setColumnWidth(static_cast<int>(k), kWidths[k]);
+    show_titles(false);
     verticalHeader()->setDefaultSectionSize(20);
     verticalHeader()->hide();
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -98,10 +127,28 @@ BuildingResults::BuildingResults(const QString& name, QWidget* parent)
     });
 }
 
+void BuildingResults::show_titles(bool designed) {
+    const std::vector<std::string> titles =
+        building_table_header(designed);  // in the language in use
+    QStringList header;
+    for (C k : kShown) header << QString::fromStdString(titles[static_cast<size_t>(k)]);
+    for (size_t k = kBuildingColumns; k < titles.size(); ++k)
+        header << QString::fromStdString(titles[k]);
+    rows_->setColumnCount(static_cast<int>(header.size()));
+    rows_->setHorizontalHeaderLabels(header);
+    for (size_t k = 0; k < std::size(kWidths); ++k) setColumnWidth(static_cast<int>(k), kWidths[k]);
+    if (designed) {
+        for (size_t k = 0; k < std::size(kDesignWidths); ++k)
+            setColumnWidth(static_cast<int>(std::size(kWidths) + k), kDesignWidths[k]);
+    }
+}
+
 void BuildingResults::show_check(std::shared_ptr<const BuildingCheck> check) {
     check_ = std::move(check);
     rows_->removeRows(0, rows_->rowCount());
     filter_->set(-1, -1);
+    filter_->set_failed_check(QString());
+    show_titles(check_ && check_->design);
     horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     filter_->sort(-1);
     if (!check_) return;
@@ -114,24 +161,34 @@ void BuildingResults::show_check(std::shared_ptr<const BuildingCheck> check) {
         texts[static_cast<size_t>(C::Section)] = section.toStdString();
         const ColumnForceRow& row = governing_row(c, m);
         // Stories, column labels and load cases sort in the force file's order.
-        const std::vector<QVariant> keys = {
-            m.story,
-            m.column,
-            QString::fromStdString(row.unique_name),
-            section,
-            m.rule,
-            row.load_case,
-            row.station.empty() ? 0.0 : std::atof(row.station.c_str()),
-            row.line,
-            m.governing.P,
-            m.governing.MX,
-            m.governing.MY,
-            severity(m.governing),
-            m.axial_ratio,
-            m.exceeding,
-            m.combinations};
+        std::vector<QVariant> keys = {m.story,
+                                      m.column,
+                                      QString::fromStdString(row.unique_name),
+                                      section,
+                                      m.rule,
+                                      row.load_case,
+                                      row.station.empty() ? 0.0 : std::atof(row.station.c_str()),
+                                      row.line,
+                                      m.governing.P,
+                                      m.governing.MX,
+                                      m.governing.MY,
+                                      severity(m.governing),
+                                      m.axial_ratio,
+                                      m.exceeding,
+                                      m.combinations};
+        if (m.verdict) {
+            // Failing first, then by the governing check, its combination and utilisation.
+            const double use = m.verdict->governing
+                                   ? design::utilisation(*m.verdict->governing)
+                                         .value_or(std::numeric_limits<double>::infinity())
+                                   : 0.0;
+            keys.insert(keys.end(),
+                        {m.fails() ? 1 : 0, QString::fromStdString(texts[kBuildingColumns + 1]),
+                         QString::fromStdString(texts[kBuildingColumns + 2]), use});
+        }
         QList<QStandardItem*> items =
-            row_items(texts, keys, static_cast<int>(i), m.story, m.column, m.governing.exceeds());
+            row_items(texts, keys, static_cast<int>(i), m.story, m.column, m.fails());
+        items[0]->setData(failed_checks(m), kFailedChecksRole);
         items[static_cast<int>(std::find(std::begin(kShown), std::end(kShown), C::Section) -
                                std::begin(kShown))]
             ->setToolTip(QString::fromStdString(m.section));
@@ -139,7 +196,8 @@ void BuildingResults::show_check(std::shared_ptr<const BuildingCheck> check) {
     }
     for (const UncoveredMember& u : c.uncovered) {
         // Their numbers sort below those of every checked member.
-        std::vector<QVariant> keys(kBuildingColumns, -std::numeric_limits<double>::infinity());
+        std::vector<QVariant> keys(static_cast<size_t>(building_column_count(c)),
+                                   -std::numeric_limits<double>::infinity());
         keys[static_cast<size_t>(C::Story)] = u.story;
         keys[static_cast<size_t>(C::Column)] = u.column;
         keys[static_cast<size_t>(C::Section)] = keys[static_cast<size_t>(C::Case)] =
@@ -153,6 +211,10 @@ void BuildingResults::show_check(std::shared_ptr<const BuildingCheck> check) {
 }
 
 void BuildingResults::set_filter(int story, int column) { filter_->set(story, column); }
+
+void BuildingResults::set_failed_check_filter(const QString& key) {
+    filter_->set_failed_check(key);
+}
 
 int BuildingResults::shown_rows() const { return filter_->rowCount(); }
 

@@ -6,6 +6,7 @@
 // and with "--lang en" after the folder for the same pictures of the English window:
 //   xvfb-run -a build/release/tests/ui/zelqor_ui_screenshots docs/screenshots/en --lang en
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -85,6 +86,20 @@ bool save_building_pages(WindowFixture& w, const QDir& folder) {
     bool ok = save(w.form(), folder, QStringLiteral("page8-building.png"));
     const QString grid = folder.filePath(QStringLiteral("building-grid.png"));
     ok = w.control<zelqor::GridPicture>(QStringLiteral("Image13"))->picture().save(grid) && ok;
+
+    // Checked by GB 50010 / GB 50011: the verdict columns and the utilisation of each member.
+    auto* code = w.control<QComboBox>(QStringLiteral("DesignCodeBox"));
+    code->setCurrentIndex(1);
+    w.click(QStringLiteral("CheckBuildingButton"));
+    w.wait_idle();
+    ok = save(w.form(), folder, QStringLiteral("page8-building-gb.png")) && ok;
+    ok = w.control<zelqor::GridPicture>(QStringLiteral("Image13"))
+             ->picture()
+             .save(folder.filePath(QStringLiteral("building-grid-gb.png"))) &&
+         ok;
+    code->setCurrentIndex(0);
+    w.click(QStringLiteral("CheckBuildingButton"));
+    w.wait_idle();
 
     auto* rules = w.control<QTableWidget>(QStringLiteral("StringGrid4"));
     rules->item(0, 2)->setText(QStringLiteral("L1"));

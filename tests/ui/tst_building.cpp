@@ -1,12 +1,15 @@
 // Page "整楼验算": a building's rules, its check, the result table and picture, opening a member.
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 
 #include "../building/building_fixture.h"
 #include "analysis/mm_curve.h"
+#include "building/building_file.h"
 #include "building/building_table.h"
 #include "model/section_file.h"
 #include "plots/building_grid.h"
@@ -69,6 +72,7 @@ class BuildingTest : public QObject {
     void exports_write_the_table_and_the_chapter();
     void a_section_saved_after_the_check_outdates_table_and_picture();
     void a_building_with_a_missing_file_opens_to_be_repaired();
+    void design_code_gives_verdicts_saved_with_the_building();
 };
 
 void BuildingTest::opened_building_checks_to_the_known_failures() {
@@ -363,6 +367,75 @@ void BuildingTest::a_building_with_a_missing_file_opens_to_be_repaired() {
     // Put right on the page: the mark goes.
     rules->item(1, 0)->setText(QString::fromStdString(folder.file("sections/A.zsec")));
     QVERIFY(rules->item(1, 0)->foreground().color() != QColor(220, 0, 0));
+}
+
+// GB chosen on the page: every member gets its verdict, the table its verdict columns, the filter
+// the checks some member fails; a rule's position and length and the settings are saved, and a
+// position the rules cannot take is refused naming the rule.
+void BuildingTest::design_code_gives_verdicts_saved_with_the_building() {
+    WindowFixture w;
+    zelqor::test::TempFolder folder;
+    open_and_check(w, folder);
+    QVERIFY(!page_of(w)->check()->design);
+    auto* code = w.control<QComboBox>("DesignCodeBox");
+    auto* grade = w.control<QComboBox>("SeismicGradeBox");
+    QVERIFY(!grade->isEnabled());
+    code->setCurrentIndex(1);
+    QVERIFY(grade->isEnabled());
+    QVERIFY(w.control<QLabel>("Label104")->text().startsWith("已过期"));
+    grade->setCurrentIndex(0);  // 一级
+    auto* rules = w.control<QTableWidget>("StringGrid4");
+    rules->item(0, 3)->setText("边柱");
+    rules->item(0, 4)->setText("4200");
+    w.click("CheckBuildingButton");
+    w.wait_idle();
+    QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join("\n")));
+    const zelqor::BuildingCheck& c = *page_of(w)->check();
+    QVERIFY(c.design);
+    QCOMPARE(c.design->settings.grade, zelqor::design::SeismicGrade::grade1);
+    auto* table = w.control<BuildingResults>("StringGrid5");
+    QCOMPARE(table->model()->columnCount(), 12 + zelqor::kDesignColumns);
+    QCOMPARE(table->model()->headerData(12, Qt::Horizontal).toString(), QString("设计结论"));
+    QVERIFY(w.control<QLabel>("Label104")->text().contains("设计验算不满足的构件"));
+
+    // The filter lists the checks some member fails; choosing one shows only those members.
+    auto* filter = w.control<QComboBox>("FailedCheckFilter");
+    QVERIFY(filter->isEnabled() && filter->count() > 1);
+    filter->setCurrentIndex(1);
+    emit filter->activated(1);
+    const QString key = filter->currentData().toString();
+    QVERIFY(table->shown_rows() > 0);
+    for (int r = 0; r < table->shown_rows(); ++r) {
+        const zelqor::MemberCheck& m = c.members[static_cast<size_t>(table->shown_member(r))];
+        QVERIFY(m.fails());
+    }
+    QVERIFY(table->shown_rows() <= c.failing);
+    QVERIFY(!key.isEmpty());
+
+    // Saved and opened again: the settings and the rule's position and length come back.
+    const QString saved = QString::fromStdString(folder.file("gb.zbld"));
+    w.services.file_answers.push_back(saved);
+    w.click("SaveBuildingButton");
+    const zelqor::BuildingFile back = zelqor::read_building_file(saved.toStdString());
+    QVERIFY(back.design);
+    QCOMPARE(back.design->settings.grade, zelqor::design::SeismicGrade::grade1);
+    QCOMPARE(back.rules[0].position, zelqor::design::ColumnPosition::middle_or_side);
+    QCOMPARE(back.rules[0].height, 4200.0);
+    code->setCurrentIndex(0);
+    w.services.file_answers.push_back(saved);
+    w.click("OpenBuildingButton");
+    QCOMPARE(code->currentIndex(), 1);
+    QCOMPARE(grade->currentIndex(), 0);
+    QCOMPARE(rules->item(0, 4)->text(), QString("4200"));
+
+    // A position the rules cannot take is refused naming the rule and what is allowed.
+    rules->item(0, 3)->setText("外柱");
+    w.click("CheckBuildingButton");
+    w.wait_idle();
+    QVERIFY(!w.services.messages.isEmpty());
+    QVERIFY2(w.services.messages.back().contains("第 1 条规则的柱位置“外柱”无效") &&
+                 w.services.messages.back().contains("角柱"),
+             qPrintable(w.services.messages.back()));
 }
 
 REGISTER_UI_TEST(BuildingTest);
