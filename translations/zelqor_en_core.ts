@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>超出承载力</source>
-        <translation>Beyond capacity</translation>
+        <translation>beyond capacity</translation>
     </message>
     <message>
         <source>设计结论</source>

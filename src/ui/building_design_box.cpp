@@ -123,8 +123,8 @@ std::optional<design::ColumnPosition> column_position_of_text(const QString& tex
         const std::string name = design::name_of(n.value);
         if (typed == name || typed == n.key || typed == n.name) return n.value;
         // A part of a name that lists several ("中柱、边柱", "middle or side column").
-        for (const QString& part :
-             QString::fromStdString(name).split(QRegularExpression(QStringLiteral("[、,，]| or ")))) {
+        for (const QString& part : QString::fromStdString(name).split(
+                 QRegularExpression(QStringLiteral("[、,，]| or ")))) {
             if (!part.trimmed().isEmpty() && part.trimmed().toStdString() == typed) return n.value;
         }
         allowed += (allowed.empty() ? "" : text::tr_text("design", "、")) + name;

@@ -177,8 +177,8 @@ QWidget* BuildingPage::build_building_group() {
     rules_->horizontalHeader()->setSectionResizeMode(kRuleSection, QHeaderView::Stretch);
     rules_->setColumnWidth(kRuleColumns, 130);
     rules_->setColumnWidth(kRuleStories, 110);
-    rules_->setColumnWidth(kRulePosition, 80);
-    rules_->setColumnWidth(kRuleHeight, 70);
+    rules_->setColumnWidth(kRulePosition, 100);
+    rules_->setColumnWidth(kRuleHeight, 90);
     rules_->verticalHeader()->setDefaultSectionSize(20);
     rules_->setSelectionBehavior(QAbstractItemView::SelectRows);
     rules_->setSelectionMode(QAbstractItemView::SingleSelection);
