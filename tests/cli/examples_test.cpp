@@ -130,5 +130,32 @@ TEST(Examples, TheBuildingFileChecksEveryMemberWithTheFirstCoveringRule) {
     for (const auto& [member, section] : expected) EXPECT_EQ(section_of[member], section) << member;
 }
 
+// The same building checked by GB 50010 / GB 50011 (examples/gb: a lightly and a heavily
+// reinforced section besides the others) fails each kind of check at least once, and says why.
+TEST(Examples, TheGbBuildingFailsEachKindOfCheck) {
+    const nlohmann::json j =
+        json_of({"building", (kExamples / "gb" / "building.zbld").string(), "--json"});
+    ASSERT_FALSE(j.is_null());
+    EXPECT_EQ(j["DESIGN_CODE"], "gb50010");
+    EXPECT_EQ(j["NMEMBERS"], 16);
+    std::set<std::string> failed;
+    int failing = 0;
+    for (const nlohmann::json& m : j["MEMBERS"]) {
+        const nlohmann::json& d = m["DESIGN"];
+        failing += d["VERDICT"] == "fail" ? 1 : 0;
+        const auto note = [&](const nlohmann::json& check) {
+            if (check["VERDICT"] != "fail") return;
+            failed.insert(check["KEY"].get<std::string>());
+            EXPECT_FALSE(check["CLAUSES"].empty()) << check["KEY"];
+        };
+        for (const nlohmann::json& c : d["SECTION_CHECKS"]) note(c);
+        for (const nlohmann::json& combination : d["COMBINATIONS"])
+            for (const nlohmann::json& c : combination["CHECKS"]) note(c);
+    }
+    EXPECT_EQ(j["FAILING"], failing);
+    EXPECT_EQ(failed, (std::set<std::string>{"pmm_ratio", "axial_ratio", "min_total_ratio",
+                                             "min_one_side_ratio", "max_total_ratio"}));
+}
+
 }  // namespace
 }  // namespace zelqor
