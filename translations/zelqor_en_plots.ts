@@ -714,5 +714,49 @@
         <source>各楼层各柱控制验算的利用率</source>
         <translation>Utilisation of the governing check of each story and column</translation>
     </message>
+    <message>
+        <source>A = %1 mm²，fc = %2 MPa，混凝土 %3，纵筋 fyk = %4 MPa，As = %5 mm²</source>
+        <translation>A = %1 mm², fc = %2 MPa, concrete %3, bars fyk = %4 MPa, As = %5 mm²</translation>
+    </message>
+    <message>
+        <source>强度等级未知</source>
+        <translation>of unknown grade</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>，一侧 As1 = %1 mm²</source>
+        <translation>, on one side As1 = %1 mm²</translation>
+    </message>
+    <message>
+        <source>；绕 x 轴 %1；绕 y 轴 %2。</source>
+        <translation>; about x %1; about y %2.</translation>
+    </message>
+    <message>
+        <source>截面含型钢或钢管。</source>
+        <translation>The section holds a steel shape or tube.</translation>
+    </message>
+    <message>
+        <source>结论</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>按 %1 与 %2 验算：抗震等级 %3，结构类型 %4，柱位置 %5；名称中含 %6 的组合为地震组合。</source>
+        <translation>Checked by %1 with %2: seismic grade %3, structure %4, column position %5; combinations whose names contain %6 are seismic.</translation>
+    </message>
+    <message>
+        <source>结论：%1。</source>
+        <translation>Verdict: %1.</translation>
+    </message>
+    <message>
+        <source>控制验算：%1（%2）。</source>
+        <translation>Governing check: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>γRE、二阶效应</source>
+        <translation>γRE, second-order effects</translation>
+    </message>
 </context>
 </TS>

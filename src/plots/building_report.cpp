@@ -5,6 +5,7 @@
 #include "building/building_table.h"
 #include "plots/building_grid.h"
 #include "plots/report.h"
+#include "plots/report_design.h"
 #include "plots/report_parts.h"
 #include "text/format.h"
 #include "text/translate.h"
@@ -87,17 +88,9 @@ ReportTable failed_checks_table(const BuildingCheck& c) {
     const auto add = [&](const MemberCheck& m, const std::string& combination,
                          const design::CheckResult& check) {
         if (check.verdict != design::Verdict::fail) return;
-        std::string clauses;
-        for (const design::Clause& clause : check.clauses)
-            clauses += (clauses.empty() ? "" : "\n") + design::clause_text(clause);
-        std::string work = check.formula;
-        if (check.value && check.limit) {
-            work += (work.empty() ? "" : "\n") + std::string(design::bound_sign(check.bound)) +
-                    " " + format_significant(*check.limit, 4) + " ✗";
-        }
-        if (!check.note.empty()) work += (work.empty() ? "" : "\n") + check.note;
-        t.rows.push_back(
-            {story_of(c, m.story), column_of(c, m.column), combination, check.name, work, clauses});
+        const CheckCells cells = check_cells(check);
+        t.rows.push_back({story_of(c, m.story), column_of(c, m.column), combination, check.name,
+                          cells.work, cells.clauses});
     };
     for (const MemberCheck& m : c.members) {
         if (!m.verdict) continue;
