@@ -10,7 +10,7 @@
 
 #include "building/building_check.h"
 #include "building/building_file.h"
-#include "model/section_file.h"
+#include "names/section_file.h"
 #include "text/format.h"
 
 namespace zelqor {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/section_file.h"
+#include "names/section_file.h"
 #include "text/input_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -862,10 +862,6 @@
         <translation>Torsional stiffness GJ (N·mm²)</translation>
     </message>
     <message>
-        <source>没有名为%1的输入控件：应为窗口上输入控件的名称（区分大小写），例如 Edit1、ComboBox1。</source>
-        <translation>There is no input control named %1: give the name of an input control of the window (case-sensitive), e.g. Edit1, ComboBox1.</translation>
-    </message>
-    <message>
         <source>“截面类型”的选择“%1”无效：只能是 0 到 %2 之间的项目序号（1 到 %3 %4种截面）。</source>
         <translation>The choice &quot;%1&quot; of &quot;Section type&quot; is invalid: it can only be an item index from 0 to %2 (section types 1 to %3).</translation>
     </message>
@@ -984,54 +980,6 @@
     <message>
         <source>网格过密：扣除钢筋和型钢占用的混凝土后共 %1 根纤维，超过上限 %2 根。请减少划分网格数量。</source>
         <translation>Mesh too fine: with the concrete displaced by bars and steel deducted there are %1 fibers, more than the limit of %2. Reduce the mesh divisions.</translation>
-    </message>
-    <message>
-        <source>截面文件“%1”已损坏，无法打开：%2。</source>
-        <translation>The section file &quot;%1&quot; is damaged and cannot be opened: %2.</translation>
-    </message>
-    <message>
-        <source>文件内容不完整或有语法错误</source>
-        <translation>the file is incomplete or has a syntax error</translation>
-    </message>
-    <message>
-        <source>“%1”不是 Zelqor 截面文件：截面文件是扩展名为 .zsec 的 JSON 文本，由“保存截面”写出。</source>
-        <translation>&quot;%1&quot; is not a Zelqor section file: a section file is a JSON text with the extension .zsec, written by &quot;Save section&quot;.</translation>
-    </message>
-    <message>
-        <source>缺少格式版本号</source>
-        <translation>the format version is missing</translation>
-    </message>
-    <message>
-        <source>截面文件“%1”的格式版本为 %2，比本程序能读取的版本 %3 新：请用较新版本的 Zelqor 打开。</source>
-        <translation>The section file &quot;%1&quot; has format version %2, newer than version %3 that this program reads: open it with a newer Zelqor.</translation>
-    </message>
-    <message>
-        <source>格式版本号 %1 无效</source>
-        <translation>the format version %1 is invalid</translation>
-    </message>
-    <message>
-        <source>缺少“controls”部分</source>
-        <translation>the &quot;controls&quot; part is missing</translation>
-    </message>
-    <message>
-        <source>缺少“colours”部分</source>
-        <translation>the &quot;colours&quot; part is missing</translation>
-    </message>
-    <message>
-        <source>含有未知的控件%1</source>
-        <translation>it holds an unknown control %1</translation>
-    </message>
-    <message>
-        <source>控件%1的内容不是文本</source>
-        <translation>the value of control %1 is not text</translation>
-    </message>
-    <message>
-        <source>截面文件“%1”中的截面类型%2未知：本程序只认识 %3 种截面类型（序号 0 到 %4）。</source>
-        <translation>The section type %2 in the section file &quot;%1&quot; is unknown: this program knows %3 section types (indices 0 to %4).</translation>
-    </message>
-    <message>
-        <source>颜色“%1”缺失或不是 #RRGGBB 形式</source>
-        <translation>the colour &quot;%1&quot; is missing or not of the form #RRGGBB</translation>
     </message>
     <message>
         <source>直径D</source>
@@ -1177,9 +1125,64 @@
         <source>应为 10000 到 1e30 之间的数（单位 N·mm²）</source>
         <translation>must be a number from 10000 to 1e30 (N·mm²)</translation>
     </message>
+</context>
+<context>
+    <name>names</name>
+    <message>
+        <source>没有名为%1的输入控件：应为窗口上输入控件的名称（区分大小写），例如 Edit1、ComboBox1。</source>
+        <translation>There is no input control named %1: give the name of an input control of the window (case-sensitive), e.g. Edit1, ComboBox1.</translation>
+    </message>
+    <message>
+        <source>截面文件“%1”已损坏，无法打开：%2。</source>
+        <translation>The section file &quot;%1&quot; is damaged and cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <source>文件内容不完整或有语法错误</source>
+        <translation>the file is incomplete or has a syntax error</translation>
+    </message>
+    <message>
+        <source>“%1”不是 Zelqor 截面文件：截面文件是扩展名为 .zsec 的 JSON 文本，由“保存截面”写出。</source>
+        <translation>&quot;%1&quot; is not a Zelqor section file: a section file is a JSON text with the extension .zsec, written by &quot;Save section&quot;.</translation>
+    </message>
     <message>
         <source>项%1写了两次（每一项只能写一次）</source>
         <translation>the item %1 is written twice (each item may be written once)</translation>
+    </message>
+    <message>
+        <source>缺少格式版本号</source>
+        <translation>the format version is missing</translation>
+    </message>
+    <message>
+        <source>截面文件“%1”的格式版本为 %2，比本程序能读取的版本 %3 新：请用较新版本的 Zelqor 打开。</source>
+        <translation>The section file &quot;%1&quot; has format version %2, newer than version %3 that this program reads: open it with a newer Zelqor.</translation>
+    </message>
+    <message>
+        <source>格式版本号 %1 无效</source>
+        <translation>the format version %1 is invalid</translation>
+    </message>
+    <message>
+        <source>缺少“controls”部分</source>
+        <translation>the &quot;controls&quot; part is missing</translation>
+    </message>
+    <message>
+        <source>缺少“colours”部分</source>
+        <translation>the &quot;colours&quot; part is missing</translation>
+    </message>
+    <message>
+        <source>含有未知的控件%1</source>
+        <translation>it holds an unknown control %1</translation>
+    </message>
+    <message>
+        <source>控件%1的内容不是文本</source>
+        <translation>the value of control %1 is not text</translation>
+    </message>
+    <message>
+        <source>截面文件“%1”中的截面类型%2未知：本程序只认识 %3 种截面类型（序号 0 到 %4）。</source>
+        <translation>The section type %2 in the section file &quot;%1&quot; is unknown: this program knows %3 section types (indices 0 to %4).</translation>
+    </message>
+    <message>
+        <source>颜色“%1”缺失或不是 #RRGGBB 形式</source>
+        <translation>the colour &quot;%1&quot; is missing or not of the form #RRGGBB</translation>
     </message>
 </context>
 <context>

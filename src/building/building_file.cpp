@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "building/label_text.h"
-#include "model/section_file.h"
 #include "model/strict_json.h"
+#include "names/section_file.h"
 #include "text/file_io.h"
 #include "text/format.h"
 #include "text/input_error.h"

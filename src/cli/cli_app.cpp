@@ -13,8 +13,9 @@
 #include "input/column_input.h"
 #include "materials/grade_presets.h"
 #include "model/field_ranges.h"
-#include "model/section_file.h"
 #include "model/section_kinds.h"
+#include "names/field_controls.h"
+#include "names/section_file.h"
 #include "text/input_error.h"
 #include "text/parse.h"
 #include "text/quote.h"
@@ -128,7 +129,7 @@ void read_inputs(CliContext& ctx, const CLI::App& app, const std::string& type_t
                               "“--set %1”的格式不对：应写成 控件名=文本，例如 --set Edit1=1800。"),
                 {shown_text(s)}));
         }
-        ctx.inputs.set(s.substr(0, eq), s.substr(eq + 1));
+        set_control_text(ctx.inputs, s.substr(0, eq), s.substr(eq + 1));
     }
     if (fill_presets) apply_presets(ctx.inputs);
 }

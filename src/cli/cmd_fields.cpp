@@ -3,9 +3,10 @@
 #include <ostream>
 
 #include "cli/cli_app.h"
-#include "model/control_glossary.h"
 #include "model/form_inputs.h"
 #include "model/section_kinds.h"
+#include "names/control_glossary.h"
+#include "names/field_controls.h"
 #include "text/translate.h"
 
 namespace zelqor {

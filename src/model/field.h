@@ -1,17 +1,15 @@
 #pragma once
 #include <cstddef>
 #include <iosfwd>
-#include <optional>
-#include <string>
-#include <string_view>
 
 namespace zelqor {
 
 // Every input field of the column, by what it holds. The core names a field by this identifier;
-// its default text, label, meaning and unit are one row of form_fields() (model/form_inputs.cpp),
-// in this order, its range is field_range(Field), and its control name (the window's object name,
-// the key of `--set` and of a section file) is in the glossary (model/control_glossary.cpp). A new
-// field is a name in this list, its row there and its control name in the glossary.
+// its default text, label, meaning, unit and kind are one row of form_fields()
+// (model/form_inputs.cpp), in this order, its range is field_range(Field), and its control name
+// (the window's object name, the key of `--set` and of a section file) is at the edge, in
+// names/field_controls.cpp. A new field is a name in this list, its row there and its control
+// name at the edge.
 #define ZELQOR_FIELDS(X)        \
     X(SectionType)              \
     X(SectionWidth)             \
@@ -140,16 +138,9 @@ const char* field_name(Field f);
 // Writes the field's identifier (test messages, diagnostics).
 std::ostream& operator<<(std::ostream& out, Field f);
 
-// The field's control name (Edit1, ComboBox1, ...): for the edges only (the window, `--set`,
-// section files, the glossary).
-const std::string& control_name(Field f);
-
-// The field a control name stands for, or nothing for a name that is no input control.
-std::optional<Field> find_field(std::string_view control);
-
-// True for a selector: its text is the selected item's index.
+// True for a selector: its text is the selected item's index (the kind in form_fields).
 bool is_selector(Field f);
-// True for a check box: its text is "1" when ticked, "0" when not.
+// True for a check box: its text is "1" when ticked, "0" when not (the kind in form_fields).
 bool is_check_box(Field f);
 
 }  // namespace zelqor

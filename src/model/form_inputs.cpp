@@ -1,7 +1,6 @@
 #include "model/form_inputs.h"
 
 #include <iterator>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -20,7 +19,7 @@ const std::vector<FormField>& form_fields() {
     static const std::vector<FormField> fields = {
         // Page "截面输入": section panel.
         {Field::SectionType, "0", ZTR_NOOP("model", "截面类型"),
-         "section type (item index: 0 = type 1 … 7 = type 8)", ""},
+         "section type (item index: 0 = type 1 … 7 = type 8)", "", FieldKind::Selector},
         {Field::SectionWidth, "2200", ZTR_NOOP("model", "截面宽度B"),
          "section width B; diameter D of a circular section or tube", "mm"},
         {Field::SectionDepth, "2200", ZTR_NOOP("model", "截面宽度H"),
@@ -30,7 +29,8 @@ const std::vector<FormField>& form_fields() {
         {Field::PlateThicknessY, "40", ZTR_NOOP("model", "Y方向板厚"),
          "plate thickness of the rectangular tube (type 6)", "mm"},
         {Field::NetConcrete, "0", ZTR_NOOP("model", "扣除钢筋和型钢占用的混凝土"),
-         "net concrete: take out the concrete the bars and steel shapes displace (1 = on)", ""},
+         "net concrete: take out the concrete the bars and steel shapes displace (1 = on)", "",
+         FieldKind::CheckBox},
         {Field::MeshDivisionsX, "12", ZTR_NOOP("model", "X方向划分网格数量"),
          "mesh divisions along X; around the ring for circular sections", "count"},
         {Field::MeshDivisionsY, "12", ZTR_NOOP("model", "Y方向划分网格数量"),
@@ -73,14 +73,14 @@ const std::vector<FormField>& form_fields() {
          "mesh divisions of a web (tube: through the wall)", "count"},
         // Page "混凝土本构".
         {Field::EdgeConcreteLaw, "0", ZTR_NOOP("model", "边缘区混凝土本构：本构类型"),
-         "edge concrete: law", ""},
+         "edge concrete: law", "", FieldKind::Selector},
         {Field::EdgeConcreteGrade, "0", ZTR_NOOP("model", "边缘区混凝土本构：强度等级"),
          "edge concrete: grade preset (0 = 自定义, none; then the concrete grades of "  // untranslated
          "materials/grades.csv), filling fc, fcu,k and Ec",
-         ""},
+         "", FieldKind::Selector},
         {Field::EdgeConcreteBasis, "0", ZTR_NOOP("model", "边缘区混凝土本构：强度取值"),
          "edge concrete: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)",  // untranslated
-         ""},
+         "", FieldKind::Selector},
         {Field::EdgeConcreteFc, "27.5", ZTR_NOOP("model", "边缘区混凝土本构：受压屈服强度fc"),
          "edge concrete: compressive strength fc", "MPa"},
         {Field::EdgeConcreteE0, "0.002", ZTR_NOOP("model", "边缘区混凝土本构：屈服强度对应应变e0"),
@@ -104,14 +104,14 @@ const std::vector<FormField>& form_fields() {
          ZTR_NOOP("model", "边缘区混凝土本构：约束混凝土极限应变εcu"),
          "edge concrete: ultimate strain εcu of the confined concrete (Mander)", "strain"},
         {Field::Core1ConcreteLaw, "0", ZTR_NOOP("model", "核心区混凝土本构(1)：本构类型"),
-         "core concrete 1: law", ""},
+         "core concrete 1: law", "", FieldKind::Selector},
         {Field::Core1ConcreteGrade, "0", ZTR_NOOP("model", "核心区混凝土本构(1)：强度等级"),
          "core concrete 1: grade preset (0 = 自定义, none; then the concrete grades of "  // untranslated
          "materials/grades.csv), filling fc, fcu,k and Ec",
-         ""},
+         "", FieldKind::Selector},
         {Field::Core1ConcreteBasis, "0", ZTR_NOOP("model", "核心区混凝土本构(1)：强度取值"),
          "core concrete 1: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)",  // untranslated
-         ""},
+         "", FieldKind::Selector},
         {Field::Core1ConcreteFc, "27.5", ZTR_NOOP("model", "核心区混凝土本构(1)：受压屈服强度fc"),
          "core concrete 1: compressive strength fc", "MPa"},
         {Field::Core1ConcreteE0, "0.002",
@@ -136,14 +136,14 @@ const std::vector<FormField>& form_fields() {
          ZTR_NOOP("model", "核心区混凝土本构(1)：约束混凝土极限应变εcu"),
          "core concrete 1: ultimate strain εcu of the confined concrete (Mander)", "strain"},
         {Field::Core2ConcreteLaw, "0", ZTR_NOOP("model", "核心区混凝土本构(2)：本构类型"),
-         "core concrete 2: law", ""},
+         "core concrete 2: law", "", FieldKind::Selector},
         {Field::Core2ConcreteGrade, "0", ZTR_NOOP("model", "核心区混凝土本构(2)：强度等级"),
          "core concrete 2: grade preset (0 = 自定义, none; then the concrete grades of "  // untranslated
          "materials/grades.csv), filling fc, fcu,k and Ec",
-         ""},
+         "", FieldKind::Selector},
         {Field::Core2ConcreteBasis, "0", ZTR_NOOP("model", "核心区混凝土本构(2)：强度取值"),
          "core concrete 2: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)",  // untranslated
-         ""},
+         "", FieldKind::Selector},
         {Field::Core2ConcreteFc, "11.9", ZTR_NOOP("model", "核心区混凝土本构(2)：受压屈服强度fc"),
          "core concrete 2: compressive strength fc", "MPa"},
         {Field::Core2ConcreteE0, "0.002",
@@ -168,14 +168,15 @@ const std::vector<FormField>& form_fields() {
          ZTR_NOOP("model", "核心区混凝土本构(2)：约束混凝土极限应变εcu"),
          "core concrete 2: ultimate strain εcu of the confined concrete (Mander)", "strain"},
         // Page "钢材本构".
-        {Field::BarLaw, "0", ZTR_NOOP("model", "钢筋本构：本构类型"), "reinforcing bars: law", ""},
+        {Field::BarLaw, "0", ZTR_NOOP("model", "钢筋本构：本构类型"), "reinforcing bars: law", "",
+         FieldKind::Selector},
         {Field::BarGrade, "0", ZTR_NOOP("model", "钢筋本构：牌号"),
          "reinforcing bars: grade preset (0 = 自定义, none; then the bar grades of "  // untranslated
          "materials/grades.csv), filling fy and Es",
-         ""},
+         "", FieldKind::Selector},
         {Field::BarBasis, "0", ZTR_NOOP("model", "钢筋本构：强度取值"),
          "reinforcing bars: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)",  // untranslated
-         ""},
+         "", FieldKind::Selector},
         {Field::BarEs, "206000", ZTR_NOOP("model", "钢筋本构：弹性模量 Es"),
          "reinforcing bars: elastic modulus Es", "MPa"},
         {Field::BarFy, "330", ZTR_NOOP("model", "钢筋本构：屈服强度fy"),
@@ -186,14 +187,15 @@ const std::vector<FormField>& form_fields() {
          "reinforcing bars: hardening ratio b (slope b·Es after yield)", ""},
         {Field::BarFractureStrain, "0.1", ZTR_NOOP("model", "钢筋本构：断裂应变εsu"),
          "reinforcing bars: fracture strain εsu", "strain"},
-        {Field::SteelLaw, "0", ZTR_NOOP("model", "型钢本构：本构类型"), "steel shape: law", ""},
+        {Field::SteelLaw, "0", ZTR_NOOP("model", "型钢本构：本构类型"), "steel shape: law", "",
+         FieldKind::Selector},
         {Field::SteelGrade, "0", ZTR_NOOP("model", "型钢本构：牌号"),
          "steel shape: grade preset (0 = 自定义, none; then the steel grades (f by the thickest "  // untranslated
          "plate) of materials/grades.csv), filling fy and Es",
-         ""},
+         "", FieldKind::Selector},
         {Field::SteelBasis, "0", ZTR_NOOP("model", "型钢本构：强度取值"),
          "steel shape: values the grade fills (0 = 设计值 design, 1 = 标准值 standard)",  // untranslated
-         ""},
+         "", FieldKind::Selector},
         {Field::SteelEs, "215000", ZTR_NOOP("model", "型钢本构：弹性模量 Es"),
          "steel shape: elastic modulus Es", "MPa"},
         {Field::SteelFy, "260", ZTR_NOOP("model", "型钢本构：屈服强度fy"),
@@ -219,7 +221,8 @@ const std::vector<FormField>& form_fields() {
         {Field::MmAxialLevel, "0", ZTR_NOOP("model", "轴力水平"),
          "Mx-My curve: axial level P (compression positive)", "kN"},
         {Field::MmReferenceCurve, "0", ZTR_NOOP("model", "参考PM曲线"),
-         "reference P-M curve shown beside the Mx-My curve (0 = about X, 1 = about Y)", ""},
+         "reference P-M curve shown beside the Mx-My curve (0 = about X, 1 = about Y)", "",
+         FieldKind::Selector},
         {Field::MmLimitStrain, "-0.0035", ZTR_NOOP("model", "MM曲线：混凝土极限应变"),
          "Mx-My curve: concrete limit strain εcu (negative)", "strain"},
         {Field::MmAngleIntervals, "36", ZTR_NOOP("model", "MM曲线划分点数"),
@@ -257,11 +260,11 @@ const std::vector<FormField>& form_fields() {
         {Field::OpenSeesMaterials, "0", ZTR_NOOP("model", "输出材料定义（uniaxialMaterial）"),
          "OpenSees commands: write the uniaxialMaterial command of every material used (0 = no, "
          "1 = yes)",
-         ""},
+         "", FieldKind::CheckBox},
         {Field::OpenSees3d, "0", ZTR_NOOP("model", "三维模型（截面加抗扭刚度 -GJ）"),
          "OpenSees commands: a section for a 3D model, with the torsional stiffness -GJ (0 = no, "
          "1 = yes)",
-         ""},
+         "", FieldKind::CheckBox},
         {Field::OpenSeesGj, "4.76e16", ZTR_NOOP("model", "抗扭刚度GJ(N·mm²)"),
          "OpenSees commands: torsional stiffness GJ of the 3D section (read with CheckBox3 ticked)",
          "N·mm²"},
@@ -282,9 +285,9 @@ const char* field_name(Field f) {
 
 std::ostream& operator<<(std::ostream& out, Field f) { return out << field_name(f); }
 
-bool is_selector(Field f) { return control_name(f).starts_with("ComboBox"); }
+bool is_selector(Field f) { return form_field(f).kind == FieldKind::Selector; }
 
-bool is_check_box(Field f) { return control_name(f).starts_with("CheckBox"); }
+bool is_check_box(Field f) { return form_field(f).kind == FieldKind::CheckBox; }
 
 const std::vector<std::string>& section_type_names() {
     // The names as written, and once in the translator's language (there is one translation).
@@ -330,33 +333,9 @@ FormInputs FormInputs::defaults() {
     return inputs;
 }
 
-namespace {
-
-[[noreturn]] void refuse_unknown_control(const std::string& control) {
-    throw InputError(text::fill(
-        text::tr_text(
-            "model",
-            "没有名为%1的输入控件：应为窗口上输入控件的名称（区分大小写），例如 Edit1、ComboBox1。"),
-        {quote_text(control)}));
-}
-
-}  // namespace
-
 const std::string& FormInputs::text(Field f) const { return texts_[field_index(f)]; }
 
 void FormInputs::set(Field f, const std::string& text) { texts_[field_index(f)] = text; }
-
-const std::string& FormInputs::text(const std::string& control) const {
-    const std::optional<Field> f = find_field(control);
-    if (!f) refuse_unknown_control(control);
-    return text(*f);
-}
-
-void FormInputs::set(const std::string& control, const std::string& text) {
-    const std::optional<Field> f = find_field(control);
-    if (!f) refuse_unknown_control(control);
-    set(*f, text);
-}
 
 namespace {
 

@@ -6,22 +6,28 @@
 
 namespace zelqor {
 
-// One input field: its identifier, its default text, its on-screen label, its meaning in English
-// and its unit ("" for a plain number or a choice; "strain" for a strain, "count" for a whole
-// number of things). The label is written in Chinese, as the glossary and the window's layout name
-// it; field_label gives it in the language in use. Selectors (ComboBox*) hold their selected item
-// index as text ("0" = first item); check boxes (CheckBox*) hold "1" when ticked, "0" when not.
+// What kind of box a field is, which says what its text holds: a text box holds the text typed,
+// a selector its selected item's index ("0" = first item), a check box "1" when ticked and "0"
+// when not.
+enum class FieldKind : unsigned char { Text, Selector, CheckBox };
+
+// One input field: its identifier, its default text, its on-screen label, its meaning in English,
+// its unit ("" for a plain number or a choice; "strain" for a strain, "count" for a whole number
+// of things) and its kind (a text box unless the row says otherwise). The label is written in
+// Chinese, as the glossary and the window's layout name it; field_label gives it in the language
+// in use.
 struct FormField {
     Field field;
     std::string default_text;
     std::string label;
     std::string meaning;
     std::string unit;
+    FieldKind kind = FieldKind::Text;
 };
 
 // Every input field, page by page (in the order of Field), with its default text. The one table
 // of fields: the window, the command-line tool and section files all start from it; the edges
-// find a field's control name with control_name (model/control_glossary.cpp).
+// find a field's control name with control_name (names/field_controls.h).
 const std::vector<FormField>& form_fields();
 // The row of form_fields for `f`.
 const FormField& form_field(Field f);
@@ -44,8 +50,8 @@ struct LabelParts {
 };
 LabelParts split_label(const std::string& label);
 
-// The texts of the input fields. The core reads them by Field; the edges (the window, `--set`,
-// section files) by control name.
+// The texts of the input fields, by Field. The edges (the window, `--set`, section files) reach
+// them by control name through names/field_controls.h.
 class FormInputs {
    public:
     // All controls at their default texts.
@@ -53,11 +59,6 @@ class FormInputs {
 
     const std::string& text(Field f) const;
     void set(Field f, const std::string& text);
-    // The text of a control; throws InputError for a name that is not an input control.
-    const std::string& text(const std::string& control) const;
-    // Sets the text of a control; throws InputError for a name that is not an input control.
-    void set(const std::string& control, const std::string& text);
-    bool has(const std::string& control) const { return find_field(control).has_value(); }
     // Every field's text, in the order of Field: inputs alike are texts alike.
     const std::vector<std::string>& texts() const { return texts_; }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/field_refusal.h"
 #include "model/form_inputs.h"
 #include "model/mesh.h"
 #include "model/mesh_blocks.h"
@@ -17,17 +18,9 @@ namespace zelqor {
 
 namespace {
 
-std::string label(Field field, int type) {
-    return text::fill(text::tr_text("model", "“%1”"), {field_label(field, type)});
-}
 // A length as typed (exact) and one computed from several inputs (two decimals).
 std::string mm(double value) { return format_exact(value) + " mm"; }
 std::string mm_computed(double value) { return format_f2(value) + " mm"; }
-
-[[noreturn]] void refuse(Field field, int type, const std::string& value, const std::string& why) {
-    throw InputError(text::fill(text::tr_text("model", "%1为 %2，超出允许范围：%3。"),
-                                {label(field, type), value, why}));
-}
 
 // One group of bars: `rows` rows (or rings) of `per_row` bars of diameter `d`.
 struct BarGroup {
@@ -42,20 +35,20 @@ struct BarGroup {
 // A bar's centre lies `as` inside the face: the bar stays in the concrete when d ≤ 2·as.
 void require_bar_inside(Field diameter_field, double d, double as, int type) {
     if (d > 2 * as) {
-        refuse(
+        refuse_field_value(
             diameter_field, type, format_exact(d),
             text::fill(
                 text::tr_text(
                     "model",
                     "钢筋中心距截面边缘为%1 %2，直径不能大于其两倍（%3），否则钢筋伸出截面：请加大保护层厚度或减小直径"),
-                {label(Field::CoverOrWall, type), mm(as), mm_computed(2 * as)}));
+                {quoted_label(Field::CoverOrWall, type), mm(as), mm_computed(2 * as)}));
     }
 }
 
 // Successive rows or rings lie kRowPitch apart: thicker bars would overlap.
 void require_rows_apart(const BarGroup& g, int type) {
     if (g.rows >= 2 && g.d > kRowPitch) {
-        refuse(
+        refuse_field_value(
             g.rows_field, type, format_int(g.rows),
             text::fill(
                 text::tr_text(
@@ -68,7 +61,7 @@ void require_rows_apart(const BarGroup& g, int type) {
 // Bars `spacing` apart centre to centre overlap when the spacing is less than their diameter.
 void require_spacing(const BarGroup& g, double spacing, int type) {
     if (g.per_row >= 1 && spacing < g.d) {
-        refuse(
+        refuse_field_value(
             g.count_field, type, format_int(g.per_row),
             text::fill(text::tr_text(
                            "model", "钢筋中心距为 %1，小于直径 %2，钢筋相互重叠：请减少根数或直径"),
@@ -80,7 +73,7 @@ void require_spacing(const BarGroup& g, double spacing, int type) {
 void require_rows_before_centre(const BarGroup& g, double as, double half, int type) {
     const double inner = as + (g.rows - 1) * kRowPitch;
     if (g.rows >= 1 && inner + g.d / 2 > half) {
-        refuse(
+        refuse_field_value(
             g.rows_field, type, format_int(g.rows),
             text::fill(
                 text::tr_text(
@@ -129,15 +122,17 @@ void require_shape_in_rect(Field h_field, double h, Field b_field, double b, dou
                            double along_h, Field along_h_field, double across, Field across_field,
                            int t) {
     if (h > along_h) {
-        refuse(h_field, t, format_exact(h),
-               text::fill(text::tr_text("model", "型钢截面高度不能大于%1（%2），否则型钢伸出截面"),
-                          {label(along_h_field, t), mm(along_h)}));
+        refuse_field_value(
+            h_field, t, format_exact(h),
+            text::fill(text::tr_text("model", "型钢截面高度不能大于%1（%2），否则型钢伸出截面"),
+                       {quoted_label(along_h_field, t), mm(along_h)}));
     }
     if (std::max(b, tw) > across) {
-        refuse(b_field, t, format_exact(b),
-               text::fill(text::tr_text("model",
-                                        "型钢翼缘（或腹板）宽度不能大于%1（%2），否则型钢伸出截面"),
-                          {label(across_field, t), mm(across)}));
+        refuse_field_value(
+            b_field, t, format_exact(b),
+            text::fill(
+                text::tr_text("model", "型钢翼缘（或腹板）宽度不能大于%1（%2），否则型钢伸出截面"),
+                {quoted_label(across_field, t), mm(across)}));
     }
 }
 
@@ -145,13 +140,13 @@ void require_shape_in_rect(Field h_field, double h, Field b_field, double b, dou
 void require_shape_in_circle(Field h_field, double h, double b, double tw, double D, int t) {
     const double diagonal = std::hypot(h, std::max(b, tw));
     if (diagonal > D) {
-        refuse(
+        refuse_field_value(
             h_field, t, format_exact(h),
             text::fill(
                 text::tr_text(
                     "model",
                     "型钢的四角须在圆截面以内：截面高度与翼缘宽度构成的对角线为 %1，大于%2（%3）"),
-                {mm_computed(diagonal), label(Field::SectionWidth, t), mm(D)}));
+                {mm_computed(diagonal), quoted_label(Field::SectionWidth, t), mm(D)}));
     }
 }
 
@@ -164,13 +159,13 @@ void require_shape_in_core_rect(Field h_field, double h, Field b_field, double b
     const auto require_within = [&](Field field, double value, double size, Field side_field,
                                     double side) {
         if (size <= side - 2 * as) return;
-        refuse(
+        refuse_field_value(
             field, t, format_exact(value),
-            text::fill(
-                text::tr_text(
-                    "model",
-                    "型钢伸入了保护层：型钢须在钢筋中心线以内，不能大于%1减去两倍%2（%3）"),
-                {label(side_field, t), label(Field::CoverOrWall, t), mm_computed(side - 2 * as)}));
+            text::fill(text::tr_text(
+                           "model",
+                           "型钢伸入了保护层：型钢须在钢筋中心线以内，不能大于%1减去两倍%2（%3）"),
+                       {quoted_label(side_field, t), quoted_label(Field::CoverOrWall, t),
+                        mm_computed(side - 2 * as)}));
     };
     require_within(h_field, h, h, along_h_field, along_h);
     require_within(b_field, b, std::max(b, tw), across_field, across);
@@ -180,14 +175,14 @@ void require_shape_in_core_circle(Field h_field, double h, double b, double tw, 
                                   int t) {
     const double diagonal = std::hypot(h, std::max(b, tw));
     if (diagonal > D - 2 * as) {
-        refuse(
+        refuse_field_value(
             h_field, t, format_exact(h),
             text::fill(
                 text::tr_text(
                     "model",
                     "型钢伸入了保护层：型钢的四角须在钢筋中心所在的圆以内，截面高度与翼缘宽度构成的对角线为 %1，大于%2减去两倍%3（%4）"),
-                {mm_computed(diagonal), label(Field::SectionWidth, t), label(Field::CoverOrWall, t),
-                 mm_computed(D - 2 * as)}));
+                {mm_computed(diagonal), quoted_label(Field::SectionWidth, t),
+                 quoted_label(Field::CoverOrWall, t), mm_computed(D - 2 * as)}));
     }
 }
 
@@ -222,7 +217,7 @@ void check_cross(const SectionVars& v, int t) {
     for (int i = 0; i < 2; ++i) {
         for (int j = 0; j < 2; ++j) {
             if (!interiors_meet(y[i], x[j])) continue;
-            refuse(
+            refuse_field_value(
                 Field::ShapeYFlangeWidth, t, format_exact(v.BS_Y),
                 text::fill(
                     text::tr_text(
@@ -235,11 +230,12 @@ void check_cross(const SectionVars& v, int t) {
     const auto require_web_within = [&](Field h_field, double h, double tf, Field other_tw_field,
                                         double other_tw) {
         if (other_tw > h - 2 * tf) {
-            refuse(h_field, t, format_exact(h),
-                   text::fill(
-                       text::tr_text("model",
-                                     "腹板净高 %1 小于%2（%3），另一型钢的腹板会穿过本型钢的翼缘"),
-                       {mm_computed(h - 2 * tf), label(other_tw_field, t), mm(other_tw)}));
+            refuse_field_value(
+                h_field, t, format_exact(h),
+                text::fill(
+                    text::tr_text("model",
+                                  "腹板净高 %1 小于%2（%3），另一型钢的腹板会穿过本型钢的翼缘"),
+                    {mm_computed(h - 2 * tf), quoted_label(other_tw_field, t), mm(other_tw)}));
         }
     };
     require_web_within(Field::ShapeYDepth, v.HS_Y, v.TF_Y, Field::ShapeXWebThickness, v.TW_X);
@@ -284,8 +280,9 @@ void check_shape_clear_of_bars(const SectionKind& k, const SectionVars& v, int t
                 // shape's depth by a shallower shape.
                 const double across = s.along_y ? bar.X : bar.Y;
                 const bool beside = !p.web && std::fabs(across) > s.b / 2;
-                refuse(beside ? s.b_field : s.h_field, t, format_exact(beside ? s.b : s.h),
-                       text::fill(pattern, {format_f2(bar.X), format_f2(bar.Y), mm(bar.DB)}));
+                refuse_field_value(
+                    beside ? s.b_field : s.h_field, t, format_exact(beside ? s.b : s.h),
+                    text::fill(pattern, {format_f2(bar.X), format_f2(bar.Y), mm(bar.DB)}));
             }
         }
     }
@@ -294,17 +291,18 @@ void check_shape_clear_of_bars(const SectionKind& k, const SectionVars& v, int t
 void check_tube(const SectionVars& v, int t) {
     const double D = v.HS_Y, wall = v.TF_Y;
     if (!(D - 2 * wall > 0)) {
-        refuse(
+        refuse_field_value(
             Field::ShapeYFlangeThickness, t, format_exact(wall),
             text::fill(text::tr_text("model", "钢管壁厚应小于外径%1（%2）的一半，钢管内才有混凝土"),
-                       {label(Field::ShapeYDepth, t), mm(D)}));
+                       {quoted_label(Field::ShapeYDepth, t), mm(D)}));
     }
     const double core = std::min(v.SEC_B, v.SEC_H) - 2 * v.COVER_AS;
     if (D > core) {
-        refuse(Field::ShapeYDepth, t, format_exact(D),
-               text::fill(text::tr_text("model",
-                                        "钢管须在钢筋中心线以内：外径不能大于核心区的较小边长 %1"),
-                          {mm_computed(core)}));
+        refuse_field_value(
+            Field::ShapeYDepth, t, format_exact(D),
+            text::fill(
+                text::tr_text("model", "钢管须在钢筋中心线以内：外径不能大于核心区的较小边长 %1"),
+                {mm_computed(core)}));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/field_refusal.h"
 #include "model/form_inputs.h"
 #include "model/geometry_check.h"
 #include "model/mesh_blocks.h"
@@ -18,36 +19,28 @@ namespace zelqor {
 
 namespace {
 
-std::string label(Field field, int type) {
-    return text::fill(text::tr_text("model", "“%1”"), {field_label(field, type)});
-}
-
-[[noreturn]] void refuse(Field field, int type, const std::string& value,
-                         const std::string& allowed) {
-    throw InputError(text::fill(text::tr_text("model", "%1为 %2，超出允许范围：%3。"),
-                                {label(field, type), value, allowed}));
-}
-
 // A count lies between its least value and kMaxFibers: no mesh needs more of anything, and the
 // bound keeps every loop and every product of two counts far from integer overflow. `why`
 // says, for a least value above 0, what fewer would lose.
 void require_count(int value, int least, Field field, int type, const std::string& why = "") {
     if (value < least || value > kMaxFibers) {
-        refuse(field, type, format_int(value),
-               why.empty() ? text::fill(text::tr_text("model", "应为 %1 到 %2 之间的整数"),
-                                        {format_int(least), format_int(kMaxFibers)})
-                           : text::fill(text::tr_text("model", "应为 %1 到 %2 之间的整数%3"),
-                                        {format_int(least), format_int(kMaxFibers), why}));
+        refuse_field_value(field, type, format_int(value),
+                           why.empty()
+                               ? text::fill(text::tr_text("model", "应为 %1 到 %2 之间的整数"),
+                                            {format_int(least), format_int(kMaxFibers)})
+                               : text::fill(text::tr_text("model", "应为 %1 到 %2 之间的整数%3"),
+                                            {format_int(least), format_int(kMaxFibers), why}));
     }
 }
 
 void require_not_negative(double value, Field field, int type) {
     if (!(value >= 0))
-        refuse(field, type, format_exact(value), text::tr_text("model", "不能为负数"));
+        refuse_field_value(field, type, format_exact(value), text::tr_text("model", "不能为负数"));
 }
 
 void require_positive(double value, Field field, int type) {
-    if (!(value > 0)) refuse(field, type, format_exact(value), text::tr_text("model", "应大于 0"));
+    if (!(value > 0))
+        refuse_field_value(field, type, format_exact(value), text::tr_text("model", "应大于 0"));
 }
 
 // A cover or wall of thickness t on both sides of a width leaves width − 2t, which must be > 0.
@@ -58,7 +51,8 @@ void require_core(double width, double t, Field width_field, Field t_field, int 
             text::tr_text(
                 "model",
                 "%1为 %2，超出允许范围：%3减去两倍%1后须大于 0（当前为 %4），否则截面没有核心区。"),
-            {label(t_field, type), format_exact(t), label(width_field, type), format_exact(core)}));
+            {quoted_label(t_field, type), format_exact(t), quoted_label(width_field, type),
+             format_exact(core)}));
     }
 }
 
@@ -76,7 +70,8 @@ void require_shape(Field h_field, double h, Field b_field, double b, Field tf_fi
             text::tr_text(
                 "model",
                 "%1为 %2，超出允许范围：两倍翼缘厚度不能大于%3（当前为 %4），否则腹板高度为负。"),
-            {label(tf_field, type), format_exact(tf), label(h_field, type), format_exact(h)}));
+            {quoted_label(tf_field, type), format_exact(tf), quoted_label(h_field, type),
+             format_exact(h)}));
     }
 }
 
@@ -312,8 +307,8 @@ void check_mesh_limits(const SectionVars& v) {
         throw InputError(text::fill(
             text::tr_text("model",
                           "网格过密：按当前输入将生成 %1 根纤维，超过上限 %2 根。请减少%3或%4。"),
-            {format_fixed(double(count), 0), format_int(kMaxFibers), label(first, t),
-             label(second, t)}));
+            {format_fixed(double(count), 0), format_int(kMaxFibers), quoted_label(first, t),
+             quoted_label(second, t)}));
     }
 }
 

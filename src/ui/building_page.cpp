@@ -21,7 +21,7 @@
 #include "building/building_table.h"
 #include "building/label_text.h"
 #include "forces/column_forces.h"
-#include "model/section_file.h"
+#include "names/section_file.h"
 #include "plots/building_grid.h"
 #include "plots/building_report.h"
 #include "plots/report.h"

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "model/form_inputs.h"
+#include "names/field_controls.h"
 #include "text/translate.h"
 
 namespace zelqor {

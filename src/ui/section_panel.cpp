@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "names/field_controls.h"
 #include "ui/form_captions.h"
 
 namespace zelqor {

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "materials/material_zones.h"
+#include "names/field_controls.h"
 #include "plots/pm_plot.h"
 #include "text/input_error.h"
 #include "text/translate.h"

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "input/section_build.h"
+#include "names/field_controls.h"
 #include "plots/report.h"
 #include "text/input_error.h"
 #include "text/translate.h"

@@ -8,6 +8,7 @@
 #include "input/section_build.h"
 #include "model/field_tooltips.h"
 #include "model/statistics.h"
+#include "names/field_controls.h"
 #include "plots/section_plot.h"
 #include "ui/busy_cursor.h"
 #include "ui/image_box.h"

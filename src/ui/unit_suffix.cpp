@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "model/form_inputs.h"
+#include "names/field_controls.h"
 
 namespace zelqor {
 

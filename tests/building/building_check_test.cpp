@@ -6,7 +6,7 @@
 
 #include "building/building_file.h"
 #include "building_fixture.h"
-#include "model/section_file.h"
+#include "names/section_file.h"
 #include "text/input_error.h"
 
 namespace zelqor {

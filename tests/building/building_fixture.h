@@ -15,7 +15,7 @@
 
 #include "analysis/progress.h"
 #include "input/column_input.h"
-#include "model/section_file.h"
+#include "names/section_file.h"
 #include "surface/capacity_check.h"
 #include "surface/pmm_surface.h"
 #include "text/format.h"

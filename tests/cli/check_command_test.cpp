@@ -31,7 +31,7 @@ double pm_capacity(const SectionModel& m, double P) {
 TEST(CheckCommand, GoverningCombinationIsTheOneFurthestOutsideThePmCurve) {
     SectionModel m;
     FormInputs in = FormInputs::defaults();
-    in.set("ComboBox1", "2");
+    in.set(Field::SectionType, "2");
     Progress progress;
     store_pm_curves(m, run_pm_chain(m, read_column_input(in), progress));
 

@@ -5,6 +5,7 @@
 
 #include "cli_run.h"
 #include "model/form_inputs.h"
+#include "names/field_controls.h"
 
 namespace zelqor::test {
 namespace {

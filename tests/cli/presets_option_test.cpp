@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli_run.h"
-#include "model/section_file.h"
+#include "names/section_file.h"
 
 namespace zelqor::test {
 namespace {
@@ -83,8 +83,8 @@ TEST(PresetsOption, CommandsUseTheFilledBoxes) {
 // A section file keeps its grades and its own boxes: opening it never fills them again.
 TEST(PresetsOption, SectionFileKeepsGradeAndBoxes) {
     SectionFile file;
-    file.inputs.set("ComboBox8", "5");  // C40, whose fc is 19.1
-    file.inputs.set("Edit14", "18");    // typed by hand afterwards
+    file.inputs.set(Field::EdgeConcreteGrade, "5");  // C40, whose fc is 19.1
+    file.inputs.set(Field::EdgeConcreteFc, "18");    // typed by hand afterwards
     const std::string path =
         (std::filesystem::temp_directory_path() / "zelqor_presets_option_test.zsec").string();
     write_section_file(path, file);

@@ -20,8 +20,9 @@
 #include "model/field_ranges.h"
 #include "model/field_tooltips.h"
 #include "model/form_inputs.h"
-#include "model/section_file.h"
 #include "model/section_kinds.h"
+#include "names/field_controls.h"
+#include "names/section_file.h"
 #include "text/file_io.h"
 #include "text/input_error.h"
 #include "text/quote.h"
@@ -91,7 +92,7 @@ TEST(EnglishInputTexts, RefusalsOfBadInput) {
          },
          {"\"Section width B\" is 0, out of range: must be a number from 1 to 100000 (mm)."}},
         {"no such control",
-         [] { FormInputs::defaults().text("Edit999"); },
+         [] { control_text(FormInputs::defaults(), "Edit999"); },
          {"There is no input control named \"Edit999\""}},
         {"no such section type",
          [] {

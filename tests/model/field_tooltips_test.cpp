@@ -26,7 +26,7 @@ TEST(FieldTooltips, NameTheFieldAndWhatItTakes) {
     for (const FormField& f : form_fields()) {
         for (int type = 1; type <= 8; ++type) {
             EXPECT_EQ(field_tooltip(f.field, type).rfind(field_label(f.field, type), 0), 0u)
-                << control_name(f.field);
+                << f.field;
         }
     }
 }

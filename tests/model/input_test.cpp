@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "mesh_fixture.h"
 #include "text/input_error.h"
@@ -10,14 +11,39 @@
 namespace zelqor::test {
 namespace {
 
-// Every section control holds its own number as text (Edit42 holds "42"), so the value a
-// variable takes tells which control filled it.
+// A number of its own for every box of the section panel.
+constexpr std::pair<Field, int> kNumberedBoxes[] = {
+    {Field::SectionWidth, 1},
+    {Field::SectionDepth, 2},
+    {Field::CoverOrWall, 3},
+    {Field::YBarRows, 4},
+    {Field::XBarRows, 5},
+    {Field::XBarsPerRow, 6},
+    {Field::XBarDiameter, 7},
+    {Field::YBarsPerRow, 8},
+    {Field::YBarDiameter, 9},
+    {Field::CornerBars, 10},
+    {Field::CornerBarDiameter, 11},
+    {Field::MeshDivisionsX, 12},
+    {Field::MeshDivisionsY, 13},
+    {Field::PlateThicknessY, 41},
+    {Field::ShapeYDepth, 42},
+    {Field::ShapeYFlangeWidth, 43},
+    {Field::ShapeYFlangeThickness, 44},
+    {Field::ShapeYWebThickness, 45},
+    {Field::ShapeXDepth, 46},
+    {Field::ShapeXFlangeWidth, 47},
+    {Field::ShapeXFlangeThickness, 48},
+    {Field::ShapeXWebThickness, 49},
+    {Field::FlangeDivisions, 50},
+    {Field::WebDivisions, 51},
+};
+
+// Every box of the section panel holds its own number as text, so the value a variable takes
+// tells which box filled it.
 FormInputs numbered_panel(int type) {
     FormInputs in = panel(type);
-    for (int n :
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51}) {
-        in.set("Edit" + std::to_string(n), std::to_string(n));
-    }
+    for (const auto& [field, n] : kNumberedBoxes) in.set(field, std::to_string(n));
     return in;
 }
 
@@ -34,14 +60,15 @@ SectionVars sentinel() {
     return v;
 }
 
-// Which edit box fills each variable for types 1 to 8; -1: the type does not read it.
+// Which box (by its number in kNumberedBoxes) fills each variable for types 1 to 8; -1: the
+// type does not read it.
 struct Row {
     const char* name;
     std::function<double(const SectionVars&)> get;
-    std::array<int, 8> edit;
+    std::array<int, 8> box;
 };
 
-TEST(Input, EachTypeReadsItsOwnEditBoxesIntoTheRightVariables) {
+TEST(Input, EachTypeReadsItsOwnBoxesIntoTheRightVariables) {
     constexpr int _ = -1;
     const Row rows[] = {
         {"SEC_B", [](const SectionVars& v) { return v.SEC_B; }, {1, 1, 1, 1, 1, 1, 1, 1}},
@@ -73,7 +100,7 @@ TEST(Input, EachTypeReadsItsOwnEditBoxesIntoTheRightVariables) {
         INPUT(numbered_panel(type), v);
         EXPECT_EQ(v.SEC_TYPE, type);
         for (const Row& row : rows) {
-            EXPECT_EQ(row.get(v), row.edit[type - 1]) << row.name << " of type " << type;
+            EXPECT_EQ(row.get(v), row.box[type - 1]) << row.name << " of type " << type;
         }
     }
 }
@@ -134,7 +161,6 @@ TEST(FormFields, LabelsFollowTheSectionType) {
     EXPECT_EQ(defaults.texts().size(), form_fields().size());
     EXPECT_EQ(defaults.text(Field::WebDivisions), "6");
     EXPECT_EQ(defaults.text(Field::PmLimitStrain), "-0.0035");
-    EXPECT_THROW(defaults.text("Edit999"), InputError);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "model/input.h"
 #include "model/mesh.h"
 #include "model/section_fields.h"
-#include "model/section_file.h"
 #include "text/input_error.h"
 
 namespace zelqor {
@@ -200,16 +199,6 @@ TEST(SectionKinds, UnknownTypeMessagesCountTheKinds) {
         EXPECT_STREQ(e.what(), "“截面类型”为 9，超出允许范围：应为 1 到 8。");
     }
     EXPECT_THROW(generate_fibers(v), InputError);
-    SectionFile file;
-    file.inputs.set(Field::SectionType, "8");
-    try {
-        (void)parse_section_file(section_file_text(file), "a.zsec");
-        ADD_FAILURE() << "file of item 8 accepted";
-    } catch (const InputError& e) {
-        EXPECT_STREQ(
-            e.what(),
-            "截面文件“a.zsec”中的截面类型“8”未知：本程序只认识 8 种截面类型（序号 0 到 7）。");
-    }
 }
 
 TEST(SplitLabel, CutsAtTheFirstSeparatorOfEitherLanguage) {

@@ -11,7 +11,7 @@
 #include "analysis/mm_curve.h"
 #include "building/building_file.h"
 #include "building/building_table.h"
-#include "model/section_file.h"
+#include "names/section_file.h"
 #include "plots/building_grid.h"
 #include "plots/picture_sizes.h"
 #include "plots/pm_plot.h"
@@ -311,7 +311,7 @@ void BuildingTest::a_section_saved_after_the_check_outdates_table_and_picture() 
     const std::string b = folder.file("sections/B.zsec");
     const zelqor::SectionFile original = zelqor::read_section_file(b);
     zelqor::SectionFile changed = original;
-    changed.inputs.set("Edit1", "700");
+    changed.inputs.set(zelqor::Field::SectionWidth, "700");
     zelqor::write_section_file(b, changed);
     QTRY_VERIFY_WITH_TIMEOUT(page->outdated(), 5000);
     QVERIFY(!table->isEnabled());

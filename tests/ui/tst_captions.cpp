@@ -13,8 +13,9 @@
 #include <QTextLayout>
 #include <set>
 
-#include "model/control_glossary.h"
 #include "model/form_inputs.h"
+#include "names/control_glossary.h"
+#include "names/field_controls.h"
 #include "test_registry.h"
 #include "window_fixture.h"
 

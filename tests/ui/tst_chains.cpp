@@ -85,7 +85,7 @@ void ChainTest::long_chain_holds_input_back_and_moves_its_progress_bar() {
 
     // The same settings in a plain run give the same surface.
     FormInputs in = FormInputs::defaults();
-    in.set("Edit62", "1500");
+    in.set(zelqor::Field::MmSweepIntervals, "1500");
     SectionModel plain;
     zelqor::Progress progress;
     zelqor::store_surface(plain, zelqor::run_surface_chain(plain, read_column_input(in), progress));

@@ -12,7 +12,8 @@
 #include <QTest>
 
 #include "model/form_inputs.h"
-#include "model/section_file.h"
+#include "names/field_controls.h"
+#include "names/section_file.h"
 #include "plots/mm_plot.h"
 #include "plots/pm_plot.h"
 #include "test_registry.h"
@@ -90,17 +91,20 @@ void DesktopHabitsTest::ctrl_s_saves_to_the_open_file_and_save_as_asks() {
     w.type("Edit1", "1800");
     w.trigger("N3");  // saved where it was, without a question
     QCOMPARE(w.services.save_suggestions.size(), 1);
-    QCOMPARE(zelqor::read_section_file(first.toStdString()).inputs.text("Edit1"),
-             std::string("1800"));
+    QCOMPARE(
+        zelqor::read_section_file(first.toStdString()).inputs.text(zelqor::Field::SectionWidth),
+        std::string("1800"));
     w.type("Edit1", "1700");
     w.services.file_answers.push_back(second);
     w.trigger("SAVEAS1");
     QCOMPARE(w.services.save_suggestions.size(), 2);
     QCOMPARE(w.services.save_suggestions.last(), first);
-    QCOMPARE(zelqor::read_section_file(second.toStdString()).inputs.text("Edit1"),
-             std::string("1700"));
-    QCOMPARE(zelqor::read_section_file(first.toStdString()).inputs.text("Edit1"),
-             std::string("1800"));
+    QCOMPARE(
+        zelqor::read_section_file(second.toStdString()).inputs.text(zelqor::Field::SectionWidth),
+        std::string("1700"));
+    QCOMPARE(
+        zelqor::read_section_file(first.toStdString()).inputs.text(zelqor::Field::SectionWidth),
+        std::string("1800"));
     QVERIFY(w.form().windowTitle().startsWith("second.zsec - "));
     QVERIFY(w.services.messages.isEmpty());
 }

@@ -10,8 +10,9 @@
 #include "analysis/progress.h"
 #include "input/column_input.h"
 #include "model/form_inputs.h"
-#include "model/section_file.h"
 #include "model/section_kinds.h"
+#include "names/field_controls.h"
+#include "names/section_file.h"
 #include "test_registry.h"
 #include "ui/examples.h"
 #include "window_fixture.h"
@@ -78,7 +79,7 @@ void ExamplesTest::the_submenu_lists_every_shipped_example_by_what_it_holds() {
     QSet<QString> captions;
     for (const Item& item : items) {
         const zelqor::SectionFile file = zelqor::read_section_file(item.path.toStdString());
-        const int index = std::stoi(file.inputs.text("ComboBox1"));
+        const int index = std::stoi(file.inputs.text(zelqor::Field::SectionType));
         const QString kind = QString::fromStdString(zelqor::section_kinds().at(index).name);
         QVERIFY2(item.action->text().startsWith(kind + QLatin1Char(' ')),
                  qPrintable(item.action->text() + QStringLiteral(" holds ") + kind));

@@ -87,7 +87,7 @@ void GradesTest::boxes_stay_editable_and_keep_the_grade() {
     verify_texts(w, {{"Edit18", "14.3"}});
     w.type("Edit18", "13");
     QCOMPARE(w.control<QComboBox>("ComboBox10")->currentText(), QStringLiteral("C30"));
-    QCOMPARE(w.form().inputs().text("Edit18"), std::string("13"));
+    QCOMPARE(w.form().inputs().text(zelqor::Field::Core1ConcreteFc), std::string("13"));
     w.choose("ComboBox10", 3);
     verify_texts(w, {{"Edit18", "14.3"}});
 }

@@ -170,7 +170,7 @@ void OneColumnTest::report_computes_what_it_prints_first() {
     QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join('\n')));
 
     FormInputs in = FormInputs::defaults();
-    in.set("ComboBox1", "1");
+    in.set(zelqor::Field::SectionType, "1");
     const SectionModel plain = plain_pm(in);
     SectionModel plain_mm;
     zelqor::Progress progress;

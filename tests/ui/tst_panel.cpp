@@ -127,7 +127,7 @@ void PanelTest::net_concrete_shows_in_the_statistics() {
     w.click("Button1");
     w.wait_idle();
     QCOMPARE(w.text("Edit31"), QStringLiteral("4790938"));
-    QCOMPARE(w.form().inputs().text("CheckBox1"), std::string("1"));
+    QCOMPARE(w.form().inputs().text(zelqor::Field::NetConcrete), std::string("1"));
     w.control<QCheckBox>("CheckBox1")->setChecked(false);
     w.click("Button1");
     w.wait_idle();

@@ -13,7 +13,8 @@
 
 #include "model/form_inputs.h"
 #include "model/section_fields.h"
-#include "model/section_file.h"
+#include "names/field_controls.h"
+#include "names/section_file.h"
 #include "test_registry.h"
 #include "ui/image_box.h"
 #include "window_fixture.h"
@@ -129,7 +130,7 @@ void SectionFileTest::saved_column_of_each_type_opens_equal_in_a_fresh_window() 
         QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join('\n')));
         const Shown opened = shown(w);
         QVERIFY(opened.texts == saved.texts);
-        QCOMPARE(opened.texts.at(zelqor::field_index(*zelqor::find_field("ComboBox1"))),
+        QCOMPARE(opened.texts.at(zelqor::field_index(zelqor::Field::SectionType)),
                  std::to_string(index));
         QCOMPARE(opened.statistics, saved.statistics);
         QCOMPARE(opened.model.FIB.size(), saved.model.FIB.size());
@@ -242,7 +243,7 @@ void SectionFileTest::title_shows_the_file_and_unsaved_input() {
     QCOMPARE(w.services.questions.size(), 1);
     QVERIFY(w.services.questions.first().contains("abc"));
     QVERIFY(w.services.messages.isEmpty());
-    QCOMPARE(zelqor::read_section_file(path.toStdString()).inputs.text("ComboBox1"),
+    QCOMPARE(zelqor::read_section_file(path.toStdString()).inputs.text(zelqor::Field::SectionType),
              std::string("0"));
 }
 
@@ -272,7 +273,7 @@ void SectionFileTest::unsaved_input_is_asked_for_before_it_is_lost() {
     w.services.save_answers.push_back(SaveAnswer::Save);
     w.services.file_answers.push_back(other);
     QVERIFY(w.form().close());
-    QCOMPARE(zelqor::read_section_file(other.toStdString()).inputs.text("Edit65"),
+    QCOMPARE(zelqor::read_section_file(other.toStdString()).inputs.text(zelqor::Field::ViewScaleX),
              std::string("3.0"));
     QVERIFY(w.services.messages.isEmpty());
     w.form().show();
@@ -280,7 +281,7 @@ void SectionFileTest::unsaved_input_is_asked_for_before_it_is_lost() {
     w.type("Edit65", "4.0");
     w.services.save_answers.push_back(SaveAnswer::Discard);
     QVERIFY(w.form().close());
-    QCOMPARE(zelqor::read_section_file(other.toStdString()).inputs.text("Edit65"),
+    QCOMPARE(zelqor::read_section_file(other.toStdString()).inputs.text(zelqor::Field::ViewScaleX),
              std::string("3.0"));
 }
 
@@ -310,8 +311,8 @@ void SectionFileTest::unfinished_input_is_saved_and_opened_as_typed_when_asked()
         QVERIFY2(w.services.questions[0].contains("abc"), qPrintable(w.services.questions[0]));
         QVERIFY(w.services.messages.isEmpty());
         const zelqor::SectionFile saved = zelqor::read_section_file(path.toStdString());
-        QCOMPARE(saved.inputs.text("Edit42"), std::string("abc"));
-        QCOMPARE(saved.inputs.text("ComboBox1"), std::string("3"));
+        QCOMPARE(saved.inputs.text(zelqor::Field::ShapeYDepth), std::string("abc"));
+        QCOMPARE(saved.inputs.text(zelqor::Field::SectionType), std::string("3"));
         QCOMPARE(w.form().windowTitle(), QStringLiteral("unfinished.zsec - ") + kTitle);
     }
     WindowFixture w;

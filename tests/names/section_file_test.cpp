@@ -1,4 +1,4 @@
-#include "model/section_file.h"
+#include "names/section_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "names/field_controls.h"
 #include "text/file_io.h"
 #include "text/input_error.h"
 
@@ -17,11 +18,12 @@ namespace {
 
 SectionFile sample_file() {
     SectionFile file;
-    file.inputs.set("ComboBox1", "7");
-    file.inputs.set("Edit1", "1800");
-    file.inputs.set("Edit42", "1400");
-    file.inputs.set("Edit33", "20");
-    file.inputs.set("Edit14", "abc");  // a text the user typed is kept as typed, even a bad one
+    set_control_text(file.inputs, "ComboBox1", "7");
+    set_control_text(file.inputs, "Edit1", "1800");
+    set_control_text(file.inputs, "Edit42", "1400");
+    set_control_text(file.inputs, "Edit33", "20");
+    set_control_text(file.inputs, "Edit14",
+                     "abc");  // a text the user typed is kept as typed, even a bad one
     file.colours.CLR_CONC0 = rgb(1, 2, 3);
     file.colours.CLR_STEEL = rgb(0xAB, 0xCD, 0xEF);
     return file;
@@ -105,7 +107,7 @@ TEST(SectionFile, FilesSavedBeforeOpenTheSame) {
         const std::string path = std::string(ZELQOR_TEST_DATA_DIR) + "/" + s.name;
         const SectionFile file = read_section_file(path);
         for (const auto& [control, text] : s.texts)
-            EXPECT_EQ(file.inputs.text(control), text) << control;
+            EXPECT_EQ(control_text(file.inputs, control), text) << control;
         EXPECT_EQ(file.colours.CLR_BAR, s.bar);
         EXPECT_EQ(file.inputs.texts().size(), FormInputs::defaults().texts().size());
         std::ifstream in(path, std::ios::binary);
@@ -114,8 +116,8 @@ TEST(SectionFile, FilesSavedBeforeOpenTheSame) {
         const std::string again = section_file_text(file);
         EXPECT_EQ(without_controls(again, kLaterControls), bytes);
         for (const std::string& c : kLaterControls) {
-            EXPECT_EQ(file.inputs.text(c), FormInputs::defaults().text(c)) << c;
-            EXPECT_NE(again.find("\"" + c + "\": \"" + file.inputs.text(c) + "\""),
+            EXPECT_EQ(control_text(file.inputs, c), control_text(FormInputs::defaults(), c)) << c;
+            EXPECT_NE(again.find("\"" + c + "\": \"" + control_text(file.inputs, c) + "\""),
                       std::string::npos)
                 << c;
         }
@@ -131,14 +133,15 @@ TEST(SectionFile, LaterLawsAndTheirParametersSaveAndOpen) {
         {"Edit79", "30000"}, {"Edit80", "0.02"},  {"ComboBox4", "2"}, {"Edit24", "0.004"},
         {"ComboBox5", "1"},  {"Edit85", "0.015"}, {"Edit86", "0.08"}, {"ComboBox6", "1"},
         {"Edit87", "0.005"}, {"Edit88", "0.12"}};
-    for (const auto& [control, text] : texts) file.inputs.set(control, text);
+    for (const auto& [control, text] : texts) set_control_text(file.inputs, control, text);
     const std::string path =
         (std::filesystem::temp_directory_path() / "zelqor_later_laws_test.zsec").string();
     write_section_file(path, file);
     const SectionFile back = read_section_file(path);
     std::filesystem::remove(path);
     EXPECT_EQ(back.inputs.texts(), file.inputs.texts());
-    for (const auto& [control, text] : texts) EXPECT_EQ(back.inputs.text(control), text) << control;
+    for (const auto& [control, text] : texts)
+        EXPECT_EQ(control_text(back.inputs, control), text) << control;
     EXPECT_EQ(back.inputs.law_code(Field::Core1ConcreteLaw, 4), 4);
     EXPECT_EQ(back.inputs.law_code(Field::EdgeConcreteLaw, 4), 2);
     EXPECT_EQ(back.inputs.law_code(Field::Core2ConcreteLaw, 4), 3);
@@ -150,8 +153,8 @@ TEST(SectionFile, MissingControlTakesItsDefault) {
     const std::string text = R"({"format":"zelqor-section","version":1,"controls":{"Edit1":"900"},
         "colours":{"CLR_CONC0":"#FFFF00","CLR_CONC1":"#00FFFF","CLR_CONC2":"#00FF00","CLR_BAR":"#FF0000","CLR_STEEL":"#0000FF"}})";
     const SectionFile file = parse_section_file(text, "x.zsec");
-    EXPECT_EQ(file.inputs.text("Edit1"), "900");
-    EXPECT_EQ(file.inputs.text("Edit2"), "2200");
+    EXPECT_EQ(control_text(file.inputs, "Edit1"), "900");
+    EXPECT_EQ(control_text(file.inputs, "Edit2"), "2200");
     EXPECT_EQ(file.colours.CLR_BAR, rgb(255, 0, 0));
     EXPECT_EQ(file.colours, default_section_colours());  // the defaults, as written
 }
@@ -208,13 +211,27 @@ TEST(SectionFile, RefusesForeignDamagedNewerAndUnknownType) {
     }
 }
 
+// A file of a section type this program does not know says how many it knows.
+TEST(SectionFile, UnknownTypeMessageCountsTheKinds) {
+    SectionFile file;
+    file.inputs.set(Field::SectionType, "8");
+    try {
+        (void)parse_section_file(section_file_text(file), "a.zsec");
+        ADD_FAILURE() << "file of item 8 accepted";
+    } catch (const InputError& e) {
+        EXPECT_STREQ(
+            e.what(),
+            "截面文件“a.zsec”中的截面类型“8”未知：本程序只认识 8 种截面类型（序号 0 到 7）。");
+    }
+}
+
 TEST(SectionFile, FailedSaveKeepsThePreviousFile) {
     const auto dir = std::filesystem::temp_directory_path() / "zelqor_section_file_test";
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "col.zsec").string();
     write_section_file(path, sample_file());
     const std::string before = read_whole_file(path, 1 << 20);
-    EXPECT_EQ(read_section_file(path).inputs.text("Edit1"), "1800");
+    EXPECT_EQ(control_text(read_section_file(path).inputs, "Edit1"), "1800");
 
     // A folder that does not exist cannot take the file: the message names it.
     const std::string bad = (dir / "missing" / "col.zsec").string();
@@ -250,7 +267,7 @@ TEST(SectionFile, NextWriteRemovesStaleTemporariesOfTheSameTarget) {
 
     const std::string longest = (dir / (std::string(250, 'c') + ".zsec")).string();  // 255 bytes
     write_section_file(longest, sample_file());
-    EXPECT_EQ(read_section_file(longest).inputs.text("Edit1"), "1800");
+    EXPECT_EQ(control_text(read_section_file(longest).inputs, "Edit1"), "1800");
     std::filesystem::remove_all(dir);
 }
 
@@ -272,13 +289,14 @@ TEST(SectionFile, GradesAndTheBoxesBesideThemSaveAndOpen) {
         {"Edit75", "32500"}, {"ComboBox12", "13"}, {"Edit22", "35.9"},  {"ComboBox14", "3"},
         {"ComboBox15", "0"}, {"Edit27", "350"},    {"ComboBox16", "2"}, {"ComboBox17", "1"},
         {"Edit29", "355"},   {"Edit28", "206000"}};
-    for (const auto& [control, text] : texts) file.inputs.set(control, text);
+    for (const auto& [control, text] : texts) set_control_text(file.inputs, control, text);
     const std::string path =
         (std::filesystem::temp_directory_path() / "zelqor_grades_test.zsec").string();
     write_section_file(path, file);
     const SectionFile back = read_section_file(path);
     std::filesystem::remove(path);
-    for (const auto& [control, text] : texts) EXPECT_EQ(back.inputs.text(control), text) << control;
+    for (const auto& [control, text] : texts)
+        EXPECT_EQ(control_text(back.inputs, control), text) << control;
     EXPECT_EQ(back.inputs.texts(), file.inputs.texts());
     EXPECT_EQ(section_file_text(back), section_file_text(file));
     // Each selector's line sits beside its zone's law selector, in the window's order.

@@ -1,4 +1,4 @@
-#include "model/control_glossary.h"
+#include "names/control_glossary.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "model/form_inputs.h"
+#include "names/field_controls.h"
 
 namespace zelqor {
 namespace {

@@ -1,10 +1,11 @@
-#include "model/section_file.h"
+#include "names/section_file.h"
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "model/section_kinds.h"
 #include "model/strict_json.h"
+#include "names/field_controls.h"
 #include "text/file_io.h"
 #include "text/format.h"
 #include "text/input_error.h"
@@ -55,7 +56,7 @@ bool parse_colour(const std::string& text, Colour& c) {
 
 [[noreturn]] void damaged(const std::string& name, const std::string& what) {
     throw InputError(
-        text::fill(text::tr_text("model", "截面文件“%1”已损坏，无法打开：%2。"), {name, what}));
+        text::fill(text::tr_text("names", "截面文件“%1”已损坏，无法打开：%2。"), {name, what}));
 }
 
 // The text of a top-level number member as the file writes it (a version too large for any
@@ -100,47 +101,47 @@ SectionFile parse_section_file(const std::string& text, const std::string& name)
     std::string duplicate_key;
     nlohmann::json j = parse_strict_json(text, duplicate_key);
     if (j.is_discarded() && text.find(kFormat) != std::string::npos) {
-        damaged(name, text::tr_text("model", "文件内容不完整或有语法错误"));
+        damaged(name, text::tr_text("names", "文件内容不完整或有语法错误"));
     }
     if (j.is_discarded() || !j.is_object() || !j.contains("format") || j["format"] != kFormat) {
         throw InputError(text::fill(
             text::tr_text(
-                "model",
+                "names",
                 "“%1”不是 Zelqor 截面文件：截面文件是扩展名为 .zsec 的 JSON 文本，由“保存截面”写出。"),
             {name}));
     }
     if (!duplicate_key.empty()) {
-        damaged(name, text::fill(text::tr_text("model", "项%1写了两次（每一项只能写一次）"),
+        damaged(name, text::fill(text::tr_text("names", "项%1写了两次（每一项只能写一次）"),
                                  {quote_text(duplicate_key)}));
     }
     if (!j.contains("version") || !j["version"].is_number())
-        damaged(name, text::tr_text("model", "缺少格式版本号"));
+        damaged(name, text::tr_text("names", "缺少格式版本号"));
     const nlohmann::json& version = j["version"];
     const std::string version_text = number_as_written(text, "version", version);
     if (version.get<double>() > kSectionFileVersion) {
         throw InputError(text::fill(
             text::tr_text(
-                "model",
+                "names",
                 "截面文件“%1”的格式版本为 %2，比本程序能读取的版本 %3 新：请用较新版本的 Zelqor 打开。"),
             {name, version_text, std::to_string(kSectionFileVersion)}));
     }
     if (!version.is_number_integer() || version.get<long long>() < 1) {
-        damaged(name, text::fill(text::tr_text("model", "格式版本号 %1 无效"), {version_text}));
+        damaged(name, text::fill(text::tr_text("names", "格式版本号 %1 无效"), {version_text}));
     }
     if (!j.contains("controls") || !j["controls"].is_object())
-        damaged(name, text::tr_text("model", "缺少“controls”部分"));
+        damaged(name, text::tr_text("names", "缺少“controls”部分"));
     if (!j.contains("colours") || !j["colours"].is_object())
-        damaged(name, text::tr_text("model", "缺少“colours”部分"));
+        damaged(name, text::tr_text("names", "缺少“colours”部分"));
 
     SectionFile file;
     for (auto& [control, value] : j["controls"].items()) {
-        if (!file.inputs.has(control))
+        if (!is_input_control(control))
             damaged(name,
-                    text::fill(text::tr_text("model", "含有未知的控件%1"), {quote_text(control)}));
+                    text::fill(text::tr_text("names", "含有未知的控件%1"), {quote_text(control)}));
         if (!value.is_string())
-            damaged(name, text::fill(text::tr_text("model", "控件%1的内容不是文本"),
+            damaged(name, text::fill(text::tr_text("names", "控件%1的内容不是文本"),
                                      {quote_text(control)}));
-        file.inputs.set(control, value.get<std::string>());
+        set_control_text(file.inputs, control, value.get<std::string>());
     }
     int index = -1;
     const std::string& type_text = file.inputs.text(Field::SectionType);
@@ -148,7 +149,7 @@ SectionFile parse_section_file(const std::string& text, const std::string& name)
         const auto kinds = static_cast<long long>(section_kinds().size());
         throw InputError(text::fill(
             text::tr_text(
-                "model",
+                "names",
                 "截面文件“%1”中的截面类型%2未知：本程序只认识 %3 种截面类型（序号 0 到 %4）。"),
             {name, quote_text(type_text), format_int(kinds), format_int(kinds - 1)}));
     }
@@ -156,7 +157,7 @@ SectionFile parse_section_file(const std::string& text, const std::string& name)
         const auto it = j["colours"].find(slot.key);
         if (it == j["colours"].end() || !it->is_string() ||
             !parse_colour(it->get<std::string>(), file.colours.*slot.field)) {
-            damaged(name, text::fill(text::tr_text("model", "颜色“%1”缺失或不是 #RRGGBB 形式"),
+            damaged(name, text::fill(text::tr_text("names", "颜色“%1”缺失或不是 #RRGGBB 形式"),
                                      {slot.key}));
         }
     }
