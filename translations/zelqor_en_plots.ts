@@ -758,5 +758,9 @@
         <source>γRE、二阶效应</source>
         <translation>γRE, second-order effects</translation>
     </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
 </context>
 </TS>

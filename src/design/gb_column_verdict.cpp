@@ -152,9 +152,9 @@ GbMemberVerdict gb_member_verdict(const GbColumnSettings& settings, const GbColu
         m.messages.push_back(message);
     };
     if (without_ends) {
-        say_once(text::tr_text("design",
-                               "缺少构件两端测站的弯矩或计算长度：未按 GB 50010 第6.2.3～6.2.5条"
-                               "考虑二阶效应，承载力比取测站的弯矩。"));
+        say_once(text::tr_text(
+            "design",
+            "缺少构件两端测站的弯矩或计算长度：未按 GB 50010 第6.2.3～6.2.5条考虑二阶效应，承载力比取测站的弯矩。"));
     }
     // The checks that cannot be made, grouped by why: "name、name：note".
     std::vector<std::pair<std::string, std::vector<std::string>>> undecided;

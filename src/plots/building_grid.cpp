@@ -116,9 +116,9 @@ void draw_cell(Canvas& canvas, int x, int y, int width, Colour fill, const std::
 
 // The line under the legend that names the design checks' symbols.
 std::string symbol_legend() {
-    return text::tr_text("plots",
-                         "控制验算：S/R 承载力比（地震组合乘γRE），μN 轴压比，ρ 全部纵筋配筋率，"
-                         "ρ1 一侧纵筋配筋率（min 最小，max 最大）");
+    return text::tr_text(
+        "plots",
+        "控制验算：S/R 承载力比（地震组合乘γRE），μN 轴压比，ρ 全部纵筋配筋率，ρ1 一侧纵筋配筋率（min 最小，max 最大）");
 }
 
 void draw_legend(Canvas& canvas, const GridLayout& g) {

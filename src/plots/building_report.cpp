@@ -124,7 +124,8 @@ void add_design_chapter(ReportBlocks& b, const BuildingCheck& c, const std::stri
     }
     for (const MemberCheck& m : c.members) {
         if (!m.verdict || m.verdict->messages.empty()) continue;
-        std::string paragraph = story_of(c, m.story) + " " + column_of(c, m.column) + "：";
+        std::string paragraph =
+            story_of(c, m.story) + " " + column_of(c, m.column) + text::tr_text("plots", "：");
         for (const std::string& message : m.verdict->messages) append_sentence(paragraph, message);
         b.push_back(ReportParagraph{paragraph});
     }

@@ -52,8 +52,8 @@ ReportTable checks_table() {
 
 void add_row(ReportTable& t, const std::string& combination, const design::CheckResult& check) {
     const CheckCells cells = check_cells(check);
-    t.rows.push_back({combination, check.name, cells.work, design::verdict_text(check.verdict),
-                      cells.clauses});
+    t.rows.push_back(
+        {combination, check.name, cells.work, design::verdict_text(check.verdict), cells.clauses});
     t.marked.push_back(check.verdict == design::Verdict::fail ? 1 : 0);
 }
 
@@ -79,25 +79,27 @@ CheckCells check_cells(const design::CheckResult& check) {
     CheckCells cells;
     cells.work = check.formula;
     if (check.value && check.limit) {
-        cells.work += (cells.work.empty() ? "" : "\n") + std::string(design::bound_sign(check.bound)) +
-                      " " + format_significant(*check.limit, 4) +
+        cells.work += (cells.work.empty() ? "" : "\n") +
+                      std::string(design::bound_sign(check.bound)) + " " +
+                      format_significant(*check.limit, 4) +
                       (check.verdict == design::Verdict::fail ? " ✗" : " ✓");
     }
     if (!check.note.empty()) cells.work += (cells.work.empty() ? "" : "\n") + check.note;
     std::vector<std::string> clauses;
-    for (const design::Clause& clause : check.clauses) clauses.push_back(design::clause_text(clause));
+    for (const design::Clause& clause : check.clauses)
+        clauses.push_back(design::clause_text(clause));
     cells.clauses = joined(clauses, "\n");
     return cells;
 }
 
 void add_design_check_chapter(ReportBlocks& blocks, const std::string& number,
-                              const design::GbColumnSettings& settings,
-                              const GbSectionFacts& facts,
+                              const design::GbColumnSettings& settings, const GbSectionFacts& facts,
                               const design::GbMemberVerdict& verdict) {
     blocks.push_back(ReportHeading{number + " " + text::tr_text("plots", "设计验算")});
     blocks.push_back(ReportParagraph{text::fill(
-        text::tr_text("plots",
-                      "按 %1 与 %2 验算：抗震等级 %3，结构类型 %4，柱位置 %5；名称中含 %6 的组合为地震组合。"),
+        text::tr_text(
+            "plots",
+            "按 %1 与 %2 验算：抗震等级 %3，结构类型 %4，柱位置 %5；名称中含 %6 的组合为地震组合。"),
         {design::code_name(design::DesignCode::gb50010),
          design::code_name(design::DesignCode::gb50011), design::name_of(settings.grade),
          design::name_of(settings.structure), design::name_of(settings.position),
@@ -108,10 +110,9 @@ void add_design_check_chapter(ReportBlocks& blocks, const std::string& number,
     if (verdict.governing) {
         append_sentence(outcome,
                         text::fill(text::tr_text("plots", "控制验算：%1（%2）。"),
-                                   {verdict.governing->name,
-                                    verdict.governing_combination.empty()
-                                        ? text::tr_text("plots", "截面")
-                                        : verdict.governing_combination}));
+                                   {verdict.governing->name, verdict.governing_combination.empty()
+                                                                 ? text::tr_text("plots", "截面")
+                                                                 : verdict.governing_combination}));
     }
     blocks.push_back(ReportParagraph{outcome});
 

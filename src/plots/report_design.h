@@ -20,8 +20,7 @@ CheckCells check_cells(const design::CheckResult& check);
 // of the section, the section's checks, every check of every combination (with γRE and the
 // second-order moments where taken), and what could not be checked. `number` heads it ("7.1").
 void add_design_check_chapter(ReportBlocks& blocks, const std::string& number,
-                              const design::GbColumnSettings& settings,
-                              const GbSectionFacts& facts,
+                              const design::GbColumnSettings& settings, const GbSectionFacts& facts,
                               const design::GbMemberVerdict& verdict);
 
 }  // namespace zelqor

@@ -61,8 +61,7 @@ BuildingDesignBox::BuildingDesignBox(QWidget* parent)
     patterns_->setObjectName(QStringLiteral("SeismicCombinationsEdit"));
     patterns_->setToolTip(QCoreApplication::translate(
         "BuildingDesignBox",
-        "名称中含这些词的荷载组合为地震组合，用逗号或空格隔开。字母和数字的词须独立成词：E 匹配 "
-        "“1.2D+1.3E”，不匹配 “DEAD”。"));
+        "名称中含这些词的荷载组合为地震组合，用逗号或空格隔开。字母和数字的词须独立成词：E 匹配 “1.2D+1.3E”，不匹配 “DEAD”。"));
     form->addRow(QCoreApplication::translate("BuildingDesignBox", "规范"), code_);
     form->addRow(QCoreApplication::translate("BuildingDesignBox", "抗震等级"), grade_);
     form->addRow(QCoreApplication::translate("BuildingDesignBox", "结构类型"), structure_);
@@ -123,8 +122,9 @@ std::optional<design::ColumnPosition> column_position_of_text(const QString& tex
         const std::string name = design::name_of(n.value);
         if (typed == name || typed == n.key || typed == n.name) return n.value;
         // A part of a name that lists several ("中柱、边柱", "middle or side column").
-        for (const QString& part : QString::fromStdString(name).split(
-                 QRegularExpression(QStringLiteral("[、,，]| or ")))) {
+        static const QRegularExpression separators(
+            QStringLiteral("[、,，]| or "));  // untranslated: between the parts of a name
+        for (const QString& part : QString::fromStdString(name).split(separators)) {
             if (!part.trimmed().isEmpty() && part.trimmed().toStdString() == typed) return n.value;
         }
         allowed += (allowed.empty() ? "" : text::tr_text("design", "、")) + name;
