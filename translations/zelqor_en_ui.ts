@@ -628,6 +628,81 @@
     </message>
 </context>
 <context>
+    <name>SurfacePage</name>
+    <message>
+        <source>编号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>比值</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>楼层</source>
+        <translation>Story</translation>
+    </message>
+    <message>
+        <source>柱号</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>荷载组合</source>
+        <translation>Load combo</translation>
+    </message>
+    <message>
+        <source>绘制PMM曲面</source>
+        <translation>Fit PMM surface</translation>
+    </message>
+    <message>
+        <source>输入比例</source>
+        <translation>Set scales</translation>
+    </message>
+    <message>
+        <source>生成三维PMM曲面图</source>
+        <translation>Generate 3D PMM surface</translation>
+    </message>
+    <message>
+        <source>承载力验算</source>
+        <translation>Capacity check</translation>
+    </message>
+    <message>
+        <source>验算内力组合</source>
+        <translation>Check combinations</translation>
+    </message>
+    <message>
+        <source>导出CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>单击一行：在图中标出该组合；双击：查看该组合方向上的承载力状态</source>
+        <translation>Click a row: mark the combination on the pictures; double-click: the section&apos;s state at capacity in its direction</translation>
+    </message>
+    <message>
+        <source>生成三维PMM曲面后，按“验算内力组合”求每个内力组合的需求/承载力比值。</source>
+        <translation>After generating the 3D PMM surface, press &quot;Check combinations&quot; for the demand/capacity ratio of every force combination.</translation>
+    </message>
+    <message>
+        <source>承载力验算（已过期）</source>
+        <translation>Capacity check (out of date)</translation>
+    </message>
+    <message>
+        <source>还没有与当前曲面对应的验算结果：请先按“验算内力组合”。</source>
+        <translation>No capacity check of the current surface yet: press &quot;Check combinations&quot; first.</translation>
+    </message>
+    <message>
+        <source>导出验算表</source>
+        <translation>Export capacity check</translation>
+    </message>
+    <message>
+        <source>CSV文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>承载力验算.csv</source>
+        <translation>capacity-check.csv</translation>
+    </message>
+</context>
+<context>
     <name>UiControls</name>
     <message>
         <source>取消</source>

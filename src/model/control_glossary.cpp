@@ -290,8 +290,8 @@ const std::vector<WindowControl>& window_controls() {
         {"Form1", "Button19", "draw the P-M-M surface"},
         {"Form1", "Button24", "take the typed axis scales"},
         {"Form1", "CheckForcesButton", "check the imported forces against the surface"},
-        {"Form1", "Label75", "capacity check summary"},
-        {"Form1", "StringGrid3",
+        {"Form1", "CheckSummaryLabel", "capacity check summary"},
+        {"Form1", "CheckTable",
          "capacity check table (with story, column, load case when the file has them; a click "
          "rings the combination in the pictures)"},
         {"Form1", "ExportCheckCsvButton", "export the capacity check table as CSV"},

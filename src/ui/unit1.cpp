@@ -28,6 +28,7 @@
 #include "ui/logo.h"
 #include "ui/manual.h"
 #include "ui/opensees_page.h"
+#include "ui/surface_page.h"
 #include "ui/ui_services.h"
 
 namespace zelqor {
@@ -50,7 +51,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), runner_(new HandlerRunner
     pages_->addTab(curvature_page_, QCoreApplication::translate("TForm1", "弯矩曲率"));
     forces_page_ = new ForcesPage;
     pages_->addTab(forces_page_, QCoreApplication::translate("TForm1", "导入内力"));
-    pages_->addTab(build_surface_page(), QCoreApplication::translate("TForm1", "PMM三维曲面"));
+    surface_page_ =
+        new SurfacePage([this](const std::function<void()>& body) { handle(body); },
+                        [this]() -> const SectionModel& { return model_; },
+                        [this] { return inputs(); }, [this] { return current_check(); });
+    pages_->addTab(surface_page_, QCoreApplication::translate("TForm1", "PMM三维曲面"));
     pages_->addTab(new OpenSeesPage([this](const std::function<void()>& body) { handle(body); },
                                     [this] { return opensees_commands(); }),
                    QCoreApplication::translate("TForm1", "OpenSEES截面代码"));
@@ -83,6 +88,8 @@ TForm1::~TForm1() {
 }
 
 bool TForm1::busy() const { return runner_->busy(); }
+
+const SurfaceView& TForm1::surface_view() const { return surface_page_->view(); }
 
 FormInputs TForm1::inputs() const {
     FormInputs in = FormInputs::defaults();
@@ -117,6 +124,12 @@ void TForm1::connect_handlers() {
     connect(forces_page_, &ForcesPage::take_force_columns_asked, this, &TForm1::take_force_columns);
     connect(forces_page_, &ForcesPage::force_statistics_asked, this,
             &TForm1::show_force_statistics);
+    connect(surface_page_, &SurfacePage::compute_surface_asked, this, &TForm1::compute_surface);
+    connect(surface_page_, &SurfacePage::check_asked, this, &TForm1::check_forces_against_surface);
+    connect(surface_page_, &SurfacePage::combination_selected, this,
+            &TForm1::mark_selected_combination);
+    connect(surface_page_, &SurfacePage::check_row_state_asked, this,
+            &TForm1::show_check_row_state);
     connect(pages_, &QTabWidget::currentChanged, this, [this] {
         if (!selecting_page_) compute_shown_page();
     });
@@ -136,16 +149,13 @@ void TForm1::connect_handlers() {
         {"Button12", &TForm1::show_forces_on_mm_curve},
         {"Button14", &TForm1::save_mm_picture},
         {"Button16", &TForm1::save_pm_x_picture},
-        {"Button17", &TForm1::save_pm_y_picture},
-        {"Button18", &TForm1::compute_surface},
-        {"Button19", &TForm1::redraw_surface},
-        {"Button24", &TForm1::take_axis_scales},
-        {"CheckForcesButton", &TForm1::check_forces_against_surface},
-        {"ExportCheckCsvButton", &TForm1::export_check_csv}};
+        {"Button17", &TForm1::save_pm_y_picture}};
     for (const auto& [name, handler] : buttons) {
         connect(button(QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
     }
-    for (const ProgressRow* row : {&pm_progress_, &mm_progress_, &surface_progress_}) {
+    const ProgressRow* const progress_rows[] = {&pm_progress_, &mm_progress_,
+                                                &surface_page_->progress()};
+    for (const ProgressRow* row : progress_rows) {
         connect(row->cancel, &QPushButton::clicked, this, &TForm1::cancel_chain);
     }
     connect(named<LogoPicture>(QStringLiteral("Image11")), &LogoPicture::clicked, this,
@@ -164,8 +174,7 @@ void TForm1::connect_handlers() {
         {"Image2", &TForm1::show_pm_x_readout},
         {"Image3", &TForm1::show_pm_y_readout},
         {"Image4", &TForm1::show_reference_readout},
-        {"Image5", &TForm1::show_mm_readout},
-        {"Image12", &TForm1::view_dragged}};
+        {"Image5", &TForm1::show_mm_readout}};
     for (const auto& [name, handler] : readouts) {
         connect(image(QString::fromLatin1(name)), &ImageBox::mouse_moved, this, handler);
     }
@@ -190,16 +199,14 @@ void TForm1::connect_handlers() {
                 });
     }
     // A double-clicked picture opens in a window of its own.
-    for (const char* picture : {"Image1", "Image2", "Image3", "Image5", "Image12", "Image6",
-                                "Image7", "Image8", "Image9", "Image10"}) {
+    for (const char* picture : {"Image1", "Image2", "Image3", "Image5", "Image6", "Image7",
+                                "Image8", "Image9", "Image10"}) {
         const QString name = QString::fromLatin1(picture);
         connect(image(name), &ImageBox::double_clicked, this,
                 [this, name] { open_plot_window(name); });
     }
-    connect(image(QStringLiteral("Image12")), &ImageBox::mouse_pressed, this,
-            &TForm1::view_pressed);
-    connect(image(QStringLiteral("Image12")), &ImageBox::mouse_released, this,
-            &TForm1::view_released);
+    connect(surface_page_->picture(), &ImageBox::double_clicked, this,
+            [this] { open_plot_window(QStringLiteral("Image12")); });
     connect(named<ColourSwatch>(QStringLiteral("Shape1")), &ColourSwatch::mouse_down, this,
             &TForm1::choose_edge_concrete_colour);
     connect(named<ColourSwatch>(QStringLiteral("Shape2")), &ColourSwatch::mouse_down, this,
@@ -236,11 +243,7 @@ void TForm1::run_start_chains() {
         section_type_chosen();
         colours_ = default_section_colours();
         compute_pm_curves();
-        runner_->then([this] {
-            view_.AXIS_RX = 1.0;
-            view_.AXIS_RY = 1.0;
-            view_.AXIS_RZ = 1.0;
-        });
+        runner_->then([this] { surface_page_->reset_axis_scales(); });
     });
 }
 

@@ -45,6 +45,7 @@ class ForcesPage;
 class ColourSwatch;
 class HelpWindow;
 class StateWindow;
+class SurfacePage;
 class ImageBox;
 class TForm2;
 class TForm3;
@@ -80,7 +81,7 @@ class TForm1 : public QMainWindow {
     const PlotBounds& pm_bounds(double ANG) const;
     const PlotBounds& mm_bounds() const;
     // The view of the 3D picture (Image12).
-    const SurfaceView& surface_view() const { return view_; }
+    const SurfaceView& surface_view() const;
     // The display colours of the section picture, as the swatches show them.
     const SectionColours& colours() const { return colours_; }
 
@@ -151,18 +152,7 @@ class TForm1 : public QMainWindow {
 
     // Page "PMM三维曲面".
     void compute_surface();
-    void redraw_surface();
-    void take_axis_scales();
-    void view_pressed(Qt::MouseButton button, int x, int y);
-    void view_dragged(int x, int y);
-    void view_released(Qt::MouseButton button, int x, int y);
-    void view_wheel_turned_down();
-    void view_wheel_turned_up();
     void check_forces_against_surface();
-    // A row of the capacity check table (1.. under the titles) clicked: its combination is
-    // ringed in the 3D view and on the P-M and Mx-My pictures.
-    void select_check_row(int row);
-    void export_check_csv();  // export the capacity check table as CSV
     // A row of the capacity check double-clicked: the section's state at capacity in that
     // combination's direction at its axial force.
     void show_check_row_state(int row);
@@ -215,11 +205,9 @@ class TForm1 : public QMainWindow {
     QWidget* build_steel_page();
     QWidget* build_pm_page();
     QWidget* build_mm_page();
-    QWidget* build_surface_page();
     void build_menu();
     // 帮助 → Language / 语言: 中文 and English, the language in use ticked.
     void build_language_menu(QMenu* help);
-    QGroupBox* build_check_group(QWidget* page);
     void build_status_bar();
     void connect_handlers();
 
@@ -303,16 +291,12 @@ class TForm1 : public QMainWindow {
     OpenSeesText opensees_commands();
     // Shows a text report in the result window.
     void show_report(const QStringList& lines);
-    // Redraws the 3D view, fitted to the picture first when `fit`.
-    void redraw_view(bool fit);
     // The page pictures grow with the pages past their designed room: notes that room and
     // follows the pages' size from now on.
     void keep_pictures_with_pages();
     // Asks for every page picture its share of the pages' size; each is drawn again at the size
     // it takes.
     void fit_pictures_to_pages();
-    // The 3D view resized from `before`: drawn again, showing as much as before.
-    void follow_view_size(PictureSize before);
 
     // Section files. The input as a section file holds it.
     SectionFile section_file() const;
@@ -384,13 +368,12 @@ class TForm1 : public QMainWindow {
     void show_capacity_check();
 
     SectionModel model_;
-    SurfaceView view_;
     SectionColours colours_;
     // The story, column and load case of each imported combination (empty: none in the file).
     std::shared_ptr<const std::vector<CombinationLabel>> force_labels_;
     HandlerRunner* runner_;
-    // The progress bars and cancel buttons of the pages "PM曲线", "MM曲线", "PMM三维曲面".
-    ProgressRow pm_progress_, mm_progress_, surface_progress_;
+    // The progress bars and cancel buttons of the pages "PM曲线" and "MM曲线".
+    ProgressRow pm_progress_, mm_progress_;
     TForm2* result_window_ = nullptr;
     TForm3* about_box_ = nullptr;
     HelpWindow* help_window_ = nullptr;    // created when first needed
@@ -400,8 +383,8 @@ class TForm1 : public QMainWindow {
     BuildingPage* building_page_ = nullptr;
     CurvaturePage* curvature_page_ = nullptr;
     ForcesPage* forces_page_ = nullptr;
+    SurfacePage* surface_page_ = nullptr;
     bool selecting_page_ = false;
-    int wheel_delta_ = 0;
     QString last_picture_file_;       // offered by the next picture save
     QString section_path_;            // the section file open, empty before the first save
     std::string saved_section_text_;  // its content as last saved or opened

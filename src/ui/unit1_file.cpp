@@ -17,6 +17,7 @@
 #include "ui/colour_swatch.h"
 #include "ui/handler_runner.h"
 #include "ui/manual.h"
+#include "ui/surface_page.h"
 #include "ui/ui_services.h"
 #include "ui/unit1.h"
 
@@ -216,7 +217,7 @@ void TForm1::show_column(const SectionFile& file, const QString& path) {
     last_check_.reset();  // the check belongs to the column shown before
     model_.FNODE_EXCEEDS.clear();
     show_capacity_check();
-    redraw_view(false);
+    surface_page_->redraw(false);
 }
 
 void TForm1::open_section_file() {

@@ -10,7 +10,7 @@
 #include "text/parse.h"
 #include "ui/curvature_page.h"
 #include "ui/image_box.h"
-#include "ui/string_grid.h"
+#include "ui/surface_page.h"
 #include "ui/unit1.h"
 
 namespace zelqor {
@@ -64,13 +64,7 @@ void TForm1::show_outdated() {
         named<QLabel>(QString::fromLatin1(readout))->setEnabled(!old);
     }
     const bool surface = outdated(ResultKind::Surface);
-    image(QStringLiteral("Image12"))->set_outdated(surface);
-    const bool check = surface && last_check_;
-    named<QGroupBox>(QStringLiteral("GroupBox20"))
-        ->setTitle(check ? QCoreApplication::translate("TForm1", "承载力验算（已过期）")
-                         : QCoreApplication::translate("TForm1", "承载力验算"));
-    named<QLabel>(QStringLiteral("Label75"))->setEnabled(!check);
-    named<StringGrid>(QStringLiteral("StringGrid3"))->setEnabled(!check);
+    surface_page_->show_outdated(surface, surface && last_check_);
     curvature_page_->show_outdated(inputs());
 }
 
