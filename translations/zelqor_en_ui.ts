@@ -575,6 +575,49 @@
     </message>
 </context>
 <context>
+    <name>MmPage</name>
+    <message>
+        <source>输入轴力</source>
+        <translation>Set axial force</translation>
+    </message>
+    <message>
+        <source>X方向PM曲线</source>
+        <translation>P-M curve, X</translation>
+    </message>
+    <message>
+        <source>Y方向PM曲线</source>
+        <translation>P-M curve, Y</translation>
+    </message>
+    <message>
+        <source>计算参数</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>迭代设置</source>
+        <translation>Iteration</translation>
+    </message>
+    <message>
+        <source>显示PM曲线</source>
+        <translation>Show P-M curve</translation>
+    </message>
+    <message>
+        <source>生成MM曲线</source>
+        <translation>Generate Mx-My</translation>
+    </message>
+    <message>
+        <source>显示内力点</source>
+        <translation>Show forces</translation>
+    </message>
+    <message>
+        <source>导出文本</source>
+        <translation>Export text</translation>
+    </message>
+    <message>
+        <source>保存MM图片</source>
+        <translation>Save MM picture</translation>
+    </message>
+</context>
+<context>
     <name>OpenSeesPage</name>
     <message>
         <source>OPENSEES纤维截面命令流</source>
@@ -618,6 +661,45 @@
     <message>
         <source>PNG图片 (*.png);;SVG图形 (*.svg);;PDF文件 (*.pdf)</source>
         <translation>PNG images (*.png);;SVG drawings (*.svg);;PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PmPage</name>
+    <message>
+        <source>X方向PM曲线(角度=0度)</source>
+        <translation>P-M curve, X direction (angle = 0°)</translation>
+    </message>
+    <message>
+        <source>Y方向PM曲线(角度=90度)</source>
+        <translation>P-M curve, Y direction (angle = 90°)</translation>
+    </message>
+    <message>
+        <source>计算参数</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>迭代设置</source>
+        <translation>Iteration</translation>
+    </message>
+    <message>
+        <source>绘制PM</source>
+        <translation>Draw P-M</translation>
+    </message>
+    <message>
+        <source>显示内力点</source>
+        <translation>Show forces</translation>
+    </message>
+    <message>
+        <source>导出文本</source>
+        <translation>Export text</translation>
+    </message>
+    <message>
+        <source>保存PMX图片</source>
+        <translation>Save PMX picture</translation>
+    </message>
+    <message>
+        <source>保存PMY图片</source>
+        <translation>Save PMY picture</translation>
     </message>
 </context>
 <context>

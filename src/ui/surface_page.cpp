@@ -136,8 +136,8 @@ QGroupBox* SurfacePage::build_check_group() {
     column->setSpacing(4);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(make_button(check_group_, QStringLiteral("CheckForcesButton"),
-                                   QCoreApplication::translate("SurfacePage", "验算内力组合"),
-                                   this, &SurfacePage::check_asked),
+                                   QCoreApplication::translate("SurfacePage", "验算内力组合"), this,
+                                   &SurfacePage::check_asked),
                        1);
     buttons->addWidget(make_button(check_group_, QStringLiteral("ExportCheckCsvButton"),
                                    QCoreApplication::translate("SurfacePage", "导出CSV…"), this,

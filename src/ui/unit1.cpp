@@ -27,7 +27,9 @@
 #include "ui/image_box.h"
 #include "ui/logo.h"
 #include "ui/manual.h"
+#include "ui/mm_page.h"
 #include "ui/opensees_page.h"
+#include "ui/pm_page.h"
 #include "ui/surface_page.h"
 #include "ui/ui_services.h"
 
@@ -45,19 +47,20 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), runner_(new HandlerRunner
     pages_->addTab(build_section_page(), QCoreApplication::translate("TForm1", "截面输入"));
     pages_->addTab(build_concrete_page(), QCoreApplication::translate("TForm1", "混凝土本构"));
     pages_->addTab(build_steel_page(), QCoreApplication::translate("TForm1", "钢材本构"));
-    pages_->addTab(build_pm_page(), QCoreApplication::translate("TForm1", "PM曲线"));
-    pages_->addTab(build_mm_page(), QCoreApplication::translate("TForm1", "MM曲线"));
+    const auto handler = [this](const std::function<void()>& body) { handle(body); };
+    pm_page_ = new PmPage(handler);
+    pages_->addTab(pm_page_, QCoreApplication::translate("TForm1", "PM曲线"));
+    mm_page_ = new MmPage(handler);
+    pages_->addTab(mm_page_, QCoreApplication::translate("TForm1", "MM曲线"));
     curvature_page_ = new CurvaturePage(runner_, [this] { return inputs(); });
     pages_->addTab(curvature_page_, QCoreApplication::translate("TForm1", "弯矩曲率"));
     forces_page_ = new ForcesPage;
     pages_->addTab(forces_page_, QCoreApplication::translate("TForm1", "导入内力"));
-    surface_page_ =
-        new SurfacePage([this](const std::function<void()>& body) { handle(body); },
-                        [this]() -> const SectionModel& { return model_; },
-                        [this] { return inputs(); }, [this] { return current_check(); });
+    surface_page_ = new SurfacePage(
+        handler, [this]() -> const SectionModel& { return model_; }, [this] { return inputs(); },
+        [this] { return current_check(); });
     pages_->addTab(surface_page_, QCoreApplication::translate("TForm1", "PMM三维曲面"));
-    pages_->addTab(new OpenSeesPage([this](const std::function<void()>& body) { handle(body); },
-                                    [this] { return opensees_commands(); }),
+    pages_->addTab(new OpenSeesPage(handler, [this] { return opensees_commands(); }),
                    QCoreApplication::translate("TForm1", "OpenSEES截面代码"));
     building_page_ = new BuildingPage(runner_);
     pages_->addTab(building_page_, QCoreApplication::translate("TForm1", "整楼验算"));
@@ -130,6 +133,19 @@ void TForm1::connect_handlers() {
             &TForm1::mark_selected_combination);
     connect(surface_page_, &SurfacePage::check_row_state_asked, this,
             &TForm1::show_check_row_state);
+    connect(pm_page_, &PmPage::compute_asked, this, &TForm1::compute_pm_curves);
+    connect(pm_page_, &PmPage::show_forces_asked, this, &TForm1::show_forces_on_pm_curves);
+    connect(pm_page_, &PmPage::export_asked, this, &TForm1::export_pm_table);
+    connect(pm_page_, &PmPage::save_picture_asked, this, &TForm1::save_picture);
+    connect(mm_page_, &MmPage::take_level_asked, this, &TForm1::take_axial_level);
+    connect(mm_page_, &MmPage::reference_asked, this, &TForm1::show_reference_curve);
+    connect(mm_page_, &MmPage::compute_asked, this, &TForm1::compute_mm_curve);
+    connect(mm_page_, &MmPage::show_forces_asked, this, &TForm1::show_forces_on_mm_curve);
+    connect(mm_page_, &MmPage::export_asked, this, &TForm1::export_mm_table);
+    connect(mm_page_, &MmPage::save_picture_asked, this, &TForm1::save_picture);
+    connect(mm_page_, &MmPage::reference_chosen, this, &TForm1::reference_curve_chosen);
+    connect(mm_page_, &MmPage::level_dragged, this, &TForm1::level_dragged);
+    connect(mm_page_, &MmPage::level_stepped, this, &TForm1::level_stepped);
     connect(pages_, &QTabWidget::currentChanged, this, [this] {
         if (!selecting_page_) compute_shown_page();
     });
@@ -137,76 +153,43 @@ void TForm1::connect_handlers() {
             &TForm1::section_type_chosen);
     const std::pair<const char*, void (TForm1::*)()> buttons[] = {
         {"Button1", &TForm1::input_section},
-        {"Button2", &TForm1::compute_pm_curves},
-        {"Button3", &TForm1::show_reference_curve},
-        {"Button5", &TForm1::export_pm_table},
-        {"Button6", &TForm1::export_mm_table},
-        {"Button7", &TForm1::compute_mm_curve},
-        {"Button8", &TForm1::take_axial_level},
-        {"Button9", &TForm1::show_forces_on_pm_curves},
         {"Button10", &TForm1::draw_concrete_laws},
-        {"Button11", &TForm1::draw_steel_laws},
-        {"Button12", &TForm1::show_forces_on_mm_curve},
-        {"Button14", &TForm1::save_mm_picture},
-        {"Button16", &TForm1::save_pm_x_picture},
-        {"Button17", &TForm1::save_pm_y_picture}};
+        {"Button11", &TForm1::draw_steel_laws}};
     for (const auto& [name, handler] : buttons) {
         connect(button(QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
     }
-    const ProgressRow* const progress_rows[] = {&pm_progress_, &mm_progress_,
+    const ProgressRow* const progress_rows[] = {&pm_page_->progress(), &mm_page_->progress(),
                                                 &surface_page_->progress()};
     for (const ProgressRow* row : progress_rows) {
         connect(row->cancel, &QPushButton::clicked, this, &TForm1::cancel_chain);
     }
     connect(named<LogoPicture>(QStringLiteral("Image11")), &LogoPicture::clicked, this,
             &TForm1::open_about_box);
-    connect(named<QComboBox>(QStringLiteral("ComboBox7")), &QComboBox::activated, this,
-            &TForm1::reference_curve_chosen);
-    connect(named<QScrollBar>(QStringLiteral("ScrollBar1")), &QScrollBar::actionTriggered, this,
-            [this](int action) {
-                if (action == QAbstractSlider::SliderMove) {
-                    level_dragged();  // the thumb dragged: the level of its position
-                } else {
-                    level_stepped(action);
-                }
-            });
-    const std::pair<const char*, void (TForm1::*)(int, int)> readouts[] = {
-        {"Image2", &TForm1::show_pm_x_readout},
-        {"Image3", &TForm1::show_pm_y_readout},
-        {"Image4", &TForm1::show_reference_readout},
-        {"Image5", &TForm1::show_mm_readout}};
-    for (const auto& [name, handler] : readouts) {
-        connect(image(QString::fromLatin1(name)), &ImageBox::mouse_moved, this, handler);
-    }
-    // A read-out describes the point under the mouse on the picture shown: it clears when the
-    // mouse leaves the picture or the picture is drawn again.
-    const std::pair<const char*, const char*> readout_labels[] = {
-        {"Image2", "Label68"}, {"Image3", "Label69"}, {"Image4", "Label74"}, {"Image5", "Label73"}};
-    for (const auto& [picture, label] : readout_labels) {
-        QLabel* readout = named<QLabel>(QString::fromLatin1(label));
-        const auto clear = [readout] {
-            readout->setText(QString::fromStdString(text::tr_text("plots", READOUT_IDLE_TEXT)));
-        };
-        connect(image(QString::fromLatin1(picture)), &ImageBox::mouse_left, readout, clear);
-        connect(image(QString::fromLatin1(picture)), &ImageBox::redrawn, readout, clear);
-    }
     // A right click on a curve picture shows the section's state at capacity there.
-    for (const char* picture : {"Image2", "Image3", "Image5"}) {
-        const QString name = QString::fromLatin1(picture);
-        connect(image(name), &ImageBox::mouse_pressed, this,
-                [this, name](Qt::MouseButton button, int x, int y) {
-                    if (button == Qt::RightButton) show_state_at_picture(name, x, y);
+    for (const double ANG : {0.0, 90.0}) {
+        connect(pm_page_->picture(ANG), &ImageBox::mouse_pressed, this,
+                [this, ANG](Qt::MouseButton button, int x, int y) {
+                    if (button == Qt::RightButton) show_state_at_pm_picture(ANG, x, y);
                 });
     }
+    connect(mm_page_->curve(), &ImageBox::mouse_pressed, this,
+            [this](Qt::MouseButton button, int x, int y) {
+                if (button == Qt::RightButton) show_state_at_mm_picture(x, y);
+            });
     // A double-clicked picture opens in a window of its own.
-    for (const char* picture : {"Image1", "Image2", "Image3", "Image5", "Image6", "Image7",
-                                "Image8", "Image9", "Image10"}) {
+    for (const char* picture : {"Image1", "Image6", "Image7", "Image8", "Image9", "Image10"}) {
         const QString name = QString::fromLatin1(picture);
         connect(image(name), &ImageBox::double_clicked, this,
                 [this, name] { open_plot_window(name); });
     }
-    connect(surface_page_->picture(), &ImageBox::double_clicked, this,
-            [this] { open_plot_window(QStringLiteral("Image12")); });
+    const std::pair<ImageBox*, QString> page_pictures[] = {
+        {pm_page_->picture(0.0), QStringLiteral("Image2")},
+        {pm_page_->picture(90.0), QStringLiteral("Image3")},
+        {mm_page_->curve(), QStringLiteral("Image5")},
+        {surface_page_->picture(), QStringLiteral("Image12")}};
+    for (const auto& [picture, name] : page_pictures) {
+        connect(picture, &ImageBox::double_clicked, this, [this, name] { open_plot_window(name); });
+    }
     connect(named<ColourSwatch>(QStringLiteral("Shape1")), &ColourSwatch::mouse_down, this,
             &TForm1::choose_edge_concrete_colour);
     connect(named<ColourSwatch>(QStringLiteral("Shape2")), &ColourSwatch::mouse_down, this,

@@ -44,6 +44,8 @@ class CurvaturePage;
 class ForcesPage;
 class ColourSwatch;
 class HelpWindow;
+class MmPage;
+class PmPage;
 class StateWindow;
 class SurfacePage;
 class ImageBox;
@@ -124,10 +126,6 @@ class TForm1 : public QMainWindow {
     void compute_pm_curves();
     void show_forces_on_pm_curves();
     void export_pm_table();
-    void save_pm_x_picture();
-    void save_pm_y_picture();
-    void show_pm_x_readout(int x, int y);
-    void show_pm_y_readout(int x, int y);
 
     // Page "MM曲线".
     void show_reference_curve();
@@ -135,13 +133,10 @@ class TForm1 : public QMainWindow {
     void take_axial_level();
     void export_mm_table();
     void show_forces_on_mm_curve();
-    void save_mm_picture();
     void reference_curve_chosen();
     void level_dragged();
     // An arrow, a click beside the thumb or a key on the scroll bar: the level moves by one step.
     void level_stepped(int action);
-    void show_reference_readout(int x, int y);
-    void show_mm_readout(int x, int y);
 
     // Page "导入内力".
     // Asks for a force file and imports it with its columns chosen by `choice` (by number, or
@@ -156,9 +151,12 @@ class TForm1 : public QMainWindow {
     // A row of the capacity check double-clicked: the section's state at capacity in that
     // combination's direction at its axial force.
     void show_check_row_state(int row);
-    // A right click on the P-M (Image2, Image3) or Mx-My (Image5) picture: the section's state
-    // at capacity at the clicked axial force (P-M) or in the clicked direction (Mx-My).
-    void show_state_at_picture(const QString& picture, int x, int y);
+    // A right click on the P-M picture of ANG (Image2, Image3): the section's state at capacity
+    // at the clicked axial force.
+    void show_state_at_pm_picture(double ANG, int x, int y);
+    // A right click on the Mx-My picture (Image5): the section's state at capacity in the clicked
+    // direction.
+    void show_state_at_mm_picture(int x, int y);
 
     // Page "OpenSEES截面代码".
 
@@ -203,8 +201,6 @@ class TForm1 : public QMainWindow {
     QWidget* build_section_page();
     QWidget* build_concrete_page();
     QWidget* build_steel_page();
-    QWidget* build_pm_page();
-    QWidget* build_mm_page();
     void build_menu();
     // 帮助 → Language / 语言: 中文 and English, the language in use ticked.
     void build_language_menu(QMenu* help);
@@ -264,12 +260,6 @@ class TForm1 : public QMainWindow {
     // Opens one of the manual pages shipped beside the program in the browser, or in the
     // program's help window under `caption` when no browser takes it.
     void open_manual(const QString& page, const QString& caption);
-    // The cursor read-out of a P-M picture (Image2, Image3 or the reference copy Image4) in its
-    // label.
-    void show_pm_readout(const QString& picture, const QString& label, PmReadout kind, int x,
-                         int y);
-    // The P-M picture of ANG: Image2 (0) or Image3 (90).
-    ImageBox* pm_picture(double ANG) const;
     // Shows `section` in the section picture with the window's display colours.
     void show_section_picture(std::shared_ptr<const SectionModel> section);
     // Rings the combination chosen in the capacity check table on the P-M pictures, the
@@ -277,8 +267,7 @@ class TForm1 : public QMainWindow {
     void mark_selected_combination();
     // Asks for a file name and writes the picture as a JPEG file.
     void save_picture(ImageBox* picture);
-    // The angle and the picture of the P-M curve ComboBox7 chooses as the reference.
-    double reference_angle() const;
+    // The picture of the P-M curve ComboBox7 chooses as the reference.
     ImageBox* reference_source() const;
     // Shows in the state window the section at capacity: the last step of the moment-curvature
     // curve at P bent in direction `angle` (degrees); `what` says where the point was taken.
@@ -372,8 +361,6 @@ class TForm1 : public QMainWindow {
     // The story, column and load case of each imported combination (empty: none in the file).
     std::shared_ptr<const std::vector<CombinationLabel>> force_labels_;
     HandlerRunner* runner_;
-    // The progress bars and cancel buttons of the pages "PM曲线" and "MM曲线".
-    ProgressRow pm_progress_, mm_progress_;
     TForm2* result_window_ = nullptr;
     TForm3* about_box_ = nullptr;
     HelpWindow* help_window_ = nullptr;    // created when first needed
@@ -384,6 +371,8 @@ class TForm1 : public QMainWindow {
     CurvaturePage* curvature_page_ = nullptr;
     ForcesPage* forces_page_ = nullptr;
     SurfacePage* surface_page_ = nullptr;
+    PmPage* pm_page_ = nullptr;
+    MmPage* mm_page_ = nullptr;
     bool selecting_page_ = false;
     QString last_picture_file_;       // offered by the next picture save
     QString section_path_;            // the section file open, empty before the first save

@@ -10,6 +10,8 @@
 #include "surface/capacity_check.h"
 #include "text/input_error.h"
 #include "ui/image_box.h"
+#include "ui/mm_page.h"
+#include "ui/pm_page.h"
 #include "ui/surface_page.h"
 #include "ui/unit1.h"
 
@@ -62,19 +64,20 @@ void TForm1::mark_selected_combination() {
     const int number = surface_page_->selected_force();
     const bool chosen = current_check() != nullptr && number >= 1 && number <= model_.FORCE.size();
     if (!chosen) {
-        for (const char* picture : {"Image2", "Image3", "Image4", "Image5"}) {
-            image(QString::fromLatin1(picture))->set_mark(std::nullopt);
+        for (ImageBox* picture : {pm_page_->picture(0.0), pm_page_->picture(90.0),
+                                  mm_page_->reference(), mm_page_->curve()}) {
+            picture->set_mark(std::nullopt);
         }
         return;
     }
     // The same combination on the P-M pictures, the reference P-M picture and the Mx-My picture.
     const TFORCE& f = model_.FORCE[number];
     const double P = f.P * model_.AMP_P, MX = f.MX * model_.AMP_MX, MY = f.MY * model_.AMP_MY;
-    image(QStringLiteral("Image2"))->set_mark(PlotValue{std::fabs(MX), P});
-    image(QStringLiteral("Image3"))->set_mark(PlotValue{std::fabs(MY), P});
-    image(QStringLiteral("Image4"))
-        ->set_mark(PlotValue{reference_angle() == 0.0 ? std::fabs(MX) : std::fabs(MY), P});
-    image(QStringLiteral("Image5"))->set_mark(PlotValue{MX, MY});
+    pm_page_->picture(0.0)->set_mark(PlotValue{std::fabs(MX), P});
+    pm_page_->picture(90.0)->set_mark(PlotValue{std::fabs(MY), P});
+    mm_page_->reference()->set_mark(
+        PlotValue{mm_page_->reference_angle() == 0.0 ? std::fabs(MX) : std::fabs(MY), P});
+    mm_page_->curve()->set_mark(PlotValue{MX, MY});
 }
 
 }  // namespace zelqor

@@ -10,6 +10,8 @@
 #include "text/parse.h"
 #include "ui/curvature_page.h"
 #include "ui/image_box.h"
+#include "ui/mm_page.h"
+#include "ui/pm_page.h"
 #include "ui/surface_page.h"
 #include "ui/unit1.h"
 
@@ -51,18 +53,9 @@ void TForm1::show_outdated() {
     const auto pm_made = sources_.find(ResultKind::PmCurves);
     const bool reference_replaced =
         pm_made != sources_.end() && !(pm_made->second == reference_copied_from_);
-    const std::pair<const char*, const char*> curves[] = {
-        {"Image2", "Label68"}, {"Image3", "Label69"}, {"Image4", "Label74"}, {"Image5", "Label73"}};
-    for (const auto& [picture, readout] : curves) {
-        ImageBox* box = image(QString::fromLatin1(picture));
-        const QLatin1String name(picture);
-        bool old = name == QLatin1String("Image5") ? outdated(ResultKind::MmCurve)
-                                                   : outdated(ResultKind::PmCurves);
-        if (name == QLatin1String("Image4")) old = old || reference_replaced;
-        old = old && box->has_picture();
-        box->set_outdated(old);
-        named<QLabel>(QString::fromLatin1(readout))->setEnabled(!old);
-    }
+    const bool pm_curves = outdated(ResultKind::PmCurves);
+    pm_page_->show_outdated(pm_curves);
+    mm_page_->show_outdated(pm_curves || reference_replaced, outdated(ResultKind::MmCurve));
     const bool surface = outdated(ResultKind::Surface);
     surface_page_->show_outdated(surface, surface && last_check_);
     curvature_page_->show_outdated(inputs());

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "ui/image_box.h"
+#include "ui/mm_page.h"
 #include "ui/unit1.h"
 
 namespace zelqor {
@@ -49,8 +50,7 @@ void TForm1::fit_pictures_to_pages() {
         picture->set_picture_size(
             {static_cast<int>(designed.width * across), static_cast<int>(designed.height * down)});
     }
-    named<QScrollBar>(QStringLiteral("ScrollBar1"))
-        ->setMaximumHeight(image(QStringLiteral("Image4"))->sizeHint().height() + 2);
+    mm_page_->level_bar()->setMaximumHeight(mm_page_->reference()->sizeHint().height() + 2);
 }
 
 }  // namespace zelqor
