@@ -557,6 +557,21 @@
     </message>
 </context>
 <context>
+    <name>LawPage</name>
+    <message>
+        <source>刷新曲线</source>
+        <translation>Redraw curves</translation>
+    </message>
+    <message>
+        <source>箍筋…</source>
+        <translation>Hoops…</translation>
+    </message>
+    <message>
+        <source>由箍筋的直径、间距、肢数和屈服强度按 Mander 的有效约束核心计算 f&apos;l</source>
+        <translation>Work out f&apos;l from the hoops&apos; diameter, spacing, legs and yield strength by Mander&apos;s effectively confined core</translation>
+    </message>
+</context>
+<context>
     <name>Logo</name>
     <message>
         <source>截面分析程序 v1.4</source>

@@ -240,10 +240,6 @@
         <translation>Input parameters</translation>
     </message>
     <message>
-        <source>刷新曲线</source>
-        <translation>Redraw curves</translation>
-    </message>
-    <message>
         <source>钢管布置</source>
         <translation>Bars</translation>
     </message>
@@ -334,14 +330,6 @@
     <message>
         <source>组合 %1 方向上</source>
         <translation>In the direction of combination %1</translation>
-    </message>
-    <message>
-        <source>箍筋…</source>
-        <translation>Hoops…</translation>
-    </message>
-    <message>
-        <source>由箍筋的直径、间距、肢数和屈服强度按 Mander 的有效约束核心计算 f&apos;l</source>
-        <translation>Work out f&apos;l from the hoops&apos; diameter, spacing, legs and yield strength by Mander&apos;s effectively confined core</translation>
     </message>
     <message>
         <source>截面输入有误：%1

@@ -75,17 +75,17 @@ MmPage::MmPage(Handle handle, QWidget* parent) : QWidget(parent), handle_(std::m
                                        {"Edit61", "Edit62", "Edit63"}));
     settings->addSpacing(12);
     QPushButton* reference = make_button(this, QStringLiteral("Button3"),
-                                         QCoreApplication::translate("MmPage", "显示PM曲线"),
-                                         this, &MmPage::reference_asked);
+                                         QCoreApplication::translate("MmPage", "显示PM曲线"), this,
+                                         &MmPage::reference_asked);
     QPushButton* compute = make_button(this, QStringLiteral("Button7"),
                                        QCoreApplication::translate("MmPage", "生成MM曲线"), this,
                                        &MmPage::compute_asked);
     QPushButton* forces = make_button(this, QStringLiteral("Button12"),
                                       QCoreApplication::translate("MmPage", "显示内力点"), this,
                                       &MmPage::show_forces_asked);
-    QPushButton* report = make_button(this, QStringLiteral("Button6"),
-                                      QCoreApplication::translate("MmPage", "导出文本"), this,
-                                      &MmPage::export_asked);
+    QPushButton* report =
+        make_button(this, QStringLiteral("Button6"),
+                    QCoreApplication::translate("MmPage", "导出文本"), this, &MmPage::export_asked);
     QPushButton* save = make_button(this, QStringLiteral("Button14"),
                                     QCoreApplication::translate("MmPage", "保存MM图片"));
     connect(save, &QPushButton::clicked, this, [this] { emit save_picture_asked(curve_); });
@@ -116,11 +116,11 @@ MmPage::MmPage(Handle handle, QWidget* parent) : QWidget(parent), handle_(std::m
     });
 }
 
-double MmPage::reference_angle() const { return reference_curve_->currentIndex() == 0 ? 0.0 : 90.0; }
-
-void MmPage::show_level(double level) {
-    level_->setText(QString::fromStdString(format_f0(level)));
+double MmPage::reference_angle() const {
+    return reference_curve_->currentIndex() == 0 ? 0.0 : 90.0;
 }
+
+void MmPage::show_level(double level) { level_->setText(QString::fromStdString(format_f0(level))); }
 
 void MmPage::show_level_position(int position) { level_bar_->setValue(position); }
 
@@ -128,7 +128,7 @@ int MmPage::level_position() const { return level_bar_->sliderPosition(); }
 
 void MmPage::show_outdated(bool reference, bool curve) {
     const std::pair<ImageBox*, QLabel*> shown[] = {{reference_, reference_readout_},
-                                                    {curve_, curve_readout_}};
+                                                   {curve_, curve_readout_}};
     for (const auto& [picture, readout] : shown) {
         const bool old = (picture == reference_ ? reference : curve) && picture->has_picture();
         picture->set_outdated(old);

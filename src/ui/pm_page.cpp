@@ -23,9 +23,9 @@ PmPage::PmPage(Handle handle, QWidget* parent) : QWidget(parent), handle_(std::m
     top->addLayout(plot_column(this, QCoreApplication::translate("PmPage", "X方向PM曲线(角度=0度)"),
                                QStringLiteral("Image2"), PM_PICTURE, QStringLiteral("Label68"),
                                x_picture_, x_readout_));
-    top->addLayout(plot_column(this, QCoreApplication::translate("PmPage", "Y方向PM曲线(角度=90度)"),
-                               QStringLiteral("Image3"), PM_PICTURE, QStringLiteral("Label69"),
-                               y_picture_, y_readout_));
+    top->addLayout(plot_column(
+        this, QCoreApplication::translate("PmPage", "Y方向PM曲线(角度=90度)"),
+        QStringLiteral("Image3"), PM_PICTURE, QStringLiteral("Label69"), y_picture_, y_readout_));
     top->addStretch(1);
     outer->addLayout(top);
 
@@ -35,15 +35,15 @@ PmPage::PmPage(Handle handle, QWidget* parent) : QWidget(parent), handle_(std::m
     settings->addWidget(settings_group(this, QCoreApplication::translate("PmPage", "迭代设置"),
                                        {"Edit52", "Edit53", "Edit60"}));
     settings->addSpacing(12);
-    QPushButton* compute = make_button(this, QStringLiteral("Button2"),
-                                       QCoreApplication::translate("PmPage", "绘制PM"), this,
-                                       &PmPage::compute_asked);
+    QPushButton* compute =
+        make_button(this, QStringLiteral("Button2"),
+                    QCoreApplication::translate("PmPage", "绘制PM"), this, &PmPage::compute_asked);
     QPushButton* forces = make_button(this, QStringLiteral("Button9"),
                                       QCoreApplication::translate("PmPage", "显示内力点"), this,
                                       &PmPage::show_forces_asked);
-    QPushButton* report = make_button(this, QStringLiteral("Button5"),
-                                      QCoreApplication::translate("PmPage", "导出文本"), this,
-                                      &PmPage::export_asked);
+    QPushButton* report =
+        make_button(this, QStringLiteral("Button5"),
+                    QCoreApplication::translate("PmPage", "导出文本"), this, &PmPage::export_asked);
     QPushButton* save_x = make_button(this, QStringLiteral("Button16"),
                                       QCoreApplication::translate("PmPage", "保存PMX图片"));
     QPushButton* save_y = make_button(this, QStringLiteral("Button17"),
@@ -59,7 +59,7 @@ PmPage::PmPage(Handle handle, QWidget* parent) : QWidget(parent), handle_(std::m
     outer->addStretch(1);
 
     const std::pair<ImageBox*, QLabel*> readouts[] = {{x_picture_, x_readout_},
-                                                       {y_picture_, y_readout_}};
+                                                      {y_picture_, y_readout_}};
     for (const auto& [picture, readout] : readouts) {
         const PmReadout kind = picture == x_picture_ ? PmReadout::MX : PmReadout::MY;
         connect(picture, &ImageBox::mouse_moved, this,
@@ -78,15 +78,14 @@ void PmPage::show_curves(const std::shared_ptr<const SectionModel>& section) {
 
 void PmPage::show_forces(const std::shared_ptr<const SectionModel>& forces) {
     for (const double ANG : {0.0, 90.0}) {
-        picture(ANG)->add_overlay([forces, ANG](Canvas& c, const PlotBounds& b) {
-            DRAW_PM_FORCE(c, *forces, ANG, b);
-        });
+        picture(ANG)->add_overlay(
+            [forces, ANG](Canvas& c, const PlotBounds& b) { DRAW_PM_FORCE(c, *forces, ANG, b); });
     }
 }
 
 void PmPage::show_outdated(bool outdated) {
     const std::pair<ImageBox*, QLabel*> shown[] = {{x_picture_, x_readout_},
-                                                    {y_picture_, y_readout_}};
+                                                   {y_picture_, y_readout_}};
     for (const auto& [picture, readout] : shown) {
         const bool old = outdated && picture->has_picture();
         picture->set_outdated(old);

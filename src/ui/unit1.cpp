@@ -25,6 +25,7 @@
 #include "ui/handler_runner.h"
 #include "ui/help_window.h"
 #include "ui/image_box.h"
+#include "ui/law_page.h"
 #include "ui/logo.h"
 #include "ui/manual.h"
 #include "ui/mm_page.h"
@@ -45,9 +46,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), runner_(new HandlerRunner
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("PageControl1"));
     pages_->addTab(build_section_page(), QCoreApplication::translate("TForm1", "截面输入"));
-    pages_->addTab(build_concrete_page(), QCoreApplication::translate("TForm1", "混凝土本构"));
-    pages_->addTab(build_steel_page(), QCoreApplication::translate("TForm1", "钢材本构"));
     const auto handler = [this](const std::function<void()>& body) { handle(body); };
+    const auto texts = [this] { return inputs(); };
+    concrete_page_ = new LawPage(MaterialFamily::Concrete, handler, texts);
+    pages_->addTab(concrete_page_, QCoreApplication::translate("TForm1", "混凝土本构"));
+    steel_page_ = new LawPage(MaterialFamily::Steel, handler, texts);
+    pages_->addTab(steel_page_, QCoreApplication::translate("TForm1", "钢材本构"));
     pm_page_ = new PmPage(handler);
     pages_->addTab(pm_page_, QCoreApplication::translate("TForm1", "PM曲线"));
     mm_page_ = new MmPage(handler);
@@ -133,6 +137,8 @@ void TForm1::connect_handlers() {
             &TForm1::mark_selected_combination);
     connect(surface_page_, &SurfacePage::check_row_state_asked, this,
             &TForm1::show_check_row_state);
+    connect(concrete_page_, &LawPage::redraw_asked, this, &TForm1::draw_concrete_laws);
+    connect(steel_page_, &LawPage::redraw_asked, this, &TForm1::draw_steel_laws);
     connect(pm_page_, &PmPage::compute_asked, this, &TForm1::compute_pm_curves);
     connect(pm_page_, &PmPage::show_forces_asked, this, &TForm1::show_forces_on_pm_curves);
     connect(pm_page_, &PmPage::export_asked, this, &TForm1::export_pm_table);
@@ -152,9 +158,7 @@ void TForm1::connect_handlers() {
     connect(named<QComboBox>(QStringLiteral("ComboBox1")), &QComboBox::activated, this,
             &TForm1::section_type_chosen);
     const std::pair<const char*, void (TForm1::*)()> buttons[] = {
-        {"Button1", &TForm1::input_section},
-        {"Button10", &TForm1::draw_concrete_laws},
-        {"Button11", &TForm1::draw_steel_laws}};
+        {"Button1", &TForm1::input_section}};
     for (const auto& [name, handler] : buttons) {
         connect(button(QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
     }
@@ -177,9 +181,13 @@ void TForm1::connect_handlers() {
                 if (button == Qt::RightButton) show_state_at_mm_picture(x, y);
             });
     // A double-clicked picture opens in a window of its own.
-    for (const char* picture : {"Image1", "Image6", "Image7", "Image8", "Image9", "Image10"}) {
-        const QString name = QString::fromLatin1(picture);
-        connect(image(name), &ImageBox::double_clicked, this,
+    connect(image(QStringLiteral("Image1")), &ImageBox::double_clicked, this,
+            [this] { open_plot_window(QStringLiteral("Image1")); });
+    for (const MaterialZone& zone : material_zones()) {
+        const LawPage* page =
+            zone.family == MaterialFamily::Concrete ? concrete_page_ : steel_page_;
+        const QString name = QString::fromLatin1(zone.picture);
+        connect(page->picture(zone), &ImageBox::double_clicked, this,
                 [this, name] { open_plot_window(name); });
     }
     const std::pair<ImageBox*, QString> page_pictures[] = {
@@ -190,22 +198,15 @@ void TForm1::connect_handlers() {
     for (const auto& [picture, name] : page_pictures) {
         connect(picture, &ImageBox::double_clicked, this, [this, name] { open_plot_window(name); });
     }
-    connect(named<ColourSwatch>(QStringLiteral("Shape1")), &ColourSwatch::mouse_down, this,
-            &TForm1::choose_edge_concrete_colour);
-    connect(named<ColourSwatch>(QStringLiteral("Shape2")), &ColourSwatch::mouse_down, this,
-            &TForm1::choose_core_concrete1_colour);
-    connect(named<ColourSwatch>(QStringLiteral("Shape3")), &ColourSwatch::mouse_down, this,
-            &TForm1::choose_core_concrete2_colour);
-    connect(named<ColourSwatch>(QStringLiteral("Shape4")), &ColourSwatch::mouse_down, this,
-            &TForm1::choose_bar_colour);
-    connect(named<ColourSwatch>(QStringLiteral("Shape5")), &ColourSwatch::mouse_down, this,
-            &TForm1::choose_steel_colour);
-    for (const MaterialZone& zone : material_zones()) {
-        for (const Field selector : {zone.preset, zone.basis}) {
-            auto* combo = named<QComboBox>(object_name(selector));
-            connect(combo, &QComboBox::activated, this,
-                    [this, &zone, combo] { choose_grade(zone, combo); });
-        }
+    // The swatches in the order of material_zones().
+    const std::pair<std::size_t, void (TForm1::*)()> swatches[] = {
+        {0, &TForm1::choose_edge_concrete_colour},
+        {1, &TForm1::choose_core_concrete1_colour},
+        {2, &TForm1::choose_core_concrete2_colour},
+        {3, &TForm1::choose_bar_colour},
+        {4, &TForm1::choose_steel_colour}};
+    for (const auto& [k, handler] : swatches) {
+        connect(zone_swatch(k), &ColourSwatch::mouse_down, this, handler);
     }
     // Any change of the input shows in the title and on the results it leaves out of date.
     for (const FormField& field : form_fields()) {

@@ -44,6 +44,7 @@ class CurvaturePage;
 class ForcesPage;
 class ColourSwatch;
 class HelpWindow;
+class LawPage;
 class MmPage;
 class PmPage;
 class StateWindow;
@@ -199,8 +200,6 @@ class TForm1 : public QMainWindow {
    private:
     // Window construction, one page each.
     QWidget* build_section_page();
-    QWidget* build_concrete_page();
-    QWidget* build_steel_page();
     void build_menu();
     // 帮助 → Language / 语言: 中文 and English, the language in use ticked.
     void build_language_menu(QMenu* help);
@@ -248,15 +247,11 @@ class TForm1 : public QMainWindow {
     // its boxes, and on the P-M and Mx-My pages the laws' ultimate strains beside the search's
     // limit strain with the warnings of check_limit_strain.
     void show_law_notes();
-    // Redraws the law pictures of a family's zones; a refused text leaves every picture as it was.
-    void redraw_laws(MaterialFamily family);
     // As the texts are typed: every law picture on show drawn again from its zone's texts, or
     // marked out of date while a text of its zone is refused.
     void follow_law_pictures();
-    // A grade (or its design or standard values) chosen in `selector` of `zone`: fills the
-    // zone's boxes from the grade table; a refused grade changes no box and shows the
-    // selector's previous item again.
-    void choose_grade(const MaterialZone& zone, QComboBox* selector);
+    // The colour swatch of the zone material_zones()[k] on its law page.
+    ColourSwatch* zone_swatch(std::size_t k) const;
     // Opens one of the manual pages shipped beside the program in the browser, or in the
     // program's help window under `caption` when no browser takes it.
     void open_manual(const QString& page, const QString& caption);
@@ -371,6 +366,8 @@ class TForm1 : public QMainWindow {
     CurvaturePage* curvature_page_ = nullptr;
     ForcesPage* forces_page_ = nullptr;
     SurfacePage* surface_page_ = nullptr;
+    LawPage* concrete_page_ = nullptr;
+    LawPage* steel_page_ = nullptr;
     PmPage* pm_page_ = nullptr;
     MmPage* mm_page_ = nullptr;
     bool selecting_page_ = false;

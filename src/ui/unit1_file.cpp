@@ -148,13 +148,11 @@ void TForm1::show_section_file(const SectionFile& file) {
         }
     }
     colours_ = file.colours;
-    const std::pair<const char*, Colour> swatches[] = {{"Shape1", colours_.CLR_CONC0},
-                                                       {"Shape2", colours_.CLR_CONC1},
-                                                       {"Shape3", colours_.CLR_CONC2},
-                                                       {"Shape4", colours_.CLR_BAR},
-                                                       {"Shape5", colours_.CLR_STEEL}};
-    for (const auto& [name, colour] : swatches) {
-        named<ColourSwatch>(QString::fromLatin1(name))->set_colour(to_qcolor(colour));
+    // The swatches in the order of material_zones().
+    const Colour swatches[] = {colours_.CLR_CONC0, colours_.CLR_CONC1, colours_.CLR_CONC2,
+                               colours_.CLR_BAR, colours_.CLR_STEEL};
+    for (std::size_t k = 0; k < std::size(swatches); ++k) {
+        zone_swatch(k)->set_colour(to_qcolor(swatches[k]));
     }
     showing_file_ = false;
     show_law_notes();
