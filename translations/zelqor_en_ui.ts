@@ -718,6 +718,65 @@
     </message>
 </context>
 <context>
+    <name>SectionPage</name>
+    <message>
+        <source>输入参数</source>
+        <translation>Input parameters</translation>
+    </message>
+    <message>
+        <source>钢管布置</source>
+        <translation>Bars</translation>
+    </message>
+    <message>
+        <source>钢筋分布</source>
+        <translation>Bar layout</translation>
+    </message>
+    <message>
+        <source>内置型钢或钢管</source>
+        <translation>Encased steel shape or tube</translation>
+    </message>
+    <message>
+        <source>统计信息</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>截面总面积</source>
+        <translation>Section area</translation>
+    </message>
+    <message>
+        <source>混凝土面积</source>
+        <translation>Concrete area</translation>
+    </message>
+    <message>
+        <source>钢筋总面积</source>
+        <translation>Bar area</translation>
+    </message>
+    <message>
+        <source>配筋率(%)</source>
+        <translation>Bar ratio (%)</translation>
+    </message>
+    <message>
+        <source>型钢总面积</source>
+        <translation>Steel shape area</translation>
+    </message>
+    <message>
+        <source>含钢率(%)</source>
+        <translation>Steel ratio (%)</translation>
+    </message>
+    <message>
+        <source>截面类型</source>
+        <translation>Section type</translation>
+    </message>
+    <message>
+        <source>输入截面</source>
+        <translation>Build section</translation>
+    </message>
+    <message>
+        <source>打开使用说明</source>
+        <translation>Open the user guide</translation>
+    </message>
+</context>
+<context>
     <name>StateWindow</name>
     <message>
         <source>%1 - 截面状态 - Zelqor</source>

@@ -104,13 +104,12 @@ LawPage::LawPage(MaterialFamily family, Handle handle, std::function<FormInputs(
     if (columns_.size() < 3) columns->addStretch(1);
     outer->addLayout(columns);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(
-        make_button(this,
-                    family == MaterialFamily::Concrete ? QStringLiteral("Button10")
-                                                       : QStringLiteral("Button11"),
-                    QCoreApplication::translate("LawPage", "刷新曲线"), this,
-                    &LawPage::redraw_asked),
-        0, Qt::AlignTop);
+    buttons->addWidget(make_button(this,
+                                   family == MaterialFamily::Concrete ? QStringLiteral("Button10")
+                                                                      : QStringLiteral("Button11"),
+                                   QCoreApplication::translate("LawPage", "刷新曲线"), this,
+                                   &LawPage::redraw_asked),
+                       0, Qt::AlignTop);
     if (family == MaterialFamily::Concrete) {
         // Each search's limit strain beside the laws' ultimate strains, and its warnings.
         auto* notes = new QVBoxLayout;
@@ -156,11 +155,11 @@ QLayout* LawPage::build_column(Column& column, const char* swatch_name, QColor c
     // The grade selector ("自定义" first) and beside it the choice of design or standard values.
     auto* grade_row = new QHBoxLayout;
     grade_row->addWidget(make_label(group, row_caption(object_name(zone.preset))));
-    QComboBox* grade = make_revertible_combo(group, object_name(zone.preset),
-                                             grade_items(preset_items(zone)));
+    QComboBox* grade =
+        make_revertible_combo(group, object_name(zone.preset), grade_items(preset_items(zone)));
     grade_row->addWidget(grade, 1);
-    QComboBox* basis = make_revertible_combo(group, object_name(zone.basis),
-                                             grade_items(preset_basis_items()));
+    QComboBox* basis =
+        make_revertible_combo(group, object_name(zone.basis), grade_items(preset_basis_items()));
     grade_row->addWidget(basis);
     grid->addLayout(grade_row, 1, 0, 1, 2);
     int r = 2;
@@ -204,8 +203,8 @@ QLayout* LawPage::build_column(Column& column, const char* swatch_name, QColor c
     grid->setColumnStretch(0, 1);
     layout->addWidget(group);
     layout->addWidget(
-        make_picture_panel(this, column.picture, QString::fromLatin1(zone.picture), LAW_PICTURE),
-        0, Qt::AlignHCenter);
+        make_picture_panel(this, column.picture, QString::fromLatin1(zone.picture), LAW_PICTURE), 0,
+        Qt::AlignHCenter);
     for (QComboBox* selector : {grade, basis}) {
         connect(selector, &QComboBox::activated, this,
                 [this, &zone, selector] { choose_grade(zone, selector); });

@@ -50,8 +50,7 @@ class LawPage : public QWidget {
     void show_derived_values(const ColumnInput& in);
     // On the concrete page: a search's limit strain (`lead`) against the laws' ends, and its
     // warnings.
-    void show_limit_strain_notes(Search search, const LimitStrainCheck& check,
-                                 const QString& lead);
+    void show_limit_strain_notes(Search search, const LimitStrainCheck& check, const QString& lead);
 
    signals:
     void redraw_asked();

@@ -31,6 +31,7 @@
 #include "ui/mm_page.h"
 #include "ui/opensees_page.h"
 #include "ui/pm_page.h"
+#include "ui/section_page.h"
 #include "ui/surface_page.h"
 #include "ui/ui_services.h"
 
@@ -45,7 +46,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), runner_(new HandlerRunner
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("PageControl1"));
-    pages_->addTab(build_section_page(), QCoreApplication::translate("TForm1", "截面输入"));
+    section_page_ = new SectionPage;
+    pages_->addTab(section_page_, QCoreApplication::translate("TForm1", "截面输入"));
     const auto handler = [this](const std::function<void()>& body) { handle(body); };
     const auto texts = [this] { return inputs(); };
     concrete_page_ = new LawPage(MaterialFamily::Concrete, handler, texts);
@@ -115,7 +117,6 @@ FormInputs TForm1::inputs() const {
 
 QLineEdit* TForm1::edit(const QString& name) const { return named<QLineEdit>(name); }
 ImageBox* TForm1::image(const QString& name) const { return named<ImageBox>(name); }
-QPushButton* TForm1::button(const QString& name) const { return named<QPushButton>(name); }
 
 void TForm1::handle(const std::function<void()>& body) { runner_->run(body); }
 
@@ -155,20 +156,14 @@ void TForm1::connect_handlers() {
     connect(pages_, &QTabWidget::currentChanged, this, [this] {
         if (!selecting_page_) compute_shown_page();
     });
-    connect(named<QComboBox>(QStringLiteral("ComboBox1")), &QComboBox::activated, this,
-            &TForm1::section_type_chosen);
-    const std::pair<const char*, void (TForm1::*)()> buttons[] = {
-        {"Button1", &TForm1::input_section}};
-    for (const auto& [name, handler] : buttons) {
-        connect(button(QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
-    }
+    connect(section_page_, &SectionPage::section_type_chosen, this, &TForm1::section_type_chosen);
+    connect(section_page_, &SectionPage::input_section_asked, this, &TForm1::input_section);
+    connect(section_page_, &SectionPage::about_box_asked, this, &TForm1::open_about_box);
     const ProgressRow* const progress_rows[] = {&pm_page_->progress(), &mm_page_->progress(),
                                                 &surface_page_->progress()};
     for (const ProgressRow* row : progress_rows) {
         connect(row->cancel, &QPushButton::clicked, this, &TForm1::cancel_chain);
     }
-    connect(named<LogoPicture>(QStringLiteral("Image11")), &LogoPicture::clicked, this,
-            &TForm1::open_about_box);
     // A right click on a curve picture shows the section's state at capacity there.
     for (const double ANG : {0.0, 90.0}) {
         connect(pm_page_->picture(ANG), &ImageBox::mouse_pressed, this,
@@ -181,7 +176,7 @@ void TForm1::connect_handlers() {
                 if (button == Qt::RightButton) show_state_at_mm_picture(x, y);
             });
     // A double-clicked picture opens in a window of its own.
-    connect(image(QStringLiteral("Image1")), &ImageBox::double_clicked, this,
+    connect(section_page_->picture(), &ImageBox::double_clicked, this,
             [this] { open_plot_window(QStringLiteral("Image1")); });
     for (const MaterialZone& zone : material_zones()) {
         const LawPage* page =

@@ -47,6 +47,7 @@ class HelpWindow;
 class LawPage;
 class MmPage;
 class PmPage;
+class SectionPage;
 class StateWindow;
 class SurfacePage;
 class ImageBox;
@@ -67,10 +68,9 @@ enum WindowPage {
     kPageBuilding
 };
 
-// The main window: ten pages, the menu and the status bar. It owns the section model and, beside
-// its pictures, how they show it: the plot bounds of the curve pictures, the 3D view and the
-// display colours. Its handlers collect the texts of the controls, run the chains of the core and
-// show the results.
+// The main window: ten pages, each a class of its own, the menu and the status bar. It owns the
+// section model and the display colours, collects the texts of the input fields, runs the chains
+// of the core when a page asks and hands each page the results it shows.
 class TForm1 : public QMainWindow {
     Q_OBJECT
    public:
@@ -199,7 +199,6 @@ class TForm1 : public QMainWindow {
 
    private:
     // Window construction, one page each.
-    QWidget* build_section_page();
     void build_menu();
     // 帮助 → Language / 语言: 中文 and English, the language in use ticked.
     void build_language_menu(QMenu* help);
@@ -215,7 +214,6 @@ class TForm1 : public QMainWindow {
     }
     QLineEdit* edit(const QString& name) const;
     ImageBox* image(const QString& name) const;
-    QPushButton* button(const QString& name) const;
 
     // Shows page `index` without running the page-change handler.
     void select_page(int index);
@@ -366,6 +364,7 @@ class TForm1 : public QMainWindow {
     CurvaturePage* curvature_page_ = nullptr;
     ForcesPage* forces_page_ = nullptr;
     SurfacePage* surface_page_ = nullptr;
+    SectionPage* section_page_ = nullptr;
     LawPage* concrete_page_ = nullptr;
     LawPage* steel_page_ = nullptr;
     PmPage* pm_page_ = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/image_box.h"
 #include "ui/mm_page.h"
 #include "ui/pm_page.h"
+#include "ui/section_page.h"
 #include "ui/surface_page.h"
 #include "ui/unit1.h"
 
@@ -44,10 +45,7 @@ bool TForm1::outdated(ResultKind kind) const {
 
 void TForm1::show_outdated() {
     const bool section = outdated(ResultKind::Section);
-    image(QStringLiteral("Image1"))->set_outdated(section);
-    for (const char* box : {"Edit36", "Edit31", "Edit37", "Edit38", "Edit39", "Edit40"}) {
-        edit(QString::fromLatin1(box))->setEnabled(!section);
-    }
+    section_page_->show_outdated(section);
     // The reference P-M picture is a copy: out of date too when the P-M pictures have since
     // shown another result (a chain after it computed new curves, or was refused).
     const auto pm_made = sources_.find(ResultKind::PmCurves);
