@@ -20,11 +20,11 @@ class ImageBox;
 
 // The page "混凝土本构" or "钢材本构": a column for each material zone of its family with the
 // colour swatch of its fibers (Shape1 … Shape5), its law selector, grade and basis, the boxes of
-// the parameters its law reads and its OpenSees number, the values its law derives (Label90 …
-// Label94) and its law's picture (Image6 … Image10), and the button that draws the pictures
-// again (Button10, Button11). The concrete page has each concrete zone's hoop calculation
+// the parameters its law reads and its OpenSees number, the values its law derives (the labels of
+// derived_label_name) and its law's picture (Image6 … Image10), and the button that draws the
+// pictures again (Button10, Button11). The concrete page has each concrete zone's hoop calculation
 // (HoopDialog) beside its f'l box and, beside its button, the searches' limit strains against
-// the laws' ultimate strains (Label99 … Label102).
+// the laws' ultimate strains (the labels of law_ends_label_name and limit_warning_label_name).
 // The page fills its own boxes when a law or a grade is chosen; the texts are the window's:
 // `inputs` gives them, and `handle` runs a handler inside the window's error boundary. The
 // colours are the window's too: it connects the swatches, and asks the page to draw.

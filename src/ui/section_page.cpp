@@ -61,7 +61,8 @@ QGroupBox* bar_group(QWidget* page) {
     auto* group = make_group(page, QCoreApplication::translate("SectionPage", "钢管布置"),
                              QStringLiteral("GroupBox11"));
     auto* grid = compact_grid(group);
-    grid->addWidget(make_label(group, QCoreApplication::translate("SectionPage", "钢筋分布")), 0, 0);
+    grid->addWidget(make_label(group, QCoreApplication::translate("SectionPage", "钢筋分布")), 0,
+                    0);
     grid->addWidget(make_label(group, row_caption("Edit5")), 0, 1);
     grid->addWidget(make_label(group, row_caption("Edit6")), 0, 2);
     grid->addWidget(make_label(group, row_caption("Edit7")), 0, 3);
@@ -123,10 +124,12 @@ QGroupBox* statistics_group(QWidget* page, std::array<QLineEdit*, 6>& out) {
                                QT_TRANSLATE_NOOP("SectionPage", "含钢率(%)"), "Edit40"}};
     int r = 0;
     for (const auto& row : boxes) {
-        grid->addWidget(make_label(group, QCoreApplication::translate("SectionPage", row[0])), r, 0);
+        grid->addWidget(make_label(group, QCoreApplication::translate("SectionPage", row[0])), r,
+                        0);
         QLineEdit* left = make_output_box(group, QString::fromLatin1(row[1]), 64);
         grid->addWidget(left, r, 1);
-        grid->addWidget(make_label(group, QCoreApplication::translate("SectionPage", row[2])), r, 2);
+        grid->addWidget(make_label(group, QCoreApplication::translate("SectionPage", row[2])), r,
+                        2);
         QLineEdit* right = make_output_box(group, QString::fromLatin1(row[3]), 56);
         grid->addWidget(right, r, 3);
         // Rows of the statistics: 0 total and concrete, 1 bars and their ratio, 2 steel and its

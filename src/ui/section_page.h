@@ -52,7 +52,8 @@ class SectionPage : public QWidget {
     template <class T>
     T* panel_control(const QString& name) const {
         T* control = findChild<T*>(name);
-        if (!control) throw std::logic_error("the section page has no control " + name.toStdString());
+        if (!control)
+            throw std::logic_error("the section page has no control " + name.toStdString());
         return control;
     }
 
