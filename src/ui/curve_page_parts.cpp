@@ -61,13 +61,14 @@ QGridLayout* button_grid(const std::vector<QPushButton*>& buttons) {
     return grid;
 }
 
-QVBoxLayout* limit_strain_notes(QWidget* page, Search search) {
+QVBoxLayout* limit_strain_notes(QWidget* page, Search search, QLabel*& ends, QLabel*& warnings) {
     auto* notes = new QVBoxLayout;
     notes->setSpacing(2);
-    QLabel* ends = make_label(page, QString(), law_ends_label_name(search));
+    ends = make_label(page, QString(), law_ends_label_name(search));
     ends->setWordWrap(true);
     notes->addWidget(ends);
-    notes->addWidget(make_limit_warning_label(page, search));
+    warnings = make_limit_warning_label(page, search);
+    notes->addWidget(warnings);
     notes->addStretch(1);
     return notes;
 }

@@ -34,8 +34,8 @@ QVBoxLayout* plot_column(QWidget* page, const QString& title, const QString& ima
 QGridLayout* button_grid(const std::vector<QPushButton*>& buttons);
 
 // Beside a search's settings: the ultimate strains of the laws in use and the warnings of its
-// limit strain against them (law_notes.h).
-QVBoxLayout* limit_strain_notes(QWidget* page, Search search);
+// limit strain against them (law_notes.h); `ends` and `warnings` receive the two labels.
+QVBoxLayout* limit_strain_notes(QWidget* page, Search search, QLabel*& ends, QLabel*& warnings);
 
 // The cursor read-out of a P-M picture in `readout`.
 void show_pm_readout(QLabel* readout, const ImageBox& picture, PmReadout kind, int x, int y);

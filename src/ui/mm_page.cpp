@@ -16,6 +16,7 @@
 #include "ui/curve_page_parts.h"
 #include "ui/form_captions.h"
 #include "ui/image_box.h"
+#include "ui/law_notes.h"
 
 namespace zelqor {
 
@@ -91,7 +92,7 @@ MmPage::MmPage(Handle handle, QWidget* parent) : QWidget(parent), handle_(std::m
     connect(save, &QPushButton::clicked, this, [this] { emit save_picture_asked(curve_); });
     settings->addLayout(button_grid({reference, compute, forces, report, save}));
     settings->addSpacing(12);
-    settings->addLayout(limit_strain_notes(this, Search::MM), 1);
+    settings->addLayout(limit_strain_notes(this, Search::MM, law_ends_, limit_warnings_), 1);
     outer->addLayout(settings);
     outer->addLayout(make_progress_row(this, QStringLiteral("ProgressBar2"),
                                        QStringLiteral("CancelMmButton"), &progress_));
@@ -125,6 +126,10 @@ void MmPage::show_level(double level) { level_->setText(QString::fromStdString(f
 void MmPage::show_level_position(int position) { level_bar_->setValue(position); }
 
 int MmPage::level_position() const { return level_bar_->sliderPosition(); }
+
+void MmPage::show_limit_strain_notes(const LimitStrainCheck& check) {
+    show_limit_strain_check(law_ends_, limit_warnings_, check);
+}
 
 void MmPage::show_outdated(bool reference, bool curve) {
     const std::pair<ImageBox*, QLabel*> shown[] = {{reference_, reference_readout_},

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "input/limit_strains.h"
 #include "model/section_model.h"
 #include "ui/ui_controls.h"
 
@@ -47,6 +48,8 @@ class MmPage : public QWidget {
     int level_position() const;
     // Greys the reference picture and the curve on show, with their read-outs, while each no
     // longer matches the window.
+    // The search's limit strain against the laws' ultimate strains, and its warnings.
+    void show_limit_strain_notes(const LimitStrainCheck& check);
     void show_outdated(bool reference, bool curve);
 
     // The positions of the level bar: 0 (top) is NMAX, kLevelPositions (bottom) NMIN.
@@ -75,6 +78,8 @@ class MmPage : public QWidget {
     QLabel* curve_readout_ = nullptr;
     QScrollBar* level_bar_ = nullptr;
     ProgressRow progress_;
+    QLabel* law_ends_ = nullptr;
+    QLabel* limit_warnings_ = nullptr;
 };
 
 }  // namespace zelqor

@@ -10,6 +10,7 @@
 #include "plots/pm_plot.h"
 #include "ui/curve_page_parts.h"
 #include "ui/image_box.h"
+#include "ui/law_notes.h"
 
 namespace zelqor {
 
@@ -52,7 +53,7 @@ PmPage::PmPage(Handle handle, QWidget* parent) : QWidget(parent), handle_(std::m
     connect(save_y, &QPushButton::clicked, this, [this] { emit save_picture_asked(y_picture_); });
     settings->addLayout(button_grid({compute, forces, report, save_x, save_y}));
     settings->addSpacing(12);
-    settings->addLayout(limit_strain_notes(this, Search::PM), 1);
+    settings->addLayout(limit_strain_notes(this, Search::PM, law_ends_, limit_warnings_), 1);
     outer->addLayout(settings);
     outer->addLayout(make_progress_row(this, QStringLiteral("ProgressBar1"),
                                        QStringLiteral("CancelPmButton"), &progress_));
@@ -81,6 +82,10 @@ void PmPage::show_forces(const std::shared_ptr<const SectionModel>& forces) {
         picture(ANG)->add_overlay(
             [forces, ANG](Canvas& c, const PlotBounds& b) { DRAW_PM_FORCE(c, *forces, ANG, b); });
     }
+}
+
+void PmPage::show_limit_strain_notes(const LimitStrainCheck& check) {
+    show_limit_strain_check(law_ends_, limit_warnings_, check);
 }
 
 void PmPage::show_outdated(bool outdated) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "input/limit_strains.h"
 #include "model/section_model.h"
 #include "ui/ui_controls.h"
 
@@ -35,6 +36,8 @@ class PmPage : public QWidget {
     // Draws the forces of `forces` over both pictures.
     void show_forces(const std::shared_ptr<const SectionModel>& forces);
     // Greys the pictures on show and their read-outs while the curves no longer match the window.
+    // The search's limit strain against the laws' ultimate strains, and its warnings.
+    void show_limit_strain_notes(const LimitStrainCheck& check);
     void show_outdated(bool outdated);
 
    signals:
@@ -50,6 +53,8 @@ class PmPage : public QWidget {
     QLabel* x_readout_ = nullptr;
     QLabel* y_readout_ = nullptr;
     ProgressRow progress_;
+    QLabel* law_ends_ = nullptr;
+    QLabel* limit_warnings_ = nullptr;
 };
 
 }  // namespace zelqor

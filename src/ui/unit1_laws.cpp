@@ -9,6 +9,8 @@
 #include "ui/colour_swatch.h"
 #include "ui/law_notes.h"
 #include "ui/law_page.h"
+#include "ui/mm_page.h"
+#include "ui/pm_page.h"
 #include "ui/ui_services.h"
 #include "ui/unit1.h"
 
@@ -24,8 +26,11 @@ void TForm1::show_law_notes() {
     for (LawPage* page : {concrete_page_, steel_page_}) page->show_derived_values(in);
     for (const Search search : {Search::PM, Search::MM}) {
         const LimitStrainCheck check = check_limit_strain(in, search);
-        show_limit_strain_check(named<QLabel>(law_ends_label_name(search)),
-                                named<QLabel>(limit_warning_label_name(search)), check);
+        if (search == Search::PM) {
+            pm_page_->show_limit_strain_notes(check);
+        } else {
+            mm_page_->show_limit_strain_notes(check);
+        }
         // On the concrete page each search names itself and its limit first.
         const Checked<SweepSettings>& sweep = search == Search::PM ? in.pm_sweep : in.mm_sweep;
         const bool pm = search == Search::PM;
