@@ -56,44 +56,8 @@
         <translation>The force combinations or amplification factors changed after the 3D PMM surface was generated: press &quot;Generate 3D PMM surface&quot; to generate it again, then run the capacity check.</translation>
     </message>
     <message>
-        <source>编号</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>比值</source>
-        <translation>Ratio</translation>
-    </message>
-    <message>
-        <source>楼层</source>
-        <translation>Story</translation>
-    </message>
-    <message>
-        <source>柱号</source>
-        <translation>Column</translation>
-    </message>
-    <message>
-        <source>荷载组合</source>
-        <translation>Load combo</translation>
-    </message>
-    <message>
-        <source>生成三维PMM曲面后，按“验算内力组合”求每个内力组合的需求/承载力比值。</source>
-        <translation>After generating the 3D PMM surface, press &quot;Check combinations&quot; for the demand/capacity ratio of every force combination.</translation>
-    </message>
-    <message>
-        <source>还没有与当前曲面对应的验算结果：请先按“验算内力组合”。</source>
-        <translation>No capacity check of the current surface yet: press &quot;Check combinations&quot; first.</translation>
-    </message>
-    <message>
-        <source>导出验算表</source>
-        <translation>Export capacity check</translation>
-    </message>
-    <message>
         <source>CSV文件 (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
-        <source>承载力验算.csv</source>
-        <translation>capacity-check.csv</translation>
     </message>
     <message>
         <source>Zelqor截面文件 (*.zsec)</source>
@@ -264,156 +228,12 @@
         <translation>Dr. Orlend</translation>
     </message>
     <message>
-        <source>承载力验算（已过期）</source>
-        <translation>Capacity check (out of date)</translation>
-    </message>
-    <message>
-        <source>承载力验算</source>
-        <translation>Capacity check</translation>
-    </message>
-    <message>
         <source>X方向PM曲线(角度=0度)</source>
         <translation>P-M curve, X direction (angle = 0°)</translation>
     </message>
     <message>
         <source>Y方向PM曲线(角度=90度)</source>
         <translation>P-M curve, Y direction (angle = 90°)</translation>
-    </message>
-    <message>
-        <source>计算参数</source>
-        <translation>Parameters</translation>
-    </message>
-    <message>
-        <source>迭代设置</source>
-        <translation>Iteration</translation>
-    </message>
-    <message>
-        <source>绘制PM</source>
-        <translation>Draw P-M</translation>
-    </message>
-    <message>
-        <source>显示内力点</source>
-        <translation>Show forces</translation>
-    </message>
-    <message>
-        <source>导出文本</source>
-        <translation>Export text</translation>
-    </message>
-    <message>
-        <source>保存PMX图片</source>
-        <translation>Save PMX picture</translation>
-    </message>
-    <message>
-        <source>保存PMY图片</source>
-        <translation>Save PMY picture</translation>
-    </message>
-    <message>
-        <source>输入轴力</source>
-        <translation>Set axial force</translation>
-    </message>
-    <message>
-        <source>X方向PM曲线</source>
-        <translation>P-M curve, X</translation>
-    </message>
-    <message>
-        <source>Y方向PM曲线</source>
-        <translation>P-M curve, Y</translation>
-    </message>
-    <message>
-        <source>显示PM曲线</source>
-        <translation>Show P-M curve</translation>
-    </message>
-    <message>
-        <source>生成MM曲线</source>
-        <translation>Generate Mx-My</translation>
-    </message>
-    <message>
-        <source>保存MM图片</source>
-        <translation>Save MM picture</translation>
-    </message>
-    <message>
-        <source>输入参数</source>
-        <translation>Input parameters</translation>
-    </message>
-    <message>
-        <source>刷新曲线</source>
-        <translation>Redraw curves</translation>
-    </message>
-    <message>
-        <source>钢管布置</source>
-        <translation>Bars</translation>
-    </message>
-    <message>
-        <source>钢筋分布</source>
-        <translation>Bar layout</translation>
-    </message>
-    <message>
-        <source>内置型钢或钢管</source>
-        <translation>Encased steel shape or tube</translation>
-    </message>
-    <message>
-        <source>统计信息</source>
-        <translation>Statistics</translation>
-    </message>
-    <message>
-        <source>截面总面积</source>
-        <translation>Section area</translation>
-    </message>
-    <message>
-        <source>混凝土面积</source>
-        <translation>Concrete area</translation>
-    </message>
-    <message>
-        <source>钢筋总面积</source>
-        <translation>Bar area</translation>
-    </message>
-    <message>
-        <source>配筋率(%)</source>
-        <translation>Bar ratio (%)</translation>
-    </message>
-    <message>
-        <source>型钢总面积</source>
-        <translation>Steel shape area</translation>
-    </message>
-    <message>
-        <source>含钢率(%)</source>
-        <translation>Steel ratio (%)</translation>
-    </message>
-    <message>
-        <source>截面类型</source>
-        <translation>Section type</translation>
-    </message>
-    <message>
-        <source>输入截面</source>
-        <translation>Build section</translation>
-    </message>
-    <message>
-        <source>打开使用说明</source>
-        <translation>Open the user guide</translation>
-    </message>
-    <message>
-        <source>绘制PMM曲面</source>
-        <translation>Fit PMM surface</translation>
-    </message>
-    <message>
-        <source>输入比例</source>
-        <translation>Set scales</translation>
-    </message>
-    <message>
-        <source>生成三维PMM曲面图</source>
-        <translation>Generate 3D PMM surface</translation>
-    </message>
-    <message>
-        <source>验算内力组合</source>
-        <translation>Check combinations</translation>
-    </message>
-    <message>
-        <source>导出CSV…</source>
-        <translation>Export CSV…</translation>
-    </message>
-    <message>
-        <source>单击一行：在图中标出该组合；双击：查看该组合方向上的承载力状态</source>
-        <translation>Click a row: mark the combination on the pictures; double-click: the section&apos;s state at capacity in its direction</translation>
     </message>
     <message>
         <source>截面图</source>
@@ -454,14 +274,6 @@
     <message>
         <source>组合 %1 方向上</source>
         <translation>In the direction of combination %1</translation>
-    </message>
-    <message>
-        <source>箍筋…</source>
-        <translation>Hoops…</translation>
-    </message>
-    <message>
-        <source>由箍筋的直径、间距、肢数和屈服强度按 Mander 的有效约束核心计算 f&apos;l</source>
-        <translation>Work out f&apos;l from the hoops&apos; diameter, spacing, legs and yield strength by Mander&apos;s effectively confined core</translation>
     </message>
     <message>
         <source>截面输入有误：%1

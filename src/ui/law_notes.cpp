@@ -31,7 +31,11 @@ QString whole_numbers(const QString& text) {
 }  // namespace
 
 QString derived_label_name(const MaterialZone& zone) {
-    return QStringLiteral("Label%1").arg(90 + static_cast<int>(zone_index(zone)));
+    // The zones in the order of the zone table.
+    static const char* const names[] = {"EdgeConcreteDerivedLabel", "CoreConcrete1DerivedLabel",
+                                        "CoreConcrete2DerivedLabel", "BarDerivedLabel",
+                                        "SteelDerivedLabel"};
+    return QString::fromLatin1(names[zone_index(zone)]);
 }
 
 QLabel* make_derived_label(QWidget* parent, const MaterialZone& zone) {
@@ -43,19 +47,20 @@ QLabel* make_derived_label(QWidget* parent, const MaterialZone& zone) {
 
 namespace {
 
-// The first of a search's two labels at a place; the warnings' label follows it.
-int first_note_label(Search search, NotesPlace place) {
-    return (place == NotesPlace::Settings ? 95 : 99) + (search == Search::PM ? 0 : 2);
+// The name of a search's label at a place: its search, where it is and what it shows.
+QString note_label_name(Search search, NotesPlace place, const char* what) {
+    return QString::fromLatin1(place == NotesPlace::Settings ? "" : "ConcretePage") +
+           QString::fromLatin1(search == Search::PM ? "Pm" : "Mm") + QString::fromLatin1(what);
 }
 
 }  // namespace
 
 QString law_ends_label_name(Search search, NotesPlace place) {
-    return QStringLiteral("Label%1").arg(first_note_label(search, place));
+    return note_label_name(search, place, "LawEndsLabel");
 }
 
 QString limit_warning_label_name(Search search, NotesPlace place) {
-    return QStringLiteral("Label%1").arg(first_note_label(search, place) + 1);
+    return note_label_name(search, place, "LimitWarningsLabel");
 }
 
 QLabel* make_limit_warning_label(QWidget* parent, Search search, NotesPlace place) {

@@ -8,8 +8,9 @@ class QWidget;
 
 namespace zelqor {
 
-// The label beside a zone's boxes that shows the values its law derives (Label90 … Label94,
-// in the order of material_zones()).
+// The label beside a zone's boxes that shows the values its law derives
+// (EdgeConcreteDerivedLabel, CoreConcrete1DerivedLabel, CoreConcrete2DerivedLabel,
+// BarDerivedLabel, SteelDerivedLabel).
 QString derived_label_name(const MaterialZone& zone);
 QLabel* make_derived_label(QWidget* parent, const MaterialZone& zone);
 
@@ -17,9 +18,10 @@ QLabel* make_derived_label(QWidget* parent, const MaterialZone& zone);
 // searches, on the concrete page beside the laws.
 enum class NotesPlace { Settings, ConcretePage };
 
-// The labels of a search's notes: the ultimate strains of the laws in use (Label95 for the P-M
-// search, Label97 for the Mx-My search; Label99, Label101 on the concrete page) and the
-// warnings (Label96, Label98; Label100, Label102).
+// The labels of a search's notes: the ultimate strains of the laws in use (PmLawEndsLabel,
+// MmLawEndsLabel; on the concrete page ConcretePagePmLawEndsLabel, ConcretePageMmLawEndsLabel)
+// and the warnings (PmLimitWarningsLabel, MmLimitWarningsLabel; ConcretePagePmLimitWarningsLabel,
+// ConcretePageMmLimitWarningsLabel).
 QString law_ends_label_name(Search search, NotesPlace place = NotesPlace::Settings);
 QString limit_warning_label_name(Search search, NotesPlace place = NotesPlace::Settings);
 QLabel* make_limit_warning_label(QWidget* parent, Search search,

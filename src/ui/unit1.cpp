@@ -26,9 +26,14 @@
 #include "ui/handler_runner.h"
 #include "ui/help_window.h"
 #include "ui/image_box.h"
+#include "ui/law_page.h"
 #include "ui/logo.h"
 #include "ui/manual.h"
+#include "ui/mm_page.h"
 #include "ui/opensees_page.h"
+#include "ui/pm_page.h"
+#include "ui/section_page.h"
+#include "ui/surface_page.h"
 #include "ui/ui_services.h"
 
 namespace zelqor {
@@ -42,18 +47,27 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), runner_(new HandlerRunner
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("PageControl1"));
-    pages_->addTab(build_section_page(), QCoreApplication::translate("TForm1", "截面输入"));
-    pages_->addTab(build_concrete_page(), QCoreApplication::translate("TForm1", "混凝土本构"));
-    pages_->addTab(build_steel_page(), QCoreApplication::translate("TForm1", "钢材本构"));
-    pages_->addTab(build_pm_page(), QCoreApplication::translate("TForm1", "PM曲线"));
-    pages_->addTab(build_mm_page(), QCoreApplication::translate("TForm1", "MM曲线"));
+    section_page_ = new SectionPage;
+    pages_->addTab(section_page_, QCoreApplication::translate("TForm1", "截面输入"));
+    const auto handler = [this](const std::function<void()>& body) { handle(body); };
+    const auto texts = [this] { return inputs(); };
+    concrete_page_ = new LawPage(MaterialFamily::Concrete, handler, texts);
+    pages_->addTab(concrete_page_, QCoreApplication::translate("TForm1", "混凝土本构"));
+    steel_page_ = new LawPage(MaterialFamily::Steel, handler, texts);
+    pages_->addTab(steel_page_, QCoreApplication::translate("TForm1", "钢材本构"));
+    pm_page_ = new PmPage(handler);
+    pages_->addTab(pm_page_, QCoreApplication::translate("TForm1", "PM曲线"));
+    mm_page_ = new MmPage(handler);
+    pages_->addTab(mm_page_, QCoreApplication::translate("TForm1", "MM曲线"));
     curvature_page_ = new CurvaturePage(runner_, [this] { return inputs(); });
     pages_->addTab(curvature_page_, QCoreApplication::translate("TForm1", "弯矩曲率"));
     forces_page_ = new ForcesPage;
     pages_->addTab(forces_page_, QCoreApplication::translate("TForm1", "导入内力"));
-    pages_->addTab(build_surface_page(), QCoreApplication::translate("TForm1", "PMM三维曲面"));
-    pages_->addTab(new OpenSeesPage([this](const std::function<void()>& body) { handle(body); },
-                                    [this] { return opensees_commands(); }),
+    surface_page_ = new SurfacePage(
+        handler, [this]() -> const SectionModel& { return model_; }, [this] { return inputs(); },
+        [this] { return current_check(); });
+    pages_->addTab(surface_page_, QCoreApplication::translate("TForm1", "PMM三维曲面"));
+    pages_->addTab(new OpenSeesPage(handler, [this] { return opensees_commands(); }),
                    QCoreApplication::translate("TForm1", "OpenSEES截面代码"));
     building_page_ = new BuildingPage(runner_);
     pages_->addTab(building_page_, QCoreApplication::translate("TForm1", "整楼验算"));
@@ -85,6 +99,8 @@ TForm1::~TForm1() {
 
 bool TForm1::busy() const { return runner_->busy(); }
 
+const SurfaceView& TForm1::surface_view() const { return surface_page_->view(); }
+
 FormInputs TForm1::inputs() const {
     FormInputs in = FormInputs::defaults();
     for (const FormField& field : form_fields()) {
@@ -102,7 +118,6 @@ FormInputs TForm1::inputs() const {
 
 QLineEdit* TForm1::edit(const QString& name) const { return named<QLineEdit>(name); }
 ImageBox* TForm1::image(const QString& name) const { return named<ImageBox>(name); }
-QPushButton* TForm1::button(const QString& name) const { return named<QPushButton>(name); }
 
 void TForm1::handle(const std::function<void()>& body) { runner_->run(body); }
 
@@ -118,105 +133,76 @@ void TForm1::connect_handlers() {
     connect(forces_page_, &ForcesPage::take_force_columns_asked, this, &TForm1::take_force_columns);
     connect(forces_page_, &ForcesPage::force_statistics_asked, this,
             &TForm1::show_force_statistics);
+    connect(surface_page_, &SurfacePage::compute_surface_asked, this, &TForm1::compute_surface);
+    connect(surface_page_, &SurfacePage::check_asked, this, &TForm1::check_forces_against_surface);
+    connect(surface_page_, &SurfacePage::combination_selected, this,
+            &TForm1::mark_selected_combination);
+    connect(surface_page_, &SurfacePage::check_row_state_asked, this,
+            &TForm1::show_check_row_state);
+    connect(concrete_page_, &LawPage::redraw_asked, this, &TForm1::draw_concrete_laws);
+    connect(steel_page_, &LawPage::redraw_asked, this, &TForm1::draw_steel_laws);
+    connect(pm_page_, &PmPage::compute_asked, this, &TForm1::compute_pm_curves);
+    connect(pm_page_, &PmPage::show_forces_asked, this, &TForm1::show_forces_on_pm_curves);
+    connect(pm_page_, &PmPage::export_asked, this, &TForm1::export_pm_table);
+    connect(pm_page_, &PmPage::save_picture_asked, this, &TForm1::save_picture);
+    connect(mm_page_, &MmPage::take_level_asked, this, &TForm1::take_axial_level);
+    connect(mm_page_, &MmPage::reference_asked, this, &TForm1::show_reference_curve);
+    connect(mm_page_, &MmPage::compute_asked, this, &TForm1::compute_mm_curve);
+    connect(mm_page_, &MmPage::show_forces_asked, this, &TForm1::show_forces_on_mm_curve);
+    connect(mm_page_, &MmPage::export_asked, this, &TForm1::export_mm_table);
+    connect(mm_page_, &MmPage::save_picture_asked, this, &TForm1::save_picture);
+    connect(mm_page_, &MmPage::reference_chosen, this, &TForm1::reference_curve_chosen);
+    connect(mm_page_, &MmPage::level_dragged, this, &TForm1::level_dragged);
+    connect(mm_page_, &MmPage::level_stepped, this, &TForm1::level_stepped);
     connect(pages_, &QTabWidget::currentChanged, this, [this] {
         if (!selecting_page_) compute_shown_page();
     });
-    connect(named<QComboBox>(QStringLiteral("ComboBox1")), &QComboBox::activated, this,
-            &TForm1::section_type_chosen);
-    const std::pair<const char*, void (TForm1::*)()> buttons[] = {
-        {"Button1", &TForm1::input_section},
-        {"Button2", &TForm1::compute_pm_curves},
-        {"Button3", &TForm1::show_reference_curve},
-        {"Button5", &TForm1::export_pm_table},
-        {"Button6", &TForm1::export_mm_table},
-        {"Button7", &TForm1::compute_mm_curve},
-        {"Button8", &TForm1::take_axial_level},
-        {"Button9", &TForm1::show_forces_on_pm_curves},
-        {"Button10", &TForm1::draw_concrete_laws},
-        {"Button11", &TForm1::draw_steel_laws},
-        {"Button12", &TForm1::show_forces_on_mm_curve},
-        {"Button14", &TForm1::save_mm_picture},
-        {"Button16", &TForm1::save_pm_x_picture},
-        {"Button17", &TForm1::save_pm_y_picture},
-        {"Button18", &TForm1::compute_surface},
-        {"Button19", &TForm1::redraw_surface},
-        {"Button24", &TForm1::take_axis_scales},
-        {"CheckForcesButton", &TForm1::check_forces_against_surface},
-        {"ExportCheckCsvButton", &TForm1::export_check_csv}};
-    for (const auto& [name, handler] : buttons) {
-        connect(button(QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
-    }
-    for (const ProgressRow* row : {&pm_progress_, &mm_progress_, &surface_progress_}) {
+    connect(section_page_, &SectionPage::section_type_chosen, this, &TForm1::section_type_chosen);
+    connect(section_page_, &SectionPage::input_section_asked, this, &TForm1::input_section);
+    connect(section_page_, &SectionPage::about_box_asked, this, &TForm1::open_about_box);
+    const ProgressRow* const progress_rows[] = {&pm_page_->progress(), &mm_page_->progress(),
+                                                &surface_page_->progress()};
+    for (const ProgressRow* row : progress_rows) {
         connect(row->cancel, &QPushButton::clicked, this, &TForm1::cancel_chain);
     }
-    connect(named<LogoPicture>(QStringLiteral("Image11")), &LogoPicture::clicked, this,
-            &TForm1::open_about_box);
-    connect(named<QComboBox>(QStringLiteral("ComboBox7")), &QComboBox::activated, this,
-            &TForm1::reference_curve_chosen);
-    connect(named<QScrollBar>(QStringLiteral("ScrollBar1")), &QScrollBar::actionTriggered, this,
-            [this](int action) {
-                if (action == QAbstractSlider::SliderMove) {
-                    level_dragged();  // the thumb dragged: the level of its position
-                } else {
-                    level_stepped(action);
-                }
-            });
-    const std::pair<const char*, void (TForm1::*)(int, int)> readouts[] = {
-        {"Image2", &TForm1::show_pm_x_readout},
-        {"Image3", &TForm1::show_pm_y_readout},
-        {"Image4", &TForm1::show_reference_readout},
-        {"Image5", &TForm1::show_mm_readout},
-        {"Image12", &TForm1::view_dragged}};
-    for (const auto& [name, handler] : readouts) {
-        connect(image(QString::fromLatin1(name)), &ImageBox::mouse_moved, this, handler);
-    }
-    // A read-out describes the point under the mouse on the picture shown: it clears when the
-    // mouse leaves the picture or the picture is drawn again.
-    const std::pair<const char*, const char*> readout_labels[] = {
-        {"Image2", "Label68"}, {"Image3", "Label69"}, {"Image4", "Label74"}, {"Image5", "Label73"}};
-    for (const auto& [picture, label] : readout_labels) {
-        QLabel* readout = named<QLabel>(QString::fromLatin1(label));
-        const auto clear = [readout] {
-            readout->setText(QString::fromStdString(text::tr_text("plots", READOUT_IDLE_TEXT)));
-        };
-        connect(image(QString::fromLatin1(picture)), &ImageBox::mouse_left, readout, clear);
-        connect(image(QString::fromLatin1(picture)), &ImageBox::redrawn, readout, clear);
-    }
     // A right click on a curve picture shows the section's state at capacity there.
-    for (const char* picture : {"Image2", "Image3", "Image5"}) {
-        const QString name = QString::fromLatin1(picture);
-        connect(image(name), &ImageBox::mouse_pressed, this,
-                [this, name](Qt::MouseButton button, int x, int y) {
-                    if (button == Qt::RightButton) show_state_at_picture(name, x, y);
+    for (const double ANG : {0.0, 90.0}) {
+        connect(pm_page_->picture(ANG), &ImageBox::mouse_pressed, this,
+                [this, ANG](Qt::MouseButton button, int x, int y) {
+                    if (button == Qt::RightButton) show_state_at_pm_picture(ANG, x, y);
                 });
     }
+    connect(mm_page_->curve(), &ImageBox::mouse_pressed, this,
+            [this](Qt::MouseButton button, int x, int y) {
+                if (button == Qt::RightButton) show_state_at_mm_picture(x, y);
+            });
     // A double-clicked picture opens in a window of its own.
-    for (const char* picture : {"Image1", "Image2", "Image3", "Image5", "Image12", "Image6",
-                                "Image7", "Image8", "Image9", "Image10"}) {
-        const QString name = QString::fromLatin1(picture);
-        connect(image(name), &ImageBox::double_clicked, this,
+    connect(section_page_->picture(), &ImageBox::double_clicked, this,
+            [this] { open_plot_window(QStringLiteral("Image1")); });
+    for (const MaterialZone& zone : material_zones()) {
+        const LawPage* page =
+            zone.family == MaterialFamily::Concrete ? concrete_page_ : steel_page_;
+        const QString name = QString::fromLatin1(zone.picture);
+        connect(page->picture(zone), &ImageBox::double_clicked, this,
                 [this, name] { open_plot_window(name); });
     }
-    connect(image(QStringLiteral("Image12")), &ImageBox::mouse_pressed, this,
-            &TForm1::view_pressed);
-    connect(image(QStringLiteral("Image12")), &ImageBox::mouse_released, this,
-            &TForm1::view_released);
-    connect(named<ColourSwatch>(QStringLiteral("Shape1")), &ColourSwatch::mouse_down, this,
-            &TForm1::choose_edge_concrete_colour);
-    connect(named<ColourSwatch>(QStringLiteral("Shape2")), &ColourSwatch::mouse_down, this,
-            &TForm1::choose_core_concrete1_colour);
-    connect(named<ColourSwatch>(QStringLiteral("Shape3")), &ColourSwatch::mouse_down, this,
-            &TForm1::choose_core_concrete2_colour);
-    connect(named<ColourSwatch>(QStringLiteral("Shape4")), &ColourSwatch::mouse_down, this,
-            &TForm1::choose_bar_colour);
-    connect(named<ColourSwatch>(QStringLiteral("Shape5")), &ColourSwatch::mouse_down, this,
-            &TForm1::choose_steel_colour);
-    for (const MaterialZone& zone : material_zones()) {
-        for (const Field selector : {zone.preset, zone.basis}) {
-            auto* combo = named<QComboBox>(object_name(selector));
-            connect(combo, &QComboBox::activated, this,
-                    [this, &zone, combo] { choose_grade(zone, combo); });
-        }
+    const std::pair<ImageBox*, QString> page_pictures[] = {
+        {pm_page_->picture(0.0), QStringLiteral("Image2")},
+        {pm_page_->picture(90.0), QStringLiteral("Image3")},
+        {mm_page_->curve(), QStringLiteral("Image5")},
+        {surface_page_->picture(), QStringLiteral("Image12")}};
+    for (const auto& [picture, name] : page_pictures) {
+        connect(picture, &ImageBox::double_clicked, this, [this, name] { open_plot_window(name); });
+    }
+    // The swatches in the order of material_zones().
+    const std::pair<std::size_t, void (TForm1::*)()> swatches[] = {
+        {0, &TForm1::choose_edge_concrete_colour},
+        {1, &TForm1::choose_core_concrete1_colour},
+        {2, &TForm1::choose_core_concrete2_colour},
+        {3, &TForm1::choose_bar_colour},
+        {4, &TForm1::choose_steel_colour}};
+    for (const auto& [k, handler] : swatches) {
+        connect(zone_swatch(k), &ColourSwatch::mouse_down, this, handler);
     }
     // Any change of the input shows in the title and on the results it leaves out of date.
     for (const FormField& field : form_fields()) {
@@ -237,11 +223,7 @@ void TForm1::run_start_chains() {
         section_type_chosen();
         colours_ = default_section_colours();
         compute_pm_curves();
-        runner_->then([this] {
-            view_.AXIS_RX = 1.0;
-            view_.AXIS_RY = 1.0;
-            view_.AXIS_RZ = 1.0;
-        });
+        runner_->then([this] { surface_page_->reset_axis_scales(); });
     });
 }
 

@@ -44,7 +44,12 @@ class CurvaturePage;
 class ForcesPage;
 class ColourSwatch;
 class HelpWindow;
+class LawPage;
+class MmPage;
+class PmPage;
+class SectionPage;
 class StateWindow;
+class SurfacePage;
 class ImageBox;
 class TForm2;
 class TForm3;
@@ -63,10 +68,9 @@ enum WindowPage {
     kPageBuilding
 };
 
-// The main window: ten pages, the menu and the status bar. It owns the section model and, beside
-// its pictures, how they show it: the plot bounds of the curve pictures, the 3D view and the
-// display colours. Its handlers collect the texts of the controls, run the chains of the core and
-// show the results.
+// The main window: ten pages, each a class of its own, the menu and the status bar. It owns the
+// section model and the display colours, collects the texts of the input fields, runs the chains
+// of the core when a page asks and hands each page the results it shows.
 class TForm1 : public QMainWindow {
     Q_OBJECT
    public:
@@ -80,7 +84,7 @@ class TForm1 : public QMainWindow {
     const PlotBounds& pm_bounds(double ANG) const;
     const PlotBounds& mm_bounds() const;
     // The view of the 3D picture (Image12).
-    const SurfaceView& surface_view() const { return view_; }
+    const SurfaceView& surface_view() const;
     // The display colours of the section picture, as the swatches show them.
     const SectionColours& colours() const { return colours_; }
 
@@ -123,10 +127,6 @@ class TForm1 : public QMainWindow {
     void compute_pm_curves();
     void show_forces_on_pm_curves();
     void export_pm_table();
-    void save_pm_x_picture();
-    void save_pm_y_picture();
-    void show_pm_x_readout(int x, int y);
-    void show_pm_y_readout(int x, int y);
 
     // Page "MM曲线".
     void show_reference_curve();
@@ -134,13 +134,10 @@ class TForm1 : public QMainWindow {
     void take_axial_level();
     void export_mm_table();
     void show_forces_on_mm_curve();
-    void save_mm_picture();
     void reference_curve_chosen();
     void level_dragged();
     // An arrow, a click beside the thumb or a key on the scroll bar: the level moves by one step.
     void level_stepped(int action);
-    void show_reference_readout(int x, int y);
-    void show_mm_readout(int x, int y);
 
     // Page "导入内力".
     // Asks for a force file and imports it with its columns chosen by `choice` (by number, or
@@ -151,24 +148,16 @@ class TForm1 : public QMainWindow {
 
     // Page "PMM三维曲面".
     void compute_surface();
-    void redraw_surface();
-    void take_axis_scales();
-    void view_pressed(Qt::MouseButton button, int x, int y);
-    void view_dragged(int x, int y);
-    void view_released(Qt::MouseButton button, int x, int y);
-    void view_wheel_turned_down();
-    void view_wheel_turned_up();
     void check_forces_against_surface();
-    // A row of the capacity check table (1.. under the titles) clicked: its combination is
-    // ringed in the 3D view and on the P-M and Mx-My pictures.
-    void select_check_row(int row);
-    void export_check_csv();  // export the capacity check table as CSV
     // A row of the capacity check double-clicked: the section's state at capacity in that
     // combination's direction at its axial force.
     void show_check_row_state(int row);
-    // A right click on the P-M (Image2, Image3) or Mx-My (Image5) picture: the section's state
-    // at capacity at the clicked axial force (P-M) or in the clicked direction (Mx-My).
-    void show_state_at_picture(const QString& picture, int x, int y);
+    // A right click on the P-M picture of ANG (Image2, Image3): the section's state at capacity
+    // at the clicked axial force.
+    void show_state_at_pm_picture(double ANG, int x, int y);
+    // A right click on the Mx-My picture (Image5): the section's state at capacity in the clicked
+    // direction.
+    void show_state_at_mm_picture(int x, int y);
 
     // Page "OpenSEES截面代码".
 
@@ -210,16 +199,9 @@ class TForm1 : public QMainWindow {
 
    private:
     // Window construction, one page each.
-    QWidget* build_section_page();
-    QWidget* build_concrete_page();
-    QWidget* build_steel_page();
-    QWidget* build_pm_page();
-    QWidget* build_mm_page();
-    QWidget* build_surface_page();
     void build_menu();
     // 帮助 → Language / 语言: 中文 and English, the language in use ticked.
     void build_language_menu(QMenu* help);
-    QGroupBox* build_check_group(QWidget* page);
     void build_status_bar();
     void connect_handlers();
 
@@ -232,7 +214,6 @@ class TForm1 : public QMainWindow {
     }
     QLineEdit* edit(const QString& name) const;
     ImageBox* image(const QString& name) const;
-    QPushButton* button(const QString& name) const;
 
     // Shows page `index` without running the page-change handler.
     void select_page(int index);
@@ -264,24 +245,14 @@ class TForm1 : public QMainWindow {
     // its boxes, and on the P-M and Mx-My pages the laws' ultimate strains beside the search's
     // limit strain with the warnings of check_limit_strain.
     void show_law_notes();
-    // Redraws the law pictures of a family's zones; a refused text leaves every picture as it was.
-    void redraw_laws(MaterialFamily family);
     // As the texts are typed: every law picture on show drawn again from its zone's texts, or
     // marked out of date while a text of its zone is refused.
     void follow_law_pictures();
-    // A grade (or its design or standard values) chosen in `selector` of `zone`: fills the
-    // zone's boxes from the grade table; a refused grade changes no box and shows the
-    // selector's previous item again.
-    void choose_grade(const MaterialZone& zone, QComboBox* selector);
+    // The colour swatch of the zone material_zones()[k] on its law page.
+    ColourSwatch* zone_swatch(std::size_t k) const;
     // Opens one of the manual pages shipped beside the program in the browser, or in the
     // program's help window under `caption` when no browser takes it.
     void open_manual(const QString& page, const QString& caption);
-    // The cursor read-out of a P-M picture (Image2, Image3 or the reference copy Image4) in its
-    // label.
-    void show_pm_readout(const QString& picture, const QString& label, PmReadout kind, int x,
-                         int y);
-    // The P-M picture of ANG: Image2 (0) or Image3 (90).
-    ImageBox* pm_picture(double ANG) const;
     // Shows `section` in the section picture with the window's display colours.
     void show_section_picture(std::shared_ptr<const SectionModel> section);
     // Rings the combination chosen in the capacity check table on the P-M pictures, the
@@ -289,8 +260,7 @@ class TForm1 : public QMainWindow {
     void mark_selected_combination();
     // Asks for a file name and writes the picture as a JPEG file.
     void save_picture(ImageBox* picture);
-    // The angle and the picture of the P-M curve ComboBox7 chooses as the reference.
-    double reference_angle() const;
+    // The picture of the P-M curve ComboBox7 chooses as the reference.
     ImageBox* reference_source() const;
     // Shows in the state window the section at capacity: the last step of the moment-curvature
     // curve at P bent in direction `angle` (degrees); `what` says where the point was taken.
@@ -303,16 +273,12 @@ class TForm1 : public QMainWindow {
     OpenSeesText opensees_commands();
     // Shows a text report in the result window.
     void show_report(const QStringList& lines);
-    // Redraws the 3D view, fitted to the picture first when `fit`.
-    void redraw_view(bool fit);
     // The page pictures grow with the pages past their designed room: notes that room and
     // follows the pages' size from now on.
     void keep_pictures_with_pages();
     // Asks for every page picture its share of the pages' size; each is drawn again at the size
     // it takes.
     void fit_pictures_to_pages();
-    // The 3D view resized from `before`: drawn again, showing as much as before.
-    void follow_view_size(PictureSize before);
 
     // Section files. The input as a section file holds it.
     SectionFile section_file() const;
@@ -384,13 +350,10 @@ class TForm1 : public QMainWindow {
     void show_capacity_check();
 
     SectionModel model_;
-    SurfaceView view_;
     SectionColours colours_;
     // The story, column and load case of each imported combination (empty: none in the file).
     std::shared_ptr<const std::vector<CombinationLabel>> force_labels_;
     HandlerRunner* runner_;
-    // The progress bars and cancel buttons of the pages "PM曲线", "MM曲线", "PMM三维曲面".
-    ProgressRow pm_progress_, mm_progress_, surface_progress_;
     TForm2* result_window_ = nullptr;
     TForm3* about_box_ = nullptr;
     HelpWindow* help_window_ = nullptr;    // created when first needed
@@ -400,8 +363,13 @@ class TForm1 : public QMainWindow {
     BuildingPage* building_page_ = nullptr;
     CurvaturePage* curvature_page_ = nullptr;
     ForcesPage* forces_page_ = nullptr;
+    SurfacePage* surface_page_ = nullptr;
+    SectionPage* section_page_ = nullptr;
+    LawPage* concrete_page_ = nullptr;
+    LawPage* steel_page_ = nullptr;
+    PmPage* pm_page_ = nullptr;
+    MmPage* mm_page_ = nullptr;
     bool selecting_page_ = false;
-    int wheel_delta_ = 0;
     QString last_picture_file_;       // offered by the next picture save
     QString section_path_;            // the section file open, empty before the first save
     std::string saved_section_text_;  // its content as last saved or opened

@@ -18,6 +18,7 @@
 #include "ui/colour_swatch.h"
 #include "ui/handler_runner.h"
 #include "ui/manual.h"
+#include "ui/surface_page.h"
 #include "ui/ui_services.h"
 #include "ui/unit1.h"
 
@@ -148,13 +149,11 @@ void TForm1::show_section_file(const SectionFile& file) {
         }
     }
     colours_ = file.colours;
-    const std::pair<const char*, Colour> swatches[] = {{"Shape1", colours_.CLR_CONC0},
-                                                       {"Shape2", colours_.CLR_CONC1},
-                                                       {"Shape3", colours_.CLR_CONC2},
-                                                       {"Shape4", colours_.CLR_BAR},
-                                                       {"Shape5", colours_.CLR_STEEL}};
-    for (const auto& [name, colour] : swatches) {
-        named<ColourSwatch>(QString::fromLatin1(name))->set_colour(to_qcolor(colour));
+    // The swatches in the order of material_zones().
+    const Colour swatches[] = {colours_.CLR_CONC0, colours_.CLR_CONC1, colours_.CLR_CONC2,
+                               colours_.CLR_BAR, colours_.CLR_STEEL};
+    for (std::size_t k = 0; k < std::size(swatches); ++k) {
+        zone_swatch(k)->set_colour(to_qcolor(swatches[k]));
     }
     showing_file_ = false;
     show_law_notes();
@@ -217,7 +216,7 @@ void TForm1::show_column(const SectionFile& file, const QString& path) {
     last_check_.reset();  // the check belongs to the column shown before
     model_.FNODE_EXCEEDS.clear();
     show_capacity_check();
-    redraw_view(false);
+    surface_page_->redraw(false);
 }
 
 void TForm1::open_section_file() {

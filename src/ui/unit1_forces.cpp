@@ -9,6 +9,7 @@
 #include "forces/force_import.h"
 #include "text/format.h"
 #include "ui/forces_page.h"
+#include "ui/mm_page.h"
 #include "ui/ui_services.h"
 #include "ui/unit1.h"
 
@@ -71,8 +72,7 @@ void TForm1::open_building_member(const QString& section, const std::string& for
             // decides the member.
             model_.P_LEVEL = whole_level(std::clamp(governing_P, model_.NMIN, model_.NMAX),
                                          model_.NMAX, model_.NMIN);
-            edit(QStringLiteral("Edit30"))
-                ->setText(QString::fromStdString(format_f0(model_.P_LEVEL)));
+            mm_page_->show_level(model_.P_LEVEL);
             show_level_on_scroll_bar();
         });
     });

@@ -20,6 +20,7 @@
 #include "ui/app_settings.h"
 #include "ui/examples.h"
 #include "ui/manual.h"
+#include "ui/section_page.h"
 #include "ui/start_arguments.h"
 #include "ui/ui_services.h"
 #include "ui/unit1.h"
@@ -239,7 +240,7 @@ void TForm1::select_page(int index) {
 void TForm1::choose_section_type(int index) {
     handle([&] {
         select_page(kPageSection);
-        named<QComboBox>(QStringLiteral("ComboBox1"))->setCurrentIndex(index);
+        section_page_->set_type_index(index);
         section_type_chosen();
     });
 }

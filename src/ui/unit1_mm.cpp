@@ -18,7 +18,9 @@
 #include "text/format.h"
 #include "ui/handler_runner.h"
 #include "ui/image_box.h"
+#include "ui/mm_page.h"
 #include "ui/model_workspace.h"
+#include "ui/pm_page.h"
 #include "ui/ui_services.h"
 #include "ui/unit1.h"
 
@@ -26,27 +28,22 @@ namespace zelqor {
 
 namespace {
 
-// The positions of the level scroll bar: 0 (top) is NMAX, kLevelPositions (bottom) NMIN. An
-// arrow moves the level by one position's share of the range, a click beside the thumb by
-// kLevelPage of them.
-constexpr int kLevelPositions = 100;
+// An arrow moves the level by one position's share of the range (MmPage::kLevelPositions), a
+// click beside the thumb by kLevelPage of them.
+constexpr int kLevelPositions = MmPage::kLevelPositions;
 constexpr int kLevelPage = 10;
 
 }  // namespace
 
-double TForm1::reference_angle() const {
-    return named<QComboBox>(QStringLiteral("ComboBox7"))->currentIndex() == 0 ? 0.0 : 90.0;
-}
-
 ImageBox* TForm1::reference_source() const {
-    return image(reference_angle() == 0.0 ? QStringLiteral("Image2") : QStringLiteral("Image3"));
+    return pm_page_->picture(mm_page_->reference_angle());
 }
 
-const PlotBounds& TForm1::mm_bounds() const { return image(QStringLiteral("Image5"))->bounds(); }
+const PlotBounds& TForm1::mm_bounds() const { return mm_page_->curve()->bounds(); }
 
 void TForm1::reference_curve_chosen() {
     handle([&] {
-        image(QStringLiteral("Image4"))->show_drawing(reference_source()->drawing());
+        mm_page_->reference()->show_drawing(reference_source()->drawing());
         reference_copied_from_ = sources_[ResultKind::PmCurves];
         mark_selected_combination();
     });
@@ -55,7 +52,7 @@ void TForm1::reference_curve_chosen() {
 void TForm1::draw_reference() {
     const double level = inputs().real(Field::MmAxialLevel);
     model_.P_LEVEL = level;
-    ImageBox* reference = image(QStringLiteral("Image4"));
+    ImageBox* reference = mm_page_->reference();
     reference->show_drawing(reference_source()->drawing());
     reference_copied_from_ = sources_[ResultKind::PmCurves];
     reference->add_overlay([level](Canvas& c, const PlotBounds& b) {
@@ -87,17 +84,16 @@ void TForm1::take_axial_level() {
 }
 
 void TForm1::show_level_on_scroll_bar() {
-    auto* bar = named<QScrollBar>(QStringLiteral("ScrollBar1"));
     const double range = model_.NMAX - model_.NMIN;
     const double at = range > 0 ? (model_.NMAX - model_.P_LEVEL) / range * kLevelPositions : 0.0;
-    bar->setValue(static_cast<int>(std::nearbyint(std::clamp(at, 0.0, double(kLevelPositions)))));
+    mm_page_->show_level_position(
+        static_cast<int>(std::nearbyint(std::clamp(at, 0.0, double(kLevelPositions)))));
 }
 
 void TForm1::level_dragged() {
     handle([&] {
-        const int position = named<QScrollBar>(QStringLiteral("ScrollBar1"))->sliderPosition();
-        model_.P_LEVEL = scroll_level(model_.NMAX, model_.NMIN, position);
-        edit(QStringLiteral("Edit30"))->setText(QString::fromStdString(format_f0(model_.P_LEVEL)));
+        model_.P_LEVEL = scroll_level(model_.NMAX, model_.NMIN, mm_page_->level_position());
+        mm_page_->show_level(model_.P_LEVEL);
         show_reference_curve();
     });
 }
@@ -119,7 +115,7 @@ void TForm1::level_stepped(int action) {
         }
         model_.P_LEVEL =
             whole_level(std::clamp(level, model_.NMIN, model_.NMAX), model_.NMAX, model_.NMIN);
-        edit(QStringLiteral("Edit30"))->setText(QString::fromStdString(format_f0(model_.P_LEVEL)));
+        mm_page_->show_level(model_.P_LEVEL);
         show_level_on_scroll_bar();  // the thumb follows the level, not the step the bar took
         show_reference_curve();
     });
@@ -127,7 +123,7 @@ void TForm1::level_stepped(int action) {
 
 void TForm1::compute_mm_curve() {
     handle([&] {
-        run_chain(mm_progress_, [this] {
+        run_chain(mm_page_->progress(), [this] {
             const FormInputs in = inputs();
             // The curve is drawn at the level the box shows, taken with "输入轴力" or not.
             const double level = in.real(Field::MmAxialLevel);
@@ -142,15 +138,15 @@ void TForm1::compute_mm_curve() {
                 return [this, work, level, band, source] {
                     const bool level_moved = level != model_.P_LEVEL;
                     commit_workspace(model_, std::move(*work), SurfaceTables::Left);
-                    image(QStringLiteral("Image5"))
-                        ->show_drawing([shown = picture_copy(model_), band](Canvas& c) {
+                    mm_page_->curve()->show_drawing(
+                        [shown = picture_copy(model_), band](Canvas& c) {
                             const PlotBounds bounds = DRAW_MM_CURVE(c, *shown);
                             DRAW_MM_FORCE(c, *shown, bounds, band);
                             return bounds;
                         });
                     sources_[ResultKind::MmCurve] = source;
                     if (level_moved) {  // the level line and the scroll bar follow the curve
-                        if (image(QStringLiteral("Image4"))->has_picture()) draw_reference();
+                        if (mm_page_->reference()->has_picture()) draw_reference();
                         show_level_on_scroll_bar();
                     }
                     mark_selected_combination();
@@ -165,12 +161,10 @@ void TForm1::show_forces_on_mm_curve() {
     handle([&] {
         const double band = inputs().real(Field::MmForceBand);
         const auto forces = picture_copy(model_);
-        image(QStringLiteral("Image5"))
-            ->add_overlay([forces, band](Canvas& c, const PlotBounds& b) {
-                DRAW_MM_FORCE(c, *forces, b, band);
-            });
-        image(QStringLiteral("Image4"))
-            ->add_overlay([forces, ANG = reference_angle()](Canvas& c, const PlotBounds& b) {
+        mm_page_->curve()->add_overlay(
+            [forces, band](Canvas& c, const PlotBounds& b) { DRAW_MM_FORCE(c, *forces, b, band); });
+        mm_page_->reference()->add_overlay(
+            [forces, ANG = mm_page_->reference_angle()](Canvas& c, const PlotBounds& b) {
                 DRAW_PM_FORCE(c, *forces, ANG, b);
             });
     });
@@ -178,21 +172,6 @@ void TForm1::show_forces_on_mm_curve() {
 
 void TForm1::warn_off_level(const std::string& warning) {
     if (!warning.empty()) ui_services().show_message(this, QString::fromStdString(warning));
-}
-
-void TForm1::save_mm_picture() { save_picture(image(QStringLiteral("Image5"))); }
-
-void TForm1::show_reference_readout(int x, int y) {
-    show_pm_readout(QStringLiteral("Image4"), QStringLiteral("Label74"), PmReadout::M, x, y);
-}
-
-void TForm1::show_mm_readout(int x, int y) {
-    handle([&] {
-        const ImageBox* box = image(QStringLiteral("Image5"));
-        named<QLabel>(QStringLiteral("Label73"))
-            ->setText(QString::fromStdString(
-                mm_readout_text(box->bounds(), x, y, box->picture_width(), box->picture_height())));
-    });
 }
 
 }  // namespace zelqor

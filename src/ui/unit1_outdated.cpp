@@ -10,7 +10,10 @@
 #include "text/parse.h"
 #include "ui/curvature_page.h"
 #include "ui/image_box.h"
-#include "ui/string_grid.h"
+#include "ui/mm_page.h"
+#include "ui/pm_page.h"
+#include "ui/section_page.h"
+#include "ui/surface_page.h"
 #include "ui/unit1.h"
 
 namespace zelqor {
@@ -42,35 +45,17 @@ bool TForm1::outdated(ResultKind kind) const {
 
 void TForm1::show_outdated() {
     const bool section = outdated(ResultKind::Section);
-    image(QStringLiteral("Image1"))->set_outdated(section);
-    for (const char* box : {"Edit36", "Edit31", "Edit37", "Edit38", "Edit39", "Edit40"}) {
-        edit(QString::fromLatin1(box))->setEnabled(!section);
-    }
+    section_page_->show_outdated(section);
     // The reference P-M picture is a copy: out of date too when the P-M pictures have since
     // shown another result (a chain after it computed new curves, or was refused).
     const auto pm_made = sources_.find(ResultKind::PmCurves);
     const bool reference_replaced =
         pm_made != sources_.end() && !(pm_made->second == reference_copied_from_);
-    const std::pair<const char*, const char*> curves[] = {
-        {"Image2", "Label68"}, {"Image3", "Label69"}, {"Image4", "Label74"}, {"Image5", "Label73"}};
-    for (const auto& [picture, readout] : curves) {
-        ImageBox* box = image(QString::fromLatin1(picture));
-        const QLatin1String name(picture);
-        bool old = name == QLatin1String("Image5") ? outdated(ResultKind::MmCurve)
-                                                   : outdated(ResultKind::PmCurves);
-        if (name == QLatin1String("Image4")) old = old || reference_replaced;
-        old = old && box->has_picture();
-        box->set_outdated(old);
-        named<QLabel>(QString::fromLatin1(readout))->setEnabled(!old);
-    }
+    const bool pm_curves = outdated(ResultKind::PmCurves);
+    pm_page_->show_outdated(pm_curves);
+    mm_page_->show_outdated(pm_curves || reference_replaced, outdated(ResultKind::MmCurve));
     const bool surface = outdated(ResultKind::Surface);
-    image(QStringLiteral("Image12"))->set_outdated(surface);
-    const bool check = surface && last_check_;
-    named<QGroupBox>(QStringLiteral("GroupBox20"))
-        ->setTitle(check ? QCoreApplication::translate("TForm1", "承载力验算（已过期）")
-                         : QCoreApplication::translate("TForm1", "承载力验算"));
-    named<QLabel>(QStringLiteral("Label75"))->setEnabled(!check);
-    named<StringGrid>(QStringLiteral("StringGrid3"))->setEnabled(!check);
+    surface_page_->show_outdated(surface, surface && last_check_);
     curvature_page_->show_outdated(inputs());
 }
 

@@ -2,12 +2,12 @@
 // sizes; beyond it each grows by the share the pages grew by, across and down, and is drawn
 // again at its new size.
 #include <QEvent>
-#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <algorithm>
 
 #include "ui/image_box.h"
+#include "ui/mm_page.h"
 #include "ui/unit1.h"
 
 namespace zelqor {
@@ -34,18 +34,10 @@ void TForm1::keep_pictures_with_pages() {
     pages_base_ = QSize(std::max(kDesignedPagesWidth, least.width()),
                         std::max(kDesignedPagesHeight, least.height()));
     pages_->installEventFilter(this);
-    ImageBox* view = image(QStringLiteral("Image12"));
-    view->installEventFilter(this);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize) {
-        if (watched == pages_) fit_pictures_to_pages();
-        if (watched == image(QStringLiteral("Image12"))) {
-            const QSize before = static_cast<QResizeEvent*>(event)->oldSize();
-            if (before.isValid()) follow_view_size({before.width(), before.height()});
-        }
-    }
+    if (event->type() == QEvent::Resize && watched == pages_) fit_pictures_to_pages();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -58,17 +50,7 @@ void TForm1::fit_pictures_to_pages() {
         picture->set_picture_size(
             {static_cast<int>(designed.width * across), static_cast<int>(designed.height * down)});
     }
-    named<QScrollBar>(QStringLiteral("ScrollBar1"))
-        ->setMaximumHeight(image(QStringLiteral("Image4"))->sizeHint().height() + 2);
-}
-
-void TForm1::follow_view_size(PictureSize before) {
-    // The 3D view keeps what it shows at the same share of the picture.
-    const ImageBox* view = image(QStringLiteral("Image12"));
-    const double grown = std::min(double(view->picture_width()) / before.width,
-                                  double(view->picture_height()) / before.height);
-    if (view_.VIEW_SCALE != 0.0) view_.VIEW_SCALE /= grown;
-    if (view->has_picture()) redraw_view(false);
+    mm_page_->level_bar()->setMaximumHeight(mm_page_->reference()->sizeHint().height() + 2);
 }
 
 }  // namespace zelqor

@@ -15,6 +15,7 @@
 #include "text/translate.h"
 #include "ui/image_box.h"
 #include "ui/plot_window.h"
+#include "ui/surface_page.h"
 #include "ui/unit1.h"
 
 namespace zelqor {
@@ -50,7 +51,7 @@ void TForm1::open_plot_window(const QString& picture) {
         } else if (picture == QStringLiteral("Image12")) {
             window = new PlotWindow(
                 QCoreApplication::translate("TForm1", "PMM三维曲面"),
-                [m, view = view_](Canvas& c) {
+                [m, view = surface_page_->view()](Canvas& c) {
                     SurfaceView v = view;
                     ZOOM_ALL(c, *m, v);  // projects at this size
                     ZOOM_ALL(c, *m, v);  // and fits

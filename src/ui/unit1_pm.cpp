@@ -13,6 +13,7 @@
 #include "ui/handler_runner.h"
 #include "ui/image_box.h"
 #include "ui/model_workspace.h"
+#include "ui/pm_page.h"
 #include "ui/ui_services.h"
 #include "ui/unit1.h"
 
@@ -20,7 +21,7 @@ namespace zelqor {
 
 void TForm1::compute_pm_curves() {
     handle([&] {
-        run_chain(pm_progress_, [this] {
+        run_chain(pm_page_->progress(), [this] {
             auto work =
                 std::make_shared<SectionModel>(chain_workspace(model_, SurfaceTables::Left));
             const FormInputs in = inputs();
@@ -34,10 +35,7 @@ void TForm1::compute_pm_curves() {
                     auto shown = std::make_shared<const SectionModel>(*work);
                     commit_workspace(model_, std::move(*work), SurfaceTables::Left);
                     show_section_picture(shown);
-                    for (const double ANG : {0.0, 90.0}) {
-                        pm_picture(ANG)->show_drawing(
-                            [shown, ANG](Canvas& c) { return DRAW_PM_CURVE(c, *shown, ANG); });
-                    }
+                    pm_page_->show_curves(shown);
                     sources_[ResultKind::Section] = section_source;
                     sources_[ResultKind::PmCurves] = curves_source;
                     show_level_on_scroll_bar();  // the section's range
@@ -50,41 +48,10 @@ void TForm1::compute_pm_curves() {
 }
 
 void TForm1::show_forces_on_pm_curves() {
-    handle([&] {
-        const auto forces = picture_copy(model_);
-        for (const double ANG : {0.0, 90.0}) {
-            pm_picture(ANG)->add_overlay([forces, ANG](Canvas& c, const PlotBounds& b) {
-                DRAW_PM_FORCE(c, *forces, ANG, b);
-            });
-        }
-    });
+    handle([&] { pm_page_->show_forces(picture_copy(model_)); });
 }
 
-ImageBox* TForm1::pm_picture(double ANG) const {
-    return image(ANG == 90 ? QStringLiteral("Image3") : QStringLiteral("Image2"));
-}
-
-const PlotBounds& TForm1::pm_bounds(double ANG) const { return pm_picture(ANG)->bounds(); }
-
-void TForm1::save_pm_x_picture() { save_picture(image(QStringLiteral("Image2"))); }
-void TForm1::save_pm_y_picture() { save_picture(image(QStringLiteral("Image3"))); }
-
-void TForm1::show_pm_x_readout(int x, int y) {
-    show_pm_readout(QStringLiteral("Image2"), QStringLiteral("Label68"), PmReadout::MX, x, y);
-}
-
-void TForm1::show_pm_y_readout(int x, int y) {
-    show_pm_readout(QStringLiteral("Image3"), QStringLiteral("Label69"), PmReadout::MY, x, y);
-}
-
-void TForm1::show_pm_readout(const QString& picture, const QString& label, PmReadout kind, int x,
-                             int y) {
-    handle([&] {
-        const ImageBox* box = image(picture);
-        named<QLabel>(label)->setText(QString::fromStdString(pm_readout_text(
-            box->bounds(), kind, x, y, box->picture_width(), box->picture_height())));
-    });
-}
+const PlotBounds& TForm1::pm_bounds(double ANG) const { return pm_page_->picture(ANG)->bounds(); }
 
 void TForm1::save_picture(ImageBox* picture) {
     handle([&] {

@@ -12,18 +12,16 @@
 #include "plots/section_plot.h"
 #include "ui/busy_cursor.h"
 #include "ui/image_box.h"
-#include "ui/section_panel.h"
+#include "ui/section_page.h"
 #include "ui/unit1.h"
 
 namespace zelqor {
 
 void TForm1::relabel_section_panel() {
-    const int index = named<QComboBox>(QStringLiteral("ComboBox1"))->currentIndex();
+    const int index = section_page_->type_index();
     const SectionKind* kind = selector_kind(index);
     if (kind == nullptr) return;
-    const SectionPanel panel = section_panel(*kind);
-    for (const auto& [name, text] : panel.labels) named<QLabel>(name)->setText(text);
-    for (const auto& [name, shown] : panel.shown) named<QWidget>(name)->setVisible(shown);
+    section_page_->relabel(*kind);
     for (const FormField& field : form_fields()) {
         named<QWidget>(QString::fromStdString(control_name(field.field)))
             ->setToolTip(QString::fromStdString(field_tooltip(field.field, index + 1)));
@@ -31,10 +29,7 @@ void TForm1::relabel_section_panel() {
 }
 
 void TForm1::show_section_picture(std::shared_ptr<const SectionModel> section) {
-    image(QStringLiteral("Image1"))->show_drawing([section, colours = colours_](Canvas& c) {
-        DRAW_SECTION(c, *section, colours);
-        return PlotBounds{};
-    });
+    section_page_->show_section(std::move(section), colours_);
 }
 
 void TForm1::section_type_chosen() {
@@ -55,10 +50,7 @@ void TForm1::input_section() {
 
         commit_section(model_, next);
         show_section_picture(std::move(shown));
-        const char* boxes[] = {"Edit36", "Edit31", "Edit37", "Edit38", "Edit39", "Edit40"};
-        for (int k = 0; k < 6; ++k) {
-            edit(QString::fromLatin1(boxes[k]))->setText(QString::fromStdString(texts[k]));
-        }
+        section_page_->show_statistics(texts);
         sources_[ResultKind::Section] = result_source(ResultKind::Section, in);
     });
 }

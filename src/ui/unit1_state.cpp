@@ -12,6 +12,8 @@
 #include "text/format.h"
 #include "ui/busy_cursor.h"
 #include "ui/image_box.h"
+#include "ui/mm_page.h"
+#include "ui/pm_page.h"
 #include "ui/state_window.h"
 #include "ui/unit1.h"
 
@@ -44,20 +46,22 @@ void TForm1::show_capacity_state(double P, double angle, const std::string& what
     state_window_->show_state(canvas.image(), QString::fromStdString(caption));
 }
 
-void TForm1::show_state_at_picture(const QString& picture, int x, int y) {
+void TForm1::show_state_at_mm_picture(int x, int y) {
     handle([&] {
-        ImageBox* box = image(picture);
+        const ImageBox* box = mm_page_->curve();
         if (!box->has_picture()) return;
-        if (picture == QStringLiteral("Image5")) {
-            const PlotBounds& b = box->bounds();
-            if (!bounds_usable(b)) return;
-            const PlotValue v = plot_value_at(b, x, y, box->picture_width(), box->picture_height());
-            show_capacity_state(
-                model_.P_LEVEL, std::atan2(v.y, v.x) * kDegrees,
-                QCoreApplication::translate("TForm1", "MM曲线上的点").toStdString());
-            return;
-        }
-        const double ANG = picture == QStringLiteral("Image3") ? 90.0 : 0.0;
+        const PlotBounds& b = box->bounds();
+        if (!bounds_usable(b)) return;
+        const PlotValue v = plot_value_at(b, x, y, box->picture_width(), box->picture_height());
+        show_capacity_state(model_.P_LEVEL, std::atan2(v.y, v.x) * kDegrees,
+                            QCoreApplication::translate("TForm1", "MM曲线上的点").toStdString());
+    });
+}
+
+void TForm1::show_state_at_pm_picture(double ANG, int x, int y) {
+    handle([&] {
+        const ImageBox* box = pm_page_->picture(ANG);
+        if (!box->has_picture()) return;
         const PlotBounds& b = box->bounds();
         if (!bounds_usable(b)) return;
         const PlotValue v = plot_value_at(b, x, y, box->picture_width(), box->picture_height());

@@ -132,7 +132,7 @@ void CapacityCheckTest::realistic_run_table_view_and_report_agree() {
     QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join('\n')));
 
     // The table: every combination, the governing one first, ratios falling, those above 1 red.
-    auto* table = w.control<StringGrid>("StringGrid3");
+    auto* table = w.control<StringGrid>("CheckTable");
     QCOMPARE(table->row_count(), 301);
     QCOMPARE(table->cell(0, 4), QStringLiteral("比值"));
     QCOMPARE(table->cell(1, 0), QStringLiteral("137"));
@@ -156,7 +156,7 @@ void CapacityCheckTest::realistic_run_table_view_and_report_agree() {
         if (number % 30 == 7) QVERIFY2(ratio > 1.0, qPrintable(table->cell(row, 0)));
     }
     QCOMPARE(marked, 11);  // the ten on the axes and number 137
-    const QString summary = w.control<QLabel>("Label75")->text();
+    const QString summary = w.control<QLabel>("CheckSummaryLabel")->text();
     QVERIFY2(summary.contains(QStringLiteral("比值大于 1 的组合数 = 11")), qPrintable(summary));
     QVERIFY2(summary.contains(QStringLiteral("轴力划分点数 = 10")), qPrintable(summary));
     QVERIFY2(summary.contains(QStringLiteral("MM曲线划分点数 = 36")), qPrintable(summary));
@@ -265,7 +265,7 @@ void CapacityCheckTest::check_of_a_surface_that_no_longer_matches_is_refused() {
     import_and_generate(w, folder_.filePath("default.csv"), etabs_file(forces));
     w.click("CheckForcesButton");
     QCOMPARE(w.services.messages.size(), 1);
-    auto* table = w.control<StringGrid>("StringGrid3");
+    auto* table = w.control<StringGrid>("CheckTable");
     const QString governing = table->cell(1, 0);
     QCOMPARE(table->row_count(), 301);
 
@@ -303,7 +303,7 @@ void CapacityCheckTest::chosen_combination_stays_ringed_on_the_curve_pages() {
     const std::vector<Demand> forces = design_forces(w.form().model());
     import_and_generate(w, folder_.filePath("ringed.csv"), etabs_file(forces));
     w.click("CheckForcesButton");
-    auto* table = w.control<StringGrid>("StringGrid3");
+    auto* table = w.control<StringGrid>("CheckTable");
     const int row = 150;
     const int number = table->cell(row, 0).toInt();
     const Demand& d = forces[static_cast<size_t>(number - 1)];

@@ -377,7 +377,7 @@ void EnglishTest::english_titles_and_numbers_show_whole_and_the_manual_counts_th
     // ends inside a number.
     w.select_page(4);
     QVERIFY(w.wait_idle());
-    auto* notes = w.control<QLabel>("Label97");
+    auto* notes = w.control<QLabel>("MmLawEndsLabel");
     QVERIFY2(notes->text().contains(QStringLiteral("(1) 0.")), qPrintable(notes->text()));
     static const QRegularExpression number_end(QStringLiteral("\\d\\.\\x{2060}?$"));
     for (int width = 40; width <= 400; ++width) {

@@ -105,7 +105,7 @@ void EnglishMessagesTest::window_messages_are_english() {
     QCOMPARE(w.services.messages[0],
              QStringLiteral("No capacity check of the current surface yet: press \"Check "
                             "combinations\" first."));
-    QCOMPARE(w.control<QLabel>(QStringLiteral("Label75"))->text(),
+    QCOMPARE(w.control<QLabel>(QStringLiteral("CheckSummaryLabel"))->text(),
              QStringLiteral("After generating the 3D PMM surface, press \"Check combinations\" "
                             "for the demand/capacity ratio of every force combination."));
 

@@ -34,7 +34,7 @@ void ForceFactorsTest::a_factor_of_zero_is_said_by_the_check() {
     w.wait_idle();
     w.click("CheckForcesButton");
     QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join('\n')));
-    const QString summary = w.control<QLabel>("Label75")->text();
+    const QString summary = w.control<QLabel>("CheckSummaryLabel")->text();
     QVERIFY2(summary.contains(QStringLiteral("“弯矩MX：放大倍数”为 0")), qPrintable(summary));
     QVERIFY2(!summary.contains(QStringLiteral("轴力P：放大倍数")), qPrintable(summary));
 }

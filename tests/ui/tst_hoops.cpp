@@ -65,7 +65,9 @@ void HoopsTest::fills_the_zones_box_from_the_hoops() {
     QCOMPARE(w.text(QStringLiteral("Edit78")), QStringLiteral("0.9216"));
     QCOMPARE(w.text(QStringLiteral("Edit74")), QStringLiteral("2"));  // the other zones stay
     // The box takes it as typed: the law's derived values follow.
-    QVERIFY(w.control<QLabel>(QStringLiteral("Label91"))->text().contains(QStringLiteral("f'cc")));
+    QVERIFY(w.control<QLabel>(QStringLiteral("CoreConcrete1DerivedLabel"))
+                ->text()
+                .contains(QStringLiteral("f'cc")));
 
     // Opened again, for the edge concrete, the texts are as they were left; 取消 changes nothing.
     w.choose(QStringLiteral("ComboBox2"), 3);

@@ -61,10 +61,10 @@ void LawNotesTest::limit_warning_appears_and_disappears() {
     for (const Case& c : cases) {
         apply(w, c.step);
         w.select_page(c.page);
-        const QString suffix = c.page == 3 ? QStringLiteral("95") : QStringLiteral("97");
-        auto* ends = w.control<QLabel>(QStringLiteral("Label") + suffix);
-        auto* warning =
-            w.control<QLabel>(c.page == 3 ? QStringLiteral("Label96") : QStringLiteral("Label98"));
+        auto* ends = w.control<QLabel>(c.page == 3 ? QStringLiteral("PmLawEndsLabel")
+                                                   : QStringLiteral("MmLawEndsLabel"));
+        auto* warning = w.control<QLabel>(c.page == 3 ? QStringLiteral("PmLimitWarningsLabel")
+                                                      : QStringLiteral("MmLimitWarningsLabel"));
         const QString where =
             QStringLiteral("%1 → %2").arg(QString::fromLatin1(c.step.control), read(warning));
         QVERIFY2(ends->isVisibleTo(&w.form()), qPrintable(where));
@@ -78,10 +78,11 @@ void LawNotesTest::limit_warning_appears_and_disappears() {
         // The concrete page shows the same check after the search's name and limit.
         w.select_page(1);
         const bool pm = c.page == 3;
-        auto* page_ends =
-            w.control<QLabel>(pm ? QStringLiteral("Label99") : QStringLiteral("Label101"));
+        auto* page_ends = w.control<QLabel>(pm ? QStringLiteral("ConcretePagePmLawEndsLabel")
+                                               : QStringLiteral("ConcretePageMmLawEndsLabel"));
         auto* page_warning =
-            w.control<QLabel>(pm ? QStringLiteral("Label100") : QStringLiteral("Label102"));
+            w.control<QLabel>(pm ? QStringLiteral("ConcretePagePmLimitWarningsLabel")
+                                 : QStringLiteral("ConcretePageMmLimitWarningsLabel"));
         const QString limit = w.text(pm ? QStringLiteral("Edit32") : QStringLiteral("Edit34"));
         QVERIFY2(read(page_ends).startsWith((pm ? QStringLiteral("PM") : QStringLiteral("MM")) +
                                             QStringLiteral("曲线搜索极限应变 ") +
@@ -103,17 +104,25 @@ void LawNotesTest::derived_values_follow_the_typed_texts() {
         std::vector<const char*> parts;  // empty: the label is hidden
     };
     const Case cases[] = {
-        {{"ComboBox2", 0, nullptr}, "Label90", {}},  // law 1 derives nothing
-        {{"ComboBox2", 1, nullptr}, "Label90", {"n = 1.833", "ε0 = 0.00205", "εcu = 0.0032"}},
-        {{"Edit73", -1, "50"}, "Label90", {"n = 2", "ε0 = 0.002", "εcu = 0.0033"}},
-        {{"Edit73", -1, "C50"}, "Label90", {"立方体抗压强度标准值fcu,k", "C50"}},  // refused
-        {{"ComboBox2", 2, nullptr}, "Label90", {}},
+        {{"ComboBox2", 0, nullptr}, "EdgeConcreteDerivedLabel", {}},  // law 1 derives nothing
+        {{"ComboBox2", 1, nullptr},
+         "EdgeConcreteDerivedLabel",
+         {"n = 1.833", "ε0 = 0.00205", "εcu = 0.0032"}},
+        {{"Edit73", -1, "50"}, "EdgeConcreteDerivedLabel", {"n = 2", "ε0 = 0.002", "εcu = 0.0033"}},
+        {{"Edit73", -1, "C50"},
+         "EdgeConcreteDerivedLabel",
+         {"立方体抗压强度标准值fcu,k", "C50"}},  // refused
+        {{"ComboBox2", 2, nullptr}, "EdgeConcreteDerivedLabel", {}},
         // Mander at f'l = 0.1·fc: f'cc = 27.5·(−1.254 + 2.254·√1.794 − 0.2) = 43.04,
         // εcc = 0.002·(1 + 5·0.56501) = 0.00765, r = 26220/(26220 − 5625.8) = 1.273.
-        {{"ComboBox3", 3, nullptr}, "Label91", {"f'cc = ", "εcc = ", "r = "}},
-        {{"Edit78", -1, "2.75"}, "Label91", {"f'cc = 43.04 MPa", "εcc = 0.00765", "r = 1.273"}},
+        {{"ComboBox3", 3, nullptr}, "CoreConcrete1DerivedLabel", {"f'cc = ", "εcc = ", "r = "}},
+        {{"Edit78", -1, "2.75"},
+         "CoreConcrete1DerivedLabel",
+         {"f'cc = 43.04 MPa", "εcc = 0.00765", "r = 1.273"}},
         // No confinement is not Mander's confined concrete: refused, naming the box.
-        {{"Edit78", -1, "0"}, "Label91", {"核心区混凝土本构(1)：有效侧向约束应力f'l", "为 0"}},
+        {{"Edit78", -1, "0"},
+         "CoreConcrete1DerivedLabel",
+         {"核心区混凝土本构(1)：有效侧向约束应力f'l", "为 0"}},
     };
     for (const Case& c : cases) {
         apply(w, c.step);
@@ -127,7 +136,7 @@ void LawNotesTest::derived_values_follow_the_typed_texts() {
     // Hardening bars derive their stress at fracture: 330 + 0.01·206000·(0.1 − 330/206000).
     w.select_page(2);
     w.choose("ComboBox5", 1);
-    QVERIFY(read(w.control<QLabel>("Label93")).contains(QStringLiteral("fu = 532.7 MPa")));
+    QVERIFY(read(w.control<QLabel>("BarDerivedLabel")).contains(QStringLiteral("fu = 532.7 MPa")));
 }
 
 REGISTER_UI_TEST(LawNotesTest);

@@ -268,7 +268,7 @@ void OneColumnTest::results_that_no_longer_match_are_marked_outdated() {
         QVERIFY2(w.control<QGroupBox>("GroupBox20")->title().contains(QStringLiteral("已过期")) ==
                      surface,
                  c.control);
-        QVERIFY2(w.control<zelqor::StringGrid>("StringGrid3")->isEnabled() == !surface, c.control);
+        QVERIFY2(w.control<zelqor::StringGrid>("CheckTable")->isEnabled() == !surface, c.control);
         QVERIFY2(w.control<QLabel>("Label68")->isEnabled() == !c.outdated.count("Image2"),
                  c.control);
         QVERIFY2(w.control<QLineEdit>("Edit36")->isEnabled() == !c.outdated.count("Image1"),

@@ -1,4 +1,5 @@
-// Page "截面输入": section type, the input panel, the statistics and the section picture.
+#include "ui/section_page.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -9,13 +10,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <stdexcept>
+#include <utility>
 
+#include "plots/section_plot.h"
 #include "text/translate.h"
 #include "ui/form_captions.h"
 #include "ui/image_box.h"
 #include "ui/logo.h"
+#include "ui/section_panel.h"
 #include "ui/ui_controls.h"
-#include "ui/unit1.h"
 
 namespace zelqor {
 
@@ -37,7 +41,7 @@ QGridLayout* compact_grid(QWidget* parent) {
 }
 
 QGroupBox* input_group(QWidget* page) {
-    auto* group = make_group(page, QCoreApplication::translate("TForm1", "输入参数"),
+    auto* group = make_group(page, QCoreApplication::translate("SectionPage", "输入参数"),
                              QStringLiteral("GroupBox1"));
     auto* grid = compact_grid(group);
     const char* rows[][2] = {{"Label2", "Edit1"},   {"Label3", "Edit2"},   {"Label4", "Edit3"},
@@ -54,10 +58,11 @@ QGroupBox* input_group(QWidget* page) {
 }
 
 QGroupBox* bar_group(QWidget* page) {
-    auto* group = make_group(page, QCoreApplication::translate("TForm1", "钢管布置"),
+    auto* group = make_group(page, QCoreApplication::translate("SectionPage", "钢管布置"),
                              QStringLiteral("GroupBox11"));
     auto* grid = compact_grid(group);
-    grid->addWidget(make_label(group, QCoreApplication::translate("TForm1", "钢筋分布")), 0, 0);
+    grid->addWidget(make_label(group, QCoreApplication::translate("SectionPage", "钢筋分布")), 0,
+                    0);
     grid->addWidget(make_label(group, row_caption("Edit5")), 0, 1);
     grid->addWidget(make_label(group, row_caption("Edit6")), 0, 2);
     grid->addWidget(make_label(group, row_caption("Edit7")), 0, 3);
@@ -77,7 +82,7 @@ QGroupBox* bar_group(QWidget* page) {
 }
 
 QGroupBox* steel_group(QWidget* page) {
-    auto* group = make_group(page, QCoreApplication::translate("TForm1", "内置型钢或钢管"),
+    auto* group = make_group(page, QCoreApplication::translate("SectionPage", "内置型钢或钢管"),
                              QStringLiteral("GroupBox10"));
     auto* grid = compact_grid(group);
     grid->addWidget(make_label(group, QString(), QStringLiteral("Label54")), 0, 1);
@@ -106,22 +111,32 @@ QGroupBox* steel_group(QWidget* page) {
     return group;
 }
 
-QGroupBox* statistics_group(QWidget* page) {
-    auto* group = make_group(page, QCoreApplication::translate("TForm1", "统计信息"),
+// The statistics' boxes, `out` receiving them in the order of stats_texts.
+QGroupBox* statistics_group(QWidget* page, std::array<QLineEdit*, 6>& out) {
+    auto* group = make_group(page, QCoreApplication::translate("SectionPage", "统计信息"),
                              QStringLiteral("GroupBox8"));
     auto* grid = compact_grid(group);
-    const char* boxes[][4] = {{QT_TRANSLATE_NOOP("TForm1", "截面总面积"), "Edit36",
-                               QT_TRANSLATE_NOOP("TForm1", "混凝土面积"), "Edit31"},
-                              {QT_TRANSLATE_NOOP("TForm1", "钢筋总面积"), "Edit37",
-                               QT_TRANSLATE_NOOP("TForm1", "配筋率(%)"), "Edit39"},
-                              {QT_TRANSLATE_NOOP("TForm1", "型钢总面积"), "Edit38",
-                               QT_TRANSLATE_NOOP("TForm1", "含钢率(%)"), "Edit40"}};
+    const char* boxes[][4] = {{QT_TRANSLATE_NOOP("SectionPage", "截面总面积"), "Edit36",
+                               QT_TRANSLATE_NOOP("SectionPage", "混凝土面积"), "Edit31"},
+                              {QT_TRANSLATE_NOOP("SectionPage", "钢筋总面积"), "Edit37",
+                               QT_TRANSLATE_NOOP("SectionPage", "配筋率(%)"), "Edit39"},
+                              {QT_TRANSLATE_NOOP("SectionPage", "型钢总面积"), "Edit38",
+                               QT_TRANSLATE_NOOP("SectionPage", "含钢率(%)"), "Edit40"}};
     int r = 0;
     for (const auto& row : boxes) {
-        grid->addWidget(make_label(group, QCoreApplication::translate("TForm1", row[0])), r, 0);
-        grid->addWidget(make_output_box(group, QString::fromLatin1(row[1]), 64), r, 1);
-        grid->addWidget(make_label(group, QCoreApplication::translate("TForm1", row[2])), r, 2);
-        grid->addWidget(make_output_box(group, QString::fromLatin1(row[3]), 56), r, 3);
+        grid->addWidget(make_label(group, QCoreApplication::translate("SectionPage", row[0])), r,
+                        0);
+        QLineEdit* left = make_output_box(group, QString::fromLatin1(row[1]), 64);
+        grid->addWidget(left, r, 1);
+        grid->addWidget(make_label(group, QCoreApplication::translate("SectionPage", row[2])), r,
+                        2);
+        QLineEdit* right = make_output_box(group, QString::fromLatin1(row[3]), 56);
+        grid->addWidget(right, r, 3);
+        // Rows of the statistics: 0 total and concrete, 1 bars and their ratio, 2 steel and its
+        // ratio; stats_texts gives total, concrete, bars, steel, bar ratio, steel ratio.
+        const std::size_t order[][2] = {{0, 1}, {2, 4}, {3, 5}};
+        out[order[r][0]] = left;
+        out[order[r][1]] = right;
         ++r;
     }
     return group;
@@ -129,45 +144,75 @@ QGroupBox* statistics_group(QWidget* page) {
 
 }  // namespace
 
-QWidget* TForm1::build_section_page() {
-    auto* page = new QWidget;
-    auto* columns = new QHBoxLayout(page);
+SectionPage::SectionPage(QWidget* parent) : QWidget(parent) {
+    auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(3, 3, 3, 3);
     columns->setSpacing(6);
 
-    auto* panel = new QWidget(page);
+    auto* panel = new QWidget(this);
     panel->setFixedWidth(284);
     auto* left = new QVBoxLayout(panel);
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(4);
     auto* type_row = new QHBoxLayout;
-    type_row->addWidget(make_label(panel, QCoreApplication::translate("TForm1", "截面类型")));
-    type_row->addWidget(make_combo(panel, QStringLiteral("ComboBox1"), section_type_items()), 1);
+    type_row->addWidget(make_label(panel, QCoreApplication::translate("SectionPage", "截面类型")));
+    type_ = make_combo(panel, QStringLiteral("ComboBox1"), section_type_items());
+    type_row->addWidget(type_, 1);
     left->addLayout(type_row);
     left->addWidget(input_group(panel));
     left->addWidget(bar_group(panel));
     left->addWidget(steel_group(panel));
     left->addWidget(make_check_box(panel, QStringLiteral("CheckBox1")));
     left->addWidget(make_button(panel, QStringLiteral("Button1"),
-                                QCoreApplication::translate("TForm1", "输入截面")));
+                                QCoreApplication::translate("SectionPage", "输入截面"), this,
+                                &SectionPage::input_section_asked));
     left->addStretch(1);
     columns->addWidget(panel, 0);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
     auto* top = new QHBoxLayout;
-    top->addWidget(statistics_group(page), 0, Qt::AlignBottom);
+    top->addWidget(statistics_group(this, statistics_), 0, Qt::AlignBottom);
     top->addStretch(1);
-    auto* logo = new LogoPicture(QStringLiteral("Image11"), 199, 63, page);
+    auto* logo = new LogoPicture(QStringLiteral("Image11"), 199, 63, this);
     logo->setCursor(Qt::PointingHandCursor);
-    logo->setToolTip(QCoreApplication::translate("TForm1", "打开使用说明"));
+    logo->setToolTip(QCoreApplication::translate("SectionPage", "打开使用说明"));
     top->addWidget(logo, 0, Qt::AlignTop);
     right->addLayout(top);
-    ImageBox* picture = nullptr;
-    right->addWidget(make_picture_panel(page, picture, QStringLiteral("Image1"), SECTION_PICTURE));
+    right->addWidget(make_picture_panel(this, picture_, QStringLiteral("Image1"), SECTION_PICTURE));
     right->addStretch(1);
     columns->addLayout(right, 0);
-    return page;
+
+    connect(type_, &QComboBox::activated, this, &SectionPage::section_type_chosen);
+    connect(logo, &LogoPicture::clicked, this, &SectionPage::about_box_asked);
+}
+
+int SectionPage::type_index() const { return type_->currentIndex(); }
+
+void SectionPage::set_type_index(int index) { type_->setCurrentIndex(index); }
+
+void SectionPage::relabel(const SectionKind& kind) {
+    const SectionPanel panel = section_panel(kind);
+    for (const auto& [name, text] : panel.labels) panel_control<QLabel>(name)->setText(text);
+    for (const auto& [name, shown] : panel.shown) panel_control<QWidget>(name)->setVisible(shown);
+}
+
+void SectionPage::show_section(std::shared_ptr<const SectionModel> section,
+                               const SectionColours& colours) {
+    picture_->show_drawing([section = std::move(section), colours](Canvas& c) {
+        DRAW_SECTION(c, *section, colours);
+        return PlotBounds{};
+    });
+}
+
+void SectionPage::show_statistics(const std::array<std::string, 6>& texts) {
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        statistics_[k]->setText(QString::fromStdString(texts[k]));
+}
+
+void SectionPage::show_outdated(bool outdated) {
+    picture_->set_outdated(outdated);
+    for (QLineEdit* box : statistics_) box->setEnabled(!outdated);
 }
 
 }  // namespace zelqor
