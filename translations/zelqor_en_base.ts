@@ -1125,6 +1125,26 @@
         <source>应为 10000 到 1e30 之间的数（单位 N·mm²）</source>
         <translation>must be a number from 10000 to 1e30 (N·mm²)</translation>
     </message>
+    <message>
+        <source>承载力验算：设计规范</source>
+        <translation>Capacity check: design code</translation>
+    </message>
+    <message>
+        <source>承载力验算：抗震等级</source>
+        <translation>Capacity check: seismic grade</translation>
+    </message>
+    <message>
+        <source>承载力验算：结构类型</source>
+        <translation>Capacity check: structure</translation>
+    </message>
+    <message>
+        <source>承载力验算：柱位置</source>
+        <translation>Capacity check: column position</translation>
+    </message>
+    <message>
+        <source>承载力验算：地震组合</source>
+        <translation>Capacity check: seismic combinations</translation>
+    </message>
 </context>
 <context>
     <name>names</name>

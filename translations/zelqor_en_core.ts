@@ -849,6 +849,13 @@
     </message>
 </context>
 <context>
+    <name>model</name>
+    <message>
+        <source>选项</source>
+        <translation>option</translation>
+    </message>
+</context>
+<context>
     <name>surface</name>
     <message>
         <source>还没有PMM曲面：请先按“生成三维PMM曲面图”生成曲面，再做承载力验算。</source>
@@ -892,6 +899,10 @@
     <message>
         <source>组合 %1</source>
         <translation>Combination %1</translation>
+    </message>
+    <message>
+        <source>“%1”为空：请写出地震组合名称中的词，如 “E, EX, EY, 地震”。</source>
+        <translation>&quot;%1&quot; is empty: write the words of the seismic combinations&apos; names, such as &quot;E, EX, EY, 地震&quot;.</translation>
     </message>
 </context>
 </TS>

@@ -227,6 +227,14 @@
         <source>利用率</source>
         <translation>Utilisation</translation>
     </message>
+    <message>
+        <source>按 GB 50010 / GB 50011 验算：%1</source>
+        <translation>Checked by GB 50010 / GB 50011: %1</translation>
+    </message>
+    <message>
+        <source>；控制验算：%1（%2）</source>
+        <translation>; governing check: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>plots</name>

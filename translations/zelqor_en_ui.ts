@@ -924,6 +924,38 @@
         <source>承载力验算.csv</source>
         <translation>capacity-check.csv</translation>
     </message>
+    <message>
+        <source>按 GB 50010 / GB 50011 验算：%1。</source>
+        <translation>Checked by GB 50010 / GB 50011: %1.</translation>
+    </message>
+    <message>
+        <source>控制验算：%1（%2），利用率 %3。</source>
+        <translation>Governing check: %1 (%2), utilisation %3.</translation>
+    </message>
+    <message>
+        <source>截面</source>
+        <translation>section</translation>
+    </message>
+    <message>
+        <source>超出承载力</source>
+        <translation>beyond capacity</translation>
+    </message>
+    <message>
+        <source>无（只验算P-M-M比值）</source>
+        <translation>None (P-M-M ratios only)</translation>
+    </message>
+    <message>
+        <source>设计验算</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>设计结论</source>
+        <translation>Design verdict</translation>
+    </message>
+    <message>
+        <source>控制验算</source>
+        <translation>Governing check</translation>
+    </message>
 </context>
 <context>
     <name>UiControls</name>

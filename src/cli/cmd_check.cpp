@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -16,6 +17,9 @@
 #include "surface/pmm_surface.h"
 #include "text/format.h"
 #include "text/translate.h"
+#include "verdicts/gb_column_check.h"
+#include "verdicts/gb_column_settings.h"
+#include "verdicts/verdict_json.h"
 
 namespace zelqor {
 
@@ -27,12 +31,41 @@ struct CheckOptions {
     bool json = false;
 };
 
-void print_json(std::ostream& out, const CapacityCheck& c) {
-    const nlohmann::json head = {{"NPM", c.NPM},
-                                 {"NMM", c.NMM},
-                                 {"NLOAD", c.rows.size()},
-                                 {"EXCEEDING", c.exceeding},
-                                 {"GOVERNING", c.rows.empty() ? 0 : c.rows.front().number}};
+// The design code's verdict under the summary: the outcome, every check that failed with its
+// calculation and clause, and what could not be checked.
+void print_verdict(std::ostream& out, const design::GbMemberVerdict& v) {
+    out << text::fill(text::tr_text("cli", "按 GB 50010 / GB 50011 验算：%1"),
+                      {design::verdict_text(v.verdict)});
+    if (v.governing) {
+        out << text::fill(
+            text::tr_text("cli", "；控制验算：%1（%2）"),
+            {v.governing->name, v.governing_combination.empty() ? text::tr_text("cli", "截面")
+                                                                : v.governing_combination});
+    }
+    out << "\n";
+    const auto failed = [&](const std::string& where, const design::CheckResult& check) {
+        if (check.verdict != design::Verdict::fail) return;
+        std::string clauses;
+        for (const design::Clause& clause : check.clauses)
+            clauses += (clauses.empty() ? "" : "; ") + design::clause_text(clause);
+        out << "  " << where << "  " << check.name << "  " << check.formula
+            << (check.note.empty() ? "" : "  " + check.note) << "  [" << clauses << "]\n";
+    };
+    for (const design::CheckResult& check : v.section_checks)
+        failed(text::tr_text("cli", "截面"), check);
+    for (const design::GbCombinationVerdict& combination : v.combinations)
+        for (const design::CheckResult& check : combination.checks) failed(combination.name, check);
+    for (const std::string& message : v.messages) out << "  " << message << "\n";
+}
+
+void print_json(std::ostream& out, const CapacityCheck& c,
+                const std::optional<design::GbMemberVerdict>& verdict) {
+    nlohmann::json head = {{"NPM", c.NPM},
+                           {"NMM", c.NMM},
+                           {"NLOAD", c.rows.size()},
+                           {"EXCEEDING", c.exceeding},
+                           {"GOVERNING", c.rows.empty() ? 0 : c.rows.front().number}};
+    if (verdict) head["DESIGN"] = member_verdict_json(*verdict);
     write_json_with_array(out, head, "ROWS", static_cast<long long>(c.rows.size()), [&c](int i) {
         const CapacityRow& r = c.rows[static_cast<size_t>(i)];
         return nlohmann::json{{"N", r.number},
@@ -45,8 +78,10 @@ void print_json(std::ostream& out, const CapacityCheck& c) {
     });
 }
 
-void print_table(std::ostream& out, const CapacityCheck& c) {
+void print_table(std::ostream& out, const CapacityCheck& c,
+                 const std::optional<design::GbMemberVerdict>& verdict) {
     for (const std::string& line : capacity_summary(c)) out << line << "\n";
+    if (verdict) print_verdict(out, *verdict);
     out << "\n"
         << cell(text::tr_text("cli", "序号"), 8) << cell("P", 15) << cell("MX", 15)
         << cell("MY", 15) << cell(text::tr_text("cli", "比值"), 15) << "\n";
@@ -59,6 +94,8 @@ void print_table(std::ostream& out, const CapacityCheck& c) {
 
 void run_check(CliContext& ctx, const CheckOptions& o) {
     check_columns_option(o.columns);
+    // The design settings are read before the long work: a bad text is refused at once.
+    const std::optional<design::GbColumnSettings> settings = gb_column_settings(ctx.inputs);
     const ColumnChoice choice = o.columns == "auto" ? ColumnChoice::ByName : ColumnChoice::Numbered;
     ForceImportView view;
     LOAD_ETABS_FORCE(ctx.model, o.forces, ctx.inputs, view, choice);
@@ -69,10 +106,16 @@ void run_check(CliContext& ctx, const CheckOptions& o) {
     store_surface(ctx.model, surface);
     warn(ctx, surface.warning);
     const CapacityCheck c = check_capacity(ctx.model);
+    std::optional<design::GbMemberVerdict> verdict;
+    if (settings) {
+        std::vector<std::string> names;
+        for (const CombinationLabel& label : view.labels) names.push_back(label.load_case);
+        verdict = gb_column_check(ctx.model, ctx.inputs, *settings, names);
+    }
     if (o.json) {
-        print_json(ctx.out, c);
+        print_json(ctx.out, c, verdict);
     } else {
-        print_table(ctx.out, c);
+        print_table(ctx.out, c, verdict);
     }
 }
 

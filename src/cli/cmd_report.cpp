@@ -16,6 +16,8 @@
 #include "plots/report.h"
 #include "surface/capacity_check.h"
 #include "surface/pmm_surface.h"
+#include "verdicts/gb_column_check.h"
+#include "verdicts/gb_column_settings.h"
 
 namespace zelqor {
 
@@ -37,7 +39,9 @@ void run_report(CliContext& ctx, const ReportOptions& o) {
     const double level = read_level(ctx, o.level);
     GuiSession session;
     CliProgress progress(ctx);
+    (void)gb_column_settings(ctx.inputs);  // a bad setting is refused before the long work
     std::optional<CapacityCheck> check;
+    std::optional<GbColumnDesign> design;
     ForceImportView view;
     if (o.forces) {
         LOAD_ETABS_FORCE(m, *o.forces, ctx.inputs, view,
@@ -46,6 +50,9 @@ void run_report(CliContext& ctx, const ReportOptions& o) {
         if (!m.FORCE.empty()) {
             store_surface(m, run_surface_chain(m, read_column_input(ctx.inputs), progress));
             check = check_capacity(m);
+            std::vector<std::string> names;
+            for (const CombinationLabel& label : view.labels) names.push_back(label.load_case);
+            design = gb_column_design(m, ctx.inputs, names);
         }
     }
     store_pm_curves(m, run_pm_chain(m, read_column_input(ctx.inputs), progress));
@@ -54,6 +61,7 @@ void run_report(CliContext& ctx, const ReportOptions& o) {
     origin.section_file = ctx.section_file;
     origin.changed_since = ctx.section_changed;
     origin.labels = &view.labels;
+    origin.design = design ? &*design : nullptr;
     write_analysis_report(o.out, m, ctx.colours, read_column_input(ctx.inputs),
                           check ? &*check : nullptr, origin);
     ctx.out << o.out << "\n";

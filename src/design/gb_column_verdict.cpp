@@ -91,6 +91,20 @@ std::optional<double> utilisation(const CheckResult& check) {
     return limit / value;
 }
 
+GbOutcome combination_outcome(const GbMemberVerdict& member, std::size_t combination) {
+    GbOutcome out;
+    const auto weigh = [&](const CheckResult& check) {
+        if (check.verdict == Verdict::not_checked) return;
+        if (check.verdict == Verdict::fail) out.verdict = Verdict::fail;
+        if (out.verdict == Verdict::not_checked) out.verdict = Verdict::pass;
+        if (!out.governing || governing_key(check) > governing_key(*out.governing))
+            out.governing = check;
+    };
+    for (const CheckResult& check : member.section_checks) weigh(check);
+    for (const CheckResult& check : member.combinations.at(combination).checks) weigh(check);
+    return out;
+}
+
 GbCombinationVerdict gb_combination_verdict(const GbColumnSettings& settings,
                                             const GbColumnSection& section,
                                             const GbCombination& combination,

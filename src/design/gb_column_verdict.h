@@ -85,6 +85,15 @@ struct GbMemberVerdict {
 // lower one (1 at the limit, above 1 beyond it); nullopt for a check without both.
 std::optional<double> utilisation(const CheckResult& check);
 
+// One combination's outcome with the section's checks beside its own (a table row): fail on
+// any failure, pass when a check passed and none failed, else not checked, and the governing
+// check as the member's is chosen.
+struct GbOutcome {
+    Verdict verdict = Verdict::not_checked;
+    std::optional<CheckResult> governing;
+};
+GbOutcome combination_outcome(const GbMemberVerdict& member, std::size_t combination);
+
 // Throws InputError for a section area or fc not above zero, or a depth not above zero where
 // a second-order moment is taken.
 GbCombinationVerdict gb_combination_verdict(const GbColumnSettings& settings,

@@ -111,6 +111,11 @@ namespace zelqor {
     X(ViewScaleX)               \
     X(ViewScaleY)               \
     X(ViewScaleZ)               \
+    X(DesignCode)               \
+    X(SeismicGrade)             \
+    X(StructureType)            \
+    X(ColumnPosition)           \
+    X(SeismicCombinations)      \
     X(OpenSeesMaterials)        \
     X(OpenSees3d)               \
     X(OpenSeesGj)

@@ -255,6 +255,25 @@ const std::vector<FormField>& form_fields() {
          "3D view: relative scale of the Y (My) axis", ""},
         {Field::ViewScaleZ, "1.0", ZTR_NOOP("model", "三轴显示相对比例：Z方向"),
          "3D view: relative scale of the Z (P) axis", ""},
+        // The design code of the capacity check (design/gb_column_verdict.h): none, or GB 50010
+        // with GB 50011 and its settings; the items are design::named_values' in order.
+        {Field::DesignCode, "0", ZTR_NOOP("model", "承载力验算：设计规范"),
+         "capacity check: design code (0 = none, 1 = GB 50010-2010 with GB 50011-2010)", "",
+         FieldKind::Selector},
+        {Field::SeismicGrade, "1", ZTR_NOOP("model", "承载力验算：抗震等级"),
+         "capacity check: seismic grade (0 = grade 1 ... 3 = grade 4, 4 = non-seismic)", "",
+         FieldKind::Selector},
+        {Field::StructureType, "0", ZTR_NOOP("model", "承载力验算：结构类型"),
+         "capacity check: structure type of the axial-ratio table (0 = frame, 1 = frame-shear wall "
+         "and alike, 2 = partial frame-supported shear wall)",
+         "", FieldKind::Selector},
+        {Field::ColumnPosition, "0", ZTR_NOOP("model", "承载力验算：柱位置"),
+         "capacity check: column position (0 = middle or side, 1 = corner, 2 = frame-supporting)",
+         "", FieldKind::Selector},
+        {Field::SeismicCombinations,
+         "E, EX, EY, 地震",  // untranslated: matched against the combinations' names
+         ZTR_NOOP("model", "承载力验算：地震组合"),
+         "capacity check: words of the seismic combinations' names (commas or blanks between)", ""},
         // Page "OpenSEES截面代码". The default GJ is that of the default section: a 2200 mm
         // square of C60, Gc = 0.4·Ec = 14400 MPa, J = 0.141·B⁴.
         {Field::OpenSeesMaterials, "0", ZTR_NOOP("model", "输出材料定义（uniaxialMaterial）"),

@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "materials/matpro.h"
+#include "plots/report_design.h"
 #include "plots/report_parts.h"
 #include "plots/report_pdf.h"
 #include "plots/section_plot.h"
@@ -68,6 +69,10 @@ ReportDocument analysis_report(const SectionModel& m, const SectionColours& colo
     add_limit_strain_notes(doc.blocks, in);
     if (check != nullptr) doc.blocks.push_back(ReportPageBreak{});
     add_check_chapter(doc.blocks, check, origin.labels);
+    if (check != nullptr && origin.design != nullptr) {
+        add_design_check_chapter(doc.blocks, "7.1", origin.design->settings, origin.design->facts,
+                                 origin.design->verdict);
+    }
     return doc;
 }
 

@@ -9,6 +9,7 @@
 #include "plots/report_document.h"
 #include "surface/capacity_check.h"
 #include "text/translate.h"
+#include "verdicts/gb_column_check.h"
 
 namespace zelqor {
 
@@ -26,6 +27,9 @@ struct ReportOrigin {
     // The story, column and load case of each imported combination (element k − 1 for
     // combination k); null or empty when the force file has none.
     const std::vector<CombinationLabel>* labels = nullptr;
+    // The check by the column's design code (the chapter 7.1 after the check's table); null
+    // without a code.
+    const GbColumnDesign* design = nullptr;
 };
 
 // The analysis report of the column as the model holds it, with the texts `in` was read from:

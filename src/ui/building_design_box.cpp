@@ -50,15 +50,17 @@ BuildingDesignBox::BuildingDesignBox(QWidget* parent)
     : QGroupBox(QCoreApplication::translate("BuildingDesignBox", "设计规范"), parent) {
     auto* form = new QFormLayout(this);
     code_ = new QComboBox(this);
-    code_->setObjectName(QStringLiteral("DesignCodeBox"));
+    code_->setObjectName(QStringLiteral("BuildingDesignCodeBox"));
     code_->addItems({QCoreApplication::translate("BuildingDesignBox", "无（只验算P-M-M比值）"),
                      QString::fromStdString(design::code_name(design::DesignCode::gb50010) + " / " +
                                             design::code_name(design::DesignCode::gb50011))});
-    grade_ = value_combo<design::SeismicGrade>(this, QStringLiteral("SeismicGradeBox"));
-    structure_ = value_combo<design::StructureType>(this, QStringLiteral("StructureTypeBox"));
-    position_ = value_combo<design::ColumnPosition>(this, QStringLiteral("ColumnPositionBox"));
+    grade_ = value_combo<design::SeismicGrade>(this, QStringLiteral("BuildingSeismicGradeBox"));
+    structure_ =
+        value_combo<design::StructureType>(this, QStringLiteral("BuildingStructureTypeBox"));
+    position_ =
+        value_combo<design::ColumnPosition>(this, QStringLiteral("BuildingColumnPositionBox"));
     patterns_ = new QLineEdit(this);
-    patterns_->setObjectName(QStringLiteral("SeismicCombinationsEdit"));
+    patterns_->setObjectName(QStringLiteral("BuildingSeismicCombinationsEdit"));
     patterns_->setToolTip(QCoreApplication::translate(
         "BuildingDesignBox",
         "名称中含这些词的荷载组合为地震组合，用逗号或空格隔开。字母和数字的词须独立成词：E 匹配 “1.2D+1.3E”，不匹配 “DEAD”。"));

@@ -1,8 +1,10 @@
 #include "ui/surface_page.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,14 +18,18 @@
 #include <optional>
 #include <utility>
 
+#include "building/building_table.h"
+#include "design/gb_seismic.h"
 #include "plots/surface_plot.h"
 #include "text/file_io.h"
 #include "text/format.h"
 #include "text/input_error.h"
 #include "text/spreadsheet_csv.h"
+#include "text/translate.h"
 #include "ui/form_captions.h"
 #include "ui/image_box.h"
 #include "ui/string_grid.h"
+#include "ui/ui_controls.h"
 #include "ui/ui_services.h"
 
 namespace zelqor {
@@ -46,6 +52,41 @@ const char* const kCheckTitles[] = {QT_TRANSLATE_NOOP("SurfacePage", "编号"),
 QString check_title(int column) {
     return QCoreApplication::translate("SurfacePage", kCheckTitles[column]);
 }
+// The lines a check's summary gains with a design code: the verdict, the governing check and
+// what could not be checked.
+std::vector<std::string> verdict_summary(const design::GbMemberVerdict& v) {
+    std::vector<std::string> lines;
+    std::string line =
+        text::fill(QCoreApplication::translate("SurfacePage", "按 GB 50010 / GB 50011 验算：%1。")
+                       .toStdString(),
+                   {design::verdict_text(v.verdict)});
+    if (v.governing) {
+        line += text::fill(
+            QCoreApplication::translate("SurfacePage", "控制验算：%1（%2），利用率 %3。")
+                .toStdString(),
+            {v.governing->name,
+             v.governing_combination.empty()
+                 ? QCoreApplication::translate("SurfacePage", "截面").toStdString()
+                 : v.governing_combination,
+             design::utilisation(*v.governing)
+                 ? format_f3(*design::utilisation(*v.governing))
+                 : QCoreApplication::translate("SurfacePage", "超出承载力").toStdString()});
+    }
+    lines.push_back(line);
+    lines.insert(lines.end(), v.messages.begin(), v.messages.end());
+    return lines;
+}
+
+// The name of the check of `key` in a verdict.
+std::string check_name(const design::GbMemberVerdict& v, std::string_view key) {
+    for (const design::CheckResult& c : v.section_checks)
+        if (c.key == key) return c.name;
+    for (const design::GbCombinationVerdict& combination : v.combinations)
+        for (const design::CheckResult& c : combination.checks)
+            if (c.key == key) return c.name;
+    return std::string(key);
+}
+
 constexpr int kCheckColumns = 5;     // without the labels
 constexpr int kLabelledColumns = 8;  // with the story, column and load case of the file
 
@@ -143,6 +184,7 @@ QGroupBox* SurfacePage::build_check_group() {
                                    QCoreApplication::translate("SurfacePage", "导出CSV…"), this,
                                    &SurfacePage::export_check_csv));
     column->addLayout(buttons);
+    column->addLayout(build_design_rows());
     summary_ = make_label(check_group_, QString(), QStringLiteral("CheckSummaryLabel"));
     summary_->setWordWrap(true);
     column->addWidget(summary_);
@@ -161,6 +203,48 @@ QGroupBox* SurfacePage::build_check_group() {
     table_->setToolTip(QCoreApplication::translate(
         "SurfacePage", "单击一行：在图中标出该组合；双击：查看该组合方向上的承载力状态"));
     return check_group_;
+}
+
+QFormLayout* SurfacePage::build_design_rows() {
+    // The design code and its settings (fields, saved with the section): the items of the
+    // settings are the code's tables' values in order.
+    auto* rows = new QFormLayout;
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setVerticalSpacing(2);
+    const auto names = [](auto values) {
+        QStringList items;
+        for (const auto& n : values) items << QString::fromStdString(design::name_of(n.value));
+        return items;
+    };
+    const QString code = object_name(Field::DesignCode);
+    QComboBox* code_box =
+        make_combo(check_group_, code,
+                   {QCoreApplication::translate("SurfacePage", "无（只验算P-M-M比值）"),
+                    QString::fromStdString(design::code_name(design::DesignCode::gb50010) + " / " +
+                                           design::code_name(design::DesignCode::gb50011))});
+    rows->addRow(row_caption(code), code_box);
+    const std::pair<Field, QStringList> selectors[] = {
+        {Field::SeismicGrade, names(design::named_values<design::SeismicGrade>())},
+        {Field::StructureType, names(design::named_values<design::StructureType>())},
+        {Field::ColumnPosition, names(design::named_values<design::ColumnPosition>())}};
+    std::vector<QWidget*> settings;
+    for (const auto& [field, items] : selectors) {
+        QComboBox* box = make_combo(check_group_, object_name(field), items);
+        box->setMinimumContentsLength(6);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        rows->addRow(row_caption(object_name(field)), box);
+        settings.push_back(box);
+    }
+    const QString words = object_name(Field::SeismicCombinations);
+    QLineEdit* words_box = make_edit(check_group_, words, 120);
+    rows->addRow(row_caption(words), words_box);
+    settings.push_back(words_box);
+    const auto enable = [code_box, settings] {
+        for (QWidget* w : settings) w->setEnabled(code_box->currentIndex() == 1);
+    };
+    connect(code_box, &QComboBox::currentIndexChanged, this, enable);
+    enable();
+    return rows;
 }
 
 void SurfacePage::reset_axis_scales() {
@@ -267,10 +351,12 @@ void SurfacePage::follow_view_size(PictureSize before) {
 
 void SurfacePage::show_check(std::shared_ptr<const CapacityCheck> check,
                              std::shared_ptr<const std::vector<CombinationLabel>> labels,
-                             const std::string& note) {
+                             const std::string& note,
+                             std::shared_ptr<const design::GbMemberVerdict> verdict) {
     view_.selected_force = 0;
     if (labels && labels->empty()) labels.reset();
     labels_ = labels;
+    verdict_ = check ? verdict : nullptr;
     if (!check) {
         summary_->setText(QCoreApplication::translate(
             "SurfacePage", "生成三维PMM曲面后，按“验算内力组合”求每个内力组合的需求/承载力比值。"));
@@ -282,14 +368,37 @@ void SurfacePage::show_check(std::shared_ptr<const CapacityCheck> check,
     for (const std::string& line : capacity_summary(*check)) lines << QString::fromStdString(line);
     // A factor of 0 leaves a force out of every ratio: said where the ratios are shown.
     if (!note.empty()) lines << QString::fromStdString(note);
+    if (verdict) {
+        for (const std::string& line : verdict_summary(*verdict))
+            lines << QString::fromStdString(line);
+    }
     summary_->setText(lines.join(QLatin1Char('\n')));
+    // With a design code a last column gives each row's verdict, the section's checks beside the
+    // combination's, and the symbol of its governing check.
+    const int columns = (labels ? kLabelledColumns : kCheckColumns) + (verdict ? 1 : 0);
+    const auto outcome = [verdict](const CapacityRow& r) {
+        return design::combination_outcome(*verdict, static_cast<std::size_t>(r.number - 1));
+    };
     table_->set_table(
-        labels ? kLabelledColumns : kCheckColumns, static_cast<int>(check->rows.size()) + 1,
-        [check, labels](int row, int column) -> QString {
-            if (row == 0) return check_title(column);
-            return check_cell(check->rows[static_cast<std::size_t>(row - 1)], labels.get(), column);
+        columns, static_cast<int>(check->rows.size()) + 1,
+        [check, labels, verdict, columns, outcome](int row, int column) -> QString {
+            const bool design_column = verdict && column == columns - 1;
+            if (row == 0) {
+                return design_column ? QCoreApplication::translate("SurfacePage", "设计验算")
+                                     : check_title(column);
+            }
+            const CapacityRow& r = check->rows[static_cast<std::size_t>(row - 1)];
+            if (!design_column) return check_cell(r, labels.get(), column);
+            const design::GbOutcome o = outcome(r);
+            QString cell = QString::fromStdString(design::verdict_text(o.verdict));
+            if (o.governing)
+                cell += QLatin1Char(' ') + QString::fromStdString(check_symbol(o.governing->key));
+            return cell;
         },
-        [check](int row) { return check->rows[static_cast<std::size_t>(row - 1)].exceeds(); });
+        [check, verdict, outcome](int row) {
+            const CapacityRow& r = check->rows[static_cast<std::size_t>(row - 1)];
+            return r.exceeds() || (verdict && outcome(r).verdict == design::Verdict::fail);
+        });
     table_->setHorizontalScrollBarPolicy(labels ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
@@ -332,11 +441,30 @@ void SurfacePage::export_check_csv() {
         std::string text = "\xEF\xBB\xBF";
         // The titles of the table, in the language in use, with the units of the values.
         const auto title = [](int column) { return check_title(column).toStdString(); };
-        text += spreadsheet_csv_line(
+        std::vector<std::string> spreadsheet_titles =
             labelled
-                ? std::vector<std::string>{title(0), title(5), title(6), title(7), "P(kN)",
-                                           "MX(kN·m)", "MY(kN·m)", title(4)}
-                : std::vector<std::string>{title(0), "P(kN)", "MX(kN·m)", "MY(kN·m)", title(4)});
+                ? std::vector<std::string>{title(0), title(5),   title(6),   title(7),
+                                           "P(kN)",  "MX(kN·m)", "MY(kN·m)", title(4)}
+                : std::vector<std::string>{title(0), "P(kN)", "MX(kN·m)", "MY(kN·m)", title(4)};
+        // With a design code: a column per check (its value), then the row's verdict and its
+        // governing check.
+        std::vector<std::string_view> keys;
+        if (verdict_) {
+            const auto note_key = [&](const design::CheckResult& c) {
+                if (std::find(keys.begin(), keys.end(), c.key) == keys.end()) keys.push_back(c.key);
+            };
+            for (const design::GbCombinationVerdict& v : verdict_->combinations)
+                for (const design::CheckResult& c : v.checks) note_key(c);
+            for (const design::CheckResult& c : verdict_->section_checks) note_key(c);
+        }
+        if (verdict_) {
+            std::vector<std::string> header = spreadsheet_titles;
+            for (const std::string_view key : keys) header.push_back(check_name(*verdict_, key));
+            header.push_back(QCoreApplication::translate("SurfacePage", "设计结论").toStdString());
+            header.push_back(QCoreApplication::translate("SurfacePage", "控制验算").toStdString());
+            spreadsheet_titles = header;
+        }
+        text += spreadsheet_csv_line(spreadsheet_titles);
         for (const CapacityRow& r : check->rows) {
             std::vector<std::string> fields = {format_int(r.number)};
             if (labelled) {
@@ -345,6 +473,24 @@ void SurfacePage::export_check_csv() {
             }
             for (double value : {r.P, r.MX, r.MY}) fields.push_back(format_f2(value));
             fields.push_back(ratio_text(r));
+            if (verdict_) {
+                const std::size_t k = static_cast<std::size_t>(r.number - 1);
+                const auto value_of = [&](std::string_view key) -> std::string {
+                    const auto find_in = [&](const std::vector<design::CheckResult>& checks)
+                        -> const design::CheckResult* {
+                        for (const design::CheckResult& c : checks)
+                            if (c.key == key) return &c;
+                        return nullptr;
+                    };
+                    const design::CheckResult* c = find_in(verdict_->combinations.at(k).checks);
+                    if (!c) c = find_in(verdict_->section_checks);
+                    return c && c->value ? format_significant(*c->value, 4) : std::string();
+                };
+                for (const std::string_view key : keys) fields.push_back(value_of(key));
+                const design::GbOutcome o = design::combination_outcome(*verdict_, k);
+                fields.push_back(design::verdict_text(o.verdict));
+                fields.push_back(o.governing ? o.governing->name : std::string());
+            }
             text += spreadsheet_csv_line(fields);
         }
         write_file_atomically(path->toStdString(), text);

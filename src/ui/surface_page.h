@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "design/gb_column_verdict.h"
 #include "forces/column_forces.h"
 #include "model/form_inputs.h"
 #include "model/section_model.h"
@@ -13,6 +14,7 @@
 #include "surface/view.h"
 #include "ui/ui_controls.h"
 
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 
@@ -59,7 +61,8 @@ class SurfacePage : public QWidget {
     // to get one. No combination stays ringed.
     void show_check(std::shared_ptr<const CapacityCheck> check,
                     std::shared_ptr<const std::vector<CombinationLabel>> labels,
-                    const std::string& note);
+                    const std::string& note,
+                    std::shared_ptr<const design::GbMemberVerdict> verdict = nullptr);
     // Greys the view when the surface no longer matches the window, and the check group, marked
     // "已过期", when its check does not.
     void show_outdated(bool surface, bool check);
@@ -88,6 +91,7 @@ class SurfacePage : public QWidget {
 
    private:
     QGroupBox* build_check_group();
+    QFormLayout* build_design_rows();
     void view_pressed(Qt::MouseButton button, int x, int y);
     void view_dragged(int x, int y);
     void view_released(Qt::MouseButton button, int x, int y);
@@ -101,6 +105,8 @@ class SurfacePage : public QWidget {
     int wheel_delta_ = 0;
     // The story, column and load case of the combinations of the check on show.
     std::shared_ptr<const std::vector<CombinationLabel>> labels_;
+    // The design code's verdict of the check on show (none without a code).
+    std::shared_ptr<const design::GbMemberVerdict> verdict_;
     ImageBox* picture_ = nullptr;
     ProgressRow progress_;
     QGroupBox* check_group_ = nullptr;

@@ -26,6 +26,7 @@
 #include "ui/opensees_page.h"
 #include "ui/result_sources.h"
 #include "ui/ui_controls.h"
+#include "verdicts/gb_column_check.h"
 
 class QComboBox;
 class QGroupBox;
@@ -379,6 +380,8 @@ class TForm1 : public QMainWindow {
     std::map<ResultKind, ResultSource> sources_;
     ResultSource reference_copied_from_;  // the P-M result the reference picture Image4 copies
     std::shared_ptr<const CapacityCheck> last_check_;
+    // The design code's check of the last check (none without a code).
+    std::shared_ptr<const GbColumnDesign> last_design_;
 };
 
 }  // namespace zelqor

@@ -14,6 +14,7 @@
 #include "ui/pm_page.h"
 #include "ui/surface_page.h"
 #include "ui/unit1.h"
+#include "verdicts/gb_column_check.h"
 
 namespace zelqor {
 
@@ -44,9 +45,19 @@ const CapacityCheck* TForm1::current_check() const {
 void TForm1::check_forces_against_surface() {
     handle([&] {
         if (const auto change = surface_change()) throw InputError(*change);
+        // The design check comes before anything changes: a bad setting leaves the last check
+        // on show.
+        const FormInputs in = inputs();
         auto check = std::make_shared<const CapacityCheck>(check_capacity(model_));
+        std::vector<std::string> names;
+        if (force_labels_) {
+            for (const CombinationLabel& label : *force_labels_) names.push_back(label.load_case);
+        }
+        std::optional<GbColumnDesign> design = gb_column_design(model_, in, names);
         mark_exceeding(model_, *check);
         last_check_ = std::move(check);
+        last_design_ =
+            design ? std::make_shared<const GbColumnDesign>(std::move(*design)) : nullptr;
         show_capacity_check();
         surface_page_->redraw(false);
     });
@@ -56,7 +67,10 @@ void TForm1::show_capacity_check() {
     // A factor of 0 leaves a force out of every ratio: said where the ratios are shown.
     surface_page_->show_check(
         last_check_, force_labels_,
-        last_check_ ? zero_factor_note(model_.AMP_P, model_.AMP_MX, model_.AMP_MY) : std::string());
+        last_check_ ? zero_factor_note(model_.AMP_P, model_.AMP_MX, model_.AMP_MY) : std::string(),
+        last_check_ && last_design_
+            ? std::shared_ptr<const design::GbMemberVerdict>(last_design_, &last_design_->verdict)
+            : nullptr);
     mark_selected_combination();
 }
 

@@ -214,6 +214,7 @@ void TForm1::show_column(const SectionFile& file, const QString& path) {
     saved_section_text_ = section_file_text(section_file());
     update_title();
     last_check_.reset();  // the check belongs to the column shown before
+    last_design_.reset();
     model_.FNODE_EXCEEDS.clear();
     show_capacity_check();
     surface_page_->redraw(false);
@@ -340,6 +341,7 @@ void TForm1::write_report() {
     origin.section_file = section_path_.toStdString();
     origin.changed_since = input_unsaved();
     origin.labels = force_labels_.get();
+    origin.design = current_check() ? last_design_.get() : nullptr;
     const ReportDocument report = analysis_report(model_, colours_, read_column_input(inputs()),
                                                   current_check(), report_date_today(), origin);
     const QString base = section_path_.isEmpty() ? QCoreApplication::translate("TForm1", "分析报告")

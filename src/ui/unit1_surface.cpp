@@ -26,6 +26,7 @@ void TForm1::compute_surface() {
                     commit_workspace(model_, std::move(*work), SurfaceTables::Rebuilt);
                     sources_[ResultKind::Surface] = source;
                     last_check_.reset();  // its marks went with the old force nodes
+                    last_design_.reset();
                     show_capacity_check();
                     warn_off_level(warning);
                 };

@@ -3,6 +3,7 @@
 #include "surface/capacity_check.h"
 #include "text/format.h"
 #include "text/translate.h"
+#include "verdicts/gb_column_settings.h"
 #include "verdicts/gb_section_facts.h"
 
 namespace zelqor {
@@ -36,6 +37,14 @@ design::GbMemberVerdict gb_column_check(const SectionModel& m, const FormInputs&
         design::gb_member_verdict(settings, facts.section, combinations, surface_ratio(m));
     v.messages.insert(v.messages.begin(), facts.notes.begin(), facts.notes.end());
     return v;
+}
+
+std::optional<GbColumnDesign> gb_column_design(const SectionModel& m, const FormInputs& in,
+                                               const std::vector<std::string>& names) {
+    const std::optional<design::GbColumnSettings> settings = gb_column_settings(in);
+    if (!settings) return std::nullopt;
+    return GbColumnDesign{*settings, gb_section_facts(m, in),
+                          gb_column_check(m, in, *settings, names)};
 }
 
 }  // namespace zelqor

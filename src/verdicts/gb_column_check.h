@@ -1,10 +1,12 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "design/gb_column_verdict.h"
 #include "model/form_inputs.h"
 #include "model/section_model.h"
+#include "verdicts/gb_section_facts.h"
 
 namespace zelqor {
 
@@ -22,5 +24,18 @@ design::CapacityRatio surface_ratio(const SectionModel& m);
 design::GbMemberVerdict gb_column_check(const SectionModel& m, const FormInputs& in,
                                         const design::GbColumnSettings& settings,
                                         const std::vector<std::string>& names);
+
+// Everything a report says of a column checked by its design code: the settings, what the
+// checks took of the section and the verdict.
+struct GbColumnDesign {
+    design::GbColumnSettings settings;
+    GbSectionFacts facts;
+    design::GbMemberVerdict verdict;
+};
+
+// The column's check by the design code its fields choose (gb_column_settings), as
+// gb_column_check; nothing when they choose none.
+std::optional<GbColumnDesign> gb_column_design(const SectionModel& m, const FormInputs& in,
+                                               const std::vector<std::string>& names);
 
 }  // namespace zelqor

@@ -113,5 +113,38 @@ TEST(CheckCommand, AForceFactorOfZeroIsWarned) {
         << zero.err;
 }
 
+// With GB chosen the check carries each combination's design checks: the ratio of every
+// combination equals the plain check's (no γRE: the file names no seismic combination, no
+// second-order: no member ends), every check names its clause; without it nothing changes.
+TEST(CheckCommand, DesignCodeAddsTheVerdict) {
+    const std::string forces = std::string(ZELQOR_TEST_DATA_DIR) + "/golden_forces.csv";
+    const auto plain = test::run({"check", "--forces", forces, "--json"});
+    const auto gb =
+        test::run({"--set", "DesignCodeSelector=1", "check", "--forces", forces, "--json"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_EQ(gb.status, 0) << gb.err;
+    const nlohmann::json p = nlohmann::json::parse(plain.out), g = nlohmann::json::parse(gb.out);
+    EXPECT_FALSE(p.contains("DESIGN"));
+    ASSERT_TRUE(g.contains("DESIGN"));
+    const nlohmann::json& d = g["DESIGN"];
+    ASSERT_EQ(d["COMBINATIONS"].size(), p["ROWS"].size());
+    for (const nlohmann::json& row : p["ROWS"]) {
+        const nlohmann::json& c = d["COMBINATIONS"][row["N"].get<int>() - 1];
+        EXPECT_FALSE(c["SEISMIC"].get<bool>());
+        const nlohmann::json& ratio = c["CHECKS"][0];
+        EXPECT_EQ(ratio["KEY"], "pmm_ratio");
+        if (row["RATIO"].is_number()) {
+            EXPECT_DOUBLE_EQ(ratio["VALUE"].get<double>(), row["RATIO"].get<double>());
+        }
+        EXPECT_FALSE(ratio["CLAUSES"].empty());
+    }
+    EXPECT_NE(d["MESSAGES"].dump().find("6.2.3"), std::string::npos);  // no member ends
+    // A bad setting is refused, naming the field.
+    const auto bad = test::run({"--set", "DesignCodeSelector=1", "--set", "SeismicGradeSelector=9",
+                                "check", "--forces", forces});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("承载力验算：抗震等级"), std::string::npos) << bad.err;
+}
+
 }  // namespace
 }  // namespace zelqor

@@ -142,6 +142,18 @@ TEST(GbColumnVerdict, MemberFailsOnAnyCheckAndNamesTheGoverningOne) {
     EXPECT_FALSE(b.governing->value);
     EXPECT_EQ(b.governing_combination, "1.35D");
 
+    // Row by row, the section's checks beside each combination's: the first passes, its
+    // governing check the least total ratio (二级 frame 0.8 % + 0.05 % for HRB400 = 0.85 % of
+    // 1.257 %: 0.676, above its ratio 0.667);
+    // the second fails on its axial ratio.
+    const GbOutcome first = combination_outcome(m, 0);
+    EXPECT_EQ(first.verdict, Verdict::pass);
+    EXPECT_EQ(first.governing->name, "全部纵筋最小配筋率");
+    EXPECT_NEAR(*utilisation(*first.governing), 0.0085 / (8 * M_PI * 100.0 / 200000.0), 1e-12);
+    const GbOutcome second = combination_outcome(m, 1);
+    EXPECT_EQ(second.verdict, Verdict::fail);
+    EXPECT_EQ(second.governing->name, "轴压比");
+
     // Within every limit: passes, the governing check the one nearest its limit (0.8 × 280/300).
     const GbMemberVerdict ok =
         gb_member_verdict({}, column(), {combination("1.2D+1.3E", 1000.0, 280.0)}, circle_ratio);

@@ -38,14 +38,23 @@ TEST(FieldControls, OnlyInputControlsNameAField) {
 }
 
 // The window's box of a field is the kind the field's row says: a selector is a ComboBox, a
-// check box a CheckBox, a text box an Edit.
+// check box a CheckBox, a text box an Edit; a field named by what it is ends with its kind's
+// word (DesignCodeSelector, SeismicCombinationsEdit).
 TEST(FieldControls, KindAgreesWithTheControlName) {
     for (const FormField& f : form_fields()) {
         const std::string& name = control_name(f.field);
-        const char* prefix = f.kind == FieldKind::Selector   ? "ComboBox"
-                             : f.kind == FieldKind::CheckBox ? "CheckBox"
-                                                             : "Edit";
-        EXPECT_TRUE(name.starts_with(prefix)) << f.field << " is " << name;
+        const bool numbered = !name.empty() && name.back() >= '0' && name.back() <= '9';
+        if (numbered) {
+            const char* prefix = f.kind == FieldKind::Selector   ? "ComboBox"
+                                 : f.kind == FieldKind::CheckBox ? "CheckBox"
+                                                                 : "Edit";
+            EXPECT_TRUE(name.starts_with(prefix)) << f.field << " is " << name;
+        } else {
+            const char* suffix = f.kind == FieldKind::Selector   ? "Selector"
+                                 : f.kind == FieldKind::CheckBox ? "CheckBox"
+                                                                 : "Edit";
+            EXPECT_TRUE(name.ends_with(suffix)) << f.field << " is " << name;
+        }
     }
 }
 

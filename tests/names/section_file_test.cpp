@@ -45,12 +45,41 @@ TEST(SectionFile, RoundTripKeepsEveryTextAndColourAndTheBytes) {
 // confinement, hardening, fracture), the net-concrete check box, the grade selectors with their
 // value choices and the OpenSees page's options. A file without them opens them at their
 // defaults ("自定义": the file's boxes are used as they are).
-const std::set<std::string> kLaterControls = {
-    "Edit73",     "Edit74",     "Edit75",     "Edit76",     "Edit77",     "Edit78",
-    "Edit79",     "Edit80",     "Edit81",     "Edit82",     "Edit83",     "Edit84",
-    "Edit85",     "Edit86",     "Edit87",     "Edit88",     "CheckBox1",  "ComboBox8",
-    "ComboBox9",  "ComboBox10", "ComboBox11", "ComboBox12", "ComboBox13", "ComboBox14",
-    "ComboBox15", "ComboBox16", "ComboBox17", "CheckBox2",  "CheckBox3",  "Edit89"};
+const std::set<std::string> kLaterControls = {"Edit73",
+                                              "Edit74",
+                                              "Edit75",
+                                              "Edit76",
+                                              "Edit77",
+                                              "Edit78",
+                                              "Edit79",
+                                              "Edit80",
+                                              "Edit81",
+                                              "Edit82",
+                                              "Edit83",
+                                              "Edit84",
+                                              "Edit85",
+                                              "Edit86",
+                                              "Edit87",
+                                              "Edit88",
+                                              "CheckBox1",
+                                              "ComboBox8",
+                                              "ComboBox9",
+                                              "ComboBox10",
+                                              "ComboBox11",
+                                              "ComboBox12",
+                                              "ComboBox13",
+                                              "ComboBox14",
+                                              "ComboBox15",
+                                              "ComboBox16",
+                                              "ComboBox17",
+                                              "CheckBox2",
+                                              "CheckBox3",
+                                              "Edit89",
+                                              "DesignCodeSelector",
+                                              "SeismicGradeSelector",
+                                              "StructureTypeSelector",
+                                              "ColumnPositionSelector",
+                                              "SeismicCombinationsEdit"};
 
 // A section file's text without the lines of the given controls (the comma of a line left last
 // in its object goes too).

@@ -88,7 +88,7 @@ bool save_building_pages(WindowFixture& w, const QDir& folder) {
     ok = w.control<zelqor::GridPicture>(QStringLiteral("Image13"))->picture().save(grid) && ok;
 
     // Checked by GB 50010 / GB 50011: the verdict columns and the utilisation of each member.
-    auto* code = w.control<QComboBox>(QStringLiteral("DesignCodeBox"));
+    auto* code = w.control<QComboBox>(QStringLiteral("BuildingDesignCodeBox"));
     code->setCurrentIndex(1);
     w.click(QStringLiteral("CheckBuildingButton"));
     w.wait_idle();

@@ -377,8 +377,8 @@ void BuildingTest::design_code_gives_verdicts_saved_with_the_building() {
     zelqor::test::TempFolder folder;
     open_and_check(w, folder);
     QVERIFY(!page_of(w)->check()->design);
-    auto* code = w.control<QComboBox>("DesignCodeBox");
-    auto* grade = w.control<QComboBox>("SeismicGradeBox");
+    auto* code = w.control<QComboBox>("BuildingDesignCodeBox");
+    auto* grade = w.control<QComboBox>("BuildingSeismicGradeBox");
     QVERIFY(!grade->isEnabled());
     code->setCurrentIndex(1);
     QVERIFY(grade->isEnabled());
