@@ -64,6 +64,11 @@ BuildingDesignBox::BuildingDesignBox(QWidget* parent)
     patterns_->setToolTip(QCoreApplication::translate(
         "BuildingDesignBox",
         "名称中含这些词的荷载组合为地震组合，用逗号或空格隔开。字母和数字的词须独立成词：E 匹配 “1.2D+1.3E”，不匹配 “DEAD”。"));
+    // The group keeps the page's width: the boxes show what fits and drop their whole lists.
+    for (QComboBox* combo : {code_, grade_, structure_, position_}) {
+        combo->setMinimumContentsLength(8);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
     form->addRow(QCoreApplication::translate("BuildingDesignBox", "规范"), code_);
     form->addRow(QCoreApplication::translate("BuildingDesignBox", "抗震等级"), grade_);
     form->addRow(QCoreApplication::translate("BuildingDesignBox", "结构类型"), structure_);

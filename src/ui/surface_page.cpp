@@ -223,6 +223,9 @@ QFormLayout* SurfacePage::build_design_rows() {
                     QString::fromStdString(design::code_name(design::DesignCode::gb50010) + " / " +
                                            design::code_name(design::DesignCode::gb50011))});
     rows->addRow(row_caption(code), code_box);
+    // The group keeps the page's width: the boxes show what fits and drop their whole lists.
+    code_box->setMinimumContentsLength(6);
+    code_box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     const std::pair<Field, QStringList> selectors[] = {
         {Field::SeismicGrade, names(design::named_values<design::SeismicGrade>())},
         {Field::StructureType, names(design::named_values<design::StructureType>())},
@@ -236,7 +239,7 @@ QFormLayout* SurfacePage::build_design_rows() {
         settings.push_back(box);
     }
     const QString words = object_name(Field::SeismicCombinations);
-    QLineEdit* words_box = make_edit(check_group_, words, 120);
+    QLineEdit* words_box = make_edit(check_group_, words, 90);
     rows->addRow(row_caption(words), words_box);
     settings.push_back(words_box);
     const auto enable = [code_box, settings] {

@@ -23,8 +23,7 @@ constexpr int kDesignCodes = 2;  // none, GB 50010 with GB 50011
 }  // namespace
 
 std::optional<design::GbColumnSettings> gb_column_settings(const FormInputs& in) {
-    if (in.item_index(Field::DesignCode, kDesignCodes, kItem) == 0)
-        return std::nullopt;
+    if (in.item_index(Field::DesignCode, kDesignCodes, kItem) == 0) return std::nullopt;
     design::GbColumnSettings s;
     s.grade = chosen_value<design::SeismicGrade>(in, Field::SeismicGrade);
     s.structure = chosen_value<design::StructureType>(in, Field::StructureType);
@@ -32,8 +31,7 @@ std::optional<design::GbColumnSettings> gb_column_settings(const FormInputs& in)
     s.seismic_patterns = design::parse_seismic_patterns(in.text(Field::SeismicCombinations));
     if (s.seismic_patterns.empty()) {
         throw InputError(text::fill(
-            text::tr_text("verdicts",
-                          "“%1”为空：请写出地震组合名称中的词，如 “E, EX, EY, 地震”。"),
+            text::tr_text("verdicts", "“%1”为空：请写出地震组合名称中的词，如 “E, EX, EY, 地震”。"),
             {field_label(Field::SeismicCombinations, 1)}));
     }
     return s;

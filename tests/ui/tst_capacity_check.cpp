@@ -1,7 +1,9 @@
 // The capacity check on page 6 as an engineer runs it: a column, a force file of several stories,
 // the surface, the check; the table, the 3D view and the report agree.
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -115,6 +117,7 @@ class CapacityCheckTest : public QObject {
     void realistic_run_table_view_and_report_agree();
     void check_of_a_surface_that_no_longer_matches_is_refused();
     void chosen_combination_stays_ringed_on_the_curve_pages();
+    void design_code_adds_its_verdict_to_the_check();
 
    private:
     QTemporaryDir folder_;
@@ -342,6 +345,43 @@ void CapacityCheckTest::chosen_combination_stays_ringed_on_the_curve_pages() {
     w.select_page(3);
     QVERIFY(w.wait_idle());
     QVERIFY(!ringed_at("Image2").has_value());
+}
+
+// GB chosen in the check group: the summary gives the verdict and its governing check, the table
+// a design column whose failing rows are red, and a setting the check cannot take is refused
+// leaving the last check on show.
+void CapacityCheckTest::design_code_adds_its_verdict_to_the_check() {
+    WindowFixture w;
+    w.choose("ComboBox1", 2);
+    w.wait_idle();
+    const std::vector<Demand> forces = design_forces(w.form().model());
+    import_and_generate(w, folder_.filePath("gb.csv"), etabs_file(forces));
+    auto* grade = w.control<QComboBox>("SeismicGradeSelector");
+    QVERIFY(!grade->isEnabled());
+    w.choose("DesignCodeSelector", 1);
+    QVERIFY(grade->isEnabled());
+    w.click("CheckForcesButton");
+    QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join('\n')));
+    auto* table = w.control<StringGrid>("CheckTable");
+    const int design_column = table->column_count() - 1;
+    QCOMPARE(table->cell(0, design_column), QStringLiteral("设计验算"));
+    // The governing combination (137, at 1.6 times its capacity) fails by its P-M-M ratio.
+    QCOMPARE(table->cell(1, 0), QStringLiteral("137"));
+    QVERIFY2(table->cell(1, design_column).startsWith(QStringLiteral("不满足")),
+             qPrintable(table->cell(1, design_column)));
+    QVERIFY(table->marked(1));
+    const QString summary = w.control<QLabel>("CheckSummaryLabel")->text();
+    QVERIFY2(summary.contains(QStringLiteral("按 GB 50010 / GB 50011 验算：不满足")),
+             qPrintable(summary));
+
+    // A blank list of seismic words is refused naming the field; the check on show stays.
+    auto* words = w.control<QLineEdit>("SeismicCombinationsEdit");
+    words->setText(QStringLiteral("  "));
+    w.click("CheckForcesButton");
+    QCOMPARE(w.services.messages.size(), 1);
+    QVERIFY2(w.services.messages[0].contains(QStringLiteral("“承载力验算：地震组合”为空")),
+             qPrintable(w.services.messages[0]));
+    QCOMPARE(table->cell(0, design_column), QStringLiteral("设计验算"));
 }
 
 REGISTER_UI_TEST(CapacityCheckTest);
