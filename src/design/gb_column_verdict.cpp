@@ -91,17 +91,24 @@ std::optional<double> utilisation(const CheckResult& check) {
     return limit / value;
 }
 
+namespace {
+
+// Adds a decided check to an outcome; true when it becomes the governing one.
+bool weigh(GbOutcome& out, const CheckResult& check) {
+    if (check.verdict == Verdict::not_checked) return false;
+    if (check.verdict == Verdict::fail) out.verdict = Verdict::fail;
+    if (out.verdict == Verdict::not_checked) out.verdict = Verdict::pass;
+    if (out.governing && governing_key(check) <= governing_key(*out.governing)) return false;
+    out.governing = check;
+    return true;
+}
+
+}  // namespace
+
 GbOutcome combination_outcome(const GbMemberVerdict& member, std::size_t combination) {
     GbOutcome out;
-    const auto weigh = [&](const CheckResult& check) {
-        if (check.verdict == Verdict::not_checked) return;
-        if (check.verdict == Verdict::fail) out.verdict = Verdict::fail;
-        if (out.verdict == Verdict::not_checked) out.verdict = Verdict::pass;
-        if (!out.governing || governing_key(check) > governing_key(*out.governing))
-            out.governing = check;
-    };
-    for (const CheckResult& check : member.section_checks) weigh(check);
-    for (const CheckResult& check : member.combinations.at(combination).checks) weigh(check);
+    for (const CheckResult& check : member.section_checks) weigh(out, check);
+    for (const CheckResult& check : member.combinations.at(combination).checks) weigh(out, check);
     return out;
 }
 
@@ -172,7 +179,8 @@ GbMemberVerdict gb_member_verdict(const GbColumnSettings& settings, const GbColu
     }
     // The checks that cannot be made, grouped by why: "name、name：note".
     std::vector<std::pair<std::string, std::vector<std::string>>> undecided;
-    auto weigh = [&](const CheckResult& check, const std::string& combination) {
+    GbOutcome outcome;
+    auto take = [&](const CheckResult& check, const std::string& combination) {
         if (check.verdict == Verdict::not_checked) {
             if (check.note.empty()) return;
             auto group = std::find_if(undecided.begin(), undecided.end(),
@@ -183,17 +191,14 @@ GbMemberVerdict gb_member_verdict(const GbColumnSettings& settings, const GbColu
                 group->second.push_back(check.name);
             return;
         }
-        if (check.verdict == Verdict::fail) m.verdict = Verdict::fail;
-        if (m.verdict == Verdict::not_checked) m.verdict = Verdict::pass;
-        if (!m.governing || governing_key(check) > governing_key(*m.governing)) {
-            m.governing = check;
-            m.governing_combination = combination;
-        }
+        if (weigh(outcome, check)) m.governing_combination = combination;
     };
-    for (const CheckResult& check : m.section_checks) weigh(check, "");
+    for (const CheckResult& check : m.section_checks) take(check, "");
     for (const GbCombinationVerdict& c : m.combinations) {
-        for (const CheckResult& check : c.checks) weigh(check, c.name);
+        for (const CheckResult& check : c.checks) take(check, c.name);
     }
+    m.verdict = outcome.verdict;
+    m.governing = outcome.governing;
     for (const auto& [note, names] : undecided) {
         std::string named;
         for (const std::string& name : names)

@@ -7,33 +7,18 @@
 #include "../analysis/bisection_reference.h"
 #include "analysis/capacity.h"
 #include "input/section_build.h"
+#include "surface/circle_surface.h"
 #include "surface/pmm_surface.h"
 #include "text/input_error.h"
 
 namespace zelqor {
 namespace {
 
-// A surface of NPM = 4 levels between NMIN = -1000 and NMAX = 3000 whose rings are circles of
-// radius 0, 300, 400, 200, 0 sampled at NMM points (point j at angle j·360/NMM degrees).
+// A surface of NPM = 4 levels between NMIN = -1000 and NMAX = 3000 whose rings are circles
+// (point j of NMM at angle j·360/NMM degrees).
 SectionModel circle_surface(int nmm = 36) {
     SectionModel m;
-    m.PMM_NPM = 4;
-    m.PMM_NMM = nmm;
-    m.NMIN = -1000;
-    m.NMAX = 3000;
-    const double radius[5] = {0, 300, 400, 200, 0};
-    m.PMM_P.resize(5);
-    m.PMM_X.assign(5, std::vector<double>(nmm + 1));
-    m.PMM_Y.assign(5, std::vector<double>(nmm + 1));
-    for (int i = 0; i <= 4; ++i) {
-        m.PMM_P[i] = -1000 + 1000.0 * i;
-        for (int j = 1; j <= nmm; ++j) {
-            const double a = j * 2 * M_PI / nmm;
-            m.PMM_X[i][j] = radius[i] * std::cos(a);
-            m.PMM_Y[i][j] = radius[i] * std::sin(a);
-        }
-    }
-    m.NODE.resize(5 * nmm);
+    test::set_circular_surface(m, nmm);
     return m;
 }
 

@@ -9,6 +9,7 @@
 #include "input/column_input.h"
 #include "input/section_build.h"
 #include "model/mesh_fixture.h"
+#include "surface/circle_surface.h"
 #include "text/input_error.h"
 #include "verdicts/verdict_json.h"
 
@@ -16,30 +17,12 @@ namespace zelqor {
 namespace {
 
 // The default rectangle (custom grades) at 400 × 500, one row of three 20 mm bars on each
-// face (As = 2.9 %), with fc typed as 14.3 MPa, and in place of
-// its generated surface one of circular rings: radius 0 at −1000 kN, 300 kN·m at 0, 400 at
-// 1000 kN, 200 at 2000 kN, 0 at 3000 kN.
+// face (As = 2.9 %), with fc typed as 14.3 MPa, and in place of its generated surface one of
+// circular rings (test::set_circular_surface: 400 kN·m at 1000 kN, 300 at 0).
 SectionModel column_with_circular_surface(const FormInputs& in) {
     SectionModel m;
     build_section(m, read_column_input(in));
-    const int nmm = 360;
-    m.PMM_NPM = 4;
-    m.PMM_NMM = nmm;
-    m.NMIN = -1000;
-    m.NMAX = 3000;
-    const double radius[5] = {0, 300, 400, 200, 0};
-    m.PMM_P.resize(5);
-    m.PMM_X.assign(5, std::vector<double>(nmm + 1));
-    m.PMM_Y.assign(5, std::vector<double>(nmm + 1));
-    for (int i = 0; i <= 4; ++i) {
-        m.PMM_P[i] = -1000 + 1000.0 * i;
-        for (int j = 1; j <= nmm; ++j) {
-            const double a = j * 2 * M_PI / nmm;
-            m.PMM_X[i][j] = radius[i] * std::cos(a);
-            m.PMM_Y[i][j] = radius[i] * std::sin(a);
-        }
-    }
-    m.NODE.resize(5 * nmm);
+    test::set_circular_surface(m, 360);
     return m;
 }
 
