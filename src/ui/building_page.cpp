@@ -157,9 +157,9 @@ QWidget* BuildingPage::build_building_group() {
     box->addLayout(files);
     auto* force_row = new QHBoxLayout;
     force_row->addWidget(make_label(group, QCoreApplication::translate("BuildingPage", "内力文件"),
-                                    QStringLiteral("Label103")));
+                                    QStringLiteral("BuildingForceFileLabel")));
     forces_ = new QLineEdit(group);
-    forces_->setObjectName(QStringLiteral("Edit90"));
+    forces_->setObjectName(QStringLiteral("BuildingForceFileEdit"));
     forces_->setPlaceholderText(
         QCoreApplication::translate("BuildingPage", "ETABS 柱内力表（CSV）"));
     force_row->addWidget(forces_, 1);
@@ -168,7 +168,7 @@ QWidget* BuildingPage::build_building_group() {
                                      &BuildingPage::choose_force_file));
     box->addLayout(force_row);
     rules_ = new QTableWidget(0, kRuleColumnCount, group);
-    rules_->setObjectName(QStringLiteral("StringGrid4"));
+    rules_->setObjectName(QStringLiteral("BuildingRulesTable"));
     rules_->setHorizontalHeaderLabels({QCoreApplication::translate("BuildingPage", "截面文件"),
                                        QCoreApplication::translate("BuildingPage", "柱号"),
                                        QCoreApplication::translate("BuildingPage", "楼层"),
@@ -223,11 +223,11 @@ QWidget* BuildingPage::build_run_group() {
     box->addWidget(make_button(group, QStringLiteral("CheckBuildingButton"),
                                QCoreApplication::translate("BuildingPage", "开始验算"), this,
                                &BuildingPage::check_all_members));
-    box->addLayout(make_progress_row(group, QStringLiteral("ProgressBar4"),
+    box->addLayout(make_progress_row(group, QStringLiteral("BuildingProgressBar"),
                                      QStringLiteral("CancelBuildingButton"), &progress_));
     connect(progress_.cancel, &QPushButton::clicked, this, &BuildingPage::cancel_check);
     summary_ = make_label(group, QCoreApplication::translate("BuildingPage", "尚未验算。"),
-                          QStringLiteral("Label104"));
+                          QStringLiteral("BuildingSummaryLabel"));
     summary_->setWordWrap(true);
     summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     box->addWidget(summary_, 1);
@@ -249,16 +249,16 @@ QWidget* BuildingPage::build_results_group() {
     auto* box = new QVBoxLayout(group);
     auto* filters = new QHBoxLayout;
     filters->addWidget(make_label(group, QCoreApplication::translate("BuildingPage", "楼层"),
-                                  QStringLiteral("Label105")));
+                                  QStringLiteral("StoryFilterLabel")));
     story_filter_ = new QComboBox(group);
-    story_filter_->setObjectName(QStringLiteral("ComboBox18"));
+    story_filter_->setObjectName(QStringLiteral("StoryFilter"));
     story_filter_->setMinimumWidth(90);
     filters->addWidget(story_filter_);
     filters->addSpacing(12);
     filters->addWidget(make_label(group, QCoreApplication::translate("BuildingPage", "柱号"),
-                                  QStringLiteral("Label106")));
+                                  QStringLiteral("ColumnFilterLabel")));
     column_filter_ = new QComboBox(group);
-    column_filter_->setObjectName(QStringLiteral("ComboBox19"));
+    column_filter_->setObjectName(QStringLiteral("ColumnFilter"));
     column_filter_->setMinimumWidth(90);
     filters->addWidget(column_filter_);
     filters->addSpacing(12);
@@ -273,7 +273,7 @@ QWidget* BuildingPage::build_results_group() {
     filters->addWidget(failed_check_filter_);
     filters->addStretch(1);
     box->addLayout(filters);
-    results_ = new BuildingResults(QStringLiteral("StringGrid5"), group);
+    results_ = new BuildingResults(QStringLiteral("BuildingResultsTable"), group);
     box->addWidget(results_, 1);
     for (QComboBox* filter : {story_filter_, column_filter_})
         filter->addItem(QCoreApplication::translate("BuildingPage", "全部"));
@@ -290,7 +290,7 @@ QWidget* BuildingPage::build_picture_group() {
         this, QCoreApplication::translate("BuildingPage", "比值分布（单击筛选，双击打开）"));
     auto* box = new QVBoxLayout(group);
     auto* scroll = new QScrollArea(group);
-    picture_ = new GridPicture(QStringLiteral("Image13"), scroll);
+    picture_ = new GridPicture(QStringLiteral("BuildingGridPicture"), scroll);
     scroll->setWidget(picture_);
     scroll->setWidgetResizable(false);
     box->addWidget(scroll, 1);

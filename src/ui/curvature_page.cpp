@@ -83,8 +83,8 @@ CurvaturePage::CurvaturePage(HandlerRunner* runner, std::function<FormInputs()> 
     grid->setSpacing(6);
     grid->addWidget(build_input_group(), 0, 0);
     grid->addWidget(
-        make_picture_panel(this, picture_, QStringLiteral("Image14"), CURVATURE_PICTURE), 0, 1,
-        Qt::AlignTop);
+        make_picture_panel(this, picture_, QStringLiteral("CurvaturePicture"), CURVATURE_PICTURE),
+        0, 1, Qt::AlignTop);
     grid->addWidget(build_table_group(), 1, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(1, 1);
@@ -101,10 +101,10 @@ QWidget* CurvaturePage::build_input_group() {
     auto* box = new QVBoxLayout(group);
     auto* form = new QGridLayout;
     form->addWidget(make_label(group, QCoreApplication::translate("CurvaturePage", "轴力 P (kN)"),
-                               QStringLiteral("Label108")),
+                               QStringLiteral("CurvatureLevelsLabel")),
                     0, 0);
     levels_ = new QLineEdit(QStringLiteral("0"), group);
-    levels_->setObjectName(QStringLiteral("Edit91"));
+    levels_->setObjectName(QStringLiteral("CurvatureLevelsEdit"));
     levels_->setToolTip(QCoreApplication::translate(
         "CurvaturePage",
         "轴力 P：kN，受压为正；一个或几个以逗号分隔的轴力，每个轴力一条曲线（最多 6 条），须在 NMIN 与 NMAX 之间。"));
@@ -116,18 +116,18 @@ QWidget* CurvaturePage::build_input_group() {
         1, 1);
     form->addWidget(
         make_label(group, QCoreApplication::translate("CurvaturePage", "弯矩方向角 (°)"),
-                   QStringLiteral("Label109")),
+                   QStringLiteral("CurvatureAngleLabel")),
         2, 0);
     angle_ = new QLineEdit(QStringLiteral("0"), group);
-    angle_->setObjectName(QStringLiteral("Edit92"));
+    angle_->setObjectName(QStringLiteral("CurvatureAngleEdit"));
     angle_->setToolTip(QCoreApplication::translate(
         "CurvaturePage", "弯矩方向角：度，-360 到 360；0 为绕X轴（Mx），90 为绕Y轴（My）。"));
     form->addWidget(angle_, 2, 1);
     form->addWidget(make_label(group, QCoreApplication::translate("CurvaturePage", "曲率步数"),
-                               QStringLiteral("Label110")),
+                               QStringLiteral("CurvatureStepsLabel")),
                     3, 0);
     steps_ = new QLineEdit(QStringLiteral("100"), group);
-    steps_->setObjectName(QStringLiteral("Edit93"));
+    steps_->setObjectName(QStringLiteral("CurvatureStepsEdit"));
     steps_->setToolTip(QCoreApplication::translate(
         "CurvaturePage", "曲率步数：从 0 到极限曲率的步数，1 到 100000 的整数。"));
     form->addWidget(steps_, 3, 1);
@@ -135,11 +135,11 @@ QWidget* CurvaturePage::build_input_group() {
     box->addWidget(make_button(group, QStringLiteral("ComputeCurvatureButton"),
                                QCoreApplication::translate("CurvaturePage", "计算"), this,
                                &CurvaturePage::compute_curves));
-    box->addLayout(make_progress_row(group, QStringLiteral("ProgressBar5"),
+    box->addLayout(make_progress_row(group, QStringLiteral("CurvatureProgressBar"),
                                      QStringLiteral("CancelCurvatureButton"), &progress_));
     connect(progress_.cancel, &QPushButton::clicked, this, &CurvaturePage::cancel_curves);
     summary_ = make_label(group, QCoreApplication::translate("CurvaturePage", "尚未计算。"),
-                          QStringLiteral("Label111"));
+                          QStringLiteral("CurvatureSummaryLabel"));
     summary_->setWordWrap(true);
     summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -153,9 +153,9 @@ QWidget* CurvaturePage::build_table_group() {
     auto* box = new QVBoxLayout(group);
     auto* row = new QHBoxLayout;
     row->addWidget(make_label(group, QCoreApplication::translate("CurvaturePage", "曲线"),
-                              QStringLiteral("Label112")));
+                              QStringLiteral("CurveChooserLabel")));
     chosen_ = new QComboBox(group);
-    chosen_->setObjectName(QStringLiteral("ComboBox20"));
+    chosen_->setObjectName(QStringLiteral("CurveChooser"));
     chosen_->setMinimumWidth(160);
     row->addWidget(chosen_);
     row->addStretch(1);
@@ -166,7 +166,7 @@ QWidget* CurvaturePage::build_table_group() {
                                QCoreApplication::translate("CurvaturePage", "导出CSV…"), this,
                                &CurvaturePage::export_csv));
     box->addLayout(row);
-    table_ = new StringGrid(QStringLiteral("StringGrid6"), 7, 1, group);
+    table_ = new StringGrid(QStringLiteral("CurvatureStepsTable"), 7, 1, group);
     table_->set_column_widths({48, 110, 110, 110, 110, 110, 130});
     table_->set_table(1, [](int r, int c) { return r == 0 ? step_column(c) : QString(); });
     box->addWidget(table_, 1);

@@ -126,7 +126,7 @@ ForcesPage::ForcesPage(QWidget* parent) : QWidget(parent) {
                         QStringLiteral("Label66"));
     found->addWidget(count_);
     found->addSpacing(16);
-    source_ = make_label(this, QString(), QStringLiteral("Label107"));
+    source_ = make_label(this, QString(), QStringLiteral("ForceImportSourceLabel"));
     found->addWidget(source_, 1);
     outer->addLayout(found);
     forces_ = new StringGrid(QStringLiteral("StringGrid1"), 10, 2, this);

@@ -13,9 +13,9 @@ class StringGrid;
 // The page "导入内力": the force factors (the input fields Edit54 … Edit59) with the button that
 // takes them (Button13), the buttons that import a force file by column number (Button4) or by
 // header name (ImportByHeaderButton) and the one that counts the forces (Button15), the
-// statistics table (StringGrid2), the count and source of the import (Label66, Label107) and
-// the imported forces (StringGrid1). The forces themselves belong to the window's column: the
-// page asks for them by its signals and shows what the window gives it.
+// statistics table (StringGrid2), the count and source of the import (Label66,
+// ForceImportSourceLabel) and the imported forces (StringGrid1). The forces themselves belong to
+// the window's column: the page asks for them by its signals and shows what the window gives it.
 class ForcesPage : public QWidget {
     Q_OBJECT
    public:

@@ -106,9 +106,9 @@ HoopDialog::HoopDialog(std::function<FormInputs()> inputs, QWidget* parent)
                                              QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("Button3"));
     outer->addWidget(buttons);
-    connect(form_, &QComboBox::currentIndexChanged, this, &HoopDialog::ComboBox1Change);
-    connect(from_section, &QPushButton::clicked, this, &HoopDialog::Button1Click);
-    connect(fill_button_, &QPushButton::clicked, this, &HoopDialog::Button2Click);
+    connect(form_, &QComboBox::currentIndexChanged, this, &HoopDialog::hoop_form_chosen);
+    connect(from_section, &QPushButton::clicked, this, &HoopDialog::take_from_section);
+    connect(fill_button_, &QPushButton::clicked, this, &HoopDialog::fill_confining_stress);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     show_texts(starting_texts());
 }
@@ -143,10 +143,10 @@ void HoopDialog::show_texts(const HoopTexts& t) {
         const QSignalBlocker quiet(edit);
         edit->setText(QString::fromStdString(t.text(field)));
     }
-    ComboBox1Change();
+    hoop_form_chosen();
 }
 
-void HoopDialog::ComboBox1Change() {
+void HoopDialog::hoop_form_chosen() {
     const HoopForm form = static_cast<HoopForm>(form_->currentIndex());
     const std::vector<HoopField> read = hoop_fields(form);
     for (const auto& [field, edit] : edits_) {
@@ -166,7 +166,7 @@ void HoopDialog::ComboBox1Change() {
     recompute();
 }
 
-void HoopDialog::Button1Click() {
+void HoopDialog::take_from_section() {
     try {
         show_texts(hoop_texts_from_section(inputs_(), texts()));
     } catch (const InputError& e) {
@@ -175,7 +175,7 @@ void HoopDialog::Button1Click() {
     }
 }
 
-void HoopDialog::Button2Click() {
+void HoopDialog::fill_confining_stress() {
     if (fl_text_.isEmpty()) return;
     if (fill_) fill_(fl_text_);
     accept();

@@ -38,9 +38,9 @@ class HoopDialog : public QDialog {
     void show_for(const MaterialZone& zone, std::function<void(const QString&)> fill);
 
    private:
-    void ComboBox1Change();
-    void Button1Click();
-    void Button2Click();
+    void hoop_form_chosen();       // the hoop arrangement chosen
+    void take_from_section();      // 从截面读取
+    void fill_confining_stress();  // fills f'l into the zone and closes
     HoopTexts texts() const;
     void show_texts(const HoopTexts& t);
     // Works f'l out from the boxes and shows it with its intermediate values, or the refusal.

@@ -31,7 +31,7 @@ OpenSeesPage::OpenSeesPage(std::function<void(const std::function<void()>&)> han
     commands_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     commands_->setFont(fixed_pitch_font());
     column->addWidget(commands_, 1);
-    warning_ = make_label(this, QString(), QStringLiteral("Label76"));
+    warning_ = make_label(this, QString(), QStringLiteral("OpenSeesWarningLabel"));
     warning_->setWordWrap(true);
     warning_->setStyleSheet(QStringLiteral("color: #C00000;"));
     warning_->hide();

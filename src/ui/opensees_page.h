@@ -16,8 +16,8 @@ struct OpenSeesText {
 };
 
 // The page "OpenSEES截面代码": the section's OpenSees fiber commands (Memo1) with the warning of
-// a section OpenSees refuses (Label76), the options the commands follow (the input fields
-// CheckBox2, CheckBox3 and, for a 3D section, its GJ Edit89) and the button that writes them
+// a section OpenSees refuses (OpenSeesWarningLabel), the options the commands follow (the input
+// fields CheckBox2, CheckBox3 and, for a 3D section, its GJ Edit89) and the button that writes them
 // (Button20). The commands come from the window's column: `write` builds its section from the
 // window's inputs, keeps it there and gives the commands; `handle` runs a handler inside the
 // window's error boundary.

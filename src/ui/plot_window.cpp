@@ -78,9 +78,9 @@ PlotWindow::PlotWindow(const QString& title, bool offer_equal, QWidget* parent)
     readout_label_->setObjectName(QStringLiteral("Label2"));
     column->addWidget(readout_label_);
     connect(findChild<QPushButton*>(QStringLiteral("Button1")), &QPushButton::clicked, this,
-            &PlotWindow::Button1Click);
+            &PlotWindow::fit_to_window);
     connect(findChild<QPushButton*>(QStringLiteral("Button2")), &QPushButton::clicked, this,
-            &PlotWindow::Button2Click);
+            &PlotWindow::export_picture);
     connect(equal_box, &QCheckBox::toggled, this, &PlotWindow::CheckBox1Click);
     resize(900, 680);
 }
@@ -220,7 +220,7 @@ bool PlotWindow::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-void PlotWindow::Button1Click() {
+void PlotWindow::fit_to_window() {
     shown_.reset();
     enlarged_ = 1.0;
     centre_ = QPointF(0.5, 0.5);
@@ -261,7 +261,7 @@ void PlotWindow::export_to(const QString& path) const {
     }
 }
 
-void PlotWindow::Button2Click() {
+void PlotWindow::export_picture() {
     try {
         const auto path = ui_services().save_file(
             this, QCoreApplication::translate("PlotWindow", "导出图片"),

@@ -56,8 +56,8 @@ class PlotWindow : public QWidget {
     void export_to(const QString& path) const;
 
    public slots:
-    void Button1Click();    // 适合窗口
-    void Button2Click();    // 导出…
+    void fit_to_window();   // 适合窗口
+    void export_picture();  // 导出…
     void CheckBox1Click();  // 等比例
 
    protected:

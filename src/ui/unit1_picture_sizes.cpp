@@ -17,7 +17,7 @@ namespace {
 // The pictures of the pages that grow with them.
 const char* const kGrowingPictures[] = {"Image1", "Image2",  "Image3",  "Image4",
                                         "Image5", "Image6",  "Image7",  "Image8",
-                                        "Image9", "Image10", "Image12", "Image14"};
+                                        "Image9", "Image10", "Image12", "CurvaturePicture"};
 
 // The pages' room in the designed window: its client area of 916 × 655 pixels less the status
 // bar.

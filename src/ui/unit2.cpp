@@ -44,8 +44,8 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window), runner_(new Handl
     buttons->addWidget(copy);
     buttons->addWidget(save);
     column->addLayout(buttons);
-    connect(copy, &QPushButton::clicked, this, &TForm2::Button1Click);
-    connect(save, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(copy, &QPushButton::clicked, this, &TForm2::copy_text);
+    connect(save, &QPushButton::clicked, this, &TForm2::save_text);
 }
 
 QStringList TForm2::lines() const { return memo_->toPlainText().split(QLatin1Char('\n')); }
@@ -59,9 +59,9 @@ void TForm2::show_lines(const QStringList& lines) {
 
 TForm2::~TForm2() { delete runner_; }
 
-void TForm2::Button1Click() { QApplication::clipboard()->setText(memo_->toPlainText()); }
+void TForm2::copy_text() { QApplication::clipboard()->setText(memo_->toPlainText()); }
 
-void TForm2::Button2Click() {
+void TForm2::save_text() {
     runner_->run([&] {
         const auto path =
             ui_services().save_file(this, QCoreApplication::translate("TForm2", "保存"),

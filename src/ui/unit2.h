@@ -22,8 +22,8 @@ class TForm2 : public QWidget {
     void show_lines(const QStringList& lines);
 
    public slots:
-    void Button1Click();  // copies the text to the clipboard
-    void Button2Click();  // saves the text to a file
+    void copy_text();  // copies the text to the clipboard
+    void save_text();  // saves the text to a file
 
    private:
     HandlerRunner* runner_;

@@ -32,10 +32,10 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     }
     auto* okay = make_button(this, QStringLiteral("Button1"), QStringLiteral("Okay"));
     column->addWidget(okay, 0, Qt::AlignHCenter);
-    connect(okay, &QPushButton::clicked, this, &TForm3::Button1Click);
+    connect(okay, &QPushButton::clicked, this, &TForm3::close_box);
     setFixedSize(sizeHint());
 }
 
-void TForm3::Button1Click() { close(); }
+void TForm3::close_box() { close(); }
 
 }  // namespace zelqor

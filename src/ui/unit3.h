@@ -10,7 +10,7 @@ class TForm3 : public QWidget {
     explicit TForm3(QWidget* parent = nullptr);
 
    public slots:
-    void Button1Click();
+    void close_box();
 };
 
 }  // namespace zelqor

@@ -85,7 +85,10 @@ bool save_building_pages(WindowFixture& w, const QDir& folder) {
     w.wait_idle();
     bool ok = save(w.form(), folder, QStringLiteral("page8-building.png"));
     const QString grid = folder.filePath(QStringLiteral("building-grid.png"));
-    ok = w.control<zelqor::GridPicture>(QStringLiteral("Image13"))->picture().save(grid) && ok;
+    ok = w.control<zelqor::GridPicture>(QStringLiteral("BuildingGridPicture"))
+             ->picture()
+             .save(grid) &&
+         ok;
 
     // Checked by GB 50010 / GB 50011: the verdict columns and the utilisation of each member.
     auto* code = w.control<QComboBox>(QStringLiteral("BuildingDesignCodeBox"));
@@ -93,7 +96,7 @@ bool save_building_pages(WindowFixture& w, const QDir& folder) {
     w.click(QStringLiteral("CheckBuildingButton"));
     w.wait_idle();
     ok = save(w.form(), folder, QStringLiteral("page8-building-gb.png")) && ok;
-    ok = w.control<zelqor::GridPicture>(QStringLiteral("Image13"))
+    ok = w.control<zelqor::GridPicture>(QStringLiteral("BuildingGridPicture"))
              ->picture()
              .save(folder.filePath(QStringLiteral("building-grid-gb.png"))) &&
          ok;
@@ -101,7 +104,7 @@ bool save_building_pages(WindowFixture& w, const QDir& folder) {
     w.click(QStringLiteral("CheckBuildingButton"));
     w.wait_idle();
 
-    auto* rules = w.control<QTableWidget>(QStringLiteral("StringGrid4"));
+    auto* rules = w.control<QTableWidget>(QStringLiteral("BuildingRulesTable"));
     rules->item(0, 2)->setText(QStringLiteral("L1"));
     ok = save(w.form(), folder, QStringLiteral("page8-building-outdated.png")) && ok;
     std::filesystem::remove(building.file("sections/B.zsec"));
@@ -260,7 +263,7 @@ int main(int argc, char** argv) {
         w.click(QStringLiteral("FillLevelsButton"));
         w.click(QStringLiteral("ComputeCurvatureButton"));
         w.wait_idle();
-        w.choose(QStringLiteral("ComboBox20"), 1);
+        w.choose(QStringLiteral("CurveChooser"), 1);
         w.form()
             .findChild<zelqor::CurvaturePage*>(QStringLiteral("TabSheet10"))
             ->show_step_state(60);

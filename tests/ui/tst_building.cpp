@@ -81,15 +81,15 @@ void BuildingTest::opened_building_checks_to_the_known_failures() {
     open_and_check(w, folder);
     QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join("\n")));
 
-    auto* rules = w.control<QTableWidget>("StringGrid4");
+    auto* rules = w.control<QTableWidget>("BuildingRulesTable");
     QCOMPARE(rules->rowCount(), 4);
     QVERIFY(rules->item(1, 0)->text().endsWith("sections/B.zsec"));
     QCOMPARE(rules->item(1, 1)->text(), QStringLiteral("C1, C3~C4"));
     QCOMPARE(rules->item(0, 2)->text(), QStringLiteral("L1~L2"));
-    QVERIFY(w.text("Edit90").endsWith("forces/columns.csv"));
+    QVERIFY(w.text("BuildingForceFileEdit").endsWith("forces/columns.csv"));
 
     // Worst first: the member beyond the axial range, then 1.35 and 1.2; the three in red.
-    auto* table = w.control<BuildingResults>("StringGrid5");
+    auto* table = w.control<BuildingResults>("BuildingResultsTable");
     QCOMPARE(table->shown_rows(), 17 + 7);
     const QStringList ratios = shown_column(table, kRatioColumn);
     QCOMPARE(ratios[0], QStringLiteral("超出轴力范围"));
@@ -102,10 +102,10 @@ void BuildingTest::opened_building_checks_to_the_known_failures() {
     QCOMPARE(table->shown_text(2, 0) + table->shown_text(2, 1), QStringLiteral("L2C1"));
     QCOMPARE(ratios.mid(17), QStringList(7, QStringLiteral("未指定截面")));
 
-    auto* summary = w.control<QLabel>("Label104");
+    auto* summary = w.control<QLabel>("BuildingSummaryLabel");
     QVERIFY2(summary->text().contains("比值大于 1 的构件 3 个"), qPrintable(summary->text()));
     QVERIFY2(summary->text().contains("未验算的构件 7 个"), qPrintable(summary->text()));
-    QVERIFY(!w.control<zelqor::GridPicture>("Image13")->picture().isNull());
+    QVERIFY(!w.control<zelqor::GridPicture>("BuildingGridPicture")->picture().isNull());
 
     // The surfaces stay: checking again generates none.
     QCOMPARE(page_of(w)->surfaces_generated(), 2);
@@ -119,18 +119,18 @@ void BuildingTest::filters_and_sorting_show_the_rows_asked_for() {
     WindowFixture w;
     zelqor::test::TempFolder folder;
     open_and_check(w, folder);
-    auto* table = w.control<BuildingResults>("StringGrid5");
+    auto* table = w.control<BuildingResults>("BuildingResultsTable");
 
-    w.choose("ComboBox18", 1);  // story L4: six columns, C2 C6 uncovered
+    w.choose("StoryFilter", 1);  // story L4: six columns, C2 C6 uncovered
     QCOMPARE(table->shown_rows(), 6);
     const QStringList l4 = shown_column(table, 0);
     QCOMPARE(QSet<QString>(l4.begin(), l4.end()), QSet<QString>{"L4"});
-    w.choose("ComboBox19", 3);  // and column C3
+    w.choose("ColumnFilter", 3);  // and column C3
     QCOMPARE(table->shown_rows(), 1);
     QCOMPARE(table->shown_text(0, kRatioColumn), QStringLiteral("1.350"));
-    w.choose("ComboBox18", 0);
+    w.choose("StoryFilter", 0);
     QCOMPARE(table->shown_rows(), 4);  // C3 on every story
-    w.choose("ComboBox19", 0);
+    w.choose("ColumnFilter", 0);
 
     // A click on a title sorts by that column, numbers as numbers.
     table->horizontalHeader()->setSortIndicator(kRatioColumn, Qt::AscendingOrder);
@@ -147,7 +147,7 @@ void BuildingTest::filters_and_sorting_show_the_rows_asked_for() {
     QCOMPARE(stories.last(), QStringLiteral("L1"));
 
     // A click on a cell of the picture filters to its member.
-    auto* picture = w.control<zelqor::GridPicture>("Image13");
+    auto* picture = w.control<zelqor::GridPicture>("BuildingGridPicture");
     const zelqor::BuildingCheck& c = *page_of(w)->check();
     bool found = false;
     for (int y = 0; y < picture->picture().height() && !found; y += 3) {
@@ -168,9 +168,9 @@ void BuildingTest::double_click_opens_the_member_with_its_own_forces() {
     WindowFixture w;
     zelqor::test::TempFolder folder;
     open_and_check(w, folder);
-    auto* table = w.control<BuildingResults>("StringGrid5");
-    w.choose("ComboBox18", 2);  // L3
-    w.choose("ComboBox19", 4);  // C4: section B, its forces beyond the axial range
+    auto* table = w.control<BuildingResults>("BuildingResultsTable");
+    w.choose("StoryFilter", 2);   // L3
+    w.choose("ColumnFilter", 4);  // C4: section B, its forces beyond the axial range
     QCOMPARE(table->shown_rows(), 1);
     open_first_shown_member(w, table);
     QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join("\n")));
@@ -195,9 +195,9 @@ void BuildingTest::opened_member_shows_its_forces_at_its_governing_level() {
     WindowFixture w;
     zelqor::test::TempFolder folder;
     open_and_check(w, folder);
-    auto* table = w.control<BuildingResults>("StringGrid5");
-    w.choose("ComboBox18", 1);  // L4
-    w.choose("ComboBox19", 3);  // C3: ratio 1.35, inside the axial range
+    auto* table = w.control<BuildingResults>("BuildingResultsTable");
+    w.choose("StoryFilter", 1);   // L4
+    w.choose("ColumnFilter", 3);  // C3: ratio 1.35, inside the axial range
     QCOMPARE(table->shown_rows(), 1);
     QCOMPARE(table->shown_text(0, 0) + table->shown_text(0, 1), QStringLiteral("L4C3"));
     double governing_P = 0;
@@ -240,7 +240,7 @@ void BuildingTest::rules_typed_on_the_page_save_and_refuse_clearly() {
     w.click("ChooseForceFileButton");
     w.services.file_answers.push_back(QString::fromStdString(folder.file("sections/B.zsec")));
     w.click("AddRuleButton");
-    auto* rules = w.control<QTableWidget>("StringGrid4");
+    auto* rules = w.control<QTableWidget>("BuildingRulesTable");
     QCOMPARE(rules->rowCount(), 1);
     rules->item(0, 1)->setText("C1~");
     w.click("CheckBuildingButton");
@@ -270,7 +270,7 @@ void BuildingTest::rules_typed_on_the_page_save_and_refuse_clearly() {
 
     // An edit after the check marks its results out of date.
     rules->item(0, 2)->setText("L1");
-    QVERIFY(w.control<QLabel>("Label104")->text().startsWith("已过期"));
+    QVERIFY(w.control<QLabel>("BuildingSummaryLabel")->text().startsWith("已过期"));
 
     // A missing section file is refused naming it.
     rules->item(0, 0)->setText(QString::fromStdString(folder.file("sections/missing.zsec")));
@@ -304,8 +304,8 @@ void BuildingTest::a_section_saved_after_the_check_outdates_table_and_picture() 
     zelqor::test::TempFolder folder;
     open_and_check(w, folder);
     auto* page = page_of(w);
-    auto* table = w.control<BuildingResults>("StringGrid5");
-    auto* picture = w.control<zelqor::GridPicture>("Image13");
+    auto* table = w.control<BuildingResults>("BuildingResultsTable");
+    auto* picture = w.control<zelqor::GridPicture>("BuildingGridPicture");
     QVERIFY(!page->outdated() && table->isEnabled() && !picture->outdated());
 
     const std::string b = folder.file("sections/B.zsec");
@@ -316,7 +316,7 @@ void BuildingTest::a_section_saved_after_the_check_outdates_table_and_picture() 
     QTRY_VERIFY_WITH_TIMEOUT(page->outdated(), 5000);
     QVERIFY(!table->isEnabled());
     QVERIFY(picture->outdated());
-    QVERIFY(w.control<QLabel>("Label104")->text().startsWith("已过期"));
+    QVERIFY(w.control<QLabel>("BuildingSummaryLabel")->text().startsWith("已过期"));
     QVERIFY(table->parentWidget()->property("title").toString().contains("已过期"));
     w.services.file_answers.push_back(QString::fromStdString(folder.file("stale.csv")));
     w.click("ExportBuildingCsvButton");
@@ -330,9 +330,9 @@ void BuildingTest::a_section_saved_after_the_check_outdates_table_and_picture() 
     QVERIFY(table->isEnabled() && !picture->outdated());
 
     // A rule edited: table and picture as well as the summary.
-    w.control<QTableWidget>("StringGrid4")->item(0, 2)->setText("L1");
+    w.control<QTableWidget>("BuildingRulesTable")->item(0, 2)->setText("L1");
     QVERIFY(page->outdated() && !table->isEnabled() && picture->outdated());
-    w.control<QTableWidget>("StringGrid4")->item(0, 2)->setText("L1~L2");
+    w.control<QTableWidget>("BuildingRulesTable")->item(0, 2)->setText("L1~L2");
     QVERIFY(!page->outdated());
 }
 
@@ -347,7 +347,7 @@ void BuildingTest::a_building_with_a_missing_file_opens_to_be_repaired() {
     w.services.file_answers.push_back(zbld);
     w.click("OpenBuildingButton");
     QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join("\n")));
-    auto* rules = w.control<QTableWidget>("StringGrid4");
+    auto* rules = w.control<QTableWidget>("BuildingRulesTable");
     QCOMPARE(rules->rowCount(), 4);
     QCOMPARE(rules->item(1, 0)->foreground().color(), QColor(220, 0, 0));
     QVERIFY(rules->item(1, 0)->toolTip().contains("无法读取"));
@@ -382,9 +382,9 @@ void BuildingTest::design_code_gives_verdicts_saved_with_the_building() {
     QVERIFY(!grade->isEnabled());
     code->setCurrentIndex(1);
     QVERIFY(grade->isEnabled());
-    QVERIFY(w.control<QLabel>("Label104")->text().startsWith("已过期"));
+    QVERIFY(w.control<QLabel>("BuildingSummaryLabel")->text().startsWith("已过期"));
     grade->setCurrentIndex(0);  // 一级
-    auto* rules = w.control<QTableWidget>("StringGrid4");
+    auto* rules = w.control<QTableWidget>("BuildingRulesTable");
     rules->item(0, 3)->setText("边柱");
     rules->item(0, 4)->setText("4200");
     w.click("CheckBuildingButton");
@@ -393,10 +393,10 @@ void BuildingTest::design_code_gives_verdicts_saved_with_the_building() {
     const zelqor::BuildingCheck& c = *page_of(w)->check();
     QVERIFY(c.design);
     QCOMPARE(c.design->settings.grade, zelqor::design::SeismicGrade::grade1);
-    auto* table = w.control<BuildingResults>("StringGrid5");
+    auto* table = w.control<BuildingResults>("BuildingResultsTable");
     QCOMPARE(table->model()->columnCount(), 12 + zelqor::kDesignColumns);
     QCOMPARE(table->model()->headerData(12, Qt::Horizontal).toString(), QString("设计结论"));
-    QVERIFY(w.control<QLabel>("Label104")->text().contains("设计验算不满足的构件"));
+    QVERIFY(w.control<QLabel>("BuildingSummaryLabel")->text().contains("设计验算不满足的构件"));
 
     // The filter lists the checks some member fails; choosing one shows only those members.
     auto* filter = w.control<QComboBox>("FailedCheckFilter");

@@ -40,9 +40,9 @@ MomentCurvature core_curve(WindowFixture& w, double level, double angle, int ste
 
 void compute(WindowFixture& w, const QString& levels, const QString& angle, const QString& steps) {
     w.select_page(kCurvaturePage);
-    w.type("Edit91", levels);
-    w.type("Edit92", angle);
-    w.type("Edit93", steps);
+    w.type("CurvatureLevelsEdit", levels);
+    w.type("CurvatureAngleEdit", angle);
+    w.type("CurvatureStepsEdit", steps);
     w.click("ComputeCurvatureButton");
     QVERIFY(w.wait_idle());
 }
@@ -74,7 +74,7 @@ void CurvatureTest::one_level_shows_the_cores_curve_in_table_summary_and_picture
     QCOMPARE(shown.steps.size(), expected.steps.size());
     QCOMPARE(shown.ultimate.phi, expected.ultimate.phi);
 
-    auto* table = w.control<zelqor::StringGrid>("StringGrid6");
+    auto* table = w.control<zelqor::StringGrid>("CurvatureStepsTable");
     QCOMPARE(table->row_count(), 41);  // the titles and 40 steps
     for (const int step : {1, 20, 40}) {
         const zelqor::CurvatureStep& s = expected.steps[static_cast<size_t>(step - 1)];
@@ -84,7 +84,7 @@ void CurvatureTest::one_level_shows_the_cores_curve_in_table_summary_and_picture
         QCOMPARE(table->cell(step, 5), QString::fromStdString(zelqor::format_f2(s.P)));
     }
 
-    const QString summary = w.control<QLabel>("Label111")->text();
+    const QString summary = w.control<QLabel>("CurvatureSummaryLabel")->text();
     const char* limits[] = {"混凝土达到极限应变", "钢筋达到极限应变", "轴力无法平衡"};
     QVERIFY2(summary.contains(QString::fromUtf8(limits[static_cast<int>(expected.limit)])),
              qPrintable(summary));
@@ -99,7 +99,7 @@ void CurvatureTest::one_level_shows_the_cores_curve_in_table_summary_and_picture
     QVERIFY2(summary.contains(QString::fromStdString(zelqor::format_f2(expected.ultimate.M))),
              qPrintable(summary));
 
-    const QImage picture = w.picture("Image14");
+    const QImage picture = w.picture("CurvaturePicture");
     QVERIFY(count_colour(picture, zelqor::curvature_colour(0)) > 100);
     QCOMPARE(count_colour(picture, zelqor::curvature_colour(1)), 0);
 }
@@ -110,24 +110,25 @@ void CurvatureTest::the_fill_button_gives_three_levels_and_three_colours() {
     w.click("FillLevelsButton");
     const double NMAX = w.form().model().NMAX;  // the start-up P-M chain's capacity
     QVERIFY(NMAX > 0);
-    QCOMPARE(w.text("Edit91"), QString::fromStdString(zelqor::format_f0(0.1 * NMAX) + ", " +
-                                                      zelqor::format_f0(0.3 * NMAX) + ", " +
-                                                      zelqor::format_f0(0.5 * NMAX)));
-    compute(w, w.text("Edit91"), "0", "30");
+    QCOMPARE(w.text("CurvatureLevelsEdit"),
+             QString::fromStdString(zelqor::format_f0(0.1 * NMAX) + ", " +
+                                    zelqor::format_f0(0.3 * NMAX) + ", " +
+                                    zelqor::format_f0(0.5 * NMAX)));
+    compute(w, w.text("CurvatureLevelsEdit"), "0", "30");
     QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join('\n')));
     const auto& curves = page_of(w)->curves();
     QCOMPARE(curves.size(), size_t{3});
-    const QImage picture = w.picture("Image14");
+    const QImage picture = w.picture("CurvaturePicture");
     for (size_t k = 0; k < 3; ++k) {
         QVERIFY2(count_colour(picture, zelqor::curvature_colour(k)) > 100,
                  qPrintable(QString::number(k)));
     }
     // The table follows the chosen curve.
-    auto* table = w.control<zelqor::StringGrid>("StringGrid6");
-    w.choose("ComboBox20", 2);
+    auto* table = w.control<zelqor::StringGrid>("CurvatureStepsTable");
+    w.choose("CurveChooser", 2);
     QCOMPARE(table->cell(30, 3), QString::fromStdString(zelqor::format_f2(curves[2].steps[29].M)));
     QCOMPARE(table->cell(1, 5), QString::fromStdString(zelqor::format_f2(curves[2].steps[0].P)));
-    QVERIFY(w.control<QLabel>("Label111")
+    QVERIFY(w.control<QLabel>("CurvatureSummaryLabel")
                 ->text()
                 .contains(QString::fromStdString(zelqor::format_f2(curves[2].settings.level))));
 }
@@ -137,8 +138,8 @@ void CurvatureTest::refused_texts_say_why_and_change_nothing() {
     compute(w, "20000", "0", "20");
     QVERIFY(w.services.messages.isEmpty());
     const MomentCurvature before = page_of(w)->curves()[0];
-    const QImage picture = w.picture("Image14");
-    const QString summary = w.control<QLabel>("Label111")->text();
+    const QImage picture = w.picture("CurvaturePicture");
+    const QString summary = w.control<QLabel>("CurvatureSummaryLabel")->text();
     struct Case {
         const char* levels;
         const char* angle;
@@ -167,9 +168,9 @@ void CurvatureTest::refused_texts_say_why_and_change_nothing() {
         QCOMPARE(curves.size(), size_t{1});
         QCOMPARE(curves[0].settings.level, before.settings.level);
         QCOMPARE(curves[0].ultimate.phi, before.ultimate.phi);
-        QVERIFY(w.picture("Image14") == picture);
-        QCOMPARE(w.control<QLabel>("Label111")->text(), summary);
-        QCOMPARE(w.control<zelqor::StringGrid>("StringGrid6")->row_count(), 21);
+        QVERIFY(w.picture("CurvaturePicture") == picture);
+        QCOMPARE(w.control<QLabel>("CurvatureSummaryLabel")->text(), summary);
+        QCOMPARE(w.control<zelqor::StringGrid>("CurvatureStepsTable")->row_count(), 21);
     }
 }
 
@@ -239,7 +240,7 @@ void CurvatureTest::a_double_clicked_step_shows_the_sections_state() {
     WindowFixture w;
     compute(w, "10000, 30000", "90", "40");
     QVERIFY(w.services.messages.isEmpty());
-    w.choose("ComboBox20", 1);
+    w.choose("CurveChooser", 1);
     page_of(w)->show_step_state(25);
     QVERIFY(w.services.messages.isEmpty());
     auto* window = w.form().findChild<zelqor::StateWindow*>(QStringLiteral("Form4"));
@@ -275,7 +276,7 @@ void CurvatureTest::a_double_clicked_row_of_the_table_opens_its_own_step() {
     const MomentCurvature curve = zelqor::run_curvature_chain(
         section, zelqor::read_column_input(w.form().inputs()), 20000, 0, 100, progress);
     QCOMPARE(curve.steps.back().phi, curve.ultimate.phi);
-    auto* table = w.control<zelqor::StringGrid>("StringGrid6");
+    auto* table = w.control<zelqor::StringGrid>("CurvatureStepsTable");
     for (const int row : {1, 37, 100}) {
         const QModelIndex cell = table->model()->index(row - 1, 2);
         table->scrollTo(cell);
@@ -302,13 +303,13 @@ void CurvatureTest::a_double_clicked_row_of_the_table_opens_its_own_step() {
 void CurvatureTest::escape_keeps_the_curves_and_the_bar_says_cancelled() {
     WindowFixture w;
     compute(w, "20000", "0", "20");
-    auto* bar = w.control<QProgressBar>("ProgressBar5");
+    auto* bar = w.control<QProgressBar>("CurvatureProgressBar");
     QCOMPARE(bar->value(), 100);
     QVERIFY(!bar->isTextVisible());
     const MomentCurvature before = page_of(w)->curves()[0];
-    const QImage picture = w.picture("Image14");
+    const QImage picture = w.picture("CurvaturePicture");
 
-    w.type("Edit93", "100000");
+    w.type("CurvatureStepsEdit", "100000");
     w.click("ComputeCurvatureButton");
     QVERIFY(w.form().busy());
     QTest::keyClick(&w.form(), Qt::Key_Escape);
@@ -318,7 +319,7 @@ void CurvatureTest::escape_keeps_the_curves_and_the_bar_says_cancelled() {
     QCOMPARE(bar->text(), QStringLiteral("已取消"));
     QCOMPARE(page_of(w)->curves().size(), size_t{1});
     QCOMPARE(page_of(w)->curves()[0].ultimate.phi, before.ultimate.phi);
-    QVERIFY(w.picture("Image14") == picture);
+    QVERIFY(w.picture("CurvaturePicture") == picture);
     QVERIFY(w.services.messages.isEmpty());
 
     // The next run shows its progress again, without the word.
@@ -331,8 +332,8 @@ void CurvatureTest::curves_go_out_of_date_with_the_section_not_with_other_settin
     WindowFixture w;
     compute(w, "20000", "0", "20");
     CurvaturePage* page = page_of(w);
-    auto* picture = w.control<zelqor::ImageBox>("Image14");
-    auto* summary = w.control<QLabel>("Label111");
+    auto* picture = w.control<zelqor::ImageBox>("CurvaturePicture");
+    auto* summary = w.control<QLabel>("CurvatureSummaryLabel");
     QVERIFY(!page->outdated());
     struct Case {
         const char* control;

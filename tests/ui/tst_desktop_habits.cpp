@@ -255,8 +255,9 @@ void DesktopHabitsTest::pictures_grow_with_the_window_and_are_drawn_at_their_siz
              w.control<QWidget>("Image4")->height() + 2);
 
     // Every page's pictures, as the page is shown.
-    const std::pair<int, const char*> pictures[] = {{0, "Image1"}, {1, "Image8"},  {2, "Image6"},
-                                                    {3, "Image2"}, {5, "Image14"}, {7, "Image12"}};
+    const std::pair<int, const char*> pictures[] = {{0, "Image1"},           {1, "Image8"},
+                                                    {2, "Image6"},           {3, "Image2"},
+                                                    {5, "CurvaturePicture"}, {7, "Image12"}};
     auto* pages = w.control<QTabWidget>("PageControl1");
     for (const auto& [page, name] : pictures) {
         w.select_page(page);

@@ -219,10 +219,13 @@ void EnglishTest::building_page_captions_messages_and_summary_in_english() {
         std::function<void()> before;
         QStringList said;
     };
-    auto* rules = w.control<QTableWidget>("StringGrid4");
+    auto* rules = w.control<QTableWidget>("BuildingRulesTable");
     const Refusal refusals[] = {
         {[] {}, {"No force file yet", "\"Browse…\"", "ETABS"}},
-        {[&] { w.type("Edit90", QString::fromStdString(folder.file("forces/columns.csv"))); },
+        {[&] {
+             w.type("BuildingForceFileEdit",
+                    QString::fromStdString(folder.file("forces/columns.csv")));
+         },
          {"No rules yet", "\"Add rule…\"", ".zsec"}},
         {[&] {
              w.services.file_answers.push_back(
@@ -251,7 +254,7 @@ void EnglishTest::building_page_captions_messages_and_summary_in_english() {
     w.click("CheckBuildingButton");
     QVERIFY(w.wait_idle());
     QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join("\n")));
-    auto* summary = w.control<QLabel>("Label104");
+    auto* summary = w.control<QLabel>("BuildingSummaryLabel");
     for (const QString& s :
          {QStringLiteral("members checked."), QStringLiteral("Members with ratio above 1: 3; "),
           QStringLiteral("governing: story L3, column C4, "),
@@ -275,18 +278,18 @@ void EnglishTest::curvature_page_table_summary_and_refusals_in_english() {
         QVERIFY2(!has_chinese(caption), qPrintable(caption));
     }
 
-    w.type("Edit91", "20000");
-    w.type("Edit92", "90");
-    w.type("Edit93", "40");
+    w.type("CurvatureLevelsEdit", "20000");
+    w.type("CurvatureAngleEdit", "90");
+    w.type("CurvatureStepsEdit", "40");
     w.click("ComputeCurvatureButton");
     QVERIFY(w.wait_idle());
     QVERIFY2(w.services.messages.isEmpty(), qPrintable(w.services.messages.join("\n")));
     QCOMPARE(page->curves().size(), size_t{1});
     QVERIFY(page->curves()[0].first_yield.has_value());
-    auto* table = w.control<zelqor::StringGrid>("StringGrid6");
+    auto* table = w.control<zelqor::StringGrid>("CurvatureStepsTable");
     QCOMPARE(table->cell(0, 0), QStringLiteral("Step"));
     QCOMPARE(table->cell(0, 6), QStringLiteral("Neutral axis depth (mm)"));
-    const QString summary = w.control<QLabel>("Label111")->text();
+    const QString summary = w.control<QLabel>("CurvatureSummaryLabel")->text();
     QVERIFY2(!has_chinese(summary), qPrintable(summary));
     for (const QString& s : {QStringLiteral("P = 20000.00 kN, angle 90°\nGoverning limit: "),
                              QStringLiteral("\nFirst yield: φy = "), QStringLiteral(" 1/m, My = "),
@@ -311,7 +314,7 @@ void EnglishTest::curvature_page_table_summary_and_refusals_in_english() {
     };
     for (const Refusal& r : refusals) {
         w.services.messages.clear();
-        w.type("Edit91", QString::fromLatin1(r.levels));
+        w.type("CurvatureLevelsEdit", QString::fromLatin1(r.levels));
         w.click("ComputeCurvatureButton");
         QVERIFY(w.wait_idle());
         QCOMPARE(w.services.messages.size(), 1);
@@ -323,7 +326,7 @@ void EnglishTest::curvature_page_table_summary_and_refusals_in_english() {
     // An edit of the section marks the summary out of date.
     w.type("Edit1", "2000");
     QVERIFY(w.wait_idle());
-    const QString outdated = w.control<QLabel>("Label111")->text();
+    const QString outdated = w.control<QLabel>("CurvatureSummaryLabel")->text();
     QVERIFY2(outdated.startsWith(QStringLiteral("Out of date: the section")), qPrintable(outdated));
 }
 
@@ -358,8 +361,8 @@ void EnglishTest::plot_window_captions_and_refusal_in_english() {
 void EnglishTest::english_titles_and_numbers_show_whole_and_the_manual_counts_the_pages() {
     LanguageScope english(Language::English);
     WindowFixture w;
-    for (const auto& [page, name] :
-         {std::pair{kCurvaturePage, "StringGrid6"}, std::pair{kBuildingPage, "StringGrid5"}}) {
+    for (const auto& [page, name] : {std::pair{kCurvaturePage, "CurvatureStepsTable"},
+                                     std::pair{kBuildingPage, "BuildingResultsTable"}}) {
         w.select_page(page);
         auto* table = w.control<QTableView>(QString::fromLatin1(name));
         QHeaderView* header = table->horizontalHeader();

@@ -62,7 +62,7 @@ void ExportsTest::opensees_commands_of_the_default_section() {
 void ExportsTest::opensees_options_and_the_fiber_warning() {
     WindowFixture w;
     w.select_page(8);
-    auto* warning = w.control<QLabel>("Label76");
+    auto* warning = w.control<QLabel>("OpenSeesWarningLabel");
     auto* gj = w.control<QLineEdit>("Edit89");
     QVERIFY(!w.control<QCheckBox>("CheckBox2")->isChecked());
     QVERIFY(!w.control<QCheckBox>("CheckBox3")->isChecked());

@@ -69,7 +69,7 @@ void ForcesTest::import_fills_both_tables_and_the_count() {
 
     QCOMPARE(w.control<QLabel>("Label66")->text(), QStringLiteral("导入内力组合的总数量 = 3"));
     QCOMPARE(
-        w.control<QLabel>("Label107")->text(),
+        w.control<QLabel>("ForceImportSourceLabel")->text(),
         QStringLiteral("文件 forces.csv，编码 UTF-8，首行为表头，P 取第 5 列，MX 取第 10 列，MY "
                        "取第 9 列"));
     QVERIFY2(w.form().statusBar()->currentMessage() == "已导入 3 个内力组合：forces.csv",
@@ -168,10 +168,10 @@ void ForcesTest::header_names_find_the_columns_of_an_etabs_2016_table() {
     QCOMPARE(m.FORCE[1].P, 2808.30);
     QCOMPARE(m.FORCE[1].MX, 116.99);
     QCOMPARE(m.FORCE[1].MY, 77.85);
-    QVERIFY2(w.control<QLabel>("Label107")
+    QVERIFY2(w.control<QLabel>("ForceImportSourceLabel")
                  ->text()
                  .contains(QStringLiteral("P 取第 8 列，MX 取第 13 列，MY 取第 12 列")),
-             qPrintable(w.control<QLabel>("Label107")->text()));
+             qPrintable(w.control<QLabel>("ForceImportSourceLabel")->text()));
     QCOMPARE(w.text("Edit54"), QStringLiteral("5"));  // the typed columns stay as typed
 
     auto* lines = w.control<zelqor::StringGrid>("StringGrid1");
@@ -199,7 +199,7 @@ void ForcesTest::a_new_section_starts_without_forces() {
     QCOMPARE(w.form().model().FORCE.size(), 0);
     QVERIFY(w.form().model().FORCE_FILE.empty());
     QCOMPARE(w.control<QLabel>("Label66")->text(), count);
-    QCOMPARE(w.control<QLabel>("Label107")->text(), QString());
+    QCOMPARE(w.control<QLabel>("ForceImportSourceLabel")->text(), QString());
     QCOMPARE(lines->column_count(), start_columns);
     QCOMPARE(lines->cell(1, 0), QString());
     QCOMPARE(grid_row(w.control<zelqor::StringGrid>("StringGrid2"), 1),
