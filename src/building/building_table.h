@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "building/building_check.h"
+#include "verdicts/check_symbols.h"
 
 namespace zelqor {
 
@@ -39,12 +40,6 @@ std::vector<std::string> building_table_header(bool designed = false);
 
 // The texts of member `m` (an element of c.members), one per column.
 std::vector<std::string> member_row_texts(const BuildingCheck& c, const MemberCheck& m);
-// The short symbol of a design check by its key, for the grid's cells: "S/R" (the P-M-M ratio),
-// "μN" (the axial ratio), "ρmin", "ρ1,min", "ρmax", "ρ1,max"; the key itself for another.
-std::string check_symbol(std::string_view key);
-// The check keys a member's verdict may have as governing, in the order of the checks.
-const std::vector<std::string_view>& design_check_keys();
-
 // A member's governing check as the 利用率 column shows it: "0.853", or "超出承载力" for a failure
 // without a value; "" without a verdict.
 std::string utilisation_text(const MemberCheck& m);

@@ -51,10 +51,10 @@ void print_verdict(std::ostream& out, const design::GbMemberVerdict& v) {
         out << "  " << where << "  " << check.name << "  " << check.formula
             << (check.note.empty() ? "" : "  " + check.note) << "  [" << clauses << "]\n";
     };
-    for (const design::CheckResult& check : v.section_checks)
-        failed(text::tr_text("cli", "截面"), check);
-    for (const design::GbCombinationVerdict& combination : v.combinations)
-        for (const design::CheckResult& check : combination.checks) failed(combination.name, check);
+    design::for_each_check(
+        v, [&](const design::CheckResult& check, const std::string& combination) {
+            failed(combination.empty() ? text::tr_text("cli", "截面") : combination, check);
+        });
     for (const std::string& message : v.messages) out << "  " << message << "\n";
 }
 
@@ -108,9 +108,7 @@ void run_check(CliContext& ctx, const CheckOptions& o) {
     const CapacityCheck c = check_capacity(ctx.model);
     std::optional<design::GbMemberVerdict> verdict;
     if (settings) {
-        std::vector<std::string> names;
-        for (const CombinationLabel& label : view.labels) names.push_back(label.load_case);
-        verdict = gb_column_check(ctx.model, ctx.inputs, *settings, names);
+        verdict = gb_column_check(ctx.model, ctx.inputs, *settings, load_case_names(&view.labels));
     }
     if (o.json) {
         print_json(ctx.out, c, verdict);

@@ -50,9 +50,7 @@ void run_report(CliContext& ctx, const ReportOptions& o) {
         if (!m.FORCE.empty()) {
             store_surface(m, run_surface_chain(m, read_column_input(ctx.inputs), progress));
             check = check_capacity(m);
-            std::vector<std::string> names;
-            for (const CombinationLabel& label : view.labels) names.push_back(label.load_case);
-            design = gb_column_design(m, ctx.inputs, names);
+            design = gb_column_design(m, ctx.inputs, load_case_names(&view.labels));
         }
     }
     store_pm_curves(m, run_pm_chain(m, read_column_input(ctx.inputs), progress));

@@ -193,10 +193,7 @@ GbMemberVerdict gb_member_verdict(const GbColumnSettings& settings, const GbColu
         }
         if (weigh(outcome, check)) m.governing_combination = combination;
     };
-    for (const CheckResult& check : m.section_checks) take(check, "");
-    for (const GbCombinationVerdict& c : m.combinations) {
-        for (const CheckResult& check : c.checks) take(check, c.name);
-    }
+    for_each_check(m, take);
     m.verdict = outcome.verdict;
     m.governing = outcome.governing;
     for (const auto& [note, names] : undecided) {

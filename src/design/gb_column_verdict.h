@@ -85,6 +85,17 @@ struct GbMemberVerdict {
 // lower one (1 at the limit, above 1 beyond it); nullopt for a check without both.
 std::optional<double> utilisation(const CheckResult& check);
 
+// Calls f(check, combination) for every check of a member: the section's (combination "") first,
+// then each combination's, in order.
+template <class F>
+void for_each_check(const GbMemberVerdict& member, F&& f) {
+    static const std::string kSection;
+    for (const CheckResult& check : member.section_checks) f(check, kSection);
+    for (const GbCombinationVerdict& c : member.combinations) {
+        for (const CheckResult& check : c.checks) f(check, c.name);
+    }
+}
+
 // One combination's outcome with the section's checks beside its own (a table row): fail on
 // any failure, pass when a check passed and none failed, else not checked, and the governing
 // check as the member's is chosen.

@@ -94,11 +94,10 @@ ReportTable failed_checks_table(const BuildingCheck& c) {
     };
     for (const MemberCheck& m : c.members) {
         if (!m.verdict) continue;
-        for (const design::CheckResult& check : m.verdict->section_checks)
-            add(m, text::tr_text("plots", "截面"), check);
-        for (const design::GbCombinationVerdict& v : m.verdict->combinations) {
-            for (const design::CheckResult& check : v.checks) add(m, v.name, check);
-        }
+        design::for_each_check(
+            *m.verdict, [&](const design::CheckResult& check, const std::string& combination) {
+                add(m, combination.empty() ? text::tr_text("plots", "截面") : combination, check);
+            });
     }
     return t;
 }

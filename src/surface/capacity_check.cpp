@@ -74,7 +74,7 @@ CapacityRow check_demand(const SectionModel& m, double P, double MX, double MY) 
     return row;
 }
 
-CapacityCheck check_capacity(const SectionModel& m) {
+void require_surface_and_forces(const SectionModel& m) {
     if (m.NODE.empty() || m.PMM_NPM < 1 || m.PMM_NMM < 1 ||
         m.PMM_P.size() < static_cast<size_t>(m.PMM_NPM) + 1) {
         throw InputError(text::tr_text(
@@ -85,6 +85,10 @@ CapacityCheck check_capacity(const SectionModel& m) {
             "surface",
             "曲面中没有内力组合：请先在“导入内力”页导入ETABS内力，再重新生成三维PMM曲面。"));
     }
+}
+
+CapacityCheck check_capacity(const SectionModel& m) {
+    require_surface_and_forces(m);
     CapacityCheck check;
     check.NPM = m.PMM_NPM;
     check.NMM = m.PMM_NMM;

@@ -38,6 +38,10 @@ struct CapacityCheck {
 // vector (MX, MY) over the contour's radius in the same direction. Zero moment gives 0.
 CapacityRow check_demand(const SectionModel& m, double P, double MX, double MY);
 
+// Throws InputError, saying what to do first, when the model has no generated surface or no
+// force nodes on it.
+void require_surface_and_forces(const SectionModel& m);
+
 // Checks the force nodes FNODE (1..NFNODE) of the generated surface and sorts them with the
 // governing combination first. Throws InputError when no surface or no force exists.
 CapacityCheck check_capacity(const SectionModel& m);

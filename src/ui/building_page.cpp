@@ -610,17 +610,15 @@ void BuildingPage::show_check(std::shared_ptr<const BuildingCheck> check,
     failed_check_filter_->clear();
     failed_check_filter_->addItem(QCoreApplication::translate("BuildingPage", "全部"));
     for (const std::string_view key : design_check_keys()) {
-        const auto named = [&]() -> std::string {
-            for (const MemberCheck& m : c.members) {
-                if (!m.verdict) continue;
-                for (const design::CheckResult& r : m.verdict->section_checks)
-                    if (r.key == key && r.verdict == design::Verdict::fail) return r.name;
-                for (const design::GbCombinationVerdict& v : m.verdict->combinations)
-                    for (const design::CheckResult& r : v.checks)
-                        if (r.key == key && r.verdict == design::Verdict::fail) return r.name;
-            }
-            return {};
-        }();
+        std::string named;
+        for (const MemberCheck& m : c.members) {
+            if (!m.verdict || !named.empty()) continue;
+            design::for_each_check(
+                *m.verdict, [&](const design::CheckResult& r, const std::string&) {
+                    if (named.empty() && r.key == key && r.verdict == design::Verdict::fail)
+                        named = r.name;
+                });
+        }
         if (!named.empty())
             failed_check_filter_->addItem(
                 QString::fromStdString(named),

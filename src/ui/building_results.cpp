@@ -66,14 +66,10 @@ QList<QStandardItem*> row_items(const std::vector<std::string>& texts,
 QStringList failed_checks(const MemberCheck& m) {
     QStringList keys;
     if (!m.verdict) return keys;
-    const auto note = [&](const design::CheckResult& check) {
+    design::for_each_check(*m.verdict, [&](const design::CheckResult& check, const std::string&) {
         const QString key = QString::fromUtf8(check.key.data(), static_cast<int>(check.key.size()));
         if (check.verdict == design::Verdict::fail && !keys.contains(key)) keys << key;
-    };
-    for (const design::CheckResult& check : m.verdict->section_checks) note(check);
-    for (const design::GbCombinationVerdict& v : m.verdict->combinations) {
-        for (const design::CheckResult& check : v.checks) note(check);
-    }
+    });
     return keys;
 }
 

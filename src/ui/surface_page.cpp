@@ -79,12 +79,11 @@ std::vector<std::string> verdict_summary(const design::GbMemberVerdict& v) {
 
 // The name of the check of `key` in a verdict.
 std::string check_name(const design::GbMemberVerdict& v, std::string_view key) {
-    for (const design::CheckResult& c : v.section_checks)
-        if (c.key == key) return c.name;
-    for (const design::GbCombinationVerdict& combination : v.combinations)
-        for (const design::CheckResult& c : combination.checks)
-            if (c.key == key) return c.name;
-    return std::string(key);
+    std::string name;
+    design::for_each_check(v, [&](const design::CheckResult& c, const std::string&) {
+        if (name.empty() && c.key == key) name = c.name;
+    });
+    return name.empty() ? std::string(key) : name;
 }
 
 constexpr int kCheckColumns = 5;     // without the labels

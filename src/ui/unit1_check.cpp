@@ -49,11 +49,8 @@ void TForm1::check_forces_against_surface() {
         // on show.
         const FormInputs in = inputs();
         auto check = std::make_shared<const CapacityCheck>(check_capacity(model_));
-        std::vector<std::string> names;
-        if (force_labels_) {
-            for (const CombinationLabel& label : *force_labels_) names.push_back(label.load_case);
-        }
-        std::optional<GbColumnDesign> design = gb_column_design(model_, in, names);
+        std::optional<GbColumnDesign> design =
+            gb_column_design(model_, in, load_case_names(force_labels_.get()));
         mark_exceeding(model_, *check);
         last_check_ = std::move(check);
         last_design_ =

@@ -8,6 +8,13 @@
 
 namespace zelqor {
 
+std::vector<std::string> load_case_names(const std::vector<CombinationLabel>* labels) {
+    std::vector<std::string> names;
+    if (labels == nullptr) return names;
+    for (const CombinationLabel& label : *labels) names.push_back(label.load_case);
+    return names;
+}
+
 design::CapacityRatio surface_ratio(const SectionModel& m) {
     return [&m](double n, double mx, double my) -> std::optional<double> {
         const CapacityRow row = check_demand(m, n, mx, my);
@@ -19,7 +26,7 @@ design::CapacityRatio surface_ratio(const SectionModel& m) {
 design::GbMemberVerdict gb_column_check(const SectionModel& m, const FormInputs& in,
                                         const design::GbColumnSettings& settings,
                                         const std::vector<std::string>& names) {
-    check_capacity(m);  // refuses a model without a surface or forces, in the check's words
+    require_surface_and_forces(m);
     const GbSectionFacts facts = gb_section_facts(m, in);
     std::vector<design::GbCombination> combinations;
     for (int k = 1; k <= m.FNODE.size(); ++k) {

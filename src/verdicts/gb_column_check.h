@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "design/gb_column_verdict.h"
+#include "forces/column_forces.h"
 #include "model/form_inputs.h"
 #include "model/section_model.h"
 #include "verdicts/gb_section_facts.h"
@@ -13,6 +14,10 @@ namespace zelqor {
 // The demand/capacity ratio at (N, Mx, My) on the column's generated P-M-M surface, as the
 // capacity check takes it (check_demand); nullopt beyond its capacity. Holds a reference to m.
 design::CapacityRatio surface_ratio(const SectionModel& m);
+
+// The load case of each combination (element k − 1 for node k) as the verdicts name them; none
+// without labels.
+std::vector<std::string> load_case_names(const std::vector<CombinationLabel>* labels);
 
 // The GB verdict of the column's force nodes (the capacity check's combinations, force factors
 // applied), each one combination at one station, named by `names` (element k − 1 for node k: the
