@@ -565,6 +565,10 @@
         <source>：</source>
         <translation>: </translation>
     </message>
+    <message>
+        <source>纵筋强度等级未知（自定义）：无法确定最小配筋率。</source>
+        <translation>The bars&apos; grade is unknown (custom): the least ratio cannot be decided.</translation>
+    </message>
 </context>
 <context>
     <name>export</name>

@@ -141,9 +141,12 @@ CheckResult gb_min_total_ratio_check(const ReinforcementInput& in) {
     if (!listed_bar_strength(in.bar_fyk)) {
         return not_checked(
             key, name, ratio, {table},
-            text::fill(text::tr_text("design",
-                                     "纵筋强度标准值 %1 MPa 不在表中（300、335、400、500 MPa）。"),
-                       {std::to_string(in.bar_fyk)}));
+            in.bar_fyk <= 0
+                ? text::tr_text("design", "纵筋强度等级未知（自定义）：无法确定最小配筋率。")
+                : text::fill(
+                      text::tr_text("design",
+                                    "纵筋强度标准值 %1 MPa 不在表中（300、335、400、500 MPa）。"),
+                      {std::to_string(in.bar_fyk)}));
     }
     if (in.concrete_grade <= 0) {
         return not_checked(key, name, ratio, {table},

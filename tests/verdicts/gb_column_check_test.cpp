@@ -89,6 +89,7 @@ TEST(GbColumnCheck, JsonCarriesEachCheckWithItsClause) {
     EXPECT_EQ(minimum["VERDICT"], "not_checked");
     EXPECT_TRUE(minimum["VALUE"].is_number());
     EXPECT_TRUE(minimum["LIMIT"].is_null());
+    EXPECT_NE(minimum["NOTE"].get<std::string>().find("纵筋强度等级未知"), std::string::npos);
 }
 
 }  // namespace
